@@ -1,0 +1,64 @@
+// What the shell and the frame dispatcher call in the other areas. Each
+// function is defined once, by its own area; until an area is built, a
+// placeholder in not_built_<area>.cpp stands in.
+#pragma once
+
+#include <cstdint>
+
+// Sound.
+bool InitSound();
+void UpdateMusicFade();
+void SetVoiceOn(uint8_t on);
+void FadeOutMusic();
+void StopMusic(uint32_t source);
+void ShutdownSound();  // stops the worker and closes the device before exit
+
+// Simulation.
+void RandomReset();
+uint32_t LoadNewGameData();
+uint32_t RunTitle();
+uint32_t RunPrologue();
+uint32_t RunGameCycle();
+
+// Interface.
+void ResetMenuPosition();
+uint32_t SelectMenu(const char* items);
+extern uint16_t g_menuResult;
+uint32_t RunEndingText(uint32_t argument);
+uint32_t BuildMainScreen();
+char* MenuItemTexts(uint8_t op);
+char* StatusCardTexts(uint8_t op);
+char* ParamValueTexts(uint8_t op);
+char* StatSubValueTexts(uint8_t op);
+char* ParamNumberTexts(uint8_t op);
+char* ParamLabelTexts(uint8_t op);
+char* ParamTitleText(uint8_t op);
+char* StatValueTexts(uint8_t op);
+char* MainWindowTexts(uint8_t op);
+char* NarrationTexts(uint8_t op);
+char* StaffRollTexts(uint8_t op);
+// Frees every text group in the order of the release at exit.
+void FreeAllTextGroups();
+
+// Graphics. Screen effects return nonzero while they run, 0 when done.
+uint8_t FadeOutScreen(uint8_t mode);
+uint8_t FadeInScreen(uint8_t mode);
+uint32_t GirlClothAll(uint32_t picture, uint32_t mode, uint32_t mask);
+uint32_t MushaAll(uint32_t a, uint32_t b, uint32_t c, uint32_t mode, uint32_t e);
+uint8_t EndPicAll(uint32_t picture, int32_t left, int32_t top, int32_t right,
+                  int32_t bottom, uint8_t mode);
+uint32_t BoxDimStep();
+void LoadPicKind(uint16_t a, uint16_t b, uint16_t c, uint16_t d, uint32_t kind);
+void ClearPlanes();
+void ClearScreenBlack();
+void ApplyBasePalette();
+void ResetPlaneSetPointers();
+void PointTextPlanes();
+// The resident sets that stay for the whole run (load mode 1).
+void LoadResidentPictureSets();
+// Release at exit, in this order: resident sets (with the pulsing
+// cross-fade's pictures), then the effect and icon pictures, then the three
+// working picture holders.
+void FreeResidentPictureSets();
+void FreeEffectPictures();
+void FreeWorkPictures();

@@ -1,0 +1,15 @@
+// The event pump shared by the main loop and the pumped waits.
+#pragma once
+
+#include "platform/host.h"
+
+// The frame's handler of one event (set by the shell).
+using EventHandler = void (*)(const plat::Event&);
+void SetEventHandler(EventHandler h);
+
+// Takes and dispatches every waiting event. False once Quit has arrived
+// (then g_quitReceived stays set and the main loop ends).
+bool PumpEvents(bool mayWait = false);
+extern bool g_quitReceived;
+// True when a pumped wait must give up: a confirmed close or a quit.
+bool QuitPending();

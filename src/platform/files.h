@@ -1,0 +1,43 @@
+// Files the way the game names them: "\" and "/" both separate, and every
+// component matches case-insensitively what exists (an exact match first).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace plat {
+
+// The path as it exists on disk, or the normalised path when some
+// component does not exist yet (its case kept as given).
+std::string ResolvePath(std::string_view gamePath);
+
+bool FileExists(std::string_view gamePath);
+
+enum class ReadResult : uint8_t { Ok, Missing, TooLarge };
+// Reads the whole file into dst; a file larger than capacity is refused and
+// nothing is copied. size receives the file's length.
+ReadResult ReadFileInto(std::string_view gamePath, uint8_t* dst,
+                        size_t capacity, size_t& size);
+std::optional<std::vector<uint8_t>> ReadFile(std::string_view gamePath);
+
+// Atomic write: a temporary file in the same folder, flushed and synced,
+// then renamed over the target. On failure the old file is untouched.
+bool WriteFileAtomic(std::string_view gamePath, const void* data, size_t size);
+
+bool MakeDirectory(std::string_view gamePath);
+
+// The folder of the running executable, with a trailing '/'.
+std::string ExecutableDir();
+
+// True when path lies on an iso9660 or udf mount (a CD-ROM).
+bool IsOnOpticalMount(std::string_view path, std::string_view mountsText);
+bool IsOnOpticalMount(std::string_view path);
+// Mount points of iso9660 and udf file systems, from /proc/self/mounts text.
+std::vector<std::string> OpticalMounts(std::string_view mountsText);
+std::vector<std::string> OpticalMounts();
+
+}  // namespace plat

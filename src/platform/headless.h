@@ -1,0 +1,73 @@
+// The headless backend: no window. Tests script the input and the answers
+// to boxes, read every box that was shown and the presented picture.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/host.h"
+
+namespace plat {
+
+struct ShownBox {
+  std::string text;  // UTF-8
+  BoxKind kind;
+  BoxAnswer answer;
+};
+
+class HeadlessHost : public Host {
+ public:
+  HeadlessHost();
+  ~HeadlessHost() override;
+
+  bool PeekEvent(Event& out, bool mayWait) override;
+  void Invalidate(const Rect& r) override;
+  void Present(const uint8_t* surface, const Rect& r) override;
+  void PostQuit() override;
+  BoxAnswer MessageBox(std::string_view text, TextEncoding enc,
+                       BoxKind kind) override;
+  void ShowAboutBox() override;
+  void HideWindow() override { hidden = true; }
+  bool SetCursor(CursorKind kind) override;
+  bool SetFullScreen(bool on) override;
+  void SetMenuBarShown(bool shown) override { menuBarShown = shown; }
+  int MenuBarHeight() const override { return menuBarHeight; }
+  int DisplayBitsPerPixel() const override { return bitsPerPixel; }
+  void SetMenuTextProvider(MenuTextProvider p) override { menuText = p; }
+
+  // Scripting.
+  void Push(const Event& e) { events.push_back(e); }
+  void PushMouseMove(int x, int y);
+  void PushKey(uint32_t vk, bool down);
+  // Answers for the next boxes, in order; when none is queued a Yes/No box
+  // gets defaultAnswer and the others Ok.
+  std::deque<BoxAnswer> answers;
+  BoxAnswer defaultAnswer = BoxAnswer::No;
+  // Called while a box is open (to act from inside a modal loop).
+  void (*onBox)(const ShownBox&) = nullptr;
+
+  // What happened.
+  std::vector<ShownBox> boxes;
+  int aboutShown = 0;
+  bool hidden = false;
+  bool fullScreen = false;
+  bool refuseFullScreen = false;
+  bool menuBarShown = true;
+  int menuBarHeight = 10;
+  int bitsPerPixel = 32;
+  bool cursorLoads = true;
+  CursorKind cursor = CursorKind::Arrow;
+  int cursorSets = 0;
+  MenuTextProvider menuText = nullptr;
+  // The picture as shown: 800 x 600, bottom-up BGR like the surfaces.
+  std::vector<uint8_t> shown;
+  std::vector<Rect> presented;
+
+  std::deque<Event> events;
+  Rect pending{};  // collected Invalidate area
+  bool quitPosted = false;
+};
+
+}  // namespace plat

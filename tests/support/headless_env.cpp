@@ -1,0 +1,45 @@
+#include "support/headless_env.h"
+
+#include <filesystem>
+#include <memory>
+
+#include <unistd.h>
+
+namespace qvtest {
+namespace {
+std::unique_ptr<plat::HeadlessHost> g_host;
+std::unique_ptr<plat::VirtualClock> g_clock;
+}  // namespace
+
+plat::HeadlessHost& Host() { return *g_host; }
+plat::VirtualClock& Clock() { return *g_clock; }
+
+void ResetHeadless() {
+  g_host = std::make_unique<plat::HeadlessHost>();
+  g_clock = std::make_unique<plat::VirtualClock>();
+  plat::SetHost(g_host.get());
+  plat::SetClock(g_clock.get());
+}
+
+std::string MakeTempDir(const std::string& name) {
+  namespace fs = std::filesystem;
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::string leaf = name;
+  if (info) leaf = std::string(info->test_suite_name()) + "." + info->name() + "." + name;
+  for (char& c : leaf)
+    if (c == '/') c = '_';
+  fs::path p = fs::temp_directory_path() / ("qvtest-" + std::to_string(::getpid())) / leaf;
+  fs::remove_all(p);
+  fs::create_directories(p);
+  return p.string() + "/";
+}
+
+void HeadlessEnvironment::SetUp() { ResetHeadless(); }
+void HeadlessEnvironment::TearDown() {
+  plat::SetHost(nullptr);
+  plat::SetClock(nullptr);
+  std::filesystem::remove_all(std::filesystem::temp_directory_path() /
+                              ("qvtest-" + std::to_string(::getpid())));
+}
+
+}  // namespace qvtest
