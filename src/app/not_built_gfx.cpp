@@ -16,4 +16,3 @@ void PointTextPlanes() {}
 void LoadResidentPictureSets() {}
 void FreeResidentPictureSets() {}
 void FreeEffectPictures() {}
-void FreeWorkPictures() {}

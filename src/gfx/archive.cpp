@@ -1,0 +1,214 @@
+#include "gfx/archive.h"
+
+#include <png.h>
+
+#include <csetjmp>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <string>
+
+#include "app/report.h"
+#include "platform/big5.h"
+#include "platform/files.h"
+#include "platform/host.h"
+
+DIBCLASS* g_workPic[3] = {};
+
+namespace {
+
+bool ReadU32(FILE* f, uint32_t& out) {
+  uint8_t b[4];
+  if (std::fread(b, 1, 4, f) != 4) return false;
+  out = b[0] | (b[1] << 8) | (b[2] << 16) | (static_cast<uint32_t>(b[3]) << 24);
+  return true;
+}
+
+void Box(const char* caption, const char* text) {
+  // The host's boxes carry the program's title; the caption leads the text.
+  std::string s = std::string(plat::Big5Literal(caption)) + "\n" + plat::Big5Literal(text);
+  if (plat::HasHost()) plat::GetHost().MessageBox(s, plat::TextEncoding::Big5, plat::BoxKind::Ok);
+}
+
+// Everything a decode allocates, kept outside the frame that calls setjmp
+// so that a longjmp from libpng leaves it intact for the cleanup.
+struct DecodeJob {
+  uint32_t width = 0;
+  uint32_t height = 0;
+  png_bytep* rows = nullptr;
+};
+
+// Quiet handlers: a damaged stream is an ordinary refusal.
+void PngError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void PngWarning(png_structp, png_const_charp) {}
+
+bool ReadImage(png_structp png, png_infop info, DecodeJob* job) {
+  if (setjmp(png_jmpbuf(png))) return false;
+  png_read_info(png, info);
+  png_uint_32 w = 0, h = 0;
+  int depth = 0, colour = 0, interlace = 0;
+  png_get_IHDR(png, info, &w, &h, &depth, &colour, &interlace, nullptr, nullptr);
+  if (depth * png_get_channels(png, info) != 24) return false;
+  if (w == 0 || h == 0 || w > kMaxPictureSide || h > kMaxPictureSide) return false;
+  if (interlace != PNG_INTERLACE_NONE) png_set_interlace_handling(png);
+  png_read_update_info(png, info);
+  size_t rowBytes = png_get_rowbytes(png, info);
+  if (rowBytes != static_cast<size_t>(w) * 3) return false;
+  job->rows = static_cast<png_bytep*>(std::calloc(h, sizeof(png_bytep)));
+  if (!job->rows) return false;
+  job->height = h;
+  for (png_uint_32 y = 0; y < h; ++y) {
+    job->rows[y] = static_cast<png_bytep>(std::malloc(rowBytes));
+    if (!job->rows[y]) return false;
+  }
+  job->width = w;
+  png_read_image(png, job->rows);
+  png_read_end(png, nullptr);
+  return true;
+}
+
+void FreeRows(DecodeJob& job) {
+  if (!job.rows) return;
+  for (uint32_t y = 0; y < job.height; ++y) std::free(job.rows[y]);
+  std::free(job.rows);
+  job.rows = nullptr;
+}
+
+void FillBitmapInfo(uint8_t* p, uint32_t w, uint32_t h) {
+  auto put32 = [p](size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i) p[at + i] = static_cast<uint8_t>(v >> (8 * i));
+  };
+  put32(0, 44);
+  put32(4, w);
+  put32(8, h);
+  p[12] = 1;   // planes
+  p[14] = 24;  // bit count
+}
+
+}  // namespace
+
+void FreeHibmp(HIBMP* bmp) {
+  if (!bmp) return;
+  std::free(bmp->pixels);
+  std::free(bmp->bitmapInfo);
+  std::free(bmp->block40);
+  delete bmp;
+}
+
+HIBMP* DecodePngStream(FILE* file, uint32_t order) {
+  if (order > 3) return nullptr;
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, PngError, PngWarning);
+  if (!png) return nullptr;
+  png_infop info = png_create_info_struct(png);
+  if (!info) {
+    png_destroy_read_struct(&png, nullptr, nullptr);
+    return nullptr;
+  }
+  png_set_user_limits(png, kMaxPictureSide, kMaxPictureSide);
+  png_init_io(png, file);
+  DecodeJob job;
+  bool ok = ReadImage(png, info, &job);
+  png_destroy_read_struct(&png, &info, nullptr);
+  if (!ok) {
+    FreeRows(job);
+    return nullptr;
+  }
+
+  HIBMP* bmp = new (std::nothrow) HIBMP;
+  const size_t stride = PictureStride(job.width);
+  if (bmp) {
+    bmp->width = job.width;
+    bmp->height = job.height;
+    bmp->block40 = static_cast<uint8_t*>(std::calloc(1, 40));
+    bmp->bitmapInfo = static_cast<uint8_t*>(std::calloc(1, 44));
+    bmp->pixels = static_cast<uint8_t*>(std::calloc(job.height, stride));
+  }
+  if (!bmp || !bmp->block40 || !bmp->bitmapInfo || !bmp->pixels) {
+    FreeHibmp(bmp);
+    FreeRows(job);
+    return nullptr;
+  }
+  FillBitmapInfo(bmp->bitmapInfo, job.width, job.height);
+  const bool bottomUp = order == 1 || order == 3;
+  const bool swap = order >= 2;
+  for (uint32_t y = 0; y < job.height; ++y) {
+    const uint8_t* src = job.rows[y];
+    uint8_t* dst = bmp->pixels + stride * (bottomUp ? job.height - 1 - y : y);
+    if (!swap) {
+      std::memcpy(dst, src, static_cast<size_t>(job.width) * 3);
+      continue;
+    }
+    for (uint32_t x = 0; x < job.width; ++x) {
+      dst[3 * x] = src[3 * x + 2];
+      dst[3 * x + 1] = src[3 * x + 1];
+      dst[3 * x + 2] = src[3 * x];
+    }
+  }
+  FreeRows(job);
+  return bmp;
+}
+
+DIBCLASS::~DIBCLASS() {
+  FreeHibmp(m_bmp);
+  m_bmp = nullptr;
+  m_status = 0;
+}
+
+bool DIBCLASS::GetPNGCHUNKtoHIBMP(const char* path, uint32_t order, int32_t n) {
+  if (m_bmp) {
+    Box("總共２次讀取ERROR", "檔案即將寫入");
+    return false;
+  }
+  FILE* f = std::fopen(plat::ResolvePath(path).c_str(), "rb");
+  if (!f) return false;
+  uint32_t count = 0;
+  if (!ReadU32(f, count)) {
+    std::fclose(f);
+    return false;
+  }
+  if (n < 0 || static_cast<uint32_t>(n) >= count) {
+    Box("指定 ERROR", "檔案數目超過");
+    std::fclose(f);
+    return false;
+  }
+  uint32_t offset = 0;
+  const long tableEnd = 4 + 4 * static_cast<long>(count);
+  bool ok = std::fseek(f, 4 + 4 * static_cast<long>(n), SEEK_SET) == 0 && ReadU32(f, offset) &&
+            std::fseek(f, tableEnd + static_cast<long>(offset), SEEK_SET) == 0;
+  if (ok) m_bmp = DecodePngStream(f, order);
+  std::fclose(f);
+  return m_bmp != nullptr;
+}
+
+HIBMP* LoadWorkPicture(const char* caller, int32_t n) {
+  ReleaseWorkPicture();
+  g_workPic[0] = new (std::nothrow) DIBCLASS;
+  if (!g_workPic[0]) {
+    ReportError("%s %s", caller, B5("DIBCLASS確保失敗"));
+    return nullptr;
+  }
+  const char* failure = nullptr;
+  HIBMP* bmp = nullptr;
+  if (!g_workPic[0]->GetPNGCHUNKtoHIBMP(kPictureArchive, 0, n)) {
+    failure = "GetPNGCHUNKtoHIBMP失敗";
+  } else if (!(bmp = g_workPic[0]->GetLPHIBMP())) {
+    failure = "GetLPHIBMP失敗";
+  }
+  if (failure) {
+    ReportError("%s %s", caller, plat::Big5Literal(failure));
+    ReleaseWorkPicture();
+  }
+  return bmp;
+}
+
+void ReleaseWorkPicture() {
+  delete g_workPic[0];
+  g_workPic[0] = nullptr;
+}
+
+void FreeWorkPictures() {
+  for (DIBCLASS*& p : g_workPic) {
+    delete p;
+    p = nullptr;
+  }
+}

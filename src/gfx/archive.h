@@ -1,0 +1,57 @@
+// The picture archive "./data/qv1.dat": a u32 count, a u32 offset a picture
+// (counted from the end of that table), then the PNG streams back to back.
+// A picture is decoded on demand into a HIBMP held by a DIBCLASS.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+constexpr const char* kPictureArchive = "./data/qv1.dat";
+// Larger pictures are refused: nothing the game shows exceeds the screen.
+constexpr uint32_t kMaxPictureSide = 4096;
+
+struct HIBMP {
+  uint32_t width = 0;
+  uint32_t height = 0;
+  uint8_t* pixels = nullptr;  // height rows of Stride(width) bytes
+  uint32_t reserved = 0;
+  uint8_t* bitmapInfo = nullptr;  // 44 bytes, a BITMAPINFOHEADER
+  uint8_t* block40 = nullptr;
+};
+
+// Row bytes of a decoded picture: 3 bytes a pixel, rounded up to 4.
+inline size_t PictureStride(uint32_t width) {
+  return (static_cast<size_t>(width) * 3 + 3) & ~static_cast<size_t>(3);
+}
+
+class DIBCLASS {
+ public:
+  DIBCLASS() = default;
+  ~DIBCLASS();
+  DIBCLASS(const DIBCLASS&) = delete;
+  DIBCLASS& operator=(const DIBCLASS&) = delete;
+
+  // Decodes picture n of the archive at path. order: 0 top row first R G B,
+  // 1 bottom row first, 2 top row first B G R, 3 bottom row first B G R.
+  bool GetPNGCHUNKtoHIBMP(const char* path, uint32_t order, int32_t n);
+  HIBMP* GetLPHIBMP() { return m_bmp; }
+
+ private:
+  HIBMP* m_bmp = nullptr;
+  uint32_t m_status = 0;
+};
+
+// Decodes one PNG stream read from file (at its current position) in the
+// given order. Null on any refusal; the file is left open for the caller.
+HIBMP* DecodePngStream(FILE* file, uint32_t order);
+void FreeHibmp(HIBMP* bmp);
+
+// The three holders of the one-shot drawing routines: a blit's picture or a
+// cross-fade's first, a cross-fade's second, the daughter over the landscape.
+extern DIBCLASS* g_workPic[3];
+
+// Loads picture n into g_workPic slot 0 (deleting what was there) and
+// returns its record; on failure reports "<caller> ..." and clears the slot.
+HIBMP* LoadWorkPicture(const char* caller, int32_t n);
+// Deletes the holder in slot 0.
+void ReleaseWorkPicture();
