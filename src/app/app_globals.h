@@ -11,3 +11,7 @@ extern std::atomic<uint8_t> g_quitting;
 extern uint8_t g_noSound;
 extern int32_t g_menuBarHeight;
 extern int32_t g_captureFlag;        // the frame's mouse capture
+
+// The cursor in use (the handle of the original): none until loaded.
+enum : uint8_t { kNoCursor = 0, kProgramCursor = 1, kArrowCursor = 2 };
+extern uint8_t g_cursor;

@@ -62,3 +62,6 @@ void LoadResidentPictureSets();
 void FreeResidentPictureSets();
 void FreeEffectPictures();
 void FreeWorkPictures();
+
+// Save-buffer slots (the shell's, built with the surfaces).
+void LoadBuf(uint32_t slot, uint32_t freeAll);

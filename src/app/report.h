@@ -2,6 +2,7 @@
 // application title; debug strings go to stderr.
 #pragma once
 
+#include <cstdarg>
 #include <cstddef>
 
 #include "platform/host.h"
@@ -18,4 +19,4 @@ plat::BoxAnswer AfxMessageBox(const char* big5, plat::BoxKind kind = plat::BoxKi
 
 // Formats into buf (size bytes, terminated) and cuts the result so that no
 // Big5 pair is split. Returns the length written.
-size_t FormatBounded(char* buf, size_t size, const char* format, __builtin_va_list args);
+size_t FormatBounded(char* buf, size_t size, const char* format, va_list args);

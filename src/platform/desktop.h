@@ -8,9 +8,11 @@
 namespace plat {
 
 // Creates the application and the frame window (804 x 604 client, menu 128).
-// The window shows on Show().
-class DesktopHost;
-std::unique_ptr<Host> CreateDesktopHost(int& argc, char** argv);
-void ShowDesktopWindow(Host& host);
+// The window shows on ShowWindow().
+std::unique_ptr<Host> CreateDesktopHost(int& argc, char** argv, const WindowResources& res);
+
+// Virtual-key code of a Qt key (0 for keys the game never reads); keypad
+// digits give the numpad codes.
+uint32_t VirtualKeyFromQt(int qtKey, bool keypad);
 
 }  // namespace plat

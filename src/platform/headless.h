@@ -29,6 +29,7 @@ class HeadlessHost : public Host {
   BoxAnswer MessageBox(std::string_view text, TextEncoding enc,
                        BoxKind kind) override;
   void ShowAboutBox() override;
+  void ShowWindow() override { hidden = false; }
   void HideWindow() override { hidden = true; }
   bool SetCursor(CursorKind kind) override;
   bool SetFullScreen(bool on) override;
@@ -51,7 +52,7 @@ class HeadlessHost : public Host {
   // What happened.
   std::vector<ShownBox> boxes;
   int aboutShown = 0;
-  bool hidden = false;
+  bool hidden = true;
   bool fullScreen = false;
   bool refuseFullScreen = false;
   bool menuBarShown = true;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace plat {
 
@@ -56,6 +57,27 @@ enum class CursorKind : uint8_t { Program, Arrow };
 // a changing item shows now (Big5 bytes), or empty to keep the resource text.
 using MenuTextProvider = std::string (*)(uint32_t command);
 
+// The program's resources as the window needs them (texts in Big5).
+struct MenuItemRes {
+  std::string text;
+  uint32_t command;
+};
+struct MenuPopupRes {
+  std::string title;
+  std::vector<MenuItemRes> items;
+};
+struct ImageRes {
+  int width = 0, height = 0;
+  int hotX = 0, hotY = 0;
+  std::vector<uint32_t> argb;  // rows top to bottom
+};
+struct WindowResources {
+  std::string title;
+  std::vector<MenuPopupRes> menu;
+  std::string aboutCaption, aboutLine, okText;
+  ImageRes cursor, icon;
+};
+
 class Host {
  public:
   virtual ~Host() = default;
@@ -73,6 +95,7 @@ class Host {
   virtual BoxAnswer MessageBox(std::string_view text, TextEncoding enc,
                                BoxKind kind) = 0;
   virtual void ShowAboutBox() = 0;
+  virtual void ShowWindow() = 0;
   virtual void HideWindow() = 0;
 
   // False when the cursor cannot be loaded.

@@ -1,0 +1,26 @@
+#!/bin/sh
+# Builds the fuzz preset and runs every fuzz target for the given seconds,
+# all at once. Fails when any target finds a fault.
+set -u
+seconds=${1:-30}
+cmake --preset fuzz >/dev/null && cmake --build --preset fuzz -j "$(nproc)" || exit 1
+status=0
+pids=""
+for bin in build/fuzz/bin/fuzz_*; do
+  [ -x "$bin" ] || continue
+  name=$(basename "$bin")
+  corpus=build/fuzz/corpus/$name
+  mkdir -p "$corpus"
+  "$bin" -max_total_time="$seconds" -rss_limit_mb=2048 -artifact_prefix=build/fuzz/ "$corpus" \
+    >"build/fuzz/$name.log" 2>&1 &
+  pids="$pids $!:$name"
+done
+for entry in $pids; do
+  pid=${entry%%:*}; name=${entry#*:}
+  if wait "$pid"; then
+    echo "$name: $(grep -E '^Done|#[0-9]+.*DONE' "build/fuzz/$name.log" | tail -1)"
+  else
+    echo "$name FOUND A FAULT:"; tail -40 "build/fuzz/$name.log"; status=1
+  fi
+done
+exit $status

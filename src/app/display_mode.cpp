@@ -1,0 +1,27 @@
+#include "app/display_mode.h"
+
+#include "platform/host.h"
+
+uint8_t g_fullScreen = 0;
+
+// The backend shows the 800 x 600 picture scaled to the screen with its
+// aspect kept, in place of a display-mode change; other windows keep their
+// places, so nothing of theirs is saved or restored.
+uint32_t SetScreenMode(CMainFrame*, uint32_t mode) {
+  plat::Host& host = plat::GetHost();
+  switch (mode) {
+    case 0:
+      if (!host.SetFullScreen(true)) return 0;
+      g_fullScreen = 1;
+      return 1;
+    case 1:
+    case 2:
+      host.SetFullScreen(false);
+      g_fullScreen = 0;
+      return 1;
+    default:
+      return 1;
+  }
+}
+
+uint8_t IsFullScreen() { return g_fullScreen; }

@@ -1,0 +1,222 @@
+#include "app/frame.h"
+
+#include "app/app_globals.h"
+#include "app/callees.h"
+#include "app/input.h"
+#include "app/main_frame.h"
+#include "app/surfaces.h"
+#include "app/timer.h"
+#include "app/work_memory.h"
+#include "platform/big5.h"
+#include "platform/host.h"
+
+uint32_t g_frameState = 0;
+CMainFrame* g_mainHwnd = nullptr;
+uint8_t g_flowCommand = '0';
+uint16_t g_skipSetup = 0;
+uint16_t g_gameLoaded = 0;
+uint16_t g_endingTier = 0;
+uint16_t g_endingIndex = 0;
+uint8_t g_endingSingle = 0;
+
+FrameCallees DefaultFrameCallees() {
+  return {RunTitle,  RunPrologue,  BuildMainScreen, RunGameCycle, SelectMenu,
+          RunEndingText, FadeOutScreen, FadeInScreen, GirlClothAll, MushaAll,
+          EndPicAll, BoxDimStep, LoadPicKind};
+}
+FrameCallees g_frameCallees = DefaultFrameCallees();
+
+const char* EndingStartMenu() { return B5("單一職業選擇,職業連續展示"); }
+const char* EndingTierMenu() { return B5("特別職業,特級職業,上級職業,中級職業,下級職業"); }
+
+const char* EndingMenu(uint16_t tier) {
+  switch (tier) {
+    case 1: return B5("王妃,女王");
+    case 2: return B5("宮廷魔導師,近衛騎士團長,大學者,名醫,大商人,劇團名伶,高僧");
+    case 3: return B5("宮廷畫家,騎士,學院教授,鍊金術師,吟遊詩人,商會會長,修道院長");
+    case 4: return B5("城門衛兵,私塾教師,裁縫師,花店老闆,旅店老闆娘,牧場主人,麵包師傅");
+    default: return B5("農婦,女傭,酒館女侍,流浪劍客,賭徒,小偷,乞丐,返回");
+  }
+}
+
+namespace {
+
+const FrameCallees& C() { return g_frameCallees; }
+
+// State 5: the first set effect slot runs; nonzero while it still runs.
+bool StepEffects() {
+  static const uint8_t kOrder[] = {8, 7, 2, 3, 4, 5, 6};
+  for (uint8_t slot : kOrder) {
+    if (!GetEffectSlot(slot)) continue;
+    uint32_t running = 0;
+    switch (slot) {
+      case 8: running = C().fadeOutScreen(1); break;
+      case 7: running = C().fadeInScreen(1); break;
+      case 2: running = C().girlClothAll(0, 3, 0); break;
+      case 3: running = C().mushaAll(0, 0, 0, 6, 0); break;
+      case 4: running = C().mushaAll(0, 0, 0, 7, 0); break;
+      case 5: running = C().endPicAll(0, 0, 0, 800, 600, 2); break;
+      case 6: running = C().boxDimStep(); break;
+    }
+    return running != 0;
+  }
+  return false;
+}
+
+void AllocFrameTextGroups() {
+  MenuItemTexts(20);
+  StatusCardTexts(6);
+  ParamValueTexts(5);
+  StatSubValueTexts(16);
+  ParamNumberTexts(16);
+  ParamLabelTexts(3);
+  ParamTitleText(1);
+  StatValueTexts(16);
+  MainWindowTexts(7);
+}
+
+// First index of each tier, less one.
+uint16_t TierBase(uint16_t tier) {
+  static const uint16_t kBase[] = {0, 0, 2, 9, 16, 23};
+  return tier <= 5 ? kBase[tier] : 0;
+}
+
+void StepState() {
+  switch (g_frameState) {
+    case 0:
+      InitGame();
+      if (g_quitting) return;
+      g_frameState = 1;
+      AllocFrameTextGroups();
+      if (g_screen) FillRect(g_screen->pixels[kSurfSprite], TempRect(0, 0, 0, 0), 0, 255, 0);
+      break;
+    case 1: {
+      if (GetEffectSlot(8) && C().fadeOutScreen(1)) return;
+      uint32_t r = C().runTitle();
+      if (r == 0) return;
+      if (r == 2) {
+        g_frameState = 3;
+      } else if (g_skipSetup) {
+        g_skipSetup = 0;
+        g_frameState = 3;
+      } else {
+        g_frameState = 2;
+      }
+      break;
+    }
+    case 2:
+      if (GetEffectSlot(0)) {
+        C().loadPicKind(4, 0, 0, 0, 97);
+      } else if (GetEffectSlot(1)) {
+        C().loadPicKind(2, 0, 0, 0, 22);
+      }
+      if (C().runPrologue()) g_frameState = 3;
+      break;
+    case 3:
+      ResetPlaneSets();
+      g_frameState = 4;
+      [[fallthrough]];
+    case 4:
+      if (C().buildMainScreen()) g_frameState = 5;
+      break;
+    case 5:
+      if (StepEffects()) return;
+      if (C().runGameCycle()) g_frameState = 6;
+      break;
+    case 6:
+      if (!g_leftButton && !g_rightButton) return;
+      StaffRollTexts(71);
+      C().fadeOutScreen(3);
+      FadeOutMusic();
+      LoadNewGameData();
+      g_gameLoaded = 0;
+      g_frameState = 1;
+      break;
+    case 12:
+      if (!C().selectMenu(EndingStartMenu())) return;
+      NarrationTexts(5);
+      if (g_menuResult == 0xFFFF) return;
+      g_endingTier = 5;
+      g_endingIndex = 30;
+      g_endingSingle = g_menuResult == 0 ? 1 : 0;
+      g_frameState = g_menuResult == 0 ? 13 : 15;
+      break;
+    case 13:
+      if (!C().selectMenu(EndingTierMenu())) return;
+      if (g_menuResult == 0xFFFF || g_menuResult > 4) return;
+      g_endingTier = static_cast<uint16_t>(g_menuResult + 1);
+      g_frameState = 14;
+      break;
+    case 14: {
+      if (!C().selectMenu(EndingMenu(g_endingTier))) return;
+      uint16_t count = g_endingTier == 1 ? 2 : 7;
+      if (g_menuResult == 0xFFFF || g_menuResult >= count) {
+        g_frameState = 13;  // cancelled, or "返回" of the last tier
+        break;
+      }
+      g_endingIndex = static_cast<uint16_t>(g_menuResult + 1 + TierBase(g_endingTier));
+      g_frameState = 15;
+      break;
+    }
+    case 15:
+      if (!C().runEndingText(1)) return;
+      ClearScreenBlack();
+      ResetPlaneSets();
+      if (g_endingSingle) {
+        g_frameState = 13;
+        break;
+      }
+      --g_endingIndex;
+      switch (g_endingIndex) {
+        case 23: g_endingTier = 4; break;
+        case 16: g_endingTier = 3; break;
+        case 9: g_endingTier = 2; break;
+        case 2: g_endingTier = 1; break;
+        default: break;
+      }
+      if (g_endingIndex == 0) g_frameState = 16;
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+void RunFrame(CMainFrame* frame) {
+  g_mainHwnd = frame;
+  if (g_quitting) return;
+  RECT dirty;
+  AddDirtyRect(&dirty, TempRect(0, 0, 0, 0));
+  UpdateMusicFade();
+  if (g_flowCommand == '2') {
+    g_flowCommand = '0';
+    g_frameState = 12;
+  }
+  if (g_ctrlDown == 1 && g_vDown == 1) {
+    g_ctrlDown = 0;
+    g_vDown = 0;
+    g_noSound ^= 1;
+    SetVoiceOn(g_noSound);
+  }
+  StepState();
+  if (g_quitting) return;
+  AddDirtyRect(&dirty, nullptr);
+  InvalidateMainRect(dirty);
+}
+
+void InitGame() {
+  g_screen = new CScreenSurfaces();
+  g_screen->Clear();
+  RandomReset();
+  ClearPlanes();
+  ApplyBasePalette();
+  if (LoadNewGameData() != 0) {
+    // No usable new-game data: the loader has said why; end cleanly.
+    g_quitting = 1;
+    plat::GetHost().PostQuit();
+    return;
+  }
+  ResetMenuPosition();
+  StartFrameTimer();
+}

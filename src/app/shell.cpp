@@ -1,0 +1,150 @@
+#include "app/shell.h"
+
+#include <unistd.h>
+
+#include "app/app_globals.h"
+#include "app/callees.h"
+#include "app/display_mode.h"
+#include "app/frame.h"
+#include "app/main_frame.h"
+#include "app/pump.h"
+#include "app/report.h"
+#include "app/surfaces.h"
+#include "app/timer.h"
+#include "app/work_memory.h"
+#include "platform/big5.h"
+#include "platform/files.h"
+#include "platform/host.h"
+
+CMainFrame* g_mainFrame = nullptr;
+
+namespace {
+
+const char kOptionsFile[] = "./Save/OPT.QZT";
+
+void DispatchToFrame(const plat::Event& e) {
+  if (g_mainFrame) g_mainFrame->Dispatch(e);
+}
+
+char FoldAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+}  // namespace
+
+std::string ProgramFolder(std::string_view exeDir) {
+  std::string dir(exeDir);
+  if (dir.empty() || dir.back() != '/') dir += '/';
+  size_t start = 0;
+  while (start < dir.size()) {
+    size_t end = dir.find('/', start);
+    if (end == std::string::npos) break;
+    std::string_view comp(dir.data() + start, end - start);
+    if (comp.size() == 7) {
+      std::string folded;
+      for (char c : comp) folded += FoldAscii(c);
+      if (folded == "release") return dir.substr(0, start);
+    }
+    start = end + 1;
+  }
+  return dir;
+}
+
+bool CheckStartDrive() {
+  char cwd[4096];
+  if (!::getcwd(cwd, sizeof cwd)) return true;
+  return !plat::IsOnOpticalMount(cwd);
+}
+
+uint8_t ReadOptionsByte() {
+  auto bytes = plat::ReadFile(kOptionsFile);
+  return (bytes && !bytes->empty()) ? (*bytes)[0] : 0;
+}
+
+bool LoadGameCursor() {
+  bool program = g_cursorOption == 0;
+  if (!plat::GetHost().SetCursor(program ? plat::CursorKind::Program : plat::CursorKind::Arrow)) {
+    g_cursor = kNoCursor;
+    return false;
+  }
+  g_cursor = program ? kProgramCursor : kArrowCursor;
+  return true;
+}
+
+void ShowAboutBox() { plat::GetHost().ShowAboutBox(); }
+
+void ToggleScreenMode() { SetScreenMode(g_mainFrame, IsFullScreen() == 1 ? 1 : 0); }
+
+void ToggleCursorOption() {
+  g_cursorOption = g_cursorOption == 0 ? 1 : 0;
+  LoadGameCursor();
+  // The choice should outlast the run even before the first save made the
+  // folder; a failed write stays silent.
+  plat::MakeDirectory("./Save");
+  plat::WriteFileAtomic(kOptionsFile, &g_cursorOption, 1);
+}
+
+std::string MenuItemText(uint32_t command) {
+  switch (command) {
+    case plat::kCmdScreenMode:
+      return IsFullScreen() ? B5("視窗模式(&W)") : B5("全螢幕模式(&F)");
+    case plat::kCmdCursor:
+      return g_cursorOption == 0 ? B5("預設值 開啟(&C)") : B5("預設值 關閉(&C)");
+    default:
+      return {};
+  }
+}
+
+void OnCommand(uint32_t command) {
+  switch (command) {
+    case plat::kCmdAppAbout: ShowAboutBox(); break;
+    case plat::kCmdScreenMode: ToggleScreenMode(); break;
+    case plat::kCmdCursor: ToggleCursorOption(); break;
+    case plat::kCmdAppExit:
+      if (g_mainFrame) g_mainFrame->OnClose();
+      break;
+    default: break;
+  }
+}
+
+bool CGameApp::InitInstance() {
+  plat::Host& host = plat::GetHost();
+  int bits = host.DisplayBitsPerPixel();
+  if (!CheckStartDrive()) return false;
+  if (bits < 15) {
+    AfxMessageBox(B5("目前的螢幕顯示無法對應高彩(High Color)模式。\n請立即變更您的螢幕畫面顯示模式。"));
+    return false;
+  }
+  g_mainFrame = new CMainFrame();
+  g_menuBarHeight = host.MenuBarHeight();
+  host.ShowWindow();
+  host.SetMenuTextProvider(MenuItemText);
+  SetEventHandler(DispatchToFrame);
+  g_noSound = 0;
+  if (!InitSound()) {
+    ReportError(B5("目前的電腦環境無法使用聲音裝置。"));
+    g_noSound = 1;
+    SetVoiceOn(0);
+  }
+  return true;
+}
+
+int CGameApp::Run() {
+  g_cursorOption = ReadOptionsByte();
+  LoadGameCursor();
+  AllocWork();
+  while (!g_quitReceived) {
+    if (!PumpEvents(true)) break;
+    RunFrame(g_mainFrame);
+  }
+  // Nothing draws any more: no pumped wait is still on the stack.
+  if (g_screen) {
+    g_screen->Release();
+    delete g_screen;
+    g_screen = nullptr;
+  }
+  FreeAll();
+  if (IsFullScreen() == 1) SetScreenMode(g_mainFrame, 2);
+  ShutdownSound();
+  delete g_mainFrame;
+  g_mainFrame = nullptr;
+  return 0;
+}

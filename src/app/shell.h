@@ -1,0 +1,33 @@
+// The application: start-up checks, the main loop, the frame menu's
+// commands, the options file.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+class CGameApp {
+ public:
+  // False ends the program before any window shows.
+  bool InitInstance();
+  // The main loop; returns the exit status once the window is gone.
+  int Run();
+};
+
+// The program folder from the executable's folder: cut before the first
+// component named "release" in any case, keeping the rest as it is; ends
+// with '/'.
+std::string ProgramFolder(std::string_view exeDir);
+// False when the current directory lies on a CD-ROM (iso9660 or udf).
+bool CheckStartDrive();
+
+void ShowAboutBox();
+void ToggleScreenMode();
+void ToggleCursorOption();
+// The texts of the items that change with the state (Big5), empty for others.
+std::string MenuItemText(uint32_t command);
+void OnCommand(uint32_t command);
+
+uint8_t ReadOptionsByte();
+// Loads the cursor of the options byte into g_cursor; false when it fails.
+bool LoadGameCursor();

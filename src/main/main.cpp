@@ -1,0 +1,27 @@
+// The game's entry: the desktop backend, the program folder as the current
+// directory, then the application's start-up and main loop.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/shell.h"
+#include "platform/desktop.h"
+#include "platform/files.h"
+#include "res/resources.h"
+
+int main(int argc, char** argv) {
+  std::string folder = ProgramFolder(plat::ExecutableDir());
+  if (::chdir(folder.c_str()) != 0) {
+    std::fprintf(stderr, "cannot enter the program folder %s\n", folder.c_str());
+    return 1;
+  }
+  auto host = plat::CreateDesktopHost(argc, argv, GameWindowResources());
+  plat::SetHost(host.get());
+  CGameApp app;
+  if (!app.InitInstance()) return 0;
+  int status = app.Run();
+  plat::SetHost(nullptr);
+  host.reset();
+  std::exit(status);
+}

@@ -1,0 +1,151 @@
+// The sound side of the machine: one output device with a mixer over
+// looping PCM rings (the stream channels) and a MIDI synthesizer. The
+// desktop uses SDL2's audio; tests install the null device and pull its
+// mixed output by hand.
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace plat {
+
+struct PcmFormat {
+  uint32_t rate = 44100;
+  uint16_t channels = 2;
+  uint16_t bits = 16;  // 8 (unsigned) or 16 (signed)
+  uint16_t BlockAlign() const { return static_cast<uint16_t>(channels * bits / 8); }
+};
+
+// Manual-reset events waited on together, lowest index first.
+class WaitList {
+ public:
+  explicit WaitList(int count);
+  void Set(int i);
+  void Reset(int i);
+  // Blocks until an event is set; returns the lowest one set.
+  int WaitAny();
+  // True once nothing is set and a waiter is blocked (the worker is idle).
+  bool WaitIdle(uint32_t timeoutMs);
+
+ private:
+  std::mutex m_;
+  std::condition_variable cv_;
+  std::vector<uint8_t> set_;
+  bool blocked_ = false;
+};
+
+class Mixer;
+class MidiSynth;
+
+// A looping PCM ring the mixer plays at its own rate. Every call is safe
+// against the mixing thread; data is copied in under the mixer's lock.
+class SoundBuffer {
+ public:
+  const PcmFormat& Format() const { return format_; }
+  uint32_t Size() const { return static_cast<uint32_t>(data_.size()); }
+  void Write(uint32_t offset, const uint8_t* src, uint32_t n);
+  void Play();  // always loops, from the current position
+  void Stop();
+  bool IsPlaying() const;
+  uint32_t Position() const;  // the next byte to be consumed
+  void SetPosition(uint32_t offset);
+  // Hundredths of a decibel: 0 loudest, -10000 silent. Takes effect at the
+  // next mixed frame.
+  void SetVolume(int32_t volume);
+  // Sets event `index` of `list` once the byte at each offset is consumed.
+  void SetNotify(const std::vector<uint32_t>& offsets, WaitList* list, int index);
+
+ private:
+  friend class Mixer;
+  SoundBuffer(Mixer& mixer, const PcmFormat& f, uint32_t bytes);
+  Mixer& mixer_;
+  PcmFormat format_;
+  std::vector<uint8_t> data_;
+  // Under the mixer's lock.
+  bool playing_ = false;
+  uint32_t pos_ = 0;
+  uint64_t frac_ = 0;  // 32.32 part of a frame
+  int32_t gain_ = 65536;
+  std::vector<uint32_t> notify_;
+  WaitList* list_ = nullptr;
+  int index_ = 0;
+};
+
+// Gain in 1/65536 for a volume in hundredths of a decibel.
+int32_t VolumeToGain(int32_t volume);
+
+// Sums every playing buffer and the MIDI synthesizer into the device's
+// format. Mix is the audio callback's whole work; tests call it directly.
+class Mixer {
+ public:
+  Mixer();
+  ~Mixer();
+  void SetOutputFormat(uint32_t rate, uint16_t channels);
+  uint32_t OutputRate() const { return rate_; }
+  uint16_t OutputChannels() const { return channels_; }
+
+  SoundBuffer* CreateBuffer(const PcmFormat& f, uint32_t bytes);
+  void DestroyBuffer(SoundBuffer* b);
+
+  // Writes frames x channels signed 16-bit samples.
+  void Mix(int16_t* out, uint32_t frames);
+
+  MidiSynth& Midi() { return *midi_; }
+  std::mutex& Lock() { return m_; }
+
+ private:
+  void MixBuffer(SoundBuffer& b, int32_t* acc, uint32_t frames);
+  std::mutex m_;
+  uint32_t rate_ = 44100;
+  uint16_t channels_ = 2;
+  std::vector<std::unique_ptr<SoundBuffer>> buffers_;
+  std::vector<int32_t> acc_;
+  std::vector<int16_t> midiBuf_;
+  std::unique_ptr<MidiSynth> midi_;
+};
+
+class AudioDevice {
+ public:
+  virtual ~AudioDevice() = default;
+  // Starts the output; false when there is no device.
+  virtual bool Open() = 0;
+  // Stops the callback and closes the device.
+  virtual void Close() = 0;
+  virtual bool IsOpen() const = 0;
+  Mixer& GetMixer() { return mixer_; }
+
+ protected:
+  Mixer mixer_;
+};
+
+// The device in use: the one installed, else SDL's.
+AudioDevice& GetAudioDevice();
+void SetAudioDevice(AudioDevice* device);  // not owned; null restores SDL's
+
+// For headless runs: the test pulls the output; nothing plays.
+class NullAudioDevice : public AudioDevice {
+ public:
+  explicit NullAudioDevice(uint32_t rate = 44100, uint16_t channels = 2);
+  bool Open() override;
+  void Close() override;
+  bool IsOpen() const override { return open_; }
+  // Mixes ms milliseconds (frames carried between calls) and appends them
+  // to `output` when keep is set.
+  void AdvanceMs(uint32_t ms);
+  void AdvanceFrames(uint32_t frames);
+
+  bool failOpen = false;
+  bool keep = true;
+  std::vector<int16_t> output;
+
+ private:
+  bool open_ = false;
+  uint32_t rate_;
+  uint16_t channels_;
+  uint32_t carry_ = 0;
+};
+
+}  // namespace plat

@@ -1,0 +1,430 @@
+// The desktop backend: one Qt main window with the frame menu and a view
+// of the presented 800 x 600 picture.
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QTranslator>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#include <algorithm>
+#include <deque>
+#include <map>
+
+#include "platform/big5.h"
+#include "platform/desktop.h"
+
+namespace plat {
+namespace {
+
+QString FromBig5(const std::string& s) { return QString::fromStdString(Big5ToUtf8(s)); }
+
+QImage ImageOf(const ImageRes& r) {
+  if (r.width <= 0 || r.height <= 0 || r.argb.size() != static_cast<size_t>(r.width * r.height))
+    return {};
+  QImage img(r.width, r.height, QImage::Format_ARGB32);
+  for (int y = 0; y < r.height; ++y)
+    for (int x = 0; x < r.width; ++x) img.setPixel(x, y, r.argb[static_cast<size_t>(y * r.width + x)]);
+  return img;
+}
+
+class DesktopHostImpl;
+
+// The client area: the picture 1:1 at the top-left in a window, scaled with
+// its aspect kept on black in full screen.
+class GameView : public QWidget {
+ public:
+  GameView(DesktopHostImpl* host) : host_(host), picture_(800, 600, QImage::Format_RGB888) {
+    picture_.fill(Qt::black);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+  }
+  QImage& Picture() { return picture_; }
+  bool scaled = false;
+
+  QRect Target() const {
+    if (!scaled) return QRect(0, 0, 800, 600);
+    double s = std::min(width() / 800.0, height() / 600.0);
+    int w = static_cast<int>(800 * s), h = static_cast<int>(600 * s);
+    return QRect((width() - w) / 2, (height() - h) / 2, w, h);
+  }
+  QPoint ToClient(QPointF p) const {
+    QRect t = Target();
+    return QPoint(static_cast<int>((p.x() - t.x()) * 800.0 / t.width()),
+                  static_cast<int>((p.y() - t.y()) * 600.0 / t.height()));
+  }
+  void UpdatePicture(const QRect& r) {
+    if (!scaled) {
+      update(r);
+      return;
+    }
+    QRect t = Target();
+    double sx = t.width() / 800.0, sy = t.height() / 600.0;
+    update(QRect(t.x() + static_cast<int>(r.x() * sx) - 1, t.y() + static_cast<int>(r.y() * sy) - 1,
+                 static_cast<int>(r.width() * sx) + 3, static_cast<int>(r.height() * sy) + 3));
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    QRect t = Target();
+    if (scaled) {
+      p.fillRect(rect(), Qt::black);
+      p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    } else {
+      p.fillRect(QRect(800, 0, width() - 800, height()), Qt::black);
+      p.fillRect(QRect(0, 600, 800, height() - 600), Qt::black);
+    }
+    p.drawImage(t, picture_);
+  }
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override { mousePressEvent(e); }
+  void mouseReleaseEvent(QMouseEvent* e) override;
+
+ private:
+  DesktopHostImpl* host_;
+  QImage picture_;
+};
+
+class MainWindow : public QMainWindow {
+ public:
+  explicit MainWindow(DesktopHostImpl* host) : host_(host) {}
+  bool allowClose = false;
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+  void changeEvent(QEvent* e) override;
+
+ private:
+  DesktopHostImpl* host_;
+};
+
+class DesktopHostImpl : public Host, public QObject {
+ public:
+  DesktopHostImpl(int& argc, char** argv, const WindowResources& res)
+      : app_(argc, argv), res_(res) {
+    if (translator_.load(QLocale(QLocale::Chinese, QLocale::Taiwan), "qtbase", "_",
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+      QApplication::installTranslator(&translator_);
+    app_.installEventFilter(this);
+    window_ = new MainWindow(this);
+    window_->setWindowTitle(FromBig5(res.title));
+    QImage icon = ImageOf(res.icon);
+    if (!icon.isNull()) window_->setWindowIcon(QIcon(QPixmap::fromImage(icon)));
+    view_ = new GameView(this);
+    view_->setFixedSize(804, 604);
+    window_->setCentralWidget(view_);
+    BuildMenu();
+    window_->layout()->setSizeConstraint(QLayout::SetFixedSize);
+    wake_.setSingleShot(true);
+    wake_.setInterval(1);
+  }
+  ~DesktopHostImpl() override {
+    app_.removeEventFilter(this);
+    delete window_;
+  }
+
+  void Push(const Event& e) { events_.push_back(e); }
+
+  bool PeekEvent(Event& out, bool mayWait) override {
+    if (events_.empty()) QCoreApplication::processEvents(QEventLoop::AllEvents);
+    if (events_.empty() && pending_.Empty() && !quitPosted_ && mayWait) {
+      wake_.start();
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    if (!events_.empty()) {
+      out = events_.front();
+      events_.pop_front();
+      return true;
+    }
+    if (!pending_.Empty()) {
+      out = Event{};
+      out.type = EventType::Paint;
+      out.rect = pending_;
+      pending_ = Rect{};
+      return true;
+    }
+    if (quitPosted_) {
+      quitPosted_ = false;
+      out = Event{};
+      out.type = EventType::Quit;
+      return true;
+    }
+    return false;
+  }
+
+  void Invalidate(const Rect& r) override {
+    Rect c{std::max(r.left, 0), std::max(r.top, 0), std::min(r.right, 800), std::min(r.bottom, 600)};
+    if (c.Empty()) return;
+    if (pending_.Empty()) {
+      pending_ = c;
+      return;
+    }
+    pending_ = {std::min(pending_.left, c.left), std::min(pending_.top, c.top),
+                std::max(pending_.right, c.right), std::max(pending_.bottom, c.bottom)};
+  }
+
+  void Present(const uint8_t* surface, const Rect& r) override {
+    Rect c{std::max(r.left, 0), std::max(r.top, 0), std::min(r.right, 800), std::min(r.bottom, 600)};
+    if (!surface || c.Empty()) return;
+    QImage& img = view_->Picture();
+    for (int y = c.top; y < c.bottom; ++y) {
+      const uint8_t* src = surface + (static_cast<size_t>(599 - y) * 800 + c.left) * 3;
+      uint8_t* dst = img.scanLine(y) + c.left * 3;
+      for (int x = c.left; x < c.right; ++x, src += 3, dst += 3) {
+        dst[0] = src[2];
+        dst[1] = src[1];
+        dst[2] = src[0];
+      }
+    }
+    view_->UpdatePicture(QRect(c.left, c.top, c.right - c.left, c.bottom - c.top));
+  }
+
+  void PostQuit() override {
+    quitPosted_ = true;
+    window_->allowClose = true;
+    window_->close();
+  }
+
+  BoxAnswer MessageBox(std::string_view text, TextEncoding enc, BoxKind kind) override {
+    QString t = enc == TextEncoding::Big5 ? FromBig5(std::string(text))
+                                          : QString::fromUtf8(text.data(), static_cast<int>(text.size()));
+    QMessageBox box(kind == BoxKind::ExclamationOk ? QMessageBox::Warning
+                    : kind == BoxKind::YesNo       ? QMessageBox::Question
+                                                   : QMessageBox::NoIcon,
+                    window_->windowTitle(), t, QMessageBox::NoButton,
+                    window_->isVisible() ? window_ : nullptr);
+    if (kind == BoxKind::YesNo) {
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+      box.setDefaultButton(QMessageBox::Yes);
+    } else {
+      box.setStandardButtons(QMessageBox::Ok);
+    }
+    int r = box.exec();
+    if (kind != BoxKind::YesNo) return BoxAnswer::Ok;
+    return r == QMessageBox::Yes ? BoxAnswer::Yes : BoxAnswer::No;
+  }
+
+  void ShowAboutBox() override {
+    QDialog dlg(window_);
+    dlg.setWindowTitle(FromBig5(res_.aboutCaption));
+    QFont font("AR PL UMing TW", 9);
+    dlg.setFont(font);
+    auto* row = new QHBoxLayout;
+    QImage icon = ImageOf(res_.icon);
+    if (!icon.isNull()) {
+      auto* pic = new QLabel;
+      pic->setPixmap(QPixmap::fromImage(icon));
+      row->addWidget(pic);
+    }
+    row->addWidget(new QLabel(FromBig5(res_.aboutLine)));
+    auto* ok = new QPushButton(FromBig5(res_.okText));
+    ok->setDefault(true);
+    QObject::connect(ok, &QPushButton::clicked, &dlg, &QDialog::accept);
+    auto* col = new QVBoxLayout(&dlg);
+    col->addLayout(row);
+    col->addWidget(ok, 0, Qt::AlignRight);
+    dlg.setFixedSize(dlg.sizeHint());
+    dlg.exec();
+  }
+
+  void ShowWindow() override {
+    window_->show();
+    window_->activateWindow();
+    view_->setFocus();
+  }
+  void HideWindow() override { window_->hide(); }
+
+  bool SetCursor(CursorKind kind) override {
+    if (kind == CursorKind::Arrow) {
+      view_->setCursor(Qt::ArrowCursor);
+      return true;
+    }
+    QImage img = ImageOf(res_.cursor);
+    if (img.isNull()) return false;
+    view_->setCursor(QCursor(QPixmap::fromImage(img), res_.cursor.hotX, res_.cursor.hotY));
+    return true;
+  }
+
+  bool SetFullScreen(bool on) override {
+    if (on) {
+      window_->layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+      view_->setMinimumSize(0, 0);
+      view_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+      view_->scaled = true;
+      window_->menuBar()->setVisible(false);
+      window_->showFullScreen();
+    } else {
+      window_->showNormal();
+      window_->menuBar()->setVisible(true);
+      view_->scaled = false;
+      view_->setFixedSize(804, 604);
+      window_->layout()->setSizeConstraint(QLayout::SetFixedSize);
+      window_->adjustSize();
+      window_->move(0, 0);
+    }
+    view_->update();
+    return true;
+  }
+
+  void SetMenuBarShown(bool shown) override { window_->menuBar()->setVisible(shown); }
+  int MenuBarHeight() const override { return window_->menuBar()->sizeHint().height(); }
+  int DisplayBitsPerPixel() const override {
+    QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->depth() : 32;
+  }
+  void SetMenuTextProvider(MenuTextProvider p) override { provider_ = p; }
+
+  void KeyEvent(QKeyEvent* e, bool down) {
+    // Auto-repeat sends presses only, as the original's key messages did.
+    if (!down && e->isAutoRepeat()) return;
+    bool keypad = e->modifiers() & Qt::KeypadModifier;
+    uint32_t vk = VirtualKeyFromQt(e->key(), keypad);
+    bool sys = e->key() == Qt::Key_F10 || e->key() == Qt::Key_Alt ||
+               (e->modifiers() & Qt::AltModifier);
+    if (vk) {
+      Event ev;
+      ev.type = down ? (sys ? EventType::SysKeyDown : EventType::KeyDown)
+                     : (sys ? EventType::SysKeyUp : EventType::KeyUp);
+      ev.key = vk;
+      Push(ev);
+    }
+    if (down && !sys) {
+      std::string utf8 = e->text().toStdString();
+      if (auto big5 = Utf8ToBig5(utf8)) {
+        for (char c : *big5) {
+          auto b = static_cast<uint8_t>(c);
+          if (b < 0x20 && b != 8 && b != 13 && b != 27) continue;
+          Event ch;
+          ch.type = EventType::Char;
+          ch.key = b;
+          Push(ch);
+        }
+      }
+    }
+  }
+
+  bool eventFilter(QObject* obj, QEvent* e) override {
+    if (!window_->isActiveWindow()) return false;
+    switch (e->type()) {
+      case QEvent::ShortcutOverride:
+        // Alt and F10 never reach the menu bar: every key is the game's.
+        e->accept();
+        return true;
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+        if (obj != static_cast<QObject*>(window_->windowHandle())) return true;
+        KeyEvent(static_cast<QKeyEvent*>(e), e->type() == QEvent::KeyPress);
+        return true;
+      default:
+        return false;
+    }
+  }
+
+  MainWindow* window_ = nullptr;
+  GameView* view_ = nullptr;
+
+ private:
+  void BuildMenu() {
+    for (const auto& popup : res_.menu) {
+      QMenu* m = window_->menuBar()->addMenu(FromBig5(popup.title));
+      for (const auto& item : popup.items) {
+        QAction* a = m->addAction(FromBig5(item.text));
+        uint32_t cmd = item.command;
+        actions_[cmd] = a;
+        QObject::connect(a, &QAction::triggered, [this, cmd] {
+          Event e;
+          e.type = EventType::Command;
+          e.key = cmd;
+          Push(e);
+        });
+      }
+      QObject::connect(m, &QMenu::aboutToShow, [this, m] {
+        if (!provider_) return;
+        for (auto& [cmd, action] : actions_) {
+          if (!m->actions().contains(action)) continue;
+          std::string t = provider_(cmd);
+          if (!t.empty()) action->setText(FromBig5(t));
+        }
+      });
+    }
+  }
+
+  QApplication app_;
+  QTranslator translator_;
+  WindowResources res_;
+  std::deque<Event> events_;
+  Rect pending_{};
+  bool quitPosted_ = false;
+  QTimer wake_;
+  MenuTextProvider provider_ = nullptr;
+  std::map<uint32_t, QAction*> actions_;
+};
+
+void PushMouse(DesktopHostImpl* host, EventType type, QPoint p) {
+  Event e;
+  e.type = type;
+  e.x = p.x();
+  e.y = p.y();
+  host->Push(e);
+}
+
+void GameView::mouseMoveEvent(QMouseEvent* e) {
+  PushMouse(host_, EventType::MouseMove, ToClient(e->position()));
+}
+
+void GameView::mousePressEvent(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton) PushMouse(host_, EventType::LButtonDown, ToClient(e->position()));
+  if (e->button() == Qt::RightButton) PushMouse(host_, EventType::RButtonDown, ToClient(e->position()));
+}
+
+void GameView::mouseReleaseEvent(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton) PushMouse(host_, EventType::LButtonUp, ToClient(e->position()));
+  if (e->button() == Qt::RightButton) PushMouse(host_, EventType::RButtonUp, ToClient(e->position()));
+}
+
+void MainWindow::closeEvent(QCloseEvent* e) {
+  if (allowClose) {
+    e->accept();
+    return;
+  }
+  // The frame asks first.
+  e->ignore();
+  Event ev;
+  ev.type = EventType::Close;
+  host_->Push(ev);
+}
+
+void MainWindow::changeEvent(QEvent* e) {
+  if (e->type() == QEvent::ActivationChange && !isActiveWindow()) {
+    Event ev;
+    ev.type = EventType::FocusLost;
+    host_->Push(ev);
+  }
+  QMainWindow::changeEvent(e);
+}
+
+}  // namespace
+
+std::unique_ptr<Host> CreateDesktopHost(int& argc, char** argv, const WindowResources& res) {
+  return std::make_unique<DesktopHostImpl>(argc, argv, res);
+}
+
+}  // namespace plat

@@ -1,0 +1,259 @@
+#include "platform/files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "platform/big5.h"
+
+namespace plat {
+namespace {
+
+// Case folding for names: ASCII letters only, never the trail byte of a
+// Big5 pair (trail bytes can look like letters).
+std::string FoldName(std::string_view s) {
+  std::string out(s);
+  for (size_t i = 0; i < out.size(); ++i) {
+    auto b = static_cast<uint8_t>(out[i]);
+    if (IsBig5Lead(b)) {
+      ++i;
+    } else if (b >= 'A' && b <= 'Z') {
+      out[i] = static_cast<char>(b - 'A' + 'a');
+    }
+  }
+  return out;
+}
+
+bool Exists(const std::string& p) {
+  struct stat st{};
+  return ::lstat(p.c_str(), &st) == 0;
+}
+
+std::string Join(const std::string& dir, std::string_view name) {
+  if (dir.empty()) return std::string(name);
+  if (dir.back() == '/') return dir + std::string(name);
+  return dir + "/" + std::string(name);
+}
+
+// The entry of dir whose name matches name case-insensitively.
+bool FindFolded(const std::string& dir, std::string_view name, std::string& found) {
+  DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
+  if (!d) return false;
+  std::string want = FoldName(name);
+  bool ok = false;
+  while (dirent* e = ::readdir(d)) {
+    if (FoldName(e->d_name) == want) {
+      found = e->d_name;
+      ok = true;
+      break;
+    }
+  }
+  ::closedir(d);
+  return ok;
+}
+
+std::string Unescape(std::string_view s) {
+  std::string out;
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '\\' && i + 3 < s.size()) {
+      int v = 0;
+      bool octal = true;
+      for (int k = 1; k <= 3; ++k) {
+        if (s[i + k] < '0' || s[i + k] > '7') {
+          octal = false;
+          break;
+        }
+        v = v * 8 + (s[i + k] - '0');
+      }
+      if (octal) {
+        out += static_cast<char>(v);
+        i += 3;
+        continue;
+      }
+    }
+    out += s[i];
+  }
+  return out;
+}
+
+struct Mount {
+  std::string point, type;
+};
+
+std::vector<Mount> ParseMounts(std::string_view text) {
+  std::vector<Mount> out;
+  std::istringstream in{std::string(text)};
+  std::string line;
+  while (std::getline(in, line)) {
+    std::istringstream f(line);
+    std::string dev, point, type;
+    if (f >> dev >> point >> type) out.push_back({Unescape(point), type});
+  }
+  return out;
+}
+
+std::string ReadMounts() {
+  std::ifstream f("/proc/self/mounts");
+  std::stringstream ss;
+  ss << f.rdbuf();
+  return ss.str();
+}
+
+bool IsOptical(const std::string& type) { return type == "iso9660" || type == "udf"; }
+
+}  // namespace
+
+std::string ResolvePath(std::string_view gamePath) {
+  std::string p(gamePath);
+  for (char& c : p)
+    if (c == '\\') c = '/';
+  std::string cur = (!p.empty() && p[0] == '/') ? "/" : "";
+  size_t i = 0;
+  bool missing = false;
+  while (i <= p.size()) {
+    size_t j = p.find('/', i);
+    if (j == std::string::npos) j = p.size();
+    std::string_view comp(p.data() + i, j - i);
+    i = j + 1;
+    if (comp.empty()) {
+      if (j == p.size()) break;
+      continue;
+    }
+    if (missing || comp == "." || comp == "..") {
+      cur = Join(cur, comp);
+      continue;
+    }
+    std::string exact = Join(cur, comp);
+    std::string found;
+    if (Exists(exact)) {
+      cur = exact;
+    } else if (FindFolded(cur, comp, found)) {
+      cur = Join(cur, found);
+    } else {
+      cur = exact;
+      missing = true;
+    }
+  }
+  if (!p.empty() && p.back() == '/' && (cur.empty() || cur.back() != '/')) cur += '/';
+  return cur;
+}
+
+bool FileExists(std::string_view gamePath) {
+  struct stat st{};
+  return ::stat(ResolvePath(gamePath).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+ReadResult ReadFileInto(std::string_view gamePath, uint8_t* dst, size_t capacity, size_t& size) {
+  size = 0;
+  int fd = ::open(ResolvePath(gamePath).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return ReadResult::Missing;
+  struct stat st{};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return ReadResult::Missing;
+  }
+  size = static_cast<size_t>(st.st_size);
+  if (size > capacity) {
+    ::close(fd);
+    return ReadResult::TooLarge;
+  }
+  size_t got = 0;
+  while (got < size) {
+    ssize_t n = ::read(fd, dst + got, size - got);
+    if (n <= 0) break;
+    got += static_cast<size_t>(n);
+  }
+  ::close(fd);
+  size = got;
+  return ReadResult::Ok;
+}
+
+std::optional<std::vector<uint8_t>> ReadFile(std::string_view gamePath) {
+  std::ifstream f(ResolvePath(gamePath), std::ios::binary);
+  if (!f) return std::nullopt;
+  return std::vector<uint8_t>((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+}
+
+bool WriteFileAtomic(std::string_view gamePath, const void* data, size_t size) {
+  std::string target = ResolvePath(gamePath);
+  size_t slash = target.rfind('/');
+  std::string dir = slash == std::string::npos ? "." : target.substr(0, slash + 1);
+  std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+  std::string tmpl = Join(dir, "." + name + ".XXXXXX");
+  std::vector<char> buf(tmpl.begin(), tmpl.end());
+  buf.push_back('\0');
+  int fd = ::mkstemp(buf.data());
+  if (fd < 0) return false;
+  const auto* p = static_cast<const uint8_t*>(data);
+  size_t done = 0;
+  bool ok = true;
+  while (done < size) {
+    ssize_t n = ::write(fd, p + done, size - done);
+    if (n <= 0) { ok = false; break; }
+    done += static_cast<size_t>(n);
+  }
+  ok = ok && ::fchmod(fd, 0644) == 0 && ::fsync(fd) == 0;
+  ok = (::close(fd) == 0) && ok;
+  if (ok) ok = ::rename(buf.data(), target.c_str()) == 0;
+  if (!ok) {
+    ::unlink(buf.data());
+    return false;
+  }
+  int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dfd >= 0) {
+    ::fsync(dfd);
+    ::close(dfd);
+  }
+  return true;
+}
+
+bool MakeDirectory(std::string_view gamePath) {
+  std::string p = ResolvePath(gamePath);
+  if (::mkdir(p.c_str(), 0755) == 0) return true;
+  struct stat st{};
+  return ::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::string ExecutableDir() {
+  char buf[PATH_MAX + 1];
+  ssize_t n = ::readlink("/proc/self/exe", buf, PATH_MAX);
+  if (n <= 0) return "./";
+  std::string p(buf, static_cast<size_t>(n));
+  size_t slash = p.rfind('/');
+  return slash == std::string::npos ? "./" : p.substr(0, slash + 1);
+}
+
+bool IsOnOpticalMount(std::string_view path, std::string_view mountsText) {
+  std::string p(path);
+  char real[PATH_MAX + 1];
+  if (::realpath(p.c_str(), real)) p = real;
+  const Mount* best = nullptr;
+  for (const auto& m : ParseMounts(mountsText)) {
+    const std::string& mp = m.point;
+    bool under = p == mp || mp == "/" ||
+                 (p.size() > mp.size() && p.compare(0, mp.size(), mp) == 0 && p[mp.size()] == '/');
+    // Later lines mount over earlier ones at the same point.
+    if (under && (!best || mp.size() >= best->point.size())) best = &m;
+  }
+  return best && IsOptical(best->type);
+}
+
+bool IsOnOpticalMount(std::string_view path) { return IsOnOpticalMount(path, ReadMounts()); }
+
+std::vector<std::string> OpticalMounts(std::string_view mountsText) {
+  std::vector<std::string> out;
+  for (const auto& m : ParseMounts(mountsText))
+    if (IsOptical(m.type)) out.push_back(m.point);
+  return out;
+}
+
+std::vector<std::string> OpticalMounts() { return OpticalMounts(ReadMounts()); }
+
+}  // namespace plat

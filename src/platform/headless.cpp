@@ -1,0 +1,106 @@
+#include "platform/headless.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/big5.h"
+
+namespace plat {
+
+HeadlessHost::HeadlessHost() : shown(800 * 600 * 3, 0) {}
+HeadlessHost::~HeadlessHost() = default;
+
+bool HeadlessHost::PeekEvent(Event& out, bool) {
+  // Input first; paint only when nothing else waits, as WM_PAINT; quit last.
+  if (!events.empty()) {
+    out = events.front();
+    events.pop_front();
+    return true;
+  }
+  if (!pending.Empty()) {
+    out = Event{};
+    out.type = EventType::Paint;
+    out.rect = pending;
+    pending = Rect{};
+    return true;
+  }
+  if (quitPosted) {
+    quitPosted = false;
+    out = Event{};
+    out.type = EventType::Quit;
+    return true;
+  }
+  return false;
+}
+
+void HeadlessHost::Invalidate(const Rect& r) {
+  Rect c{std::max(r.left, 0), std::max(r.top, 0), std::min(r.right, 800), std::min(r.bottom, 600)};
+  if (c.Empty()) return;
+  if (pending.Empty()) {
+    pending = c;
+  } else {
+    pending.left = std::min(pending.left, c.left);
+    pending.top = std::min(pending.top, c.top);
+    pending.right = std::max(pending.right, c.right);
+    pending.bottom = std::max(pending.bottom, c.bottom);
+  }
+}
+
+void HeadlessHost::Present(const uint8_t* surface, const Rect& r) {
+  Rect c{std::max(r.left, 0), std::max(r.top, 0), std::min(r.right, 800), std::min(r.bottom, 600)};
+  presented.push_back(c);
+  if (!surface || c.Empty()) return;
+  for (int y = c.top; y < c.bottom; ++y) {
+    size_t off = (static_cast<size_t>(599 - y) * 800 + static_cast<size_t>(c.left)) * 3;
+    std::memcpy(shown.data() + off, surface + off, static_cast<size_t>(c.right - c.left) * 3);
+  }
+}
+
+void HeadlessHost::PostQuit() { quitPosted = true; }
+
+BoxAnswer HeadlessHost::MessageBox(std::string_view text, TextEncoding enc, BoxKind kind) {
+  BoxAnswer a;
+  if (!answers.empty()) {
+    a = answers.front();
+    answers.pop_front();
+  } else {
+    a = kind == BoxKind::YesNo ? defaultAnswer : BoxAnswer::Ok;
+  }
+  if (kind != BoxKind::YesNo) a = BoxAnswer::Ok;
+  ShownBox box{enc == TextEncoding::Big5 ? Big5ToUtf8(text) : std::string(text), kind, a};
+  boxes.push_back(box);
+  if (onBox) onBox(box);
+  return a;
+}
+
+void HeadlessHost::ShowAboutBox() { ++aboutShown; }
+
+bool HeadlessHost::SetCursor(CursorKind kind) {
+  if (!cursorLoads && kind == CursorKind::Program) return false;
+  cursor = kind;
+  ++cursorSets;
+  return true;
+}
+
+bool HeadlessHost::SetFullScreen(bool on) {
+  if (on && refuseFullScreen) return false;
+  fullScreen = on;
+  return true;
+}
+
+void HeadlessHost::PushMouseMove(int x, int y) {
+  Event e;
+  e.type = EventType::MouseMove;
+  e.x = x;
+  e.y = y;
+  events.push_back(e);
+}
+
+void HeadlessHost::PushKey(uint32_t vk, bool down) {
+  Event e;
+  e.type = down ? EventType::KeyDown : EventType::KeyUp;
+  e.key = vk;
+  events.push_back(e);
+}
+
+}  // namespace plat
