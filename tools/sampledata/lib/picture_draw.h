@@ -1,0 +1,27 @@
+// The placeholder pictures and masks of the sample set.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "picture_archive.h"
+
+namespace sampledata {
+
+// Picture n of the sample archive, as its shape in the table says.
+RgbImage MakePicture(int n);
+
+// 3 x 5 glyphs of the digits 0 to 9 and "/", "+", ".", scaled; pixels of
+// the glyph are set, the rest is left.
+void DrawGlyph(RgbImage& im, int x, int y, char c, int scale, uint8_t r, uint8_t g, uint8_t b);
+void DrawNumber(RgbImage& im, int x, int y, int value, int scale, uint8_t r, uint8_t g, uint8_t b);
+
+// Mask bytes, bottom row first: the figure oval of Figure pictures (255
+// inside, a blended rim, 0 outside).
+std::vector<uint8_t> FigureMask(uint32_t width, uint32_t height);
+// The window masks of the landscape: 0 draws the landscape, 1 keeps.
+std::vector<uint8_t> WindowMask(bool keepEventArea);
+// 20 frames of 8 x 8; frame 19 holds every position.
+std::vector<uint8_t> TileMask();
+
+}  // namespace sampledata
