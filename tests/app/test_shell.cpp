@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/app_globals.h"
+#include "app/display_mode.h"
+#include "app/main_frame.h"
+#include "app/pump.h"
+#include "app/shell.h"
+#include "app/timer.h"
+#include "platform/big5.h"
+#include "platform/files.h"
+#include "support/headless_env.h"
+
+namespace {
+
+TEST(ProgramFolder, CutBeforeReleaseInAnyCase) {
+  struct Case {
+    const char* exeDir;
+    const char* folder;
+  } cases[] = {
+      {"/opt/Game/", "/opt/Game/"},
+      {"/opt/Game/Release/bin/", "/opt/Game/"},
+      {"/opt/Game/RELEASE/", "/opt/Game/"},
+      {"/home/A/release/x/Release/", "/home/A/"},
+      {"/opt/ReleaseNotes/", "/opt/ReleaseNotes/"},
+      {"/opt/prerelease/", "/opt/prerelease/"},
+      {"/opt/MixedCase/Dir", "/opt/MixedCase/Dir/"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ProgramFolder(c.exeDir), c.folder) << c.exeDir;
+}
+
+class ShellTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    qvtest::ResetHeadless();
+    dir_ = qvtest::MakeTempDir("shell");
+    char buf[4096];
+    old_ = ::getcwd(buf, sizeof buf);
+    ASSERT_EQ(::chdir(dir_.c_str()), 0);
+    g_cursorOption = 0;
+    g_cursor = kNoCursor;
+    g_quitting = 0;
+    g_quitReceived = false;
+    g_fullScreen = 0;
+  }
+  void TearDown() override {
+    ASSERT_EQ(::chdir(old_.c_str()), 0);
+    g_quitting = 0;
+    g_quitReceived = false;
+  }
+  std::string dir_, old_;
+};
+
+TEST_F(ShellTest, OptionsByteAndCursor) {
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> file;  // empty name: no file at all
+    bool exists;
+    uint8_t option;
+    plat::CursorKind cursor;
+  } cases[] = {
+      {"missing", {}, false, 0, plat::CursorKind::Program},
+      {"empty", {}, true, 0, plat::CursorKind::Program},
+      {"zero", {0}, true, 0, plat::CursorKind::Program},
+      {"one", {1}, true, 1, plat::CursorKind::Arrow},
+      {"other", {7, 1}, true, 7, plat::CursorKind::Arrow},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove_all("Save");
+    if (c.exists) {
+      std::filesystem::create_directory("Save");
+      std::ofstream f("Save/OPT.QZT", std::ios::binary);
+      f.write(reinterpret_cast<const char*>(c.file.data()), static_cast<std::streamsize>(c.file.size()));
+    }
+    g_cursorOption = ReadOptionsByte();
+    EXPECT_EQ(g_cursorOption, c.option) << c.name;
+    EXPECT_TRUE(LoadGameCursor()) << c.name;
+    EXPECT_EQ(qvtest::Host().cursor, c.cursor) << c.name;
+  }
+  // The cursor command flips to 0 from any other value and writes the byte,
+  // making the folder when no save made it yet.
+  std::filesystem::remove_all("Save");
+  ToggleCursorOption();
+  EXPECT_EQ(g_cursorOption, 0);
+  EXPECT_EQ(plat::ReadFile("./Save/OPT.QZT").value(), std::vector<uint8_t>{0});
+  ToggleCursorOption();
+  EXPECT_EQ(g_cursorOption, 1);
+  EXPECT_EQ(plat::ReadFile("./Save/OPT.QZT").value(), std::vector<uint8_t>{1});
+  EXPECT_EQ(qvtest::Host().cursor, plat::CursorKind::Arrow);
+}
+
+TEST_F(ShellTest, MenuTextsFollowTheState) {
+  EXPECT_EQ(plat::Big5ToUtf8(MenuItemText(plat::kCmdScreenMode)), "全螢幕模式(&F)");
+  EXPECT_EQ(plat::Big5ToUtf8(MenuItemText(plat::kCmdCursor)), "預設值 開啟(&C)");
+  OnCommand(plat::kCmdScreenMode);
+  EXPECT_TRUE(qvtest::Host().fullScreen);
+  EXPECT_EQ(plat::Big5ToUtf8(MenuItemText(plat::kCmdScreenMode)), "視窗模式(&W)");
+  OnCommand(plat::kCmdScreenMode);
+  EXPECT_FALSE(qvtest::Host().fullScreen);
+  EXPECT_EQ(IsFullScreen(), 0);
+  g_cursorOption = 1;
+  EXPECT_EQ(plat::Big5ToUtf8(MenuItemText(plat::kCmdCursor)), "預設值 關閉(&C)");
+  EXPECT_TRUE(MenuItemText(plat::kCmdAppAbout).empty());
+  OnCommand(plat::kCmdAppAbout);
+  EXPECT_EQ(qvtest::Host().aboutShown, 1);
+  qvtest::Host().refuseFullScreen = true;
+  EXPECT_EQ(SetScreenMode(nullptr, 0), 0u);
+  EXPECT_EQ(IsFullScreen(), 0);
+  EXPECT_EQ(SetScreenMode(nullptr, 7), 1u);
+}
+
+TEST_F(ShellTest, StartUpChecks) {
+  CGameApp app;
+  qvtest::Host().bitsPerPixel = 8;
+  EXPECT_FALSE(app.InitInstance());
+  ASSERT_EQ(qvtest::Host().boxes.size(), 1u);
+  EXPECT_EQ(qvtest::Host().boxes[0].text,
+            "目前的螢幕顯示無法對應高彩(High Color)模式。\n請立即變更您的螢幕畫面顯示模式。");
+  EXPECT_TRUE(qvtest::Host().hidden);
+  EXPECT_TRUE(CheckStartDrive());  // the test folder is no CD-ROM
+}
+
+TEST_F(ShellTest, CloseQuestion) {
+  CMainFrame frame;
+  qvtest::Host().answers = {plat::BoxAnswer::No};
+  frame.OnClose();
+  EXPECT_EQ(g_quitting.load(), 0);
+  EXPECT_FALSE(qvtest::Host().quitPosted);
+  EXPECT_FALSE(qvtest::Host().hidden);
+  ASSERT_EQ(qvtest::Host().boxes.size(), 1u);
+  EXPECT_EQ(qvtest::Host().boxes[0].text, "要結束遊戲嗎？");
+  EXPECT_EQ(qvtest::Host().boxes[0].kind, plat::BoxKind::YesNo);
+
+  qvtest::Host().answers = {plat::BoxAnswer::Yes};
+  frame.OnClose();
+  EXPECT_EQ(g_quitting.load(), 1);
+  EXPECT_TRUE(qvtest::Host().quitPosted);
+  EXPECT_TRUE(qvtest::Host().hidden);
+}
+
+// A close confirmed while a pumped wait runs ends the wait, and the quit
+// still reaches the main loop.
+CMainFrame* g_testFrame = nullptr;
+void Handle(const plat::Event& e) { g_testFrame->Dispatch(e); }
+
+TEST_F(ShellTest, QuitEndsAPumpedWait) {
+  CMainFrame frame;
+  g_testFrame = &frame;
+  SetEventHandler(Handle);
+  StartFrameTimer();
+  plat::Event close;
+  close.type = plat::EventType::Close;
+  qvtest::Host().Push(close);
+  qvtest::Host().answers = {plat::BoxAnswer::Yes};
+  SetWaitTicks(1000);  // no tick will come: only the quit can end it
+  PumpUntilWaitOver();
+  EXPECT_EQ(g_quitting.load(), 1);
+  EXPECT_FALSE(IsWaitOver());
+  EXPECT_TRUE(QuitPending());
+  EXPECT_FALSE(qvtest::Clock().Running());  // the close stopped the timer
+  // The main loop sees the quit.
+  while (PumpEvents()) {
+  }
+  EXPECT_TRUE(g_quitReceived);
+  ClearWaitTicks();
+  SetEventHandler(nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/files.h"
+#include "support/headless_env.h"
+
+namespace {
+
+void Touch(const std::string& p, const std::string& text = "x") { std::ofstream(p) << text; }
+
+TEST(FileResolver, MatchesEachComponentIgnoringCase) {
+  std::string root = qvtest::MakeTempDir("resolve");
+  ::mkdir((root + "Data").c_str(), 0755);
+  Touch(root + "Data/Window1.com");
+  Touch(root + "Data/exact.txt");
+  Touch(root + "Data/EXACT.TXT");
+  struct Case {
+    std::string game, want;
+  } cases[] = {
+      {root + "data\\window1.COM", root + "Data/Window1.com"},
+      {root + "DATA/WINDOW1.COM", root + "Data/Window1.com"},
+      {root + "Data/exact.txt", root + "Data/exact.txt"},      // exact match first
+      {root + "Data/EXACT.TXT", root + "Data/EXACT.TXT"},
+      {root + "data/missing/x.bin", root + "Data/missing/x.bin"},  // rest kept as given
+  };
+  for (const auto& c : cases) EXPECT_EQ(plat::ResolvePath(c.game), c.want) << c.game;
+}
+
+TEST(FileResolver, ReadsIntoCapacityOrRefuses) {
+  std::string root = qvtest::MakeTempDir("read");
+  Touch(root + "five", "12345");
+  Touch(root + "empty", "");
+  uint8_t buf[5] = {9, 9, 9, 9, 9};
+  size_t size = 0;
+  EXPECT_EQ(plat::ReadFileInto(root + "FIVE", buf, 5, size), plat::ReadResult::Ok);
+  EXPECT_EQ(size, 5u);
+  uint8_t small[4] = {7, 7, 7, 7};
+  EXPECT_EQ(plat::ReadFileInto(root + "five", small, 4, size), plat::ReadResult::TooLarge);
+  EXPECT_EQ(small[0], 7);  // nothing copied
+  EXPECT_EQ(plat::ReadFileInto(root + "empty", small, 4, size), plat::ReadResult::Ok);
+  EXPECT_EQ(size, 0u);
+  EXPECT_EQ(plat::ReadFileInto(root + "none", small, 4, size), plat::ReadResult::Missing);
+}
+
+TEST(FileResolver, AtomicWriteReplacesOrKeepsTheOldFile) {
+  std::string root = qvtest::MakeTempDir("atomic");
+  std::string target = root + "save.bin";
+  Touch(target, "old");
+  ASSERT_TRUE(plat::WriteFileAtomic(target, "new!", 4));
+  EXPECT_EQ(plat::ReadFile(target).value(), (std::vector<uint8_t>{'n', 'e', 'w', '!'}));
+  // A folder that cannot take the temporary file: the write fails, the old
+  // file stays as it was and no temporary is left behind.
+  ::chmod(root.c_str(), 0555);
+  bool wrote = plat::WriteFileAtomic(target, "other", 5);
+  ::chmod(root.c_str(), 0755);
+  if (::geteuid() != 0) {
+    EXPECT_FALSE(wrote);
+    EXPECT_EQ(plat::ReadFile(target).value().size(), 4u);
+  }
+  // Writing over a folder fails the rename: the folder is untouched.
+  ::mkdir((root + "dir").c_str(), 0755);
+  Touch(root + "dir/inside");
+  EXPECT_FALSE(plat::WriteFileAtomic(root + "dir", "x", 1));
+  EXPECT_TRUE(plat::FileExists(root + "dir/inside"));
+  int leftovers = 0;
+  for (const auto& e : std::filesystem::directory_iterator(root))
+    if (e.path().filename().string()[0] == '.') ++leftovers;
+  EXPECT_EQ(leftovers, 0);
+}
+
+TEST(FileResolver, OpticalMountsFromTheMountTable) {
+  const char* mounts =
+      "/dev/vda / ext4 rw 0 0\n"
+      "/dev/sr0 /media/cd\\040rom iso9660 ro 0 0\n"
+      "/dev/sr1 /media/dvd udf ro 0 0\n"
+      "tmpfs /media/dvd/over tmpfs rw 0 0\n";
+  EXPECT_EQ(plat::OpticalMounts(mounts), (std::vector<std::string>{"/media/cd rom", "/media/dvd"}));
+  struct Case {
+    const char* path;
+    bool optical;
+  } cases[] = {{"/media/cd rom/game", true}, {"/media/cd romx", false}, {"/media/dvd", true},
+               {"/media/dvd/over/x", false}, {"/home/user", false}};
+  for (const auto& c : cases) EXPECT_EQ(plat::IsOnOpticalMount(c.path, mounts), c.optical) << c.path;
+}
+
+}  // namespace
