@@ -24,12 +24,18 @@ bool HeadlessHost::PeekEvent(Event& out, bool) {
     pending = Rect{};
     return true;
   }
+  if (!scheduled.empty() && scheduled.front().first <= idlePolls) {
+    out = scheduled.front().second;
+    scheduled.pop_front();
+    return true;
+  }
   if (quitPosted) {
     quitPosted = false;
     out = Event{};
     out.type = EventType::Quit;
     return true;
   }
+  ++idlePolls;
   return false;
 }
 

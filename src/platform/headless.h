@@ -42,6 +42,9 @@ class HeadlessHost : public Host {
   void Push(const Event& e) { events.push_back(e); }
   void PushMouseMove(int x, int y);
   void PushKey(uint32_t vk, bool down);
+  // An event that arrives once the queue has been found empty n more times
+  // (n idle passes of the main loop: frames run in between).
+  void PushAfterIdle(int n, const Event& e) { scheduled.push_back({idlePolls + n, e}); }
   // Answers for the next boxes, in order; when none is queued a Yes/No box
   // gets defaultAnswer and the others Ok.
   std::deque<BoxAnswer> answers;
@@ -67,6 +70,8 @@ class HeadlessHost : public Host {
   std::vector<Rect> presented;
 
   std::deque<Event> events;
+  std::deque<std::pair<int, Event>> scheduled;
+  int idlePolls = 0;
   Rect pending{};  // collected Invalidate area
   bool quitPosted = false;
 };

@@ -81,7 +81,9 @@ TEST_F(FrameTest, TitleLeadsToPrologueOrStraightToTheMainScreen) {
     g_skipSetup = c.skip;
     RunFrame(nullptr);
     EXPECT_EQ(g_frameState, c.next) << c.title << "/" << c.skip;
-    if (c.title == 1 && c.skip) EXPECT_EQ(g_skipSetup, 0);  // the shortcut is used once
+    if (c.title == 1 && c.skip) {
+      EXPECT_EQ(g_skipSetup, 0);  // the shortcut is used once
+    }
   }
   // A running fade-out holds the title back.
   g_frameState = 1;
@@ -173,6 +175,7 @@ TEST_F(FrameTest, EndingViewerSingleChoice) {
   RunFrame(nullptr);
   RunFrame(nullptr);
   EXPECT_EQ(g_endingIndex, 24);
+  RunFrame(nullptr);  // plays it, back to the tier menu
   g_menuAnswers = {0, 0xFFFF};  // tier 1, cancelled: back to the tier menu
   RunFrame(nullptr);
   RunFrame(nullptr);

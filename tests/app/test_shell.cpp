@@ -6,12 +6,16 @@
 
 #include "app/app_globals.h"
 #include "app/display_mode.h"
+#include "app/frame.h"
 #include "app/main_frame.h"
 #include "app/pump.h"
 #include "app/shell.h"
+#include "app/surfaces.h"
 #include "app/timer.h"
+#include "app/work_memory.h"
 #include "platform/big5.h"
 #include "platform/files.h"
+#include "sampledata.h"
 #include "support/headless_env.h"
 
 namespace {
@@ -125,6 +129,7 @@ TEST_F(ShellTest, StartUpChecks) {
 
 TEST_F(ShellTest, CloseQuestion) {
   CMainFrame frame;
+  qvtest::Host().ShowWindow();
   qvtest::Host().answers = {plat::BoxAnswer::No};
   frame.OnClose();
   EXPECT_EQ(g_quitting.load(), 0);
@@ -167,6 +172,41 @@ TEST_F(ShellTest, QuitEndsAPumpedWait) {
   EXPECT_TRUE(g_quitReceived);
   ClearWaitTicks();
   SetEventHandler(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+int g_titleCalls = 0;
+// A title that sits in a pumped wait the timer never ends.
+uint32_t TitleInAPumpedWait() {
+  ++g_titleCalls;
+  SetWaitTicks(100000);
+  PumpUntilWaitOver();
+  return 0;
+}
+
+TEST_F(ShellTest, RunEndsWhenTheCloseComesDuringAPumpedWait) {
+  ASSERT_TRUE(sampledata::MakeFolders(dir_));
+  ASSERT_TRUE(sampledata::WriteDataImage(dir_));
+  g_frameCallees.runTitle = TitleInAPumpedWait;
+  plat::Event close;
+  close.type = plat::EventType::Close;
+  qvtest::Host().PushAfterIdle(3, close);
+  qvtest::Host().answers = {plat::BoxAnswer::Yes};
+  g_frameState = 0;
+  CGameApp app;
+  ASSERT_TRUE(app.InitInstance());
+  g_baseDir = dir_;
+  EXPECT_EQ(app.Run(), 0);
+  EXPECT_GE(g_titleCalls, 1);
+  EXPECT_EQ(g_screen, nullptr);    // released after the loop
+  EXPECT_EQ(g_workMem, nullptr);
+  EXPECT_FALSE(qvtest::Clock().Running());
+  g_frameCallees = DefaultFrameCallees();
+  ClearWaitTicks();
+  g_frameState = 0;
 }
 
 }  // namespace

@@ -15,8 +15,8 @@ TEST(Big5, KnownPairsDecodeAndEncode) {
     std::string big5;
   } cases[] = {
       {"一", "\xA4\x40"},          {"　", "\xA1\x40"},   {"要", "\xAD\x6E"},
-      {"＠", "\xA1\x49"},          {"＄", "\xA2\x43"},   {"－", "\xA1\xD0"},
-      {"細明體", "\xB2\xD3\xA9\xFA\xC5\xE9"},           {"═", "\xF9\xF9"},
+      {"＠", "\xA2\x49"},          {"＄", "\xA2\x43"},   {"－", "\xA1\xD0"},
+      {"細明體", "\xB2\xD3\xA9\xFA\xC5\xE9"},           {"═", "\xA2\xA4"},
       {"十", "\xA4\x51"},  // the common block wins over the duplicate A2CC
       {"A1", "A1"},
   };
@@ -27,6 +27,7 @@ TEST(Big5, KnownPairsDecodeAndEncode) {
 }
 
 TEST(Big5, UndecodableAndCutPairs) {
+  EXPECT_EQ(plat::Big5ToUtf8("\xF9\xF9"), "═");  // a duplicate decodes too
   EXPECT_EQ(plat::Big5PairToUnicode(0xA1, 0x30), 0u);  // trail out of range
   EXPECT_EQ(plat::Big5PairToUnicode(0x41, 0x41), 0u);  // not a lead byte
   EXPECT_EQ(plat::Big5ToUtf8("\xA4\x40\xA4"), "一");    // cut lead byte dropped
