@@ -1,0 +1,170 @@
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/audio.h"
+#include "platform/audio_midi.h"
+
+namespace plat {
+
+int32_t VolumeToGain(int32_t volume) {
+  if (volume >= 0) return 65536;
+  if (volume <= -10000) return 0;
+  return static_cast<int32_t>(std::lround(65536.0 * std::pow(10.0, volume / 2000.0)));
+}
+
+SoundBuffer::SoundBuffer(Mixer& mixer, const PcmFormat& f, uint32_t bytes)
+    : mixer_(mixer), format_(f), data_(bytes, f.bits == 8 ? 0x80 : 0) {}
+
+void SoundBuffer::Write(uint32_t offset, const uint8_t* src, uint32_t n) {
+  std::lock_guard<std::mutex> lock(mixer_.Lock());
+  if (offset >= data_.size()) return;
+  n = std::min<uint32_t>(n, Size() - offset);
+  std::memcpy(data_.data() + offset, src, n);
+}
+
+void SoundBuffer::Play() {
+  std::lock_guard<std::mutex> lock(mixer_.Lock());
+  playing_ = true;
+}
+
+void SoundBuffer::Stop() {
+  std::lock_guard<std::mutex> lock(mixer_.Lock());
+  playing_ = false;
+}
+
+bool SoundBuffer::IsPlaying() const {
+  std::lock_guard<std::mutex> lock(mixer_.Lock());
+  return playing_;
+}
+
+uint32_t SoundBuffer::Position() const {
+  std::lock_guard<std::mutex> lock(mixer_.Lock());
+  return pos_;
+}
+
+void SoundBuffer::SetPosition(uint32_t offset) {
+  std::lock_guard<std::mutex> lock(mixer_.Lock());
+  uint32_t align = std::max<uint32_t>(format_.BlockAlign(), 1);
+  pos_ = offset < Size() ? offset - offset % align : 0;
+  frac_ = 0;
+}
+
+void SoundBuffer::SetVolume(int32_t volume) {
+  int32_t g = VolumeToGain(volume);
+  std::lock_guard<std::mutex> lock(mixer_.Lock());
+  gain_ = g;
+}
+
+void SoundBuffer::SetNotify(const std::vector<uint32_t>& offsets, WaitList* list, int index) {
+  std::lock_guard<std::mutex> lock(mixer_.Lock());
+  notify_ = offsets;
+  list_ = list;
+  index_ = index;
+}
+
+Mixer::Mixer() : midi_(std::make_unique<MidiSynth>(m_)) {}
+Mixer::~Mixer() { midi_->Close(); }
+
+void Mixer::SetOutputFormat(uint32_t rate, uint16_t channels) {
+  std::lock_guard<std::mutex> lock(m_);
+  rate_ = rate ? rate : 44100;
+  channels_ = channels ? channels : 2;
+}
+
+SoundBuffer* Mixer::CreateBuffer(const PcmFormat& f, uint32_t bytes) {
+  if ((f.bits != 8 && f.bits != 16) || f.channels < 1 || f.channels > 2 || f.rate == 0 ||
+      bytes == 0 || bytes % f.BlockAlign() != 0)
+    return nullptr;
+  std::unique_ptr<SoundBuffer> b(new SoundBuffer(*this, f, bytes));
+  SoundBuffer* raw = b.get();
+  std::lock_guard<std::mutex> lock(m_);
+  buffers_.push_back(std::move(b));
+  return raw;
+}
+
+void Mixer::DestroyBuffer(SoundBuffer* b) {
+  std::unique_ptr<SoundBuffer> gone;
+  std::lock_guard<std::mutex> lock(m_);
+  for (auto it = buffers_.begin(); it != buffers_.end(); ++it)
+    if (it->get() == b) {
+      gone = std::move(*it);
+      buffers_.erase(it);
+      break;
+    }
+}
+
+namespace {
+
+inline int32_t SampleAt(const uint8_t* p, uint16_t bits) {
+  if (bits == 8) return (static_cast<int32_t>(p[0]) - 128) << 8;
+  return static_cast<int16_t>(static_cast<uint16_t>(p[0] | (p[1] << 8)));
+}
+
+}  // namespace
+
+// Linear interpolation between the current frame and the next; a frame is
+// consumed (and its notifications fire) when the position moves past it.
+void Mixer::MixBuffer(SoundBuffer& b, int32_t* acc, uint32_t frames) {
+  const uint16_t align = b.format_.BlockAlign();
+  const uint16_t bytesPer = b.format_.bits / 8;
+  const uint32_t size = b.Size();
+  const uint8_t* data = b.data_.data();
+  const uint64_t step = (static_cast<uint64_t>(b.format_.rate) << 32) / rate_;
+  const int64_t gain = b.gain_;
+  const bool stereo = b.format_.channels == 2;
+  for (uint32_t i = 0; i < frames; ++i) {
+    uint32_t next = b.pos_ + align;
+    if (next >= size) next = 0;
+    const uint8_t* cur = data + b.pos_;
+    const uint8_t* nxt = data + next;
+    int32_t l0 = SampleAt(cur, b.format_.bits);
+    int32_t r0 = stereo ? SampleAt(cur + bytesPer, b.format_.bits) : l0;
+    int32_t l = l0, r = r0;
+    if (b.frac_ != 0) {
+      int64_t t = static_cast<int64_t>(b.frac_ >> 16);  // 16-bit fraction
+      int32_t l1 = SampleAt(nxt, b.format_.bits);
+      int32_t r1 = stereo ? SampleAt(nxt + bytesPer, b.format_.bits) : l1;
+      l = l0 + static_cast<int32_t>(((l1 - l0) * t) >> 16);
+      r = r0 + static_cast<int32_t>(((r1 - r0) * t) >> 16);
+    }
+    acc[2 * i] += static_cast<int32_t>((l * gain) >> 16);
+    acc[2 * i + 1] += static_cast<int32_t>((r * gain) >> 16);
+    b.frac_ += step;
+    while (b.frac_ >= (uint64_t{1} << 32)) {
+      b.frac_ -= uint64_t{1} << 32;
+      uint32_t from = b.pos_;
+      for (uint32_t off : b.notify_)
+        if (off >= from && off < from + align && b.list_) b.list_->Set(b.index_);
+      b.pos_ = from + align >= size ? 0 : from + align;
+    }
+  }
+}
+
+void Mixer::Mix(int16_t* out, uint32_t frames) {
+  std::lock_guard<std::mutex> lock(m_);
+  acc_.assign(static_cast<size_t>(frames) * 2, 0);
+  // A silent buffer still moves, so its notifications go on.
+  for (auto& b : buffers_)
+    if (b->playing_) MixBuffer(*b, acc_.data(), frames);
+  midiBuf_.resize(static_cast<size_t>(frames) * 2);
+  if (midi_->Render(midiBuf_.data(), frames)) {
+    int64_t g = VolumeToGain(midi_->Volume());
+    for (size_t i = 0; i < midiBuf_.size(); ++i)
+      acc_[i] += static_cast<int32_t>((midiBuf_[i] * g) >> 16);
+  }
+  for (uint32_t i = 0; i < frames; ++i) {
+    int32_t l = std::clamp(acc_[2 * i], -32768, 32767);
+    int32_t r = std::clamp(acc_[2 * i + 1], -32768, 32767);
+    int16_t* o = out + static_cast<size_t>(i) * channels_;
+    if (channels_ == 1) {
+      o[0] = static_cast<int16_t>((l + r) / 2);
+    } else {
+      o[0] = static_cast<int16_t>(l);
+      o[1] = static_cast<int16_t>(r);
+      for (uint16_t c = 2; c < channels_; ++c) o[c] = 0;
+    }
+  }
+}
+
+}  // namespace plat

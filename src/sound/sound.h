@@ -1,0 +1,63 @@
+// The flat sound API: start-up, voice clips by number, music by number with
+// fades, the scenes' music requests, the festival's contestant voices and
+// the sound switches.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+extern uint8_t g_soundInitPending;
+extern uint8_t g_voiceOn;
+extern uint8_t g_voiceLatch;
+extern uint16_t g_musicOn;
+extern uint16_t g_musicSource;  // 1 stream files, 2 MIDI resources
+extern uint16_t g_curMusic;
+extern uint16_t g_homeMusic;
+extern uint8_t g_musicFadeOn;
+extern uint16_t g_musicFadeMode;
+extern int32_t g_streamFadeVolume;
+extern int32_t g_midiFadeVolume;
+extern uint32_t g_musicFadeTimer;
+extern uint16_t g_yushoChr;
+extern uint16_t g_butohChr;
+
+// Reads the raised daughter's condition flags for PlayHomeMusic (the
+// simulation installs it; until then she counts as well).
+extern uint16_t (*g_daughterConditionFlags)();
+// The name of contest entrant i (1..17), Big5, for SetYushoChr (also the
+// simulation's; until then no name matches).
+extern const char* (*g_contestEntrantName)(uint32_t i);
+
+extern const char* const g_bgmFiles[16];
+extern const char* const g_midiNames[16];
+const std::string& VoiceFile(uint32_t n);  // "" outside 0..839
+
+bool InitSound();
+void ShutdownSound();
+
+void PlayVoice(uint32_t n);
+// Looks for the clip under "QV" at the root of each mounted CD-ROM file
+// system; out is cleared first and left empty when none has it.
+void FindVoiceOnCdrom(const char* path, std::string& out);
+bool IsVoiceFinished();
+void SetVoiceOn(uint8_t on);
+uint8_t IsVoiceOn();
+
+bool PlayMusic(uint32_t id, uint8_t loop, uint32_t source);
+void StopMusic(uint32_t source);
+void StartMusicFade(uint8_t on, uint16_t mode);
+uint8_t IsFadeActive();
+uint8_t IsMusicFading();
+void UpdateMusicFade();
+void ChangeMusic(uint32_t id);
+void PlayHomeMusic();
+bool PlayMusicIfOn(uint32_t id, uint8_t loop);
+void StopMusicIfOn();
+void FadeOutMusic();
+void SetMusicOn(uint16_t on);
+void SetMusicSource(uint16_t source);
+
+void SetYushoChr(uint16_t index, const char* name, uint32_t mode);
+void PlayYushoVoice(uint32_t variant);
+void SetButohChr(uint16_t i);
+void PlayButohChrVoice(uint32_t variant);

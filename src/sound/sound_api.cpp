@@ -1,0 +1,40 @@
+// Start-up, shutdown and the voice switch.
+#include "app/app_globals.h"
+#include "sound/sound.h"
+#include "sound/sound_manager.h"
+
+uint8_t g_soundInitPending = 1;
+uint8_t g_voiceOn = 0;
+uint8_t g_voiceLatch = 0;
+uint16_t g_musicOn = 0;
+uint16_t g_musicSource = 2;
+uint16_t g_curMusic = 0;
+uint16_t g_homeMusic = 0;
+uint8_t g_musicFadeOn = 0;
+uint16_t g_musicFadeMode = 0;
+int32_t g_streamFadeVolume = 0;
+int32_t g_midiFadeVolume = 0;
+uint32_t g_musicFadeTimer = 0;
+uint16_t g_yushoChr = 0;
+uint16_t g_butohChr = 0;
+uint16_t (*g_daughterConditionFlags)() = nullptr;
+const char* (*g_contestEntrantName)(uint32_t) = nullptr;
+
+// The device decides; MIDI may be missing (no soundfont) and the streams
+// still play.
+bool InitSound() {
+  if (!g_soundInitPending) return true;
+  if (!g_soundManager.InitDirectSound()) return false;
+  if (g_soundManager.InitDirectMusic()) g_soundManager.InitMusicLoader(nullptr);
+  g_soundInitPending = 0;
+  return true;
+}
+
+void ShutdownSound() {
+  g_soundManager.ShutdownDirectSound();
+  g_soundInitPending = 1;
+}
+
+bool IsVoiceFinished() { return true; }
+void SetVoiceOn(uint8_t on) { g_voiceOn = on; }
+uint8_t IsVoiceOn() { return g_voiceOn; }
