@@ -123,7 +123,6 @@ class DesktopHostImpl : public Host, public QObject {
     if (translator_.load(QLocale(QLocale::Chinese, QLocale::Taiwan), "qtbase", "_",
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
       QApplication::installTranslator(&translator_);
-    app_.installEventFilter(this);
     window_ = new MainWindow(this);
     window_->setWindowTitle(FromBig5(res.title));
     QImage icon = ImageOf(res.icon);
@@ -135,6 +134,7 @@ class DesktopHostImpl : public Host, public QObject {
     window_->layout()->setSizeConstraint(QLayout::SetFixedSize);
     wake_.setSingleShot(true);
     wake_.setInterval(1);
+    app_.installEventFilter(this);
   }
   ~DesktopHostImpl() override {
     app_.removeEventFilter(this);
@@ -322,7 +322,7 @@ class DesktopHostImpl : public Host, public QObject {
   }
 
   bool eventFilter(QObject* obj, QEvent* e) override {
-    if (!window_->isActiveWindow()) return false;
+    if (!window_ || !window_->isActiveWindow()) return false;
     switch (e->type()) {
       case QEvent::ShortcutOverride:
         // Alt and F10 never reach the menu bar: every key is the game's.
