@@ -1,8 +1,6 @@
 // Placeholders for simulation functions not built yet.
 #include "app/callees.h"
 
-void RandomReset() {}
-uint32_t LoadNewGameData() { return 0; }
 uint32_t RunTitle() { return 0; }
 uint32_t RunPrologue() { return 1; }
 uint32_t RunGameCycle() { return 0; }

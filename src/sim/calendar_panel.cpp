@@ -1,0 +1,31 @@
+// The date panel of the main screen, drawn through the picture kinds.
+#include "app/callees.h"
+#include "sim/calendar.h"
+
+void (*g_calendarYearText)(uint16_t year) = nullptr;
+void (*g_calendarSeasonPicture)(uint16_t season) = nullptr;
+
+namespace {
+void CalendarHookNop() {}
+}  // namespace
+
+void DrawCalendarPanel() {
+  CalendarHookNop();
+  LoadPicKind(9, 18, g_calendar.year, 0, 7);
+  if (g_calendarYearText) g_calendarYearText(g_calendar.year);
+  LoadPicKind(1, 37, g_calendar.month, 0, 8);
+  LoadPicKind(1, 54, g_calendar.weekday, 0, 9);
+  LoadPicKind(9, 32, g_calendar.day, 0, 10);
+  if (g_calendarSeasonPicture) g_calendarSeasonPicture(g_calendar.season);
+}
+
+void RedrawCalendar() {
+  LoadPicKind(0, 0, 0, 0, 11);
+  DrawCalendarPanel();
+}
+
+void ReloadDateAndRedraw() {
+  ReadCurrentDate();
+  ComputeDayFlags();
+  RedrawCalendar();
+}

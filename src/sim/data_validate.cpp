@@ -1,0 +1,151 @@
+// Validation of a data-area image before it is parsed: a save is outside
+// input, and its offsets are used as they stand afterwards.
+#include <initializer_list>
+
+#include "sim/data_area.h"
+
+namespace {
+
+class Checker {
+ public:
+  explicit Checker(const DataView& v) : v_(v) {}
+
+  bool Fail(const char* why) {
+    if (!why_) why_ = why;
+    return false;
+  }
+  const char* Why() const { return why_; }
+
+  // [offset, offset + length) lies inside the image.
+  bool Span(uint32_t offset, uint32_t length) const {
+    return offset >= kImageOffset && offset <= kImageEnd && length <= kImageEnd - offset &&
+           v_.Has(offset, length);
+  }
+  bool Text(uint32_t offset) const { return Span(offset, 1) && v_.TextEnds(offset, kImageEnd); }
+  bool Date(uint32_t offset) const {
+    if (!Span(offset, kDateTextBytes)) return false;
+    auto digits = [&](uint32_t from, uint32_t n, uint32_t* out) {
+      uint32_t value = 0;
+      for (uint32_t i = 0; i < n; ++i) {
+        uint8_t c = v_.U8(offset + from + i);
+        if (c < '0' || c > '9') return false;
+        value = value * 10 + (c - '0');
+      }
+      *out = value;
+      return true;
+    };
+    uint32_t y, m, d;
+    if (v_.U8(offset + 4) != '/' || v_.U8(offset + 7) != '/') return false;
+    if (!digits(0, 4, &y) || !digits(5, 2, &m) || !digits(8, 2, &d)) return false;
+    return m >= 1 && m <= 12 && d >= 1 && d <= 31;
+  }
+  uint16_t W(uint32_t offset) const { return v_.U16(offset); }
+
+  // Entry i of a row table: its rows lie in the image.
+  bool RowTable(uint32_t table, uint32_t entries, uint32_t rowBytes, uint32_t maxRows) {
+    if (!Span(table, entries * 4)) return Fail("row table");
+    for (uint32_t i = 0; i < entries; ++i) {
+      uint32_t first = W(table + 4 * i), count = W(table + 4 * i + 2);
+      if (count > maxRows) return Fail("row count");
+      if (count && !Span(first, count * rowBytes)) return Fail("rows");
+    }
+    return true;
+  }
+  uint16_t ItemRows(uint32_t category) const {
+    return category < kItemCategoryCount ? W(items_ + 4 * category + 2) : 0;
+  }
+  void SetItemTable(uint32_t t) { items_ = t; }
+
+  bool Record(uint32_t rec) {
+    for (uint32_t w : {kRecFamilyName, kRecGivenName, kRecTitle})
+      if (!Text(W(rec + 2 * w))) return Fail("name text");
+    uint16_t speech = W(rec + 2 * kRecSpeech);
+    if (speech && !Text(speech)) return Fail("speech text");
+    if (W(rec + 2 * kRecStatCount) != kStatRowCount) return Fail("stat row count");
+    if (!Span(W(rec + 2 * kRecStatRows), kStatRowCount * kStatRowBytes)) return Fail("stat rows");
+    if (W(rec + 2 * kRecParamCount) != kParamRowCount) return Fail("parameter row count");
+    uint16_t params = W(rec + 2 * kRecParamRows);
+    if (!Span(params, kParamRowCount * kParamRowBytes)) return Fail("parameter rows");
+    if (!Date(W(params + kParamBirthday * kParamRowBytes + 6))) return Fail("birthday");
+
+    uint16_t items = W(rec + 2 * kRecItems);
+    if (!Span(items, kItemListBytes)) return Fail("item list");
+    uint16_t carried = W(items + 2);
+    if (carried > kMaxCarried) return Fail("carried count");
+    for (uint32_t k = 0; k < carried; ++k) {
+      uint16_t cat = W(items + 4 + 4 * k), index = W(items + 6 + 4 * k);
+      if (cat >= kItemCategoryCount || index >= ItemRows(cat)) return Fail("carried item");
+    }
+
+    uint16_t spells = W(rec + 2 * kRecSpells);
+    if (!Span(spells, 4 + 2 * kSpellRoom)) return Fail("spell list");
+    uint16_t spellCount = W(spells + 2);
+    if (spellCount > kMaxSpells || !Span(spells, 4 + 2 * spellCount)) return Fail("spell count");
+    for (uint32_t k = 1; k <= spellCount; ++k)
+      if (!Text(W(spells + 2 * (k + 1)))) return Fail("spell text");
+
+    uint16_t equip = W(rec + 2 * kRecEquip);
+    if (!Span(equip, kEquipBytes)) return Fail("equipment list");
+    for (uint32_t slot = 0; slot < 3; ++slot) {
+      uint16_t cat = W(equip + 4 * slot), index = W(equip + 4 * slot + 2);
+      if (cat == kEmptySlot) continue;
+      if (cat > 2 || index >= ItemRows(cat)) return Fail("equipment");
+    }
+
+    uint16_t reactions = W(rec + 2 * kRecReactions);
+    if (!Span(reactions, 4) || !Text(W(reactions)) || !Text(W(reactions + 2)))
+      return Fail("reaction texts");
+    return true;
+  }
+
+ private:
+  const DataView& v_;
+  const char* why_ = nullptr;
+  uint32_t items_ = 0;
+};
+
+bool Check(Checker& c, const DataView& v) {
+  uint32_t h = 0;
+  if (!FindDataTag(v, &h)) return c.Fail("no tag");
+  if (!c.Span(h, 2 * kHeaderWords)) return c.Fail("header");
+  auto hw = [&](uint32_t w) { return c.W(h + 2 * w); };
+
+  uint32_t persons = hw(1);
+  if (persons == 0 || persons > kImageSize / kRecordBytes) return c.Fail("person count");
+  if (!c.Span(hw(0), persons * kRecordBytes)) return c.Fail("person table");
+
+  c.SetItemTable(hw(2));
+  if (!c.RowTable(hw(2), kItemCategoryCount, kItemRowBytes, 0xFFFF)) return false;
+  if (!c.RowTable(hw(6), kActivityKindCount, kActivityRowBytes, kMaxActivityRows)) return false;
+
+  uint32_t dir = hw(8);
+  if (!c.Span(dir, 6)) return c.Fail("directory");
+  uint32_t words = c.W(dir);
+  for (uint32_t i = 0;; ++i) {
+    if (!c.Span(words + 2 * i, 2)) return c.Fail("state words");
+    if (c.W(words + 2 * i) == kStateEnd) break;
+  }
+  if (!c.Date(c.W(dir + 2))) return c.Fail("current date");
+  if (!c.Date(c.W(dir + 4))) return c.Fail("start date");
+
+  uint32_t grid = hw(10);
+  if (!c.Span(grid, 2)) return c.Fail("grid directory");
+  uint32_t cells = c.W(grid);
+  if (!c.Span(cells, 2 * kGridCells)) return c.Fail("grid block");
+  for (uint32_t row = 0; row < 3; ++row)
+    for (uint32_t col = 0; col < 2; ++col)
+      if (!c.Span(c.W(cells + 2 * (9 * row + col)), kDateTextBytes)) return c.Fail("grid date");
+
+  for (uint32_t i = 0; i < persons; ++i)
+    if (!c.Record(hw(0) + kRecordBytes * i)) return false;
+  return true;
+}
+
+}  // namespace
+
+bool ValidateDataArea(const DataView& area, const char** why) {
+  Checker c(area);
+  bool ok = area.Size() >= kImageEnd && Check(c, area);
+  if (why) *why = ok ? nullptr : (c.Why() ? c.Why() : "area too small");
+  return ok;
+}
