@@ -1,0 +1,229 @@
+// Big5 text on FreeType: monochrome glyphs, cached per font, placed on a
+// fixed half-width grid.
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_SIZES_H
+#include FT_TRUETYPE_TABLES_H
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/big5.h"
+#include "platform/text.h"
+#include "platform/text/font_resolve.h"
+
+namespace plat {
+namespace {
+
+constexpr int kDefaultHeight = 12;
+constexpr int kSurfaceW = 800, kSurfaceH = 600;
+
+struct Glyph {
+  int32_t left = 0, top = 0;  // bitmap origin from the pen and the baseline
+  int32_t w = 0, h = 0;
+  std::vector<uint8_t> mask;  // w x h, 1 = ink
+};
+
+struct Font {
+  FT_Size size = nullptr;
+  int32_t ascent = 0;     // pixels from the cell's top to the baseline
+  int32_t halfWidth = 0;  // the advance of one byte
+  bool bold = false;
+  std::unordered_map<uint32_t, Glyph> glyphs;
+};
+
+using Key = std::tuple<int32_t, int32_t, int32_t, std::string>;
+
+struct Painter {
+  std::mutex lock;
+  bool tried = false;
+  FT_Library library = nullptr;
+  FT_Face face = nullptr;
+  std::string file;
+  std::map<Key, FontId> ids;
+  std::vector<std::unique_ptr<Font>> fonts;  // FontId - 1
+};
+
+Painter& P() {
+  static Painter p;
+  return p;
+}
+
+// Opens the Ming font once; later calls reuse it (or its absence).
+bool OpenFace(Painter& p, std::string_view face) {
+  if (p.tried) return p.face != nullptr;
+  p.tried = true;
+  const FontFile f = ResolveFontFile(face);
+  if (f.path.empty()) {
+    std::fprintf(stderr, "text: no CJK Ming font found (install fonts-arphic-uming)\n");
+    return false;
+  }
+  if (FT_Init_FreeType(&p.library) != 0) return false;
+  if (FT_New_Face(p.library, f.path.c_str(), f.index, &p.face) != 0) {
+    std::fprintf(stderr, "text: cannot open font %s\n", f.path.c_str());
+    p.face = nullptr;
+    return false;
+  }
+  p.file = f.path;
+  return true;
+}
+
+// The cell of the font in font units: the Windows ascent and descent where
+// the font has them, as the cell height counts them.
+void CellUnits(FT_Face face, int32_t& ascent, int32_t& cell) {
+  const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+  if (os2 && os2->usWinAscent + os2->usWinDescent > 0) {
+    ascent = os2->usWinAscent;
+    cell = os2->usWinAscent + os2->usWinDescent;
+  } else {
+    ascent = face->ascender;
+    cell = face->ascender - face->descender;
+  }
+  if (cell <= 0) {
+    ascent = face->units_per_EM * 7 / 8;
+    cell = face->units_per_EM;
+  }
+}
+
+std::unique_ptr<Font> MakeFont(Painter& p, const FontParams& fp) {
+  auto font = std::make_unique<Font>();
+  if (FT_New_Size(p.face, &font->size) != 0) return nullptr;
+  FT_Activate_Size(font->size);
+  int32_t ascentUnits = 0, cellUnits = 0;
+  CellUnits(p.face, ascentUnits, cellUnits);
+  const double upem = p.face->units_per_EM ? p.face->units_per_EM : 1000;
+  const int32_t height = fp.height == 0 ? kDefaultHeight : fp.height;
+  int32_t em = 0, cellPx = 0;
+  if (height > 0) {
+    cellPx = height;
+    em = static_cast<int32_t>(std::lround(height * upem / cellUnits));
+  } else {
+    em = -height;
+    cellPx = static_cast<int32_t>(std::lround(em * cellUnits / upem));
+  }
+  em = std::clamp(em, 1, 1024);
+  font->halfWidth = fp.width > 0 ? std::min(fp.width, 512) : (em + 1) / 2;
+  const int32_t xEm = fp.width > 0 ? font->halfWidth * 2 : em;
+  if (FT_Set_Pixel_Sizes(p.face, static_cast<FT_UInt>(xEm), static_cast<FT_UInt>(em)) != 0) {
+    FT_Done_Size(font->size);
+    return nullptr;
+  }
+  font->ascent = static_cast<int32_t>(std::lround(cellPx * static_cast<double>(ascentUnits) / cellUnits));
+  font->bold = fp.weight >= 700;
+  return font;
+}
+
+const Glyph& GlyphOf(Painter& p, Font& font, uint32_t cp) {
+  auto it = font.glyphs.find(cp);
+  if (it != font.glyphs.end()) return it->second;
+  Glyph g;
+  FT_Activate_Size(font.size);
+  if (FT_Load_Char(p.face, cp, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME) == 0) {
+    const FT_GlyphSlot slot = p.face->glyph;
+    const FT_Bitmap& bm = slot->bitmap;
+    g.left = slot->bitmap_left;
+    g.top = slot->bitmap_top;
+    g.w = static_cast<int32_t>(bm.width);
+    g.h = static_cast<int32_t>(bm.rows);
+    g.mask.assign(static_cast<size_t>(g.w) * g.h, 0);
+    for (int32_t y = 0; y < g.h; ++y) {
+      const uint8_t* row = bm.buffer + static_cast<ptrdiff_t>(y) * bm.pitch;
+      for (int32_t x = 0; x < g.w; ++x) {
+        const bool ink = bm.pixel_mode == FT_PIXEL_MODE_MONO ? (row[x >> 3] >> (7 - (x & 7))) & 1
+                                                             : row[x] >= 128;
+        g.mask[static_cast<size_t>(y) * g.w + x] = ink;
+      }
+    }
+  }
+  return font.glyphs.emplace(cp, std::move(g)).first->second;
+}
+
+void Blit(uint8_t* surface, const Rect& clip, const Font& font, const Glyph& g, int32_t penX,
+          int32_t baseline, uint8_t red, uint8_t green, uint8_t blue) {
+  const int32_t bold = font.bold ? 1 : 0;
+  for (int32_t gy = 0; gy < g.h; ++gy) {
+    const int32_t y = baseline - g.top + gy;
+    if (y < clip.top || y >= clip.bottom) continue;
+    uint8_t* row = surface + static_cast<size_t>(kSurfaceH - 1 - y) * kSurfaceW * 3;
+    for (int32_t gx = 0; gx < g.w; ++gx) {
+      if (!g.mask[static_cast<size_t>(gy) * g.w + gx]) continue;
+      for (int32_t dx = 0; dx <= bold; ++dx) {
+        const int32_t x = penX + g.left + gx + dx;
+        if (x < clip.left || x >= clip.right) continue;
+        uint8_t* px = row + static_cast<size_t>(x) * 3;
+        px[0] = blue;
+        px[1] = green;
+        px[2] = red;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+FontId CreateTextFont(const FontParams& fp) {
+  Painter& p = P();
+  std::lock_guard<std::mutex> hold(p.lock);
+  if (!OpenFace(p, fp.face)) return 0;
+  const Key key{fp.height, fp.width, fp.weight >= 700 ? 700 : 400, std::string(fp.face)};
+  if (auto it = p.ids.find(key); it != p.ids.end()) return it->second;
+  std::unique_ptr<Font> font = MakeFont(p, fp);
+  if (!font) return 0;
+  p.fonts.push_back(std::move(font));
+  const FontId id = static_cast<FontId>(p.fonts.size());
+  p.ids.emplace(key, id);
+  return id;
+}
+
+int32_t FontHalfWidth(FontId id) {
+  Painter& p = P();
+  std::lock_guard<std::mutex> hold(p.lock);
+  if (id == 0 || id > p.fonts.size()) return 0;
+  return p.fonts[id - 1]->halfWidth;
+}
+
+std::string TextFontFile() {
+  Painter& p = P();
+  std::lock_guard<std::mutex> hold(p.lock);
+  OpenFace(p, {});
+  return p.file;
+}
+
+int32_t DrawBig5Text(uint8_t* surface, const Rect& clipIn, FontId id, int32_t x, int32_t y,
+                     const char* text, size_t len, uint8_t red, uint8_t green, uint8_t blue) {
+  Painter& p = P();
+  std::lock_guard<std::mutex> hold(p.lock);
+  if (!text || id == 0 || id > p.fonts.size()) return x;
+  Font& font = *p.fonts[id - 1];
+  const Rect clip{std::max(clipIn.left, 0), std::max(clipIn.top, 0),
+                  std::min(clipIn.right, kSurfaceW), std::min(clipIn.bottom, kSurfaceH)};
+  const bool draw = surface && !clip.Empty();
+  const int32_t baseline = y + font.ascent;
+  const auto* bytes = reinterpret_cast<const uint8_t*>(text);
+  size_t i = 0;
+  while (i < len) {
+    uint32_t cp = 0;
+    size_t used = 1;
+    if (IsBig5Lead(bytes[i])) {
+      if (i + 1 < len) {
+        cp = Big5PairToUnicode(bytes[i], bytes[i + 1]);
+        used = 2;
+      }
+    } else if (bytes[i] < 0x80) {
+      cp = bytes[i];
+    }
+    if (draw && cp > 0x20) Blit(surface, clip, font, GlyphOf(p, font, cp), x, baseline, red, green, blue);
+    x += font.halfWidth * static_cast<int32_t>(used);
+    i += used;
+  }
+  return x;
+}
+
+}  // namespace plat

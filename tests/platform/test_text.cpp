@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "picture_archive.h"
+#include "platform/big5.h"
+#include "platform/text.h"
+#include "sampledata.h"
+
+namespace {
+
+constexpr plat::Rect kWhole{0, 0, 800, 600};
+
+struct Canvas {
+  std::vector<uint8_t> px = std::vector<uint8_t>(800 * 600 * 3, 0);
+  const uint8_t* At(int x, int y) const { return &px[((599 - y) * 800 + x) * 3]; }
+  int Ink(int x0, int y0, int x1, int y1) const {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) n += At(x, y)[0] | At(x, y)[1] | At(x, y)[2] ? 1 : 0;
+    return n;
+  }
+  int Ink() const { return Ink(0, 0, 800, 600); }
+};
+
+plat::FontId Ming(int32_t h, int32_t w, int32_t weight = 900) {
+  return plat::CreateTextFont({h, w, weight, B5("細明體")});
+}
+
+TEST(TextPainter, MingFaceResolvesToACjkFont) {
+  EXPECT_FALSE(plat::TextFontFile().empty());
+  EXPECT_NE(Ming(20, 10), 0u);
+}
+
+TEST(TextPainter, FontsAreCachedByTheirParameters) {
+  EXPECT_EQ(Ming(20, 10), Ming(20, 10));
+  EXPECT_NE(Ming(20, 10), Ming(20, 0));
+  EXPECT_NE(Ming(20, 10), Ming(20, 10, 400));
+}
+
+TEST(TextPainter, EveryByteAdvancesTheHalfWidth) {
+  struct Case {
+    const char* name;
+    std::string text;
+    size_t len;
+    int32_t advance;  // in half-widths
+  };
+  const std::string pair = B5("明");
+  const Case cases[] = {
+      {"ascii", "AB1", 3, 3},
+      {"full width", pair + pair, 4, 4},
+      {"lead byte cut by the count", pair + pair, 3, 3},
+      {"undecodable pair keeps its width", "\x81\x30xy", 4, 4},
+      {"lead byte at the end", "a\xA4", 2, 2},
+  };
+  const plat::FontId f = Ming(20, 10);
+  ASSERT_EQ(plat::FontHalfWidth(f), 10);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Canvas cv;
+    EXPECT_EQ(plat::DrawBig5Text(cv.px.data(), kWhole, f, 100, 50, c.text.data(), c.len, 255, 255, 255),
+              100 + 10 * c.advance);
+  }
+}
+
+TEST(TextPainter, UndecodableAndCutBytesDrawNothing) {
+  const plat::FontId f = Ming(20, 10);
+  Canvas cv;
+  const std::string pair = B5("明");
+  plat::DrawBig5Text(cv.px.data(), kWhole, f, 0, 0, "\x81\x30", 2, 255, 255, 255);
+  plat::DrawBig5Text(cv.px.data(), kWhole, f, 0, 100, pair.data(), 1, 255, 255, 255);
+  EXPECT_EQ(cv.Ink(), 0);
+  plat::DrawBig5Text(cv.px.data(), kWhole, f, 0, 200, pair.data(), 2, 255, 255, 255);
+  EXPECT_GT(cv.Ink(0, 200, 20, 220), 20);
+}
+
+TEST(TextPainter, TheCellTopIsTheOrigin) {
+  const plat::FontId f = Ming(20, 10);
+  Canvas cv;
+  const std::string t = B5("體");
+  plat::DrawBig5Text(cv.px.data(), kWhole, f, 40, 40, t.data(), t.size(), 255, 255, 255);
+  EXPECT_EQ(cv.Ink(0, 0, 800, 40), 0);
+  EXPECT_EQ(cv.Ink(0, 60, 800, 600), 0);
+  EXPECT_EQ(cv.Ink(0, 0, 40, 600), 0);
+  EXPECT_GT(cv.Ink(40, 40, 62, 60), 30);
+}
+
+TEST(TextPainter, MonochromeAndStableWhenDrawnAgain) {
+  const plat::FontId f = Ming(24, 12);
+  const std::string t = B5("細明體 Level 12");
+  Canvas once, twice;
+  plat::DrawBig5Text(once.px.data(), kWhole, f, 10, 10, t.data(), t.size(), 200, 100, 50);
+  plat::DrawBig5Text(twice.px.data(), kWhole, f, 10, 10, t.data(), t.size(), 200, 100, 50);
+  plat::DrawBig5Text(twice.px.data(), kWhole, f, 10, 10, t.data(), t.size(), 200, 100, 50);
+  EXPECT_EQ(once.px, twice.px);
+  for (size_t i = 0; i < once.px.size(); i += 3) {
+    const bool bg = once.px[i] == 0 && once.px[i + 1] == 0 && once.px[i + 2] == 0;
+    const bool ink = once.px[i] == 50 && once.px[i + 1] == 100 && once.px[i + 2] == 200;
+    ASSERT_TRUE(bg || ink) << "pixel " << i / 3;
+  }
+}
+
+TEST(TextPainter, ClipsToTheRectangleAndTheSurface) {
+  const plat::FontId f = Ming(20, 10);
+  const std::string t = B5("明明明明");
+  Canvas cv;
+  plat::DrawBig5Text(cv.px.data(), {20, 0, 40, 600}, f, 0, 0, t.data(), t.size(), 255, 255, 255);
+  EXPECT_EQ(cv.Ink(0, 0, 20, 600) + cv.Ink(40, 0, 800, 600), 0);
+  EXPECT_GT(cv.Ink(20, 0, 40, 20), 0);
+  // Past every edge: nothing is written outside the buffer (ASan).
+  for (auto [x, y] : {std::pair{-15, -15}, {790, 590}, {-400, 300}, {780, -8}})
+    plat::DrawBig5Text(cv.px.data(), kWhole, f, x, y, t.data(), t.size(), 255, 255, 255);
+}
+
+TEST(TextPainter, HeightRulesAndBold) {
+  const std::string t = B5("明");
+  // The em height (negative) draws taller glyphs than the same cell height.
+  Canvas cell, em;
+  plat::DrawBig5Text(cell.px.data(), kWhole, Ming(20, 0), 0, 0, t.data(), 2, 255, 255, 255);
+  plat::DrawBig5Text(em.px.data(), kWhole, Ming(-20, 0), 0, 0, t.data(), 2, 255, 255, 255);
+  EXPECT_GE(em.Ink(), cell.Ink());
+  EXPECT_EQ(plat::FontHalfWidth(Ming(0, 0)), plat::FontHalfWidth(Ming(12, 0)));
+  Canvas thin, bold;
+  plat::DrawBig5Text(thin.px.data(), kWhole, Ming(20, 10, 400), 0, 0, t.data(), 2, 255, 255, 255);
+  plat::DrawBig5Text(bold.px.data(), kWhole, Ming(20, 10, 900), 0, 0, t.data(), 2, 255, 255, 255);
+  EXPECT_GT(bold.Ink(), thin.Ink());
+  // A width scales the half-width.
+  EXPECT_EQ(plat::FontHalfWidth(Ming(20, 7)), 7);
+}
+
+// Writes a sample of the painter's output for a look: QV_TEXT_SAMPLE=file.png
+TEST(TextPainter, SampleImage) {
+  const char* out = std::getenv("QV_TEXT_SAMPLE");
+  if (!out) GTEST_SKIP();
+  Canvas cv;
+  const std::string t = B5("細明體：養成 Level 12 GOLD 「你好」。");
+  int y = 10;
+  for (int h : {12, 14, 16, 18, 20, 24}) {
+    plat::DrawBig5Text(cv.px.data(), kWhole, Ming(h, h / 2), 10, y, t.data(), t.size(), 255, 255, 255);
+    y += h + 6;
+  }
+  sampledata::RgbImage im(800, 200);
+  for (int yy = 0; yy < 200; ++yy)
+    for (int x = 0; x < 800; ++x) {
+      const uint8_t* p = cv.At(x, yy);
+      im.Set(x, yy, p[2], p[1], p[0]);
+    }
+  ASSERT_TRUE(sampledata::WriteBytes(out, sampledata::EncodePng(im)));
+}
+
+}  // namespace
