@@ -101,6 +101,8 @@ TEST_F(SurfacesTest, DirtyRectUnionResetAndFetch) {
   // Nothing added: the fetch reads all zero.
   RECT d = Dirty();
   EXPECT_TRUE(IsRectZero(d));
+  RECT zero{};
+  AddDirtyRect(nullptr, &zero);
   RECT a, b;
   AddDirtyRect(nullptr, SetRect(&a, 100, 50, 200, 60));
   AddDirtyRect(nullptr, SetRect(&b, 20, 300, 150, 310));
@@ -109,7 +111,6 @@ TEST_F(SurfacesTest, DirtyRectUnionResetAndFetch) {
   EXPECT_EQ(d.top, 50);
   EXPECT_EQ(d.right, 200);
   EXPECT_EQ(d.bottom, 310);
-  RECT zero{};
   RECT out;
   AddDirtyRect(&out, &zero);
   EXPECT_EQ(out.left, 800);
