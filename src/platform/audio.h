@@ -25,6 +25,7 @@ class WaitList {
   explicit WaitList(int count);
   void Set(int i);
   void Reset(int i);
+  bool IsSet(int i);
   // Blocks until an event is set; returns the lowest one set.
   int WaitAny();
   // True once nothing is set and a waiter is blocked (the worker is idle).

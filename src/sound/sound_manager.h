@@ -82,6 +82,8 @@ class CSoundManager {
   StreamStatus GetStatus(uint32_t ch);
   // True once the worker has handled every notification so far.
   bool WaitWorkerIdle(uint32_t timeoutMs) { return waitList_.WaitIdle(timeoutMs); }
+  // The worker's events: 0 quit, 1 + channel the notifications.
+  plat::WaitList& Events() { return waitList_; }
 
  private:
   bool CreateChannelBuffer(STREAMCHANNEL& c, const plat::PcmFormat& f);

@@ -35,9 +35,9 @@ void PlayVoice(uint32_t n) {
     g_voiceLatch = 0;
     return;
   }
-  if (g_voiceLatch) return;
+  if (n >= kVoiceCount || g_voiceLatch) return;
   g_voiceLatch = 1;
-  if (g_voiceOn != 1 || n >= kVoiceCount) return;
+  if (g_voiceOn != 1) return;
   const std::string& path = VoiceFile(n);
   if (plat::FileExists(path)) {
     g_soundManager.PlayStream(0, path.c_str(), 0, 0);

@@ -17,6 +17,11 @@ void WaitList::Reset(int i) {
   set_[static_cast<size_t>(i)] = 0;
 }
 
+bool WaitList::IsSet(int i) {
+  std::lock_guard<std::mutex> lock(m_);
+  return set_[static_cast<size_t>(i)] != 0;
+}
+
 int WaitList::WaitAny() {
   std::unique_lock<std::mutex> lock(m_);
   for (;;) {
