@@ -322,7 +322,8 @@ class DesktopHostImpl : public Host, public QObject {
   }
 
   bool eventFilter(QObject* obj, QEvent* e) override {
-    if (!window_ || !window_->isActiveWindow()) return false;
+    // Open menus and boxes take their own keys.
+    if (!window_ || !window_->isActiveWindow() || QApplication::activePopupWidget()) return false;
     switch (e->type()) {
       case QEvent::ShortcutOverride:
         // Alt and F10 never reach the menu bar: every key is the game's.
