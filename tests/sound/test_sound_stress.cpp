@@ -1,0 +1,48 @@
+// Streams started, restarted and released from the main thread while the
+// callback mixes and the worker refills (run under ThreadSanitizer too).
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+#include "sound/sound_fixtures.h"
+#include "sound/sound_manager.h"
+#include "support/headless_env.h"
+
+namespace {
+
+TEST(SoundStress, StartAndReleaseAgainstWorkerAndCallback) {
+  std::string dir = qvtest::MakeTempDir("stress");
+  std::string clip = soundtest::WriteTone(dir, "clip.qv1", {22050, 1, 32}, 0.2, 1);
+  std::string music = soundtest::WriteTone(dir, "music.qv1", {44100, 2, 64}, 0.8, 2);
+  soundtest::NullDevice nd;
+  nd.dev.keep = false;
+  CSoundManager m;
+  ASSERT_TRUE(m.InitDirectSound());
+  std::atomic<bool> quit{false};
+  std::atomic<uint32_t> mixes{0};
+  std::thread callback([&] {
+    while (!quit.load()) {
+      nd.dev.AdvanceFrames(2205);  // 50 ms per call, far faster than real time
+      mixes.fetch_add(1);
+    }
+  });
+  for (int i = 0; i < 300; ++i) {
+    uint32_t ch = static_cast<uint32_t>(i % 2);
+    EXPECT_TRUE(m.PlayStream(ch, ch ? music.c_str() : clip.c_str(), i % 3 == 0, -(i % 5) * 100));
+    m.SetStreamVolume(1 - ch, -(i % 7) * 300);
+    if (i % 11 == 0) m.ReleaseStream(ch);
+    (void)m.GetStatus(ch);
+    if (i % 25 == 0) {
+      uint32_t seen = mixes.load();
+      while (mixes.load() < seen + 20) std::this_thread::yield();
+    }
+  }
+  m.ShutdownDirectSound();
+  quit = true;
+  callback.join();
+  EXPECT_FALSE(m.GetStatus(0).hasBuffer);
+  EXPECT_FALSE(m.GetStatus(1).hasBuffer);
+}
+
+}  // namespace
