@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 #include "sound/sound_fixtures.h"
@@ -23,8 +24,9 @@ TEST(SoundStress, StartAndReleaseAgainstWorkerAndCallback) {
   std::atomic<uint32_t> mixes{0};
   std::thread callback([&] {
     while (!quit.load()) {
-      nd.dev.AdvanceFrames(2205);  // 50 ms per call, far faster than real time
+      nd.dev.AdvanceFrames(2205);  // 50 ms each millisecond: fifty times real time
       mixes.fetch_add(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
   });
   for (int i = 0; i < 300; ++i) {
