@@ -34,7 +34,10 @@ void CMainFrame::OnClose() {
 void CMainFrame::Dispatch(const plat::Event& e) {
   using plat::EventType;
   switch (e.type) {
-    case EventType::MouseMove: OnMouseMove(e.x, e.y); break;
+    case EventType::MouseMove:
+      OnSetCursor();  // as the cursor message before each move
+      OnMouseMove(e.x, e.y);
+      break;
     case EventType::LButtonDown: OnLButtonDown(e.x, e.y); break;
     case EventType::LButtonUp: OnLButtonUp(e.x, e.y); break;
     case EventType::RButtonDown: OnRButtonDown(e.x, e.y); break;

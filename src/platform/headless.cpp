@@ -65,14 +65,15 @@ void HeadlessHost::Present(const uint8_t* surface, const Rect& r) {
 void HeadlessHost::PostQuit() { quitPosted = true; }
 
 BoxAnswer HeadlessHost::MessageBox(std::string_view text, TextEncoding enc, BoxKind kind) {
-  BoxAnswer a;
-  if (!answers.empty()) {
-    a = answers.front();
-    answers.pop_front();
-  } else {
-    a = kind == BoxKind::YesNo ? defaultAnswer : BoxAnswer::Ok;
+  // Only a box with a choice takes a scripted answer.
+  BoxAnswer a = BoxAnswer::Ok;
+  if (kind == BoxKind::YesNo) {
+    a = defaultAnswer;
+    if (!answers.empty()) {
+      a = answers.front();
+      answers.pop_front();
+    }
   }
-  if (kind != BoxKind::YesNo) a = BoxAnswer::Ok;
   ShownBox box{enc == TextEncoding::Big5 ? Big5ToUtf8(text) : std::string(text), kind, a};
   boxes.push_back(box);
   if (onBox) onBox(box);

@@ -45,8 +45,8 @@ class HeadlessHost : public Host {
   // An event that arrives once the queue has been found empty n more times
   // (n idle passes of the main loop: frames run in between).
   void PushAfterIdle(int n, const Event& e) { scheduled.push_back({idlePolls + n, e}); }
-  // Answers for the next boxes, in order; when none is queued a Yes/No box
-  // gets defaultAnswer and the others Ok.
+  // Answers for the next Yes/No boxes, in order; when none is queued they
+  // get defaultAnswer. Other boxes answer Ok.
   std::deque<BoxAnswer> answers;
   BoxAnswer defaultAnswer = BoxAnswer::No;
   // Called while a box is open (to act from inside a modal loop).
