@@ -210,3 +210,25 @@ TEST_F(ShellTest, RunEndsWhenTheCloseComesDuringAPumpedWait) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ShellTest, RunEndsCleanlyWithoutNewGameData) {
+  g_titleCalls = 0;
+  g_frameCallees.runTitle = TitleInAPumpedWait;
+  g_frameState = 0;
+  CGameApp app;
+  ASSERT_TRUE(app.InitInstance());
+  g_baseDir = dir_;  // no Data folder here
+  EXPECT_EQ(app.Run(), 0);
+  EXPECT_EQ(g_titleCalls, 0);
+  bool told = false;
+  for (const auto& b : qvtest::Host().boxes)
+    told = told || b.text.find("Window1.com") != std::string::npos;
+  EXPECT_TRUE(told);
+  EXPECT_EQ(g_screen, nullptr);
+  g_frameCallees = DefaultFrameCallees();
+  g_frameState = 0;
+}
+
+}  // namespace
