@@ -37,6 +37,10 @@ char* StatValueTexts(uint8_t op);
 char* MainWindowTexts(uint8_t op);
 char* NarrationTexts(uint8_t op);
 char* StaffRollTexts(uint8_t op);
+char* CalendarGridTexts(uint8_t op);
+char* BracketNameTexts(uint8_t op);
+void PutCalendarDayGrid();
+void PutNewGameYears();
 // Frees every text group in the order of the release at exit.
 void FreeAllTextGroups();
 
@@ -62,6 +66,10 @@ void LoadResidentPictureSets();
 void FreeResidentPictureSets();
 void FreeEffectPictures();
 void FreeWorkPictures();
+// The item-page layout mode (0 items, 1 lesson fees, 2 jobs), read by the
+// item-page text puts.
+extern uint8_t g_itemPageLayoutMode;
+void SetItemPageLayoutMode(uint8_t mode);
 
 // Save-buffer slots (the shell's, built with the surfaces).
 void LoadBuf(uint32_t slot, uint32_t freeAll);

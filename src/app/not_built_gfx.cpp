@@ -7,7 +7,6 @@ uint32_t GirlClothAll(uint32_t, uint32_t, uint32_t) { return 0; }
 uint32_t MushaAll(uint32_t, uint32_t, uint32_t, uint32_t, uint32_t) { return 0; }
 uint8_t EndPicAll(uint32_t, int32_t, int32_t, int32_t, int32_t, uint8_t) { return 0; }
 uint32_t BoxDimStep() { return 0; }
-void LoadPicKind(uint16_t, uint16_t, uint16_t, uint16_t, uint32_t) {}
 void ClearPlanes() {}
 void ClearScreenBlack() {}
 void ApplyBasePalette() {}
@@ -16,3 +15,5 @@ void PointTextPlanes() {}
 void LoadResidentPictureSets() {}
 void FreeResidentPictureSets() {}
 void FreeEffectPictures() {}
+uint8_t g_itemPageLayoutMode = 0;
+void SetItemPageLayoutMode(uint8_t mode) { g_itemPageLayoutMode = mode; }

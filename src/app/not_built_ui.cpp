@@ -17,4 +17,8 @@ char* StatValueTexts(uint8_t) { return nullptr; }
 char* MainWindowTexts(uint8_t) { return nullptr; }
 char* NarrationTexts(uint8_t) { return nullptr; }
 char* StaffRollTexts(uint8_t) { return nullptr; }
+char* CalendarGridTexts(uint8_t) { return nullptr; }
+char* BracketNameTexts(uint8_t) { return nullptr; }
+void PutCalendarDayGrid() {}
+void PutNewGameYears() {}
 void FreeAllTextGroups() {}

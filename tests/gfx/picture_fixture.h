@@ -17,6 +17,23 @@
 
 namespace qvtest {
 
+// Moves the current directory into root for its lifetime.
+class InFolder {
+ public:
+  explicit InFolder(const std::string& root) {
+    char* cwd = getcwd(nullptr, 0);
+    old_ = cwd ? cwd : ".";
+    free(cwd);
+    if (chdir(root.c_str()) != 0) ADD_FAILURE() << "chdir " << root;
+  }
+  ~InFolder() {
+    if (chdir(old_.c_str()) != 0) ADD_FAILURE() << "chdir back";
+  }
+
+ private:
+  std::string old_;
+};
+
 class PictureFolder {
  public:
   explicit PictureFolder(const std::vector<std::vector<uint8_t>>& streams,
