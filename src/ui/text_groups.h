@@ -1,0 +1,71 @@
+// Text groups: each manager owns a fixed set of heap text buffers that the
+// puts fill and paint draws. One op byte selects get, allocate, free or
+// clear.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// size - 1 spaces and a NUL.
+void FillSpaces(char* buf, size_t size);
+
+struct TextGroup {
+  static constexpr int kMaxBuffers = 70;
+  const uint16_t* sizes;  // bytes of each buffer
+  uint8_t count;
+  const uint8_t* ops;     // the get op of each buffer; null: the index
+  uint8_t allocOp, freeOp, clearOp;
+  uint32_t allocBit;      // overlay bit set on allocate (0: none)
+  bool otherOpsGiveBuffer;  // any other op returns buffer 0
+  void (*afterAlloc)() = nullptr;
+  void (*afterClear)() = nullptr;
+  char* buffers[kMaxBuffers] = {};
+
+  char* Run(uint8_t op);
+  // Buffer i by index (null when out of range or not allocated).
+  char* At(int i) const { return i >= 0 && i < count ? buffers[i] : nullptr; }
+  size_t SizeOf(int i) const { return i >= 0 && i < count ? sizes[i] : 0; }
+};
+
+// The managers of the interface's paint-time texts.
+char* NewGameTexts(uint8_t op);
+char* ProloguePageTexts(uint8_t op);
+char* NarrationTexts(uint8_t op);
+char* MenuItemTexts(uint8_t op);
+char* CalendarGridTexts(uint8_t op);
+char* StatusCardTexts(uint8_t op);
+char* ParamValueTexts(uint8_t op);
+char* StatSubValueTexts(uint8_t op);
+char* ParamNumberTexts(uint8_t op);
+char* ParamLabelTexts(uint8_t op);
+char* ParamTitleText(uint8_t op);
+char* StatValueTexts(uint8_t op);
+char* ItemNumberTexts(uint8_t op);
+char* ItemCellTexts(uint8_t op);
+char* MainWindowTexts(uint8_t op);
+char* ScheduleTexts(uint8_t op);
+char* BracketNameTexts(uint8_t op);
+// Boxed fields and the staff roll.
+char* MapLabelTexts(uint8_t op);
+char* PlateTexts(uint8_t op);
+char* TableTextsA(uint8_t op);
+char* TableDigitTexts(uint8_t op);
+char* TableNumberTexts(uint8_t op);
+char* TableWordTexts(uint8_t op);
+char* MoneyText(uint8_t op);
+char* StaffRollTexts(uint8_t op);
+extern uint8_t g_staffRollMode;
+
+void FreeAllTextGroups();
+
+// The group objects, for the puts that need a buffer's size.
+extern TextGroup g_newGameGroup, g_prologueGroup, g_narrationGroup, g_menuItemGroup,
+    g_calendarGroup, g_statusCardGroup, g_paramValueGroup, g_statSubValueGroup,
+    g_paramNumberGroup, g_paramLabelGroup, g_paramTitleGroup, g_statValueGroup,
+    g_itemNumberGroup, g_itemCellGroup, g_mainWindowGroup, g_scheduleGroup, g_bracketGroup,
+    g_mapLabelGroup, g_plateGroup, g_tableAGroup, g_tableDigitGroup, g_tableNumberGroup,
+    g_tableWordGroup, g_moneyGroup, g_staffRollGroup;
+
+// The buffer index of a NewGameTexts op (ops 8, 9, 10, 12, 13, 14 are the
+// single fields), -1 for none.
+int NewGameBufferIndex(uint8_t op);
