@@ -234,8 +234,9 @@ bool IsOnOpticalMount(std::string_view path, std::string_view mountsText) {
   std::string p(path);
   char real[PATH_MAX + 1];
   if (::realpath(p.c_str(), real)) p = real;
+  const std::vector<Mount> mounts = ParseMounts(mountsText);
   const Mount* best = nullptr;
-  for (const auto& m : ParseMounts(mountsText)) {
+  for (const auto& m : mounts) {
     const std::string& mp = m.point;
     bool under = p == mp || mp == "/" ||
                  (p.size() > mp.size() && p.compare(0, mp.size(), mp) == 0 && p[mp.size()] == '/');
