@@ -20,9 +20,16 @@ namespace {
 class SoundApiTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
+    // The clips these tests play, and every tune.
     root_ = new std::string(qvtest::MakeTempDir("soundset"));
     ASSERT_TRUE(sampledata::MakeFolders(*root_));
-    ASSERT_TRUE(sampledata::WriteSoundSet(*root_));
+    const sampledata::Mp3Params voice{22050, 1, 32}, music{22050, 2, 48};
+    for (uint32_t n = 1; n <= 813; n = n == 10 ? 680 : n + 1)
+      soundtest::WriteFile(*root_, VoiceFile(n).substr(2),
+                           sampledata::MakeQv1(sampledata::RenderVoiceClip(n, voice), voice));
+    for (uint32_t id = 1; id <= 15; ++id)
+      soundtest::WriteFile(*root_, std::string(g_bgmFiles[id]).substr(2),
+                           sampledata::MakeQv1(sampledata::RenderTune(id, music), music));
   }
   static void TearDownTestSuite() { delete root_; }
 
