@@ -70,6 +70,8 @@ void FreeWorkPictures();
 // item-page text puts.
 extern uint8_t g_itemPageLayoutMode;
 void SetItemPageLayoutMode(uint8_t mode);
+// Set by the planar model's solid-page routine: paint shows the backup page.
+extern uint8_t g_showSolidPage;
 
 // Save-buffer slots (the shell's, built with the surfaces).
 void LoadBuf(uint32_t slot, uint32_t freeAll);

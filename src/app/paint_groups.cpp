@@ -1,0 +1,231 @@
+// The paint-time text groups, in the order paint draws them.
+#include <cstdint>
+#include <cstring>
+#include <initializer_list>
+
+#include "app/paint_text.h"
+#include "ui/text_groups.h"
+
+namespace {
+
+using Manager = char* (*)(uint8_t);
+
+TEXTSLOT Slot(TextSlotId id) {
+  TEXTSLOT t;
+  GetMyText(&t, id);
+  return t;
+}
+
+// n bytes at offset of buffer i, held inside the buffer.
+size_t Within(const TextGroup& g, int i, size_t offset, size_t n) {
+  const size_t size = g.SizeOf(i);
+  if (offset >= size) return 0;
+  return n < size - offset ? n : size - offset;
+}
+
+// Shadow below, then the face twice: one pixel down and in place.
+void ThreePass(const PaintPen& pen, const TEXTSLOT& c, int32_t x, int32_t y, const char* t,
+               size_t len = SIZE_MAX) {
+  PaintShadow(pen, c, x, y + 2, t, len);
+  PaintFace(pen, c, x, y + 1, t, len);
+  PaintFace(pen, c, x, y, t, len);
+}
+
+// Buffers 0..count-1 at the positions of slots first.., in the first slot's
+// font, each in the first slot's colour or its own.
+void FaceList(uint8_t* surface, TextSlotId first, int count, Manager get, FontRule rule,
+              bool ownColour, int32_t minY = INT32_MIN, int32_t maxY = INT32_MAX) {
+  const TEXTSLOT head = Slot(first);
+  const PaintPen pen = MakePen(surface, head, rule);
+  for (int i = 0; i < count; ++i) {
+    const char* text = get(static_cast<uint8_t>(i));
+    if (!text) continue;
+    const TEXTSLOT at = Slot(first + i);
+    if (at.y <= minY || at.y >= maxY) continue;
+    PaintFace(pen, ownColour ? at : head, at.x, at.y, text);
+  }
+}
+
+void NewGameKeyboard(uint8_t* surface) {
+  const TEXTSLOT head = Slot(0x40000001);
+  const PaintPen pen = MakePen(surface, head, FontRule::TwoS);
+  if (g_newGameLineMode == 0) {
+    for (int r = 0; r < 5; ++r) {
+      const char* row = NewGameTexts(static_cast<uint8_t>(r));
+      if (!row) continue;
+      for (int pass = 0; pass < 2; ++pass) {
+        for (int k = 0; k < 12; ++k) {
+          const TEXTSLOT at = Slot(0x40000001 + 12 * r + k);
+          const char* key = row + 4 * k;
+          if (pass == 0) {
+            PaintShadow(pen, head, at.x, at.y + 2, key, 2);
+          } else {
+            PaintFace(pen, head, at.x, at.y + 1, key, 2);
+            PaintFace(pen, head, at.x, at.y, key, 2);
+          }
+        }
+      }
+    }
+    if (const char* row5 = NewGameTexts(5)) {
+      const TextSlotId ids[] = {0x4000003D, 0x4000003E, 0x40000041};
+      const size_t offsets[] = {0, 8, 32};
+      for (int i = 0; i < 3; ++i) {
+        const TEXTSLOT at = Slot(ids[i]);
+        ThreePass(pen, head, at.x, at.y, row5 + offsets[i], Within(g_newGameGroup, 5, offsets[i], 6));
+      }
+    }
+  } else if (const char* row1 = NewGameTexts(1)) {
+    for (int k = 0; k < 12; ++k) {
+      const TEXTSLOT at = Slot(0x4000000D + k);
+      ThreePass(pen, head, at.x, at.y, row1 + 4 * k, Within(g_newGameGroup, 1, 4 * k, 4));
+    }
+  }
+}
+
+void NewGameFields(uint8_t* surface, uint32_t flags) {
+  if (flags & 0x4) {
+    if (const char* t = NewGameTexts(8)) {
+      const TEXTSLOT c = Slot(4);
+      const PaintPen pen = MakePen(surface, c, FontRule::TwoS_S);
+      PaintShadow(pen, c, c.x, c.y, t);
+      PaintFace(pen, c, c.x, c.y - 1, t);
+    }
+  }
+  if (flags & 0x8) {
+    if (const char* t = NewGameTexts(9)) {
+      const TEXTSLOT c = Slot(8);
+      const PaintPen pen = MakePen(surface, c, FontRule::TwoS_S);
+      PaintShadow(pen, c, c.x, c.y + 1, t);
+      PaintFace(pen, c, c.x, c.y, t);
+    }
+  }
+  const TEXTSLOT years = Slot(0x10);
+  if (flags & 0x10) {
+    const PaintPen pen = MakePen(surface, years, FontRule::TwoS_S);
+    if (const char* t = NewGameTexts(12))
+      for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) PaintFace(pen, years, 170 + 250 * i, 76 + 110 * j, t);
+    if (const char* t = NewGameTexts(13))
+      for (int32_t x : {170, 420, 670}) PaintFace(pen, years, x, 406, t);
+  }
+  if (flags & 0x20) {
+    if (const char* t = NewGameTexts(14)) PaintFace(MakePen(surface, 14, 7), years, 35, 90, t);
+  }
+}
+
+void PrologueAndCalendar(uint8_t* surface, uint32_t flags) {
+  if (flags & 0x40) FaceList(surface, 0x40, 4, ProloguePageTexts, FontRule::TwoS, false);
+  if (flags & 0x100) {
+    const TEXTSLOT c = Slot(0x100);
+    const PaintPen pen = MakePen(surface, c, FontRule::TwoS);
+    for (int i = 0; i < 4; ++i)
+      if (const char* t = CalendarGridTexts(static_cast<uint8_t>(i))) PaintFace(pen, c, 194, 344 + 40 * i, t);
+  }
+}
+
+void StatusCard(uint8_t* surface) {
+  struct Field {
+    TextSlotId id;
+    uint8_t buffer;
+    FontRule rule;
+    bool shadow;
+  };
+  const Field fields[] = {
+      {0x203, 2, FontRule::TwoS_S, false}, {0x201, 0, FontRule::TwoS_S, false},
+      {0x202, 1, FontRule::TwoS, false},   {0x204, 3, FontRule::TwoS, false},
+      {0x205, 4, FontRule::TwoS, true},    {0x206, 5, FontRule::TwoS, true},
+  };
+  for (const Field& f : fields) {
+    const char* t = StatusCardTexts(f.buffer);
+    if (!t) continue;
+    const TEXTSLOT c = Slot(f.id);
+    const PaintPen pen = MakePen(surface, c, f.rule);
+    if (f.shadow) PaintShadow(pen, c, c.x + 1, c.y + 1, t);
+    PaintFace(pen, c, c.x, c.y, t);
+  }
+}
+
+void ParamLists(uint8_t* surface, uint32_t flags) {
+  if (flags & 0x400) {
+    for (int i = 0; i < 5; ++i) {
+      const char* t = ParamValueTexts(static_cast<uint8_t>(i));
+      if (!t) continue;
+      const TEXTSLOT c = Slot(0x401 + i);
+      PaintFace(MakePen(surface, c, i == 0 ? FontRule::TwoSp1_TwoS : FontRule::TwoS), c, c.x, c.y, t);
+    }
+  }
+  if (flags & 0x800) FaceList(surface, 0x801, 12, ParamNumberTexts, FontRule::TwoS, false);
+  if (flags & 0x1000) FaceList(surface, 0x1001, 16, StatValueTexts, FontRule::TwoS, false);
+  if (flags & 0x2000) FaceList(surface, 0x2001, 16, StatSubValueTexts, FontRule::TwoS, false);
+  if (flags & 0x4000) {
+    const TEXTSLOT c = Slot(0x4000);
+    const PaintPen pen = MakePen(surface, c, FontRule::TwoS);
+    for (int i = 0; i < 3; ++i)
+      if (const char* t = ParamLabelTexts(static_cast<uint8_t>(i)))
+        PaintFace(pen, c, c.x, c.y + 20 * i, t, Within(g_paramLabelGroup, i, 0, 7));
+  }
+  if (flags & 0x8000) {
+    if (const char* t = ParamTitleText(0)) {
+      const TEXTSLOT c = Slot(0x8000);
+      PaintFace(MakePen(surface, c, FontRule::TwoS), c, c.x, c.y, t, Within(g_paramTitleGroup, 0, 0, 11));
+    }
+  }
+}
+
+void Schedule(uint8_t* surface) {
+  const TEXTSLOT head = Slot(0x80001);
+  const PaintPen pen = MakePen(surface, head, FontRule::TwoSm2);
+  for (int i = 0; i < 32; ++i) {
+    if (i >= 1 && i <= 7) continue;  // the title row shows only its first cell
+    const char* t = ScheduleTexts(static_cast<uint8_t>(i));
+    if (!t) continue;
+    const TEXTSLOT at = Slot(0x80001 + i);
+    PaintFace(pen, head, at.x, at.y, t);
+  }
+}
+
+void ShadowedList(uint8_t* surface, TextSlotId first, int count, Manager get, bool plate) {
+  const PaintPen pen = MakePen(surface, Slot(first), FontRule::TwoS);
+  for (int i = 0; i < count; ++i) {
+    const char* t = get(static_cast<uint8_t>(i));
+    if (!t) continue;
+    const TEXTSLOT c = Slot(first + i);
+    PaintShadow(pen, c, c.x, c.y + 1, t);
+    if (plate) {
+      PaintShadow(pen, c, c.x, c.y - 1, t);
+      PaintShadow(pen, c, c.x + 1, c.y, t);
+      PaintShadow(pen, c, c.x - 1, c.y, t);
+    }
+    PaintFace(pen, c, c.x, c.y, t);
+  }
+}
+
+}  // namespace
+
+void PaintTextGroups(uint8_t* surface, uint32_t flags) {
+  if (flags & 0x1) {
+    if (const char* t = NewGameTexts(10)) {
+      const TEXTSLOT c = Slot(1);
+      ThreePass(MakePen(surface, c, FontRule::TwoS_S), c, c.x, c.y, t);
+    }
+  }
+  if (flags & 0x40000000) NewGameKeyboard(surface);
+  NewGameFields(surface, flags);
+  PrologueAndCalendar(surface, flags);
+  if (flags & 0x200) StatusCard(surface);
+  ParamLists(surface, flags);
+  if (flags & 0x10000) FaceList(surface, 0x10001, 39, ItemNumberTexts, FontRule::TwoSm2_S, false);
+  if (flags & 0x20000) FaceList(surface, 0x20001, 39, ItemCellTexts, FontRule::TwoSm2, false);
+  if (flags & 0x80000) Schedule(surface);
+  if (flags & 0x100000) FaceList(surface, 0x100001, 24, BracketNameTexts, FontRule::TwoS, true);
+  if (flags & 0x200000) FaceList(surface, 0x200001, 5, NarrationTexts, FontRule::TwoS, false);
+  // Staff-roll lines show only strictly between y 100 and 500.
+  if (flags & 0x400000) FaceList(surface, 0x400001, 70, StaffRollTexts, FontRule::TwoS, false, 100, 500);
+  if (flags & 0x800000) ShadowedList(surface, 0x800001, 2, MapLabelTexts, false);
+  if (flags & 0x1000000) ShadowedList(surface, 0x1000001, 10, PlateTexts, true);
+  if (flags & 0x2000000) FaceList(surface, 0x2000001, 70, TableTextsA, FontRule::TwoS, false);
+  if (flags & 0x4000000) FaceList(surface, 0x4000001, 60, TableDigitTexts, FontRule::TwoS, false);
+  if (flags & 0x8000000) FaceList(surface, 0x8000001, 10, TableNumberTexts, FontRule::TwoS, false);
+  if (flags & 0x10000000) FaceList(surface, 0x10000001, 20, TableWordTexts, FontRule::TwoS, false);
+  if (flags & 0x20000000) FaceList(surface, 0x20000001, 1, MoneyText, FontRule::TwoS, false);
+}

@@ -1,0 +1,38 @@
+// Paint-time text: the fonts and the drawing of slot texts into the surface
+// that paint shows.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "ui/text_slots.h"
+
+// How a group derives its font from the slot's s.
+enum class FontRule : uint8_t {
+  TwoS_S,      // 2s high, s wide
+  TwoS,        // 2s high, the font's own width
+  TwoSm2_S,    // 2s - 2 high, s wide
+  TwoSm2,      // 2s - 2 high
+  TwoSp1_TwoS  // 2s + 1 high, 2s wide
+};
+
+struct PaintPen {
+  uint8_t* surface;
+  uint32_t font;
+};
+
+PaintPen MakePen(uint8_t* surface, const TEXTSLOT& slot, FontRule rule);
+PaintPen MakePen(uint8_t* surface, int32_t height, int32_t width);
+// len bytes of text (SIZE_MAX: up to its NUL) at the top-left (x, y).
+void PaintText(const PaintPen& pen, int32_t x, int32_t y, const char* text, size_t len,
+               uint8_t red, uint8_t green, uint8_t blue);
+void PaintFace(const PaintPen& pen, const TEXTSLOT& c, int32_t x, int32_t y, const char* text,
+               size_t len = SIZE_MAX);
+void PaintShadow(const PaintPen& pen, const TEXTSLOT& c, int32_t x, int32_t y, const char* text,
+                 size_t len = SIZE_MAX);
+
+// The groups of the first table, in their order, each when its bit is set.
+void PaintTextGroups(uint8_t* surface, uint32_t flags);
+// The main-window lines (bit 0x40000) and the menu items (bit 0x80).
+void PaintMainWindowLines(uint8_t* surface);
+void PaintMenuItems(uint8_t* surface);
