@@ -35,8 +35,9 @@ TEST_F(PicKindTest, LandscapeByMonthAndDay) {
       {10, 12, 23, 0, 0, 23, {"DirectPng2(10, 90, 91, layer 0)", "LandScapeMix(207, 207, 254, 2)"}},
       {10, 12, 24, 0, 0, 24, {"DirectPng2(10, 90, 91, layer 0)", "LandScapeMix(208, 208, 30, 2)"}},
       {10, 12, 25, 0, 0, 25, {"DirectPng2(10, 90, 91, layer 0)", "LandScapeMix(208, 208, 254, 2)"}},
-      {10, 3, 5, 1, 3, 5,
-       {"DirectPng2(10, 90, 91, layer 0)", "IventSeaMix(42, 37, 5)", "LandScapeMix(208, 203, 5, 2)"}},
+      // The event fade follows c, the landscape the calendar's own day.
+      {10, 3, 5, 1, 3, 7,
+       {"DirectPng2(10, 90, 91, layer 0)", "IventSeaMix(42, 37, 7)", "LandScapeMix(208, 203, 5, 2)"}},
       {10, 6, 9, 2, 6, 9,
        {"DirectPng2(10, 90, 91, layer 0)", "IventSeaMix(43, 44, 9)", "LandScapeMix(203, 204, 9, 2)"}},
       {10, 12, 24, 2, 12, 24,
