@@ -266,11 +266,15 @@ class DesktopHostImpl : public Host, public QObject {
   bool SetFullScreen(bool on) override {
     if (on) {
       window_->layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+      window_->setMinimumSize(0, 0);
+      window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
       view_->setMinimumSize(0, 0);
       view_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
       view_->scaled = true;
       window_->menuBar()->setVisible(false);
       window_->showFullScreen();
+      // Also where no window manager takes the hint.
+      if (QScreen* screen = window_->screen()) window_->setGeometry(screen->geometry());
     } else {
       window_->showNormal();
       window_->menuBar()->setVisible(true);
