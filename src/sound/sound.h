@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 extern uint8_t g_soundInitPending;
 extern uint8_t g_voiceOn;
@@ -39,6 +40,7 @@ void PlayVoice(uint32_t n);
 // Looks for the clip under "QV" at the root of each mounted CD-ROM file
 // system; out is cleared first and left empty when none has it.
 void FindVoiceOnCdrom(const char* path, std::string& out);
+void FindVoiceInMounts(const std::vector<std::string>& mounts, const char* path, std::string& out);
 bool IsVoiceFinished();
 void SetVoiceOn(uint8_t on);
 uint8_t IsVoiceOn();

@@ -1,5 +1,5 @@
 // Start-up, shutdown and the voice switch.
-#include "app/app_globals.h"
+#include "app/timer.h"
 #include "sound/sound.h"
 #include "sound/sound_manager.h"
 
@@ -27,6 +27,7 @@ bool InitSound() {
   if (!g_soundManager.InitDirectSound()) return false;
   if (g_soundManager.InitDirectMusic()) g_soundManager.InitMusicLoader(nullptr);
   g_soundInitPending = 0;
+  g_isVoiceFinished = IsVoiceFinished;
   return true;
 }
 

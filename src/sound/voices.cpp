@@ -15,10 +15,10 @@ const std::string& VoiceFile(uint32_t n) {
   return n < table.size() ? table[n] : none;
 }
 
-void FindVoiceOnCdrom(const char* path, std::string& out) {
+void FindVoiceInMounts(const std::vector<std::string>& mounts, const char* path, std::string& out) {
   out.clear();
   if (!path || !*path) return;
-  for (const std::string& mount : plat::OpticalMounts()) {
+  for (const std::string& mount : mounts) {
     std::string candidate = mount;
     if (candidate.empty() || candidate.back() != '/') candidate += '/';
     candidate += "QV";
@@ -28,6 +28,10 @@ void FindVoiceOnCdrom(const char* path, std::string& out) {
       return;
     }
   }
+}
+
+void FindVoiceOnCdrom(const char* path, std::string& out) {
+  FindVoiceInMounts(plat::OpticalMounts(), path, out);
 }
 
 void PlayVoice(uint32_t n) {

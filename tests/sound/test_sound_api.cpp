@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "platform/big5.h"
+#include "platform/files.h"
 #include "sampledata.h"
 #include "sound/sound.h"
 #include "sound/sound_fixtures.h"
@@ -113,6 +114,17 @@ TEST_F(SoundApiTest, MissingVoiceFilePlaysNothing) {
   EXPECT_EQ(g_voiceLatch, 1);
   std::string out = "stale";
   FindVoiceOnCdrom("./voice/none.qv1", out);
+  EXPECT_EQ(out, "");
+}
+
+TEST(SoundVoiceCdrom, LooksUnderQvOfEachMountInOrder) {
+  std::string a = qvtest::MakeTempDir("cd1"), b = qvtest::MakeTempDir("cd2");
+  std::filesystem::create_directories(b + "qv/VOICE");
+  soundtest::WriteFile(b, "qv/VOICE/a001.QV1", {1});
+  std::string out = "stale";
+  FindVoiceInMounts({a, b.substr(0, b.size() - 1)}, "./voice/A001.qv1", out);
+  EXPECT_EQ(plat::ResolvePath(out), b + "qv/VOICE/a001.QV1");
+  FindVoiceInMounts({a, b}, "./voice/A002.qv1", out);
   EXPECT_EQ(out, "");
 }
 

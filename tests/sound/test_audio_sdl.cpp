@@ -1,0 +1,33 @@
+// The SDL device, on SDL's dummy driver: it opens, its callback runs the
+// mixer in real time, and it closes.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "platform/audio.h"
+
+namespace {
+
+TEST(AudioSdlDevice, DummyDriverRunsTheMixer) {
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  plat::SetAudioDevice(nullptr);
+  plat::AudioDevice& dev = plat::GetAudioDevice();
+  bool opened = dev.Open();
+  ::unsetenv("SDL_AUDIODRIVER");
+  if (!opened) GTEST_SKIP() << "SDL has no dummy audio driver here";
+  EXPECT_TRUE(dev.IsOpen());
+  plat::SoundBuffer* b = dev.GetMixer().CreateBuffer({44100, 2, 16}, 352800);
+  ASSERT_NE(b, nullptr);
+  b->Play();
+  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+  while (b->Position() == 0 && std::chrono::steady_clock::now() < until)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_GT(b->Position(), 0u);
+  dev.GetMixer().DestroyBuffer(b);
+  dev.Close();
+  EXPECT_FALSE(dev.IsOpen());
+}
+
+}  // namespace
