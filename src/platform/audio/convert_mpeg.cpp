@@ -60,7 +60,7 @@ class MpegConverter : public SoundConverter {
     if (!mh_) return false;
     // The stream is made to match the promised format whatever its frames say.
     long flags = MPG123_QUIET | (pcm.channels == 1 ? MPG123_FORCE_MONO : MPG123_FORCE_STEREO);
-    mpg123_param(mh_, MPG123_FLAGS, flags, 0);
+    mpg123_param(mh_, MPG123_ADD_FLAGS, flags, 0);
     mpg123_param(mh_, MPG123_FORCE_RATE, static_cast<long>(pcm.samplesPerSec), 0);
     mpg123_format_none(mh_);
     if (mpg123_format(mh_, static_cast<long>(pcm.samplesPerSec),
