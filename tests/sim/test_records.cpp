@@ -35,21 +35,25 @@ TEST_F(RecordsTest, ALevelJumpRaisesTheBattleValuesOnce) {
   const uint16_t girl = Girl();
   ASSERT_EQ(RecWord(girl, kRecLevel), 0u);
   const uint16_t row10 = Stat(girl, kBattle10), row11 = Stat(girl, kBattle11);
-  SetStat(girl, kExperience, 119);
+  SetStat(girl, kExperience, 120);
   EXPECT_EQ(CheckLevel(girl), 1u);
-  EXPECT_EQ(RecWord(girl, kRecLevel), 2u);
-  // Draws 7 and 130: 5 + 2 for row 11, then 5 + 5 for row 10.
+  EXPECT_EQ(RecWord(girl, kRecLevel), 3u);
+  // Draws 7 and 130: 5 + 2 for row 11, then 5 + 5 for row 10, once for
+  // the three levels.
   EXPECT_EQ(Stat(girl, kBattle11), row11 + 7u);
   EXPECT_EQ(Stat(girl, kBattle11, 2), row11 + 7u);
   EXPECT_EQ(Stat(girl, kBattle10), row10 + 10u);
   EXPECT_EQ(CheckLevel(girl), 0u);
-  SetStat(girl, kExperience, 120);
+  SetStat(girl, kExperience, 199);
+  EXPECT_EQ(CheckLevel(girl), 0u);
+  SetStat(girl, kExperience, 200);
   EXPECT_EQ(CheckLevel(girl), 1u);
-  EXPECT_EQ(RecWord(girl, kRecLevel), 3u);
+  EXPECT_EQ(RecWord(girl, kRecLevel), 4u);
+  EXPECT_EQ(Stat(girl, kBattle11), row11 + 7u + 8u);  // draw 123: 5 + 3
   // The level never goes down.
   SetStat(girl, kExperience, 0);
   EXPECT_EQ(CheckLevel(girl), 0u);
-  EXPECT_EQ(RecWord(girl, kRecLevel), 3u);
+  EXPECT_EQ(RecWord(girl, kRecLevel), 4u);
 }
 
 TEST_F(RecordsTest, HpAndMpStayWithinTheirCaps) {
