@@ -1,6 +1,7 @@
 // Music by number, the scenes' music requests and the music fade.
 #include "app/timer.h"
 #include "res/midi_tunes.h"
+#include "sim/data_area.h"
 #include "sound/sound.h"
 #include "sound/sound_manager.h"
 
@@ -108,7 +109,7 @@ void ChangeMusic(uint32_t id) {
 }
 
 void PlayHomeMusic() {
-  uint16_t flags = g_daughterConditionFlags ? g_daughterConditionFlags() : 0;
-  g_homeMusic = (flags & 0x3000) ? 5 : 3;
+  uint16_t flags = g_daughter ? RecWord(g_daughter, kRecFlags) : 0;
+  g_homeMusic = (flags & (kFlagIll | kFlagDelinquent)) ? 5 : 3;
   ChangeMusic(g_homeMusic);
 }

@@ -22,12 +22,6 @@ extern uint32_t g_musicFadeTimer;
 extern uint16_t g_yushoChr;
 extern uint16_t g_butohChr;
 
-// Reads the raised daughter's condition flags for PlayHomeMusic (the
-// simulation installs it; until then she counts as well).
-extern uint16_t (*g_daughterConditionFlags)();
-// The name of contest entrant i (1..17), Big5, for SetYushoChr (also the
-// simulation's; until then no name matches).
-extern const char* (*g_contestEntrantName)(uint32_t i);
 
 extern const char* const g_bgmFiles[16];
 extern const char* const g_midiNames[16];

@@ -17,8 +17,6 @@ int32_t g_midiFadeVolume = 0;
 uint32_t g_musicFadeTimer = 0;
 uint16_t g_yushoChr = 0;
 uint16_t g_butohChr = 0;
-uint16_t (*g_daughterConditionFlags)() = nullptr;
-const char* (*g_contestEntrantName)(uint32_t) = nullptr;
 
 // The device decides; MIDI may be missing (no soundfont) and the streams
 // still play.

@@ -5,6 +5,7 @@
 #include "app/report.h"
 #include "platform/big5.h"
 #include "platform/files.h"
+#include "sim/data_area.h"
 #include "sound/sound.h"
 #include "sound/sound_manager.h"
 #include "sound/voice_table.h"
@@ -52,6 +53,13 @@ void PlayVoice(uint32_t n) {
   if (!found.empty()) g_soundManager.PlayStream(0, found.c_str(), 0, 0);
 }
 
+// Entrant i (1..17) is contestant i + 1, person 33 + i; the winner's full
+// name (given name first) starts with her given name.
+static const char* ContestEntrantName(uint32_t i) {
+  if (!g_personTable) return "";
+  return AreaText(RecWord(GetPersonRecord(33 + i), kRecGivenName));
+}
+
 void SetYushoChr(uint16_t index, const char* name, uint32_t mode) {
   if (mode == 0) {
     g_yushoChr = index;
@@ -59,9 +67,9 @@ void SetYushoChr(uint16_t index, const char* name, uint32_t mode) {
   }
   if (mode != 1) return;
   g_yushoChr = 18;
-  for (uint32_t i = 1; i <= 17 && name && g_contestEntrantName; ++i) {
-    const char* entrant = g_contestEntrantName(i);
-    if (entrant && std::strncmp(name, entrant, std::strlen(entrant)) == 0) {
+  for (uint32_t i = 1; i <= 17 && name; ++i) {
+    const char* entrant = ContestEntrantName(i);
+    if (*entrant && std::strncmp(name, entrant, std::strlen(entrant)) == 0) {
       g_yushoChr = static_cast<uint16_t>(i);
       return;
     }

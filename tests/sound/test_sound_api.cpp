@@ -9,7 +9,9 @@
 
 #include "platform/big5.h"
 #include "platform/files.h"
+#include "app/work_memory.h"
 #include "sampledata.h"
+#include "sim/data_area.h"
 #include "sound/sound.h"
 #include "sound/sound_fixtures.h"
 #include "sound/sound_manager.h"
@@ -46,8 +48,6 @@ class SoundApiTest : public ::testing::Test {
     g_musicFadeOn = 0;
     g_streamFadeVolume = g_midiFadeVolume = 0;
     g_musicFadeTimer = 0;
-    g_daughterConditionFlags = nullptr;
-    g_contestEntrantName = nullptr;
     ASSERT_TRUE(InitSound());
   }
   void TearDown() override {
@@ -209,14 +209,19 @@ TEST_F(SoundApiTest, HomeMusicFollowsHerCondition) {
     uint16_t flags;
     uint16_t music;
   } cases[] = {{0, 3}, {0x1000, 5}, {0x2000, 5}, {0x8000, 3}};
+  std::vector<uint8_t> area(kDataAreaSize);
+  uint8_t* oldArea = g_dataArea;
+  uint16_t oldDaughter = g_daughter;
+  g_dataArea = area.data();
+  g_daughter = 0x400;
   for (auto c : cases) {
-    static uint16_t flags;
-    flags = c.flags;
-    g_daughterConditionFlags = [] { return flags; };
+    SetRecWord(g_daughter, kRecFlags, c.flags);
     PlayHomeMusic();
     EXPECT_EQ(g_homeMusic, c.music);
     EXPECT_EQ(g_curMusic, c.music);
   }
+  g_dataArea = oldArea;
+  g_daughter = oldDaughter;
 }
 
 // Steps the fade as the frame loop does, 200 ms apart.
@@ -326,11 +331,31 @@ TEST_F(SoundApiTest, FestivalVoicesAndTheirRanges) {
   }
 }
 
+// Persons 34.. with given names; the contest's entrant i is person 33 + i.
+struct CastArea {
+  CastArea(const std::vector<const char*>& names) : area(kDataAreaSize) {
+    oldArea = g_dataArea;
+    oldTable = g_personTable;
+    g_dataArea = area.data();
+    g_personTable = 0x100;
+    uint16_t text = 0x2000;
+    for (size_t i = 0; i < names.size(); ++i) {
+      SetRecWord(GetPersonRecord(34 + static_cast<uint32_t>(i)), kRecGivenName, text);
+      std::memcpy(area.data() + text, names[i], std::strlen(names[i]) + 1);
+      text = static_cast<uint16_t>(text + std::strlen(names[i]) + 1);
+    }
+  }
+  ~CastArea() {
+    g_dataArea = oldArea;
+    g_personTable = oldTable;
+  }
+  std::vector<uint8_t> area;
+  uint8_t* oldArea;
+  uint16_t oldTable;
+};
+
 TEST_F(SoundApiTest, QueenIsFoundByName) {
-  g_contestEntrantName = [](uint32_t i) -> const char* {
-    static const char* names[] = {"", "Ann", "Bea", "Al"};
-    return i < 4 ? names[i] : "Zed";
-  };
+  CastArea cast({"Ann", "Bea", "Al", ""});
   SetYushoChr(0, "Bea Moon", 1);
   EXPECT_EQ(g_yushoChr, 2);
   SetYushoChr(0, "Alice", 1);  // compared over the entrant's own length
