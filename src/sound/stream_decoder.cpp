@@ -30,6 +30,8 @@ bool CStreamDecoder::AllocOutputFormat() {
 
 bool CStreamDecoder::Open(const char* path) {
   if (!output_ || !path) return false;
+  if (file_) std::fclose(file_);
+  converter_.reset();
   std::string real = plat::ResolvePath(path);
   file_ = std::fopen(real.c_str(), "rb");
   if (!file_) return false;

@@ -1,11 +1,13 @@
-// Streams started, restarted and released from the main thread while the
-// callback mixes and the worker refills (run under ThreadSanitizer too).
+// Streams started, restarted and released and MIDI played and stopped from
+// the main thread while the callback mixes and the worker refills (run
+// under ThreadSanitizer too).
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
 #include <thread>
 
+#include "res/midi_tunes.h"
 #include "sound/sound_fixtures.h"
 #include "sound/sound_manager.h"
 #include "support/headless_env.h"
@@ -20,6 +22,9 @@ TEST(SoundStress, StartAndReleaseAgainstWorkerAndCallback) {
   nd.dev.keep = false;
   CSoundManager m;
   ASSERT_TRUE(m.InitDirectSound());
+  bool midi = m.InitDirectMusic() && m.InitMusicLoader(dir.c_str());
+  MidiResource tune;
+  ASSERT_TRUE(FindMidiResource(143, tune.data, tune.size));
   std::atomic<bool> quit{false};
   std::atomic<uint32_t> mixes{0};
   std::thread callback([&] {
@@ -35,6 +40,12 @@ TEST(SoundStress, StartAndReleaseAgainstWorkerAndCallback) {
     m.SetStreamVolume(1 - ch, -(i % 7) * 300);
     if (i % 11 == 0) m.ReleaseStream(ch);
     (void)m.GetStatus(ch);
+    if (midi && i % 10 == 0) {
+      EXPECT_TRUE(m.LoadMidiSegment(nullptr, tune));
+      EXPECT_TRUE(m.PlayMidiSegment(-(i % 4) * 500, i % 20 == 0));
+    } else if (midi && i % 10 == 5) {
+      m.StopMidi();
+    }
     if (i % 25 == 0) {
       uint32_t seen = mixes.load();
       while (mixes.load() < seen + 20) std::this_thread::yield();
