@@ -56,7 +56,7 @@ class Checker {
   }
   void SetItemTable(uint32_t t) { items_ = t; }
 
-  bool Record(uint32_t rec) {
+  bool Record(uint32_t rec, bool daughter) {
     for (uint32_t w : {kRecFamilyName, kRecGivenName, kRecTitle})
       if (!Text(W(rec + 2 * w))) return Fail("name text");
     uint16_t speech = W(rec + 2 * kRecSpeech);
@@ -77,8 +77,9 @@ class Checker {
       if (cat >= kItemCategoryCount || index >= ItemRows(cat)) return Fail("carried item");
     }
 
+    // The daughter learns spells 1 to 3; the others keep what they know.
     uint16_t spells = W(rec + 2 * kRecSpells);
-    if (!Span(spells, 4 + 2 * kSpellRoom)) return Fail("spell list");
+    if (!Span(spells, 4 + (daughter ? 2 * kSpellRoom : 0))) return Fail("spell list");
     uint16_t spellCount = W(spells + 2);
     if (spellCount > kMaxSpells || !Span(spells, 4 + 2 * spellCount)) return Fail("spell count");
     for (uint32_t k = 1; k <= spellCount; ++k)
@@ -137,7 +138,7 @@ bool Check(Checker& c, const DataView& v) {
       if (!c.Span(c.W(cells + 2 * (9 * row + col)), kDateTextBytes)) return c.Fail("grid date");
 
   for (uint32_t i = 0; i < persons; ++i)
-    if (!c.Record(hw(0) + kRecordBytes * i)) return false;
+    if (!c.Record(hw(0) + kRecordBytes * i, i == 0)) return false;
   return true;
 }
 

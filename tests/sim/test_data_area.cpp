@@ -77,6 +77,10 @@ TEST_F(DataAreaTest, CorruptImagesAreRejectedWithNothingChanged) {
       {"stat rows running off the image", [&] { SetRecWord(girl, kRecStatRows, last); }},
       {"carried count 200", [&] { Poke16(RecWord(girl, kRecItems) + 2, 200); }},
       {"spell count 200", [&] { Poke16(RecWord(girl, kRecSpells) + 2, 200); }},
+      {"no room for the daughter's spells", [&] {
+         std::memset(area_.data() + kImageEnd - 6, 0, 6);
+         SetRecWord(girl, kRecSpells, static_cast<uint16_t>(kImageEnd - 6));
+       }},
       {"person count 200", [&] { Poke16(g_dataHeader + 2, 200); }},
       {"person table at 0xFFF0", [&] { Poke16(g_dataHeader, 0xFFF0); }},
       {"unterminated name", [&] {

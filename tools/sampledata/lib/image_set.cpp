@@ -183,7 +183,8 @@ void WritePerson(Layout& L, const ImageContent& c, const Built& b, uint16_t rec,
 
   uint16_t items = L.Alloc(4 + 4 * 15);
   L.Put(rec + 22, items);
-  uint16_t spells = L.Alloc(4 + 2 * 3);
+  // Only the daughter learns spells; the others have room for their own.
+  uint16_t spells = L.Alloc(girl ? 4 + 2 * 3 : p.spellWord >= 0 ? 6 : 4);
   L.Put(rec + 24, spells);
   if (p.spellWord >= 0) {
     L.Put(spells + 2, 1);
