@@ -137,6 +137,9 @@ class NullAudioDevice : public AudioDevice {
   // to `output` when keep is set.
   void AdvanceMs(uint32_t ms);
   void AdvanceFrames(uint32_t frames);
+  // Mixes the time the installed clock has moved since the last call (the
+  // first call only takes its reading).
+  void AdvanceToClock();
 
   bool failOpen = false;
   bool keep = true;
@@ -147,6 +150,8 @@ class NullAudioDevice : public AudioDevice {
   uint32_t rate_;
   uint16_t channels_;
   uint32_t carry_ = 0;
+  bool clockRead_ = false;
+  uint32_t lastMs_ = 0;
 };
 
 }  // namespace plat

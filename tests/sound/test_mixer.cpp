@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/audio.h"
+#include "support/headless_env.h"
 
 namespace {
 
@@ -135,6 +136,22 @@ TEST(MixerBuffers, RefusesFormatsItCannotPlay) {
   EXPECT_EQ(m.CreateBuffer({0, 2, 16}, 600), nullptr);
   EXPECT_EQ(m.CreateBuffer({44100, 2, 16}, 6), nullptr);  // not whole frames
   EXPECT_NE(m.CreateBuffer({22050, 1, 8}, 7), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MixerNullDevice, FollowsTheTestClock) {
+  qvtest::ResetHeadless();
+  plat::NullAudioDevice dev(22050, 1);
+  dev.AdvanceToClock();
+  EXPECT_TRUE(dev.output.empty());
+  qvtest::Clock().AdvanceMs(15);
+  dev.AdvanceToClock();
+  qvtest::Clock().AdvanceMs(15);
+  dev.AdvanceToClock();
+  EXPECT_EQ(dev.output.size(), 661u);  // 30 ms, the odd frame carried over
 }
 
 }  // namespace

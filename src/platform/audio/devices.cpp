@@ -1,5 +1,6 @@
 // The device in use and the null device of headless runs.
 #include "platform/audio.h"
+#include "platform/clock.h"
 
 namespace plat {
 
@@ -35,6 +36,13 @@ void NullAudioDevice::AdvanceMs(uint32_t ms) {
   uint64_t total = static_cast<uint64_t>(ms) * rate_ + carry_;
   carry_ = static_cast<uint32_t>(total % 1000);
   AdvanceFrames(static_cast<uint32_t>(total / 1000));
+}
+
+void NullAudioDevice::AdvanceToClock() {
+  uint32_t now = GetClock().NowMs();
+  if (clockRead_) AdvanceMs(now - lastMs_);
+  clockRead_ = true;
+  lastMs_ = now;
 }
 
 void NullAudioDevice::AdvanceFrames(uint32_t frames) {
