@@ -44,7 +44,10 @@ uint32_t LoadNewGameData() {
   ClearDataArea();
   SetEventMemory();
   if (!g_dataArea) return 2;
-  if (ReadDataFile("Window1.com", g_dataArea + kImageOffset, kImageSize) != 0) return 2;
+  if (ReadDataFile("Window1.com", g_dataArea + kImageOffset, kImageSize) != 0) {
+    ClearDataArea();  // nothing of a file that did not fit stays behind
+    return 2;
+  }
   if (ParseDataArea() != 0) {
     ReportError("%s", B5("Window1.com 的資料不正確，無法開始遊戲。"));
     return 1;

@@ -158,6 +158,13 @@ TEST_F(DataAreaTest, NewGameLoadSeedsRowSixteenAndALoadKeepsIt) {
   ASSERT_TRUE(plat::WriteFileAtomic(dir + "data/Window1.com", bad.data(), bad.size()));
   EXPECT_EQ(LoadNewGameData(), 1u);
   EXPECT_EQ(qvtest::Host().boxes.size(), 2u);
+  // An image longer than the area holds is refused whole.
+  bad = image_;
+  bad.push_back(0);
+  ASSERT_TRUE(plat::WriteFileAtomic(dir + "data/Window1.com", bad.data(), bad.size()));
+  EXPECT_EQ(LoadNewGameData(), 2u);
+  EXPECT_EQ(area_[kImageOffset], 0);
+  EXPECT_EQ(qvtest::Host().boxes.size(), 3u);
   g_baseDir = savedBase;
 }
 
