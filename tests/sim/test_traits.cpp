@@ -52,7 +52,9 @@ TEST_F(TraitsTest, ConditionRollsOfTheMonth) {
     g_randIndex = c.skip;
     uint16_t kind = 99;
     EXPECT_EQ(MonthlyConditionCheck(girl, &kind), c.result);
-    if (c.result) EXPECT_EQ(kind, c.kind);
+    if (c.result) {
+      EXPECT_EQ(kind, c.kind);
+    }
     EXPECT_EQ(RecWord(girl, kRecFlags), kFlagRaised | c.flagsAfter);
     EXPECT_EQ(g_illnessChance, c.chance);
   }
