@@ -1,0 +1,91 @@
+// A full paint of the main screen's texts (the main-window lines, the status
+// card, the parameter and stat groups), per frame, beside a plain copy of
+// the same surface to the window.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <string>
+
+#include "app/main_frame.h"
+#include "app/surfaces.h"
+#include "platform/big5.h"
+#include "platform/clock.h"
+#include "platform/headless.h"
+#include "ui/text_groups.h"
+#include "ui/text_puts.h"
+#include "ui/text_slots.h"
+
+namespace {
+
+struct Screen {
+  plat::HeadlessHost host;
+  plat::VirtualClock clock;
+  CMainFrame* frame = nullptr;
+  Screen() {
+    plat::SetHost(&host);
+    plat::SetClock(&clock);
+    g_screen = new CScreenSurfaces();
+    RECT all{};
+    FillRect(g_screen->pixels[kSurfBack], &all, 170, 120, 120);
+    FillRect(g_screen->pixels[kSurfSprite], &all, 0, 255, 0);
+    MenuItemTexts(20);
+    StatusCardTexts(6);
+    ParamValueTexts(5);
+    StatSubValueTexts(16);
+    ParamNumberTexts(16);
+    ParamLabelTexts(3);
+    ParamTitleText(1);
+    StatValueTexts(16);
+    MainWindowTexts(7);
+    PutCardLevelLabel(2, 10);
+    PutCardLevel(8, 10, "12");
+    PutCardGoldLabel(2, 30);
+    PutCardValue(8, 30, "999");
+    PutCardTitle(2, 50, B5("見習騎士"));
+    PutCardName(2, 70, B5("克蕾爾"));
+    PutParamValue0(2, 100, "16");
+    for (int i = 1; i < 5; ++i) PutParamValue1(2 + 8 * i, 100, "AB");
+    for (int i = 0; i < 12; ++i) PutParamNumber(60, 100 + 16 * i, "1234");
+    for (int i = 0; i < 16; ++i) {
+      PutStatValue(40, 100 + 16 * i, "100");
+      PutStatSubValue(50, 100 + 16 * i, "+5");
+    }
+    PutParamLabel(2, 150, B5("體力"));
+    PutParamTitle(2, 170, B5("能力"));
+    const std::string line = B5("那一年，王國迎來了和平。勇者帶著女兒回到了城裡。");
+    for (int i = 0; i < 7; ++i) TextMainWindow(53, 140 + 16 * i, line.c_str());
+    *g_screen->overlayFlags |= 0x200 | 0x400 | 0x800 | 0x1000 | 0x2000 | 0x4000 | 0x8000 | 0x40000;
+    frame = new CMainFrame();
+  }
+  ~Screen() {
+    delete frame;
+    FreeAllTextGroups();
+    g_screen->Release();
+    delete g_screen;
+    g_screen = nullptr;
+    plat::SetHost(nullptr);
+    plat::SetClock(nullptr);
+  }
+};
+
+void BM_PaintMainScreenTexts(benchmark::State& state) {
+  Screen s;
+  for (auto _ : state) {
+    s.frame->OnPaint({0, 0, 800, 600});
+    benchmark::DoNotOptimize(s.host.shown.data());
+  }
+}
+BENCHMARK(BM_PaintMainScreenTexts)->Unit(benchmark::kMicrosecond);
+
+void BM_PresentOnly(benchmark::State& state) {
+  Screen s;
+  for (auto _ : state) {
+    s.host.Present(g_screen->pixels[kSurfBack], {0, 0, 800, 600});
+    benchmark::DoNotOptimize(s.host.shown.data());
+  }
+}
+BENCHMARK(BM_PresentOnly)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
