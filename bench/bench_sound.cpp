@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "platform/audio.h"
@@ -55,7 +56,8 @@ void BM_DecodeOneMinute(benchmark::State& state) {
     std::vector<int16_t> pcm(static_cast<size_t>(60) * p.rate * 2);
     for (size_t i = 0; i < pcm.size(); ++i)
       pcm[i] = static_cast<int16_t>(10000 * std::sin(static_cast<double>(i / 2) * 0.05 + (i & 1)));
-    std::string file = "/tmp/bench_sound_" + std::to_string(::getpid()) + ".qv1";
+    std::string file = (std::filesystem::temp_directory_path() /
+                        ("bench_sound_" + std::to_string(::getpid()) + ".qv1")).string();
     std::vector<uint8_t> bytes = sampledata::MakeQv1(pcm, p);
     std::FILE* f = std::fopen(file.c_str(), "wb");
     if (f) {

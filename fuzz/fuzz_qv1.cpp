@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzInstallHeadless();
-  static const std::string path = "/tmp/fuzz_qv1_" + std::to_string(::getpid()) + ".qv1";
+  static const std::string path = (std::filesystem::temp_directory_path() /
+                                   ("fuzz_qv1_" + std::to_string(::getpid()) + ".qv1")).string();
   std::FILE* f = std::fopen(path.c_str(), "wb");
   if (!f) return 0;
   if (size) std::fwrite(data, 1, size, f);
