@@ -54,12 +54,12 @@ void FormatDateText(char* out) {
 }
 
 void ReadDateAt(uint32_t offset, char* out) {
-  DataView a = Area();
+  DataView a = DataAreaView();
   for (uint32_t i = 0; i < 10; ++i) out[i] = static_cast<char>(a.U8(offset + i));
 }
 
 void WriteDateAt(uint32_t offset, const char* text) {
-  DataView a = Area();
+  DataView a = DataAreaView();
   for (uint32_t i = 0; i < 10; ++i) a.Put8(offset + i, static_cast<uint8_t>(text[i]));
 }
 

@@ -83,7 +83,7 @@ void MonthlyStatDrift(uint16_t rec) {
 
 uint32_t BirthdayAgeUp(uint16_t rec, uint16_t directory, uint16_t* age) {
   uint16_t today = Peek16(directory + 2), birthday = ParamOf(rec, kParamBirthday);
-  DataView a = Area();
+  DataView a = DataAreaView();
   bool same = true;
   for (uint32_t i = 5; i < 10; ++i) same = same && a.U8(today + i) == a.U8(birthday + i);
   if (same) SetParamOf(rec, kParamAge, static_cast<uint16_t>(ParamOf(rec, kParamAge) + 1));

@@ -28,7 +28,7 @@ uint16_t g_castleEvents = 0;
 
 void (*g_chooseDaughterPortrait)() = nullptr;
 
-DataView Area() { return DataView(g_dataArea, kDataAreaSize); }
+DataView DataAreaView() { return DataView(g_dataArea, kDataAreaSize); }
 
 void ClearDataArea() {
   if (g_dataArea) std::memset(g_dataArea, 0, kImageEnd);
@@ -58,7 +58,7 @@ uint32_t LoadNewGameData() {
 
 uint32_t ParseDataArea() {
   // Nothing is committed unless the whole image holds together.
-  if (!ValidateDataArea(Area())) return 1;
+  if (!ValidateDataArea(DataAreaView())) return 1;
   if (FindDataHeader() != 0) return 1;
   ReadDataHeader();
   SelectPerson(0);
@@ -88,7 +88,7 @@ bool FindDataTag(const DataView& v, uint32_t* after) { return FindTag(v, after);
 
 uint32_t FindDataHeader() {
   uint32_t after = 0;
-  if (!FindTag(Area(), &after) || after > 0xFFFF) return 1;
+  if (!FindTag(DataAreaView(), &after) || after > 0xFFFF) return 1;
   g_dataHeader = static_cast<uint16_t>(after);
   return 0;
 }

@@ -95,10 +95,10 @@ extern uint16_t g_opponentParamRows;
 extern uint16_t g_opponentParamCount;
 
 // The view over g_dataArea (empty before AllocWork).
-DataView Area();
-inline uint16_t Peek16(uint32_t offset) { return Area().U16(offset); }
-inline void Poke16(uint32_t offset, uint16_t v) { Area().Put16(offset, v); }
-inline const char* AreaText(uint32_t offset) { return Area().Text(offset); }
+DataView DataAreaView();
+inline uint16_t Peek16(uint32_t offset) { return DataAreaView().U16(offset); }
+inline void Poke16(uint32_t offset, uint16_t v) { DataAreaView().Put16(offset, v); }
+inline const char* AreaText(uint32_t offset) { return DataAreaView().Text(offset); }
 
 inline uint16_t RecWord(uint16_t rec, uint32_t w) { return Peek16(rec + 2 * w); }
 inline void SetRecWord(uint16_t rec, uint32_t w, uint16_t v) { Poke16(rec + 2 * w, v); }

@@ -98,7 +98,7 @@ void SetTitleFromState(uint32_t i) {
 }
 
 uint32_t MonthlyOnceGuard(uint32_t mode) {
-  DataView area = Area();
+  DataView area = DataAreaView();
   if (mode == 1) {
     area.Put8(kTalkMonthOffset, 0);
     return 1;

@@ -30,7 +30,7 @@ class Window1Image : public ::testing::Test {
 
   std::string Utf8(uint16_t offset) const { return plat::Big5ToUtf8(AreaText(offset)); }
   bool TextInImage(uint16_t offset) const {
-    return offset >= kImageOffset && offset < kImageEnd && Area().TextEnds(offset, kImageEnd);
+    return offset >= kImageOffset && offset < kImageEnd && DataAreaView().TextEnds(offset, kImageEnd);
   }
 
   std::vector<uint8_t> image_;
@@ -45,7 +45,7 @@ TEST_F(Window1Image, IsDeterministicValidAndOpensWithTheTag) {
   ASSERT_EQ(image_.size(), kImageSize);
   EXPECT_EQ(std::memcmp(image_.data(), "RIVORUDE_HEADER", 15), 0);
   const char* why = nullptr;
-  EXPECT_TRUE(ValidateDataArea(Area(), &why)) << why;
+  EXPECT_TRUE(ValidateDataArea(DataAreaView(), &why)) << why;
   for (uint32_t i = kJobEventsOffset; i <= kTalkMonthOffset; ++i) EXPECT_EQ(area_[i], 0) << i;
 }
 
