@@ -235,7 +235,7 @@ void Advance(Panel panel) {
   StepOneDay();
   ComputeDayFlags();
   if (panel == Panel::Full) DrawCalendarPanel();
-  if (panel == Panel::SeasonOnly && g_calendarSeasonPicture) g_calendarSeasonPicture(g_calendar.season);
+  if (panel == Panel::SeasonOnly) DrawCalendarSeason();
   char t[10];
   FormatDateText(t);
   std::memcpy(g_calendar.text, t, 10);

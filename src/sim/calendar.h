@@ -55,6 +55,6 @@ void AdvanceCurrentDateAlt();
 void DrawCalendarPanel();
 void RedrawCalendar();
 void ReloadDateAndRedraw();
-// Installed by the plane text and the picture wrappers.
+void DrawCalendarSeason();
+// The year as plane text, installed by the plane-text layer.
 extern void (*g_calendarYearText)(uint16_t year);
-extern void (*g_calendarSeasonPicture)(uint16_t season);

@@ -1,9 +1,9 @@
-// The date panel of the main screen, drawn through the picture kinds.
+// The date panel of the main screen, drawn through the picture kinds; the
+// planar cels beside them reach nothing on screen and are left out.
 #include "app/callees.h"
 #include "sim/calendar.h"
 
 void (*g_calendarYearText)(uint16_t year) = nullptr;
-void (*g_calendarSeasonPicture)(uint16_t season) = nullptr;
 
 namespace {
 void CalendarHookNop() {}
@@ -16,8 +16,10 @@ void DrawCalendarPanel() {
   LoadPicKind(1, 37, g_calendar.month, 0, 8);
   LoadPicKind(1, 54, g_calendar.weekday, 0, 9);
   LoadPicKind(9, 32, g_calendar.day, 0, 10);
-  if (g_calendarSeasonPicture) g_calendarSeasonPicture(g_calendar.season);
+  DrawCalendarSeason();
 }
+
+void DrawCalendarSeason() { LoadPicKind(g_calendar.season, 0, 0, 0, 25); }
 
 void RedrawCalendar() {
   LoadPicKind(0, 0, 0, 0, 11);
