@@ -24,6 +24,7 @@ namespace {
 
 constexpr int kDefaultHeight = 12;
 constexpr int kSurfaceW = 800, kSurfaceH = 600;
+constexpr size_t kMaxGlyphsPerFont = 6000;
 
 struct Glyph {
   int32_t left = 0, top = 0;  // bitmap origin from the pen and the baseline
@@ -123,6 +124,9 @@ std::unique_ptr<Font> MakeFont(Painter& p, const FontParams& fp) {
 const Glyph& GlyphOf(Painter& p, Font& font, uint32_t cp) {
   auto it = font.glyphs.find(cp);
   if (it != font.glyphs.end()) return it->second;
+  // The game shows a few thousand characters at most; a cache grown past
+  // that (texts from a damaged file) starts again.
+  if (font.glyphs.size() >= kMaxGlyphsPerFont) font.glyphs.clear();
   Glyph g;
   FT_Activate_Size(font.size);
   if (FT_Load_Char(p.face, cp, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME) == 0) {
