@@ -192,7 +192,6 @@ void RestoreBevelArea(int on) {
 
 void CompositeSpriteLayer(int on) {
   RECT& u = g_spriteUnion;
-  if (IsRectZero(u)) return;  // empty: nothing was drawn into the layer
   if (on == 1) {
     uint8_t* back = Surface(kSurfBack);
     const uint8_t* sprite = Surface(kSurfSprite);
@@ -211,6 +210,7 @@ void CompositeSpriteLayer(int on) {
       }
     }
   } else if (on == 0) {
+    // An empty union is all zero, which FillRect takes as the whole layer.
     FillRect(Surface(kSurfSprite), &u, 0, 255, 0);
     u = RECT{};
   }
