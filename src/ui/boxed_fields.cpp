@@ -8,17 +8,10 @@
 
 namespace {
 
-template <int N>
-struct Sizes {
-  uint16_t v[N];
-  constexpr explicit Sizes(uint16_t each) : v{} {
-    for (uint16_t& s : v) s = each;
-  }
-};
-constexpr Sizes<2> k31x2(31);
-constexpr Sizes<10> k21x10(21);
-constexpr Sizes<70> k5x70(5);
-constexpr Sizes<20> k7x20(7);
+constexpr TextSizes<2> k31x2(31);
+constexpr TextSizes<10> k21x10(21);
+constexpr TextSizes<70> k5x70(5);
+constexpr TextSizes<20> k7x20(7);
 
 struct Field {
   TextGroup& group;
@@ -42,13 +35,7 @@ void PutField(Field& f, int32_t column, int32_t row, const char* text) {
   const int32_t X = PutX(column), Y = PutY(row);
   const int count = f.group.count;
   uint8_t s = 0;
-  int found = -1;
-  for (int i = 0; i < count && found < 0; ++i) {
-    TEXTSLOT t;
-    GetMyText(&t, f.first + i);
-    s = t.s;
-    if (t.x == X && t.y == Y) found = i;
-  }
+  const int found = FindSlotAt(f.first, count, X, Y, &s);
   if (found >= 0) {
     char* buf = f.group.At(found);
     if (!buf) return;

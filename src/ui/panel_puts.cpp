@@ -26,18 +26,6 @@ bool Put(TextGroup& g, int i, const char* text, size_t maxBytes = SIZE_MAX) {
   return true;
 }
 
-// Looks through a group's slots for one at (x, y): its index, or -1. lastS
-// receives the s byte of the last slot read.
-int FindSlotAt(TextSlotId first, int count, int32_t x, int32_t y, uint8_t* lastS) {
-  for (int i = 0; i < count; ++i) {
-    TEXTSLOT t;
-    GetMyText(&t, first + i);
-    if (lastS) *lastS = t.s;
-    if (t.x == x && t.y == y) return i;
-  }
-  return -1;
-}
-
 void PutStatRing(TextGroup& g, TextSlotId first, uint8_t& ring, uint32_t bit, int32_t column,
                  int32_t row, const char* text) {
   const int32_t X = PutX(column), Y = ScaleToScreen(row + 42);

@@ -35,15 +35,6 @@ void FillCell(int32_t l, int32_t t, int32_t r, int32_t b) {
   if (g_screen) FillRect(g_screen->pixels[kSurfBack], SetRect(&rc, l, t, r, b), 170, 120, 120);
 }
 
-int FindSlotAt(TextSlotId first, int count, int32_t x, int32_t y) {
-  for (int i = 0; i < count; ++i) {
-    TEXTSLOT t;
-    GetMyText(&t, first + i);
-    if (t.x == x && t.y == y) return i;
-  }
-  return -1;
-}
-
 }  // namespace
 
 void TextSchedule(int32_t column, int32_t row, const char* text) {

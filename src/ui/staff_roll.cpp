@@ -10,14 +10,7 @@ uint8_t g_staffRollMode = 0;
 
 namespace {
 
-template <int N>
-struct Sizes {
-  uint16_t v[N];
-  constexpr explicit Sizes(uint16_t each) : v{} {
-    for (uint16_t& s : v) s = each;
-  }
-};
-constexpr Sizes<70> k71x70(71);
+constexpr TextSizes<70> k71x70(71);
 constexpr int kLines = 70;
 constexpr TextSlotId kFirst = 0x400001;
 uint8_t g_staffRing = 0;
@@ -40,10 +33,7 @@ void TextStaffRoll(int32_t column, int32_t row, const char* text) {
   if (g_staffRollMode == 1 && PutX(column) == 0 && PutY(row) == 50) g_staffRing = 0;
   const int32_t X = 200, Y = (g_staffRing + 20) * 25;
   const size_t len = TextLength(text);
-  for (int i = 0; i < kLines; ++i) {
-    TEXTSLOT t;
-    GetMyText(&t, kFirst + i);
-    if (t.x != X || t.y != Y) continue;
+  if (const int i = FindSlotAt(kFirst, kLines, X, Y); i >= 0) {
     if (len > 69) ReportError("%s", B5("文字數量！"));
     CopyText(g_staffRollGroup.At(i), 71, text, 70);
     return;

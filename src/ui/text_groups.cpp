@@ -45,29 +45,22 @@ char* TextGroup::Run(uint8_t op) {
 
 namespace {
 
-template <int N>
-struct Sizes {
-  uint16_t v[N];
-  constexpr explicit Sizes(uint16_t each) : v{} {
-    for (uint16_t& s : v) s = each;
-  }
-};
 
 constexpr uint16_t kNewGameSizes[] = {49, 49, 49, 49, 49, 49, 13, 17, 51, 7, 7, 17};
 constexpr uint8_t kNewGameOps[] = {0, 1, 2, 3, 4, 5, 8, 9, 10, 12, 13, 14};
 constexpr uint16_t kStatusCardSizes[] = {7, 5, 5, 7, 31, 41};
-constexpr Sizes<4> k65x4(65);
-constexpr Sizes<5> k65x5(65);
-constexpr Sizes<20> k41x20(41);
-constexpr Sizes<4> k61x4(61);
-constexpr Sizes<16> k7x16(7);
-constexpr Sizes<1> k11x1(11);
-constexpr Sizes<16> k13x16(13);
-constexpr Sizes<39> k13x39(13);
-constexpr Sizes<39> k25x39(25);
-constexpr Sizes<7> k51x7(51);
-constexpr Sizes<32> k1024x32(1024);
-constexpr Sizes<24> k19x24(19);
+constexpr TextSizes<4> k65x4(65);
+constexpr TextSizes<5> k65x5(65);
+constexpr TextSizes<20> k41x20(41);
+constexpr TextSizes<4> k61x4(61);
+constexpr TextSizes<16> k7x16(7);
+constexpr TextSizes<1> k11x1(11);
+constexpr TextSizes<16> k13x16(13);
+constexpr TextSizes<39> k13x39(13);
+constexpr TextSizes<39> k25x39(25);
+constexpr TextSizes<7> k51x7(51);
+constexpr TextSizes<32> k1024x32(1024);
+constexpr TextSizes<24> k19x24(19);
 
 }  // namespace
 

@@ -9,6 +9,15 @@
 // size - 1 spaces and a NUL.
 void FillSpaces(char* buf, size_t size);
 
+// N buffers of one size, for the size tables of the groups.
+template <int N>
+struct TextSizes {
+  uint16_t v[N];
+  constexpr explicit TextSizes(uint16_t each) : v{} {
+    for (uint16_t& s : v) s = each;
+  }
+};
+
 struct TextGroup {
   static constexpr int kMaxBuffers = 70;
   const uint16_t* sizes;  // bytes of each buffer

@@ -105,6 +105,16 @@ TEXTSLOT* SlotRecord(TextSlotId id) {
   return i >= 0 && i < kTextSlotCount ? &g_textSlots[i] : nullptr;
 }
 
+int FindSlotAt(TextSlotId first, int count, int32_t x, int32_t y, uint8_t* lastS) {
+  for (int i = 0; i < count; ++i) {
+    TEXTSLOT t;
+    GetMyText(&t, first + i);
+    if (lastS) *lastS = t.s;
+    if (t.x == x && t.y == y) return i;
+  }
+  return -1;
+}
+
 uint8_t MenuTextMode(uint8_t mode) {
   if (mode != 240) g_menuTextMode = mode;
   return g_menuTextMode;

@@ -33,6 +33,10 @@ void PutSlot(TextSlotId id, uint8_t faceR, uint8_t faceG, uint8_t faceB, uint8_t
 // (null for an unmapped id).
 TEXTSLOT* SlotRecord(TextSlotId id);
 
+// The first of count slots from first whose position is (x, y), or -1.
+// lastS receives the s byte of the last slot read.
+int FindSlotAt(TextSlotId first, int count, int32_t x, int32_t y, uint8_t* lastS = nullptr);
+
 // 240 asks the stored value; any other value is stored and returned.
 uint8_t MenuTextMode(uint8_t mode);
 // 0: paint shows the naming keyboard labels, 1: the new-game lines.
