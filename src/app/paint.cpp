@@ -59,7 +59,7 @@ void PaintMainWindowLines(uint8_t* surface) {
     if (!text) continue;
     TEXTSLOT at;
     GetMyText(&at, 0x40001 + i);
-    PaintFace(pen, first, at.x, at.y, text);
+    PaintFace(pen, first, at.x, at.y, text, strnlen(text, g_mainWindowGroup.SizeOf(i)));
   }
 }
 
@@ -71,16 +71,17 @@ void PaintMenuItems(uint8_t* surface) {
   for (int i = 0; i < 20; ++i) {
     const char* text = MenuItemTexts(static_cast<uint8_t>(i));
     if (!text) continue;
-    const int32_t n = static_cast<int32_t>(std::strlen(text));
+    const size_t len = strnlen(text, g_menuItemGroup.SizeOf(i));
+    const int32_t n = static_cast<int32_t>(len);
     const int32_t r = m.y - 1 + 22 * i;
     if (i == lit) {
       RECT box;
       FillRect(surface, SetRect(&box, m.x - 4, r, m.x + 11 * n - 4, r + 22), 100, 205, 245);
-      PaintFace(pen, m, m.x - 1, r + 2, text);
-      PaintShadow(pen, m, m.x - 2, m.y + 22 * i, text);
+      PaintFace(pen, m, m.x - 1, r + 2, text, len);
+      PaintShadow(pen, m, m.x - 2, m.y + 22 * i, text, len);
     } else {
-      PaintShadow(pen, m, m.x - 1, r + 2, text);
-      PaintFace(pen, m, m.x - 2, m.y + 22 * i, text);
+      PaintShadow(pen, m, m.x - 1, r + 2, text, len);
+      PaintFace(pen, m, m.x - 2, m.y + 22 * i, text, len);
     }
   }
 }

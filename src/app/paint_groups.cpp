@@ -8,7 +8,13 @@
 
 namespace {
 
-using Manager = char* (*)(uint8_t);
+// A buffer's text length, never past the buffer (a scene that wrote it
+// directly may have left no NUL).
+size_t Len(const TextGroup& g, int i) {
+  const char* t = g.At(i);
+  return t ? strnlen(t, g.SizeOf(i)) : 0;
+}
+size_t NewGameLen(uint8_t op) { return Len(g_newGameGroup, NewGameBufferIndex(op)); }
 
 TEXTSLOT Slot(TextSlotId id) {
   TEXTSLOT t;
@@ -33,16 +39,16 @@ void ThreePass(const PaintPen& pen, const TEXTSLOT& c, int32_t x, int32_t y, con
 
 // Buffers 0..count-1 at the positions of slots first.., in the first slot's
 // font, each in the first slot's colour or its own.
-void FaceList(uint8_t* surface, TextSlotId first, int count, Manager get, FontRule rule,
+void FaceList(uint8_t* surface, TextSlotId first, int count, const TextGroup& g, FontRule rule,
               bool ownColour, int32_t minY = INT32_MIN, int32_t maxY = INT32_MAX) {
   const TEXTSLOT head = Slot(first);
   const PaintPen pen = MakePen(surface, head, rule);
   for (int i = 0; i < count; ++i) {
-    const char* text = get(static_cast<uint8_t>(i));
+    const char* text = g.At(i);
     if (!text) continue;
     const TEXTSLOT at = Slot(first + i);
     if (at.y <= minY || at.y >= maxY) continue;
-    PaintFace(pen, ownColour ? at : head, at.x, at.y, text);
+    PaintFace(pen, ownColour ? at : head, at.x, at.y, text, Len(g, i));
   }
 }
 
@@ -87,16 +93,16 @@ void NewGameFields(uint8_t* surface, uint32_t flags) {
     if (const char* t = NewGameTexts(8)) {
       const TEXTSLOT c = Slot(4);
       const PaintPen pen = MakePen(surface, c, FontRule::TwoS_S);
-      PaintShadow(pen, c, c.x, c.y, t);
-      PaintFace(pen, c, c.x, c.y - 1, t);
+      PaintShadow(pen, c, c.x, c.y, t, NewGameLen(8));
+      PaintFace(pen, c, c.x, c.y - 1, t, NewGameLen(8));
     }
   }
   if (flags & 0x8) {
     if (const char* t = NewGameTexts(9)) {
       const TEXTSLOT c = Slot(8);
       const PaintPen pen = MakePen(surface, c, FontRule::TwoS_S);
-      PaintShadow(pen, c, c.x, c.y + 1, t);
-      PaintFace(pen, c, c.x, c.y, t);
+      PaintShadow(pen, c, c.x, c.y + 1, t, NewGameLen(9));
+      PaintFace(pen, c, c.x, c.y, t, NewGameLen(9));
     }
   }
   const TEXTSLOT years = Slot(0x10);
@@ -104,22 +110,22 @@ void NewGameFields(uint8_t* surface, uint32_t flags) {
     const PaintPen pen = MakePen(surface, years, FontRule::TwoS_S);
     if (const char* t = NewGameTexts(12))
       for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j) PaintFace(pen, years, 170 + 250 * i, 76 + 110 * j, t);
+        for (int j = 0; j < 3; ++j) PaintFace(pen, years, 170 + 250 * i, 76 + 110 * j, t, NewGameLen(12));
     if (const char* t = NewGameTexts(13))
-      for (int32_t x : {170, 420, 670}) PaintFace(pen, years, x, 406, t);
+      for (int32_t x : {170, 420, 670}) PaintFace(pen, years, x, 406, t, NewGameLen(13));
   }
   if (flags & 0x20) {
-    if (const char* t = NewGameTexts(14)) PaintFace(MakePen(surface, 14, 7), years, 35, 90, t);
+    if (const char* t = NewGameTexts(14)) PaintFace(MakePen(surface, 14, 7), years, 35, 90, t, NewGameLen(14));
   }
 }
 
 void PrologueAndCalendar(uint8_t* surface, uint32_t flags) {
-  if (flags & 0x40) FaceList(surface, 0x40, 4, ProloguePageTexts, FontRule::TwoS, false);
+  if (flags & 0x40) FaceList(surface, 0x40, 4, g_prologueGroup, FontRule::TwoS, false);
   if (flags & 0x100) {
     const TEXTSLOT c = Slot(0x100);
     const PaintPen pen = MakePen(surface, c, FontRule::TwoS);
     for (int i = 0; i < 4; ++i)
-      if (const char* t = CalendarGridTexts(static_cast<uint8_t>(i))) PaintFace(pen, c, 194, 344 + 40 * i, t);
+      if (const char* t = g_calendarGroup.At(i)) PaintFace(pen, c, 194, 344 + 40 * i, t, Len(g_calendarGroup, i));
   }
 }
 
@@ -140,8 +146,9 @@ void StatusCard(uint8_t* surface) {
     if (!t) continue;
     const TEXTSLOT c = Slot(f.id);
     const PaintPen pen = MakePen(surface, c, f.rule);
-    if (f.shadow) PaintShadow(pen, c, c.x + 1, c.y + 1, t);
-    PaintFace(pen, c, c.x, c.y, t);
+    const size_t n = Len(g_statusCardGroup, f.buffer);
+    if (f.shadow) PaintShadow(pen, c, c.x + 1, c.y + 1, t, n);
+    PaintFace(pen, c, c.x, c.y, t, n);
   }
 }
 
@@ -151,12 +158,13 @@ void ParamLists(uint8_t* surface, uint32_t flags) {
       const char* t = ParamValueTexts(static_cast<uint8_t>(i));
       if (!t) continue;
       const TEXTSLOT c = Slot(0x401 + i);
-      PaintFace(MakePen(surface, c, i == 0 ? FontRule::TwoSp1_TwoS : FontRule::TwoS), c, c.x, c.y, t);
+      PaintFace(MakePen(surface, c, i == 0 ? FontRule::TwoSp1_TwoS : FontRule::TwoS), c, c.x, c.y, t,
+                Len(g_paramValueGroup, i));
     }
   }
-  if (flags & 0x800) FaceList(surface, 0x801, 12, ParamNumberTexts, FontRule::TwoS, false);
-  if (flags & 0x1000) FaceList(surface, 0x1001, 16, StatValueTexts, FontRule::TwoS, false);
-  if (flags & 0x2000) FaceList(surface, 0x2001, 16, StatSubValueTexts, FontRule::TwoS, false);
+  if (flags & 0x800) FaceList(surface, 0x801, 12, g_paramNumberGroup, FontRule::TwoS, false);
+  if (flags & 0x1000) FaceList(surface, 0x1001, 16, g_statValueGroup, FontRule::TwoS, false);
+  if (flags & 0x2000) FaceList(surface, 0x2001, 16, g_statSubValueGroup, FontRule::TwoS, false);
   if (flags & 0x4000) {
     const TEXTSLOT c = Slot(0x4000);
     const PaintPen pen = MakePen(surface, c, FontRule::TwoS);
@@ -180,23 +188,24 @@ void Schedule(uint8_t* surface) {
     const char* t = ScheduleTexts(static_cast<uint8_t>(i));
     if (!t) continue;
     const TEXTSLOT at = Slot(0x80001 + i);
-    PaintFace(pen, head, at.x, at.y, t);
+    PaintFace(pen, head, at.x, at.y, t, Len(g_scheduleGroup, i));
   }
 }
 
-void ShadowedList(uint8_t* surface, TextSlotId first, int count, Manager get, bool plate) {
+void ShadowedList(uint8_t* surface, TextSlotId first, int count, const TextGroup& g, bool plate) {
   const PaintPen pen = MakePen(surface, Slot(first), FontRule::TwoS);
   for (int i = 0; i < count; ++i) {
-    const char* t = get(static_cast<uint8_t>(i));
+    const char* t = g.At(i);
     if (!t) continue;
+    const size_t n = Len(g, i);
     const TEXTSLOT c = Slot(first + i);
-    PaintShadow(pen, c, c.x, c.y + 1, t);
+    PaintShadow(pen, c, c.x, c.y + 1, t, n);
     if (plate) {
-      PaintShadow(pen, c, c.x, c.y - 1, t);
-      PaintShadow(pen, c, c.x + 1, c.y, t);
-      PaintShadow(pen, c, c.x - 1, c.y, t);
+      PaintShadow(pen, c, c.x, c.y - 1, t, n);
+      PaintShadow(pen, c, c.x + 1, c.y, t, n);
+      PaintShadow(pen, c, c.x - 1, c.y, t, n);
     }
-    PaintFace(pen, c, c.x, c.y, t);
+    PaintFace(pen, c, c.x, c.y, t, n);
   }
 }
 
@@ -206,7 +215,7 @@ void PaintTextGroups(uint8_t* surface, uint32_t flags) {
   if (flags & 0x1) {
     if (const char* t = NewGameTexts(10)) {
       const TEXTSLOT c = Slot(1);
-      ThreePass(MakePen(surface, c, FontRule::TwoS_S), c, c.x, c.y, t);
+      ThreePass(MakePen(surface, c, FontRule::TwoS_S), c, c.x, c.y, t, NewGameLen(10));
     }
   }
   if (flags & 0x40000000) NewGameKeyboard(surface);
@@ -214,18 +223,18 @@ void PaintTextGroups(uint8_t* surface, uint32_t flags) {
   PrologueAndCalendar(surface, flags);
   if (flags & 0x200) StatusCard(surface);
   ParamLists(surface, flags);
-  if (flags & 0x10000) FaceList(surface, 0x10001, 39, ItemNumberTexts, FontRule::TwoSm2_S, false);
-  if (flags & 0x20000) FaceList(surface, 0x20001, 39, ItemCellTexts, FontRule::TwoSm2, false);
+  if (flags & 0x10000) FaceList(surface, 0x10001, 39, g_itemNumberGroup, FontRule::TwoSm2_S, false);
+  if (flags & 0x20000) FaceList(surface, 0x20001, 39, g_itemCellGroup, FontRule::TwoSm2, false);
   if (flags & 0x80000) Schedule(surface);
-  if (flags & 0x100000) FaceList(surface, 0x100001, 24, BracketNameTexts, FontRule::TwoS, true);
-  if (flags & 0x200000) FaceList(surface, 0x200001, 5, NarrationTexts, FontRule::TwoS, false);
+  if (flags & 0x100000) FaceList(surface, 0x100001, 24, g_bracketGroup, FontRule::TwoS, true);
+  if (flags & 0x200000) FaceList(surface, 0x200001, 5, g_narrationGroup, FontRule::TwoS, false);
   // Staff-roll lines show only strictly between y 100 and 500.
-  if (flags & 0x400000) FaceList(surface, 0x400001, 70, StaffRollTexts, FontRule::TwoS, false, 100, 500);
-  if (flags & 0x800000) ShadowedList(surface, 0x800001, 2, MapLabelTexts, false);
-  if (flags & 0x1000000) ShadowedList(surface, 0x1000001, 10, PlateTexts, true);
-  if (flags & 0x2000000) FaceList(surface, 0x2000001, 70, TableTextsA, FontRule::TwoS, false);
-  if (flags & 0x4000000) FaceList(surface, 0x4000001, 60, TableDigitTexts, FontRule::TwoS, false);
-  if (flags & 0x8000000) FaceList(surface, 0x8000001, 10, TableNumberTexts, FontRule::TwoS, false);
-  if (flags & 0x10000000) FaceList(surface, 0x10000001, 20, TableWordTexts, FontRule::TwoS, false);
-  if (flags & 0x20000000) FaceList(surface, 0x20000001, 1, MoneyText, FontRule::TwoS, false);
+  if (flags & 0x400000) FaceList(surface, 0x400001, 70, g_staffRollGroup, FontRule::TwoS, false, 100, 500);
+  if (flags & 0x800000) ShadowedList(surface, 0x800001, 2, g_mapLabelGroup, false);
+  if (flags & 0x1000000) ShadowedList(surface, 0x1000001, 10, g_plateGroup, true);
+  if (flags & 0x2000000) FaceList(surface, 0x2000001, 70, g_tableAGroup, FontRule::TwoS, false);
+  if (flags & 0x4000000) FaceList(surface, 0x4000001, 60, g_tableDigitGroup, FontRule::TwoS, false);
+  if (flags & 0x8000000) FaceList(surface, 0x8000001, 10, g_tableNumberGroup, FontRule::TwoS, false);
+  if (flags & 0x10000000) FaceList(surface, 0x10000001, 20, g_tableWordGroup, FontRule::TwoS, false);
+  if (flags & 0x20000000) FaceList(surface, 0x20000001, 1, g_moneyGroup, FontRule::TwoS, false);
 }

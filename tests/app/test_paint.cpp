@@ -157,6 +157,14 @@ TEST_F(PaintTest, AFreedGroupDrawsNothingWithItsBitSet) {
   EXPECT_EQ(Ink(0, 600, 170, 120, 120), 0);
 }
 
+TEST_F(PaintTest, ABufferWithoutItsNulIsReadOnlyToItsEnd) {
+  ProloguePageTexts(4);
+  std::memset(ProloguePageTexts(0), 'A', 65);  // a scene wrote it directly (ASan)
+  PutSlot(0x40, 255, 255, 255, 0, 0, 0, 8, 0, 100);
+  Paint();
+  EXPECT_GT(Ink(100, 116, 170, 120, 120), 0);
+}
+
 TEST_F(PaintTest, NoFlagsStillCompositesAndRestoresTheBevel) {
   RECT r;
   FillRect(Surf(kSurfSprite), SetRect(&r, 10, 10, 20, 20), 255, 0, 0);
