@@ -74,7 +74,7 @@ void PutNewGameField(int32_t, int32_t, const char* text, uint32_t selector) {
     default: return;
   }
   const size_t n = TextLength(text);
-  std::memcpy(buf + at, text, n < bytes ? n : bytes);
+  if (n) std::memcpy(buf + at, text, n < bytes ? n : bytes);
 }
 
 void PutNewGameYears() {
