@@ -58,13 +58,7 @@ void ClearScreenBlack();
 void ApplyBasePalette();
 void ResetPlaneSetPointers();
 void PointTextPlanes();
-// The resident sets that stay for the whole run (load mode 1).
-void LoadResidentPictureSets();
-// Release at exit, in this order: resident sets (with the pulsing
-// cross-fade's pictures), then the effect and icon pictures, then the three
-// working picture holders.
-void FreeResidentPictureSets();
-void FreeEffectPictures();
+// The three working picture holders of the blits and cross-fades.
 void FreeWorkPictures();
 // The item-page layout mode (0 items, 1 lesson fees, 2 jobs), read by the
 // item-page text puts.

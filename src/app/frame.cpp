@@ -75,6 +75,14 @@ void AllocFrameTextGroups() {
   MainWindowTexts(7);
 }
 
+// No usable new-game data: the loader has said why; the game ends cleanly
+// instead of running on tables it never found.
+void EndWithoutGameData() {
+  g_quitting = 1;
+  StopFrameTimer();
+  plat::GetHost().PostQuit();
+}
+
 // First index of each tier, less one.
 uint16_t TierBase(uint16_t tier) {
   static const uint16_t kBase[] = {0, 0, 2, 9, 16, 23};
@@ -128,7 +136,10 @@ void StepState() {
       StaffRollTexts(71);
       C().fadeOutScreen(3);
       FadeOutMusic();
-      LoadNewGameData();
+      if (LoadNewGameData() != 0) {
+        EndWithoutGameData();
+        return;
+      }
       g_gameLoaded = 0;
       g_frameState = 1;
       break;
@@ -212,9 +223,7 @@ void InitGame() {
   ClearPlanes();
   ApplyBasePalette();
   if (LoadNewGameData() != 0) {
-    // No usable new-game data: the loader has said why; end cleanly.
-    g_quitting = 1;
-    plat::GetHost().PostQuit();
+    EndWithoutGameData();
     return;
   }
   ResetMenuPosition();

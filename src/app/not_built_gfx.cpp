@@ -12,9 +12,6 @@ void ClearScreenBlack() {}
 void ApplyBasePalette() {}
 void ResetPlaneSetPointers() {}
 void PointTextPlanes() {}
-void LoadResidentPictureSets() {}
-void FreeResidentPictureSets() {}
-void FreeEffectPictures() {}
 uint8_t g_itemPageLayoutMode = 0;
 void SetItemPageLayoutMode(uint8_t mode) { g_itemPageLayoutMode = mode; }
 uint8_t g_showSolidPage = 0;

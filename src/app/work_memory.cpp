@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "app/callees.h"
+#include "gfx/not_built.h"
+#include "ui/boxed_fields.h"
 
 // Offsets and sizes are fixed; regions overlap where their users are never
 // active at the same time.
@@ -71,19 +73,37 @@ bool AllocWork() {
     g_planeVisible[i] = g_planeBase[i] + kPlaneVisibleOffset;
   }
   ResetPlaneSets();
-  LoadResidentPictureSets();
+  // The resident sets that stay for the whole run.
+  MCAll(0, 0, 0, 1);
+  MemoriAll(0, 0, 1);
+  MNAll(0, 0, 0, 0, 1);
   Relocate();
   std::memset(g_scratch, 0, kScratchSize);
   PointTextPlanes();
   return true;
 }
 
+// Each holder is released by its own free mode; one that holds nothing
+// ignores the call, so a second FreeAll is harmless.
 void FreeAll() {
-  FreeResidentPictureSets();
+  MushaAll(0, 0, 0, 4, 0);
+  MCAll(0, 0, 0, 2);
+  MemoriAll(0, 0, 2);
+  MNAll(0, 0, 0, 0, 2);
+  GirlClothAll(0, 2, 0);
+  LoadPicKind(3, 0, 0, 0, 22);
   FreeAllTextGroups();
   EndPicAll(0, 0, 0, 800, 600, 3);
   LoadBuf(0, 1);
-  FreeEffectPictures();
+  ColChgOp2(2);
+  FreeBirthCalender();
+  WaitIconAll(0, 0, 4);
+  ColChgNf(1);
+  ColChgOp5(3);
+  ColChgNf2(1);
+  SLIconAll(0, 0, 0, 2);
+  GirlBackBuf(2);
+  FontTileMixWhite(1);
   FreeWorkPictures();
   std::free(g_workMem);
   g_workMem = nullptr;

@@ -21,6 +21,7 @@ uint8_t g_birthCalenderLoaded = 0;
 
 void GirlPicSelect(uint16_t) {}
 uint8_t GirlBackBuf(uint8_t) { return 1; }
+uint8_t FontTileMixWhite(uint8_t) { return 0; }
 uint16_t g_girlseason = 1;
 uint16_t g_girlcondi = 1;
 

@@ -31,6 +31,7 @@ void GirlPicSelect(uint16_t stage);
 uint8_t GirlBackBuf(uint8_t mode);
 extern uint16_t g_girlseason;  // 1..4, her seasonal dress
 extern uint16_t g_girlcondi;   // 1..3, her expression
+uint8_t FontTileMixWhite(uint8_t release);
 
 // Planar story line.
 void SetStoryLineMute(uint8_t mute);

@@ -8,6 +8,8 @@
 #include "app/frame.h"
 #include "app/input.h"
 #include "app/timer.h"
+#include "app/work_memory.h"
+#include "sampledata.h"
 #include "support/headless_env.h"
 
 namespace {
@@ -137,8 +139,14 @@ TEST_F(FrameTest, EffectSlotsRunInTheirOrderBeforeTheCycle) {
   EXPECT_EQ(g_frameState, 6u);
 }
 
-TEST_F(FrameTest, StateSixWaitsForAButton) {
+TEST_F(FrameTest, StateSixWaitsForAButtonThenReloads) {
+  std::string root = qvtest::MakeTempDir("reload");
+  ASSERT_TRUE(sampledata::MakeFolders(root));
+  ASSERT_TRUE(sampledata::WriteDataImage(root));
+  g_baseDir = root;
+  ASSERT_TRUE(AllocWork());
   g_frameState = 6;
+  g_gameLoaded = 1;
   RunFrame(nullptr);
   EXPECT_EQ(g_frameState, 6u);
   g_rightButton = 1;
@@ -146,6 +154,16 @@ TEST_F(FrameTest, StateSixWaitsForAButton) {
   EXPECT_EQ(g_frameState, 1u);
   EXPECT_EQ(g_calls, (std::vector<std::string>{"fadeout3"}));
   EXPECT_EQ(g_gameLoaded, 0);
+  EXPECT_EQ(g_quitting.load(), 0);
+
+  // Without the new-game data the game ends instead of running on.
+  g_baseDir = qvtest::MakeTempDir("empty");
+  g_frameState = 6;
+  RunFrame(nullptr);
+  EXPECT_EQ(g_quitting.load(), 1);
+  EXPECT_TRUE(qvtest::Host().quitPosted);
+  FreeAll();
+  g_baseDir.clear();
 }
 
 TEST_F(FrameTest, FlowCommandTwoAbandonsTheCycle) {

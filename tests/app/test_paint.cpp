@@ -24,6 +24,7 @@ class PaintTest : public ::testing::Test {
     qvtest::ResetHeadless();
     g_screen = new CScreenSurfaces();
     std::memset(g_textSlots, 0, sizeof g_textSlots);
+    g_putRings = {};  // every test starts its rings at 0, whatever ran before
     FreeAllTextGroups();
     g_fullRefresh = 0;
     g_showSolidPage = 0;

@@ -1,5 +1,7 @@
 #include "support/headless_env.h"
 
+#include "platform/audio.h"
+
 #include <filesystem>
 #include <memory>
 
@@ -9,6 +11,13 @@ namespace qvtest {
 namespace {
 std::unique_ptr<plat::HeadlessHost> g_host;
 std::unique_ptr<plat::VirtualClock> g_clock;
+
+// Tests never reach a real audio device; sound tests install their own.
+plat::NullAudioDevice& SilentDevice() {
+  static plat::NullAudioDevice device;
+  device.keep = false;
+  return device;
+}
 }  // namespace
 
 plat::HeadlessHost& Host() { return *g_host; }
@@ -34,10 +43,14 @@ std::string MakeTempDir(const std::string& name) {
   return p.string() + "/";
 }
 
-void HeadlessEnvironment::SetUp() { ResetHeadless(); }
+void HeadlessEnvironment::SetUp() {
+  ResetHeadless();
+  plat::SetAudioDevice(&SilentDevice());
+}
 void HeadlessEnvironment::TearDown() {
   plat::SetHost(nullptr);
   plat::SetClock(nullptr);
+  plat::SetAudioDevice(nullptr);
   std::filesystem::remove_all(std::filesystem::temp_directory_path() /
                               ("qvtest-" + std::to_string(::getpid())));
 }
