@@ -1,122 +1,28 @@
 // The desktop backend: one Qt main window with the frame menu and a view
 // of the presented 800 x 600 picture.
 #include <QApplication>
-#include <QCloseEvent>
-#include <QDialog>
-#include <QDialogButtonBox>
-#include <QHBoxLayout>
-#include <QImage>
 #include <QKeyEvent>
-#include <QLabel>
+#include <QLayout>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QMainWindow>
 #include <QMenuBar>
-#include <QMessageBox>
-#include <QPainter>
-#include <QPixmap>
-#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <QTranslator>
-#include <QVBoxLayout>
 #include <QWindow>
 
 #include <algorithm>
 #include <deque>
 #include <map>
 
+#include "desktop_window.h"
 #include "platform/big5.h"
 #include "platform/desktop.h"
 
 namespace plat {
 namespace {
 
-QString FromBig5(const std::string& s) { return QString::fromStdString(Big5ToUtf8(s)); }
-
-QImage ImageOf(const ImageRes& r) {
-  if (r.width <= 0 || r.height <= 0 || r.argb.size() != static_cast<size_t>(r.width * r.height))
-    return {};
-  QImage img(r.width, r.height, QImage::Format_ARGB32);
-  for (int y = 0; y < r.height; ++y)
-    for (int x = 0; x < r.width; ++x) img.setPixel(x, y, r.argb[static_cast<size_t>(y * r.width + x)]);
-  return img;
-}
-
-class DesktopHostImpl;
-
-// The client area: the picture 1:1 at the top-left in a window, scaled with
-// its aspect kept on black in full screen.
-class GameView : public QWidget {
- public:
-  GameView(DesktopHostImpl* host) : host_(host), picture_(800, 600, QImage::Format_RGB888) {
-    picture_.fill(Qt::black);
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setMouseTracking(true);
-    setFocusPolicy(Qt::StrongFocus);
-  }
-  QImage& Picture() { return picture_; }
-  bool scaled = false;
-
-  QRect Target() const {
-    if (!scaled) return QRect(0, 0, 800, 600);
-    double s = std::min(width() / 800.0, height() / 600.0);
-    int w = static_cast<int>(800 * s), h = static_cast<int>(600 * s);
-    return QRect((width() - w) / 2, (height() - h) / 2, w, h);
-  }
-  QPoint ToClient(QPointF p) const {
-    QRect t = Target();
-    return QPoint(static_cast<int>((p.x() - t.x()) * 800.0 / t.width()),
-                  static_cast<int>((p.y() - t.y()) * 600.0 / t.height()));
-  }
-  void UpdatePicture(const QRect& r) {
-    if (!scaled) {
-      update(r);
-      return;
-    }
-    QRect t = Target();
-    double sx = t.width() / 800.0, sy = t.height() / 600.0;
-    update(QRect(t.x() + static_cast<int>(r.x() * sx) - 1, t.y() + static_cast<int>(r.y() * sy) - 1,
-                 static_cast<int>(r.width() * sx) + 3, static_cast<int>(r.height() * sy) + 3));
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    QRect t = Target();
-    if (scaled) {
-      p.fillRect(rect(), Qt::black);
-      p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    } else {
-      p.fillRect(QRect(800, 0, width() - 800, height()), Qt::black);
-      p.fillRect(QRect(0, 600, 800, height() - 600), Qt::black);
-    }
-    p.drawImage(t, picture_);
-  }
-  void mouseMoveEvent(QMouseEvent* e) override;
-  void mousePressEvent(QMouseEvent* e) override;
-  void mouseDoubleClickEvent(QMouseEvent* e) override { mousePressEvent(e); }
-  void mouseReleaseEvent(QMouseEvent* e) override;
-
- private:
-  DesktopHostImpl* host_;
-  QImage picture_;
-};
-
-class MainWindow : public QMainWindow {
- public:
-  explicit MainWindow(DesktopHostImpl* host) : host_(host) {}
-  bool allowClose = false;
-
- protected:
-  void closeEvent(QCloseEvent* e) override;
-  void changeEvent(QEvent* e) override;
-
- private:
-  DesktopHostImpl* host_;
-};
-
-class DesktopHostImpl : public Host, public QObject {
+class DesktopHostImpl : public Host, public QObject, public EventSink {
  public:
   DesktopHostImpl(int& argc, char** argv, const WindowResources& res)
       : app_(argc, argv), res_(res) {
@@ -141,7 +47,7 @@ class DesktopHostImpl : public Host, public QObject {
     delete window_;
   }
 
-  void Push(const Event& e) { events_.push_back(e); }
+  void Push(const Event& e) override { events_.push_back(e); }
 
   bool PeekEvent(Event& out, bool mayWait) override {
     if (events_.empty()) QCoreApplication::processEvents(QEventLoop::AllEvents);
@@ -206,44 +112,10 @@ class DesktopHostImpl : public Host, public QObject {
   BoxAnswer MessageBox(std::string_view text, TextEncoding enc, BoxKind kind) override {
     QString t = enc == TextEncoding::Big5 ? FromBig5(std::string(text))
                                           : QString::fromUtf8(text.data(), static_cast<int>(text.size()));
-    QMessageBox box(kind == BoxKind::ExclamationOk ? QMessageBox::Warning
-                    : kind == BoxKind::YesNo       ? QMessageBox::Question
-                                                   : QMessageBox::NoIcon,
-                    window_->windowTitle(), t, QMessageBox::NoButton,
-                    window_->isVisible() ? window_ : nullptr);
-    if (kind == BoxKind::YesNo) {
-      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-      box.setDefaultButton(QMessageBox::Yes);
-    } else {
-      box.setStandardButtons(QMessageBox::Ok);
-    }
-    int r = box.exec();
-    if (kind != BoxKind::YesNo) return BoxAnswer::Ok;
-    return r == QMessageBox::Yes ? BoxAnswer::Yes : BoxAnswer::No;
+    return RunMessageBox(window_->isVisible() ? window_ : nullptr, window_->windowTitle(), t, kind);
   }
 
-  void ShowAboutBox() override {
-    QDialog dlg(window_);
-    dlg.setWindowTitle(FromBig5(res_.aboutCaption));
-    QFont font("AR PL UMing TW", 9);
-    dlg.setFont(font);
-    auto* row = new QHBoxLayout;
-    QImage icon = ImageOf(res_.icon);
-    if (!icon.isNull()) {
-      auto* pic = new QLabel;
-      pic->setPixmap(QPixmap::fromImage(icon));
-      row->addWidget(pic);
-    }
-    row->addWidget(new QLabel(FromBig5(res_.aboutLine)));
-    auto* ok = new QPushButton(FromBig5(res_.okText));
-    ok->setDefault(true);
-    QObject::connect(ok, &QPushButton::clicked, &dlg, &QDialog::accept);
-    auto* col = new QVBoxLayout(&dlg);
-    col->addLayout(row);
-    col->addWidget(ok, 0, Qt::AlignRight);
-    dlg.setFixedSize(dlg.sizeHint());
-    dlg.exec();
-  }
+  void ShowAboutBox() override { RunAboutBox(window_, res_); }
 
   void ShowWindow() override {
     window_->show();
@@ -270,7 +142,7 @@ class DesktopHostImpl : public Host, public QObject {
       window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
       view_->setMinimumSize(0, 0);
       view_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-      view_->scaled = true;
+      view_->SetScaled(true);
       window_->menuBar()->setVisible(false);
       window_->showFullScreen();
       // Also where no window manager takes the hint.
@@ -278,13 +150,12 @@ class DesktopHostImpl : public Host, public QObject {
     } else {
       window_->showNormal();
       window_->menuBar()->setVisible(true);
-      view_->scaled = false;
+      view_->SetScaled(false);
       view_->setFixedSize(804, 604);
       window_->layout()->setSizeConstraint(QLayout::SetFixedSize);
       window_->adjustSize();
       window_->move(0, 0);
     }
-    view_->update();
     return true;
   }
 
@@ -382,49 +253,6 @@ class DesktopHostImpl : public Host, public QObject {
   MenuTextProvider provider_ = nullptr;
   std::map<uint32_t, QAction*> actions_;
 };
-
-void PushMouse(DesktopHostImpl* host, EventType type, QPoint p) {
-  Event e;
-  e.type = type;
-  e.x = p.x();
-  e.y = p.y();
-  host->Push(e);
-}
-
-void GameView::mouseMoveEvent(QMouseEvent* e) {
-  PushMouse(host_, EventType::MouseMove, ToClient(e->position()));
-}
-
-void GameView::mousePressEvent(QMouseEvent* e) {
-  if (e->button() == Qt::LeftButton) PushMouse(host_, EventType::LButtonDown, ToClient(e->position()));
-  if (e->button() == Qt::RightButton) PushMouse(host_, EventType::RButtonDown, ToClient(e->position()));
-}
-
-void GameView::mouseReleaseEvent(QMouseEvent* e) {
-  if (e->button() == Qt::LeftButton) PushMouse(host_, EventType::LButtonUp, ToClient(e->position()));
-  if (e->button() == Qt::RightButton) PushMouse(host_, EventType::RButtonUp, ToClient(e->position()));
-}
-
-void MainWindow::closeEvent(QCloseEvent* e) {
-  if (allowClose) {
-    e->accept();
-    return;
-  }
-  // The frame asks first.
-  e->ignore();
-  Event ev;
-  ev.type = EventType::Close;
-  host_->Push(ev);
-}
-
-void MainWindow::changeEvent(QEvent* e) {
-  if (e->type() == QEvent::ActivationChange && !isActiveWindow()) {
-    Event ev;
-    ev.type = EventType::FocusLost;
-    host_->Push(ev);
-  }
-  QMainWindow::changeEvent(e);
-}
 
 }  // namespace
 
