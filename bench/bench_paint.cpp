@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "app/frame.h"
 #include "app/main_frame.h"
 #include "app/surfaces.h"
 #include "platform/big5.h"
@@ -28,15 +29,7 @@ struct Screen {
     RECT all{};
     FillRect(g_screen->pixels[kSurfBack], &all, 170, 120, 120);
     FillRect(g_screen->pixels[kSurfSprite], &all, 0, 255, 0);
-    MenuItemTexts(20);
-    StatusCardTexts(6);
-    ParamValueTexts(5);
-    StatSubValueTexts(16);
-    ParamNumberTexts(16);
-    ParamLabelTexts(3);
-    ParamTitleText(1);
-    StatValueTexts(16);
-    MainWindowTexts(7);
+    AllocFrameTextGroups();
     PutCardLevelLabel(2, 10);
     PutCardLevel(8, 10, "12");
     PutCardGoldLabel(2, 30);

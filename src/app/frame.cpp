@@ -63,17 +63,6 @@ bool StepEffects() {
   return false;
 }
 
-void AllocFrameTextGroups() {
-  MenuItemTexts(20);
-  StatusCardTexts(6);
-  ParamValueTexts(5);
-  StatSubValueTexts(16);
-  ParamNumberTexts(16);
-  ParamLabelTexts(3);
-  ParamTitleText(1);
-  StatValueTexts(16);
-  MainWindowTexts(7);
-}
 
 // No usable new-game data: the loader has said why; the game ends cleanly
 // instead of running on tables it never found.
@@ -193,6 +182,18 @@ void StepState() {
 }
 
 }  // namespace
+
+void AllocFrameTextGroups() {
+  MenuItemTexts(20);
+  StatusCardTexts(6);
+  ParamValueTexts(5);
+  StatSubValueTexts(16);
+  ParamNumberTexts(16);
+  ParamLabelTexts(3);
+  ParamTitleText(1);
+  StatValueTexts(16);
+  MainWindowTexts(7);
+}
 
 void RunFrame(CMainFrame* frame) {
   g_mainHwnd = frame;

@@ -16,6 +16,8 @@ extern uint8_t g_endingSingle;
 
 void RunFrame(CMainFrame* frame);
 void InitGame();
+// The text groups drawn at paint time that the first frame allocates.
+void AllocFrameTextGroups();
 
 // The ending viewer's menus (the ending names are ours).
 const char* EndingStartMenu();
