@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -12,8 +13,15 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzInstallHeadless();
-  static const std::string path = (std::filesystem::temp_directory_path() /
-                                   ("fuzz_qv1_" + std::to_string(::getpid()) + ".qv1")).string();
+  // The decoder opens files by name: one scratch file per process, removed at exit.
+  static const std::string path = [] {
+    std::string p = (std::filesystem::temp_directory_path() /
+                     ("fuzz_qv1_" + std::to_string(::getpid()) + ".qv1")).string();
+    static std::string removeAtExit;
+    removeAtExit = p;
+    std::atexit([] { std::remove(removeAtExit.c_str()); });
+    return p;
+  }();
   std::FILE* f = std::fopen(path.c_str(), "wb");
   if (!f) return 0;
   if (size) std::fwrite(data, 1, size, f);
