@@ -120,7 +120,7 @@ bool CGameApp::InitInstance() {
   SetEventHandler(DispatchToFrame);
   g_noSound = 0;
   if (!InitSound()) {
-    ReportError(B5("目前的電腦環境無法使用聲音裝置。"));
+    ReportError("%s", B5("目前的電腦環境無法使用聲音裝置。"));
     g_noSound = 1;
     SetVoiceOn(0);
   }
