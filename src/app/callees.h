@@ -1,6 +1,6 @@
-// What the shell and the frame dispatcher call in the other areas. Each
-// function is defined once, by its own area; until an area is built, a
-// placeholder in not_built_<area>.cpp stands in.
+// What the shell and the frame dispatcher call in areas that are not built
+// yet, or whose own headers do not exist yet. Each function is defined once:
+// by its area, or by a placeholder in not_built_<area>.cpp until then.
 #pragma once
 
 #include <cstdint>
@@ -26,23 +26,6 @@ uint32_t SelectMenu(const char* items);
 extern uint16_t g_menuResult;
 uint32_t RunEndingText(uint32_t argument);
 uint32_t BuildMainScreen();
-char* MenuItemTexts(uint8_t op);
-char* StatusCardTexts(uint8_t op);
-char* ParamValueTexts(uint8_t op);
-char* StatSubValueTexts(uint8_t op);
-char* ParamNumberTexts(uint8_t op);
-char* ParamLabelTexts(uint8_t op);
-char* ParamTitleText(uint8_t op);
-char* StatValueTexts(uint8_t op);
-char* MainWindowTexts(uint8_t op);
-char* NarrationTexts(uint8_t op);
-char* StaffRollTexts(uint8_t op);
-char* CalendarGridTexts(uint8_t op);
-char* BracketNameTexts(uint8_t op);
-void PutCalendarDayGrid();
-void PutNewGameYears();
-// Frees every text group in the order of the release at exit.
-void FreeAllTextGroups();
 
 // Graphics. Screen effects return nonzero while they run, 0 when done.
 uint8_t FadeOutScreen(uint8_t mode);
@@ -66,6 +49,3 @@ extern uint8_t g_itemPageLayoutMode;
 void SetItemPageLayoutMode(uint8_t mode);
 // Set by the planar model's solid-page routine: paint shows the backup page.
 extern uint8_t g_showSolidPage;
-
-// Save-buffer slots (the shell's, built with the surfaces).
-void LoadBuf(uint32_t slot, uint32_t freeAll);

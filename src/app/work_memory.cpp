@@ -6,6 +6,8 @@
 #include "app/callees.h"
 #include "gfx/not_built.h"
 #include "ui/boxed_fields.h"
+#include "app/save_buf.h"
+#include "ui/text_groups.h"
 
 // Offsets and sizes are fixed; regions overlap where their users are never
 // active at the same time.

@@ -4,6 +4,8 @@
 #include "gfx/frames.h"
 #include "gfx/not_built.h"
 #include "gfx/pic_kind.h"
+#include "ui/text_groups.h"
+#include "ui/text_puts.h"
 
 namespace {
 

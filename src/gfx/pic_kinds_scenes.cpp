@@ -6,6 +6,8 @@
 #include "gfx/not_built.h"
 #include "gfx/pic_kind.h"
 #include "platform/big5.h"
+#include "ui/text_groups.h"
+#include "ui/text_puts.h"
 
 namespace {
 
