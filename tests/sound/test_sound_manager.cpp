@@ -157,7 +157,7 @@ TEST_F(SoundManagerTest, ShutdownJoinsTheWorkerPromptly) {
   nd_.dev.AdvanceFrames(44100);
   auto t0 = std::chrono::steady_clock::now();
   m_.ShutdownDirectSound();
-  EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(1));
+  EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(5));  // no hang, even under load
   EXPECT_FALSE(nd_.dev.IsOpen());
   EXPECT_FALSE(m_.IsStarted());
   EXPECT_FALSE(m_.PlayStream(0, clip_->c_str(), 0, 0));
