@@ -85,7 +85,6 @@ void HeadlessHost::ShowAboutBox() { ++aboutShown; }
 bool HeadlessHost::SetCursor(CursorKind kind) {
   if (!cursorLoads && kind == CursorKind::Program) return false;
   cursor = kind;
-  ++cursorSets;
   return true;
 }
 
@@ -93,21 +92,6 @@ bool HeadlessHost::SetFullScreen(bool on) {
   if (on && refuseFullScreen) return false;
   fullScreen = on;
   return true;
-}
-
-void HeadlessHost::PushMouseMove(int x, int y) {
-  Event e;
-  e.type = EventType::MouseMove;
-  e.x = x;
-  e.y = y;
-  events.push_back(e);
-}
-
-void HeadlessHost::PushKey(uint32_t vk, bool down) {
-  Event e;
-  e.type = down ? EventType::KeyDown : EventType::KeyUp;
-  e.key = vk;
-  events.push_back(e);
 }
 
 }  // namespace plat

@@ -40,8 +40,6 @@ class HeadlessHost : public Host {
 
   // Scripting.
   void Push(const Event& e) { events.push_back(e); }
-  void PushMouseMove(int x, int y);
-  void PushKey(uint32_t vk, bool down);
   // An event that arrives once the queue has been found empty n more times
   // (n idle passes of the main loop: frames run in between).
   void PushAfterIdle(int n, const Event& e) { scheduled.push_back({idlePolls + n, e}); }
@@ -63,7 +61,6 @@ class HeadlessHost : public Host {
   int bitsPerPixel = 32;
   bool cursorLoads = true;
   CursorKind cursor = CursorKind::Arrow;
-  int cursorSets = 0;
   MenuTextProvider menuText = nullptr;
   // The picture as shown: 800 x 600, bottom-up BGR like the surfaces.
   std::vector<uint8_t> shown;

@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 
+#include "app/frame.h"
 #include "platform/big5.h"
 #include "ui/boxed_fields.h"
 #include "ui_fixture.h"
@@ -14,18 +15,10 @@ class TextPuts : public TextFixture {
  protected:
   void SetUp() override {
     TextFixture::SetUp();
+    AllocFrameTextGroups();
     NewGameTexts(6);
     NarrationTexts(5);
-    MenuItemTexts(20);
     CalendarGridTexts(4);
-    StatusCardTexts(6);
-    ParamValueTexts(5);
-    StatSubValueTexts(16);
-    ParamNumberTexts(16);
-    ParamLabelTexts(3);
-    ParamTitleText(1);
-    StatValueTexts(16);
-    MainWindowTexts(7);
     ScheduleTexts(32);
     BracketNameTexts(24);
     *g_screen->overlayFlags = 0;
