@@ -9,9 +9,9 @@
 #include <filesystem>
 #include <string>
 
-#include "app/callees.h"
-#include "app/surfaces.h"
+#include "base/surfaces.h"
 #include "gfx/archive.h"
+#include "gfx/pic_kind.h"
 #include "picture_archive.h"
 #include "picture_draw.h"
 #include "platform/clock.h"

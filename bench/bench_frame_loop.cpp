@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "app/frame.h"
-#include "app/pump.h"
+#include "base/pump.h"
 #include "platform/desktop.h"
 #include "res/resources.h"
 

@@ -8,13 +8,13 @@
 
 #include "app/frame.h"
 #include "app/main_frame.h"
-#include "app/surfaces.h"
+#include "base/surfaces.h"
 #include "platform/big5.h"
 #include "platform/clock.h"
 #include "platform/headless.h"
-#include "ui/text_groups.h"
-#include "ui/text_puts.h"
-#include "ui/text_slots.h"
+#include "text/text_groups.h"
+#include "text/text_puts.h"
+#include "text/text_slots.h"
 
 namespace {
 

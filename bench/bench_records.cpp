@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "app/work_memory.h"
+#include "base/work_memory.h"
 #include "image_content.h"
 #include "sim/calendar.h"
 #include "sim/data_area.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "app/data_files.h"
+#include "base/data_files.h"
 #include "sampledata.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <vector>
 
-#include "app/work_memory.h"
+#include "base/work_memory.h"
 #include "fuzz_support.h"
 #include "image_content.h"
 #include "sim/calendar.h"

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "app/main_frame.h"
-#include "app/surfaces.h"
+#include "base/surfaces.h"
 #include "fuzz_support.h"
-#include "ui/boxed_fields.h"
-#include "ui/text_groups.h"
-#include "ui/text_puts.h"
-#include "ui/text_slots.h"
+#include "text/boxed_fields.h"
+#include "text/text_groups.h"
+#include "text/text_puts.h"
+#include "text/text_slots.h"
 
 namespace {
 

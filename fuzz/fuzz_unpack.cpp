@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/data_files.h"
+#include "base/data_files.h"
 #include "fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -1,8 +1,6 @@
 #include "app/app_globals.h"
 
-std::string g_baseDir;
 uint8_t g_cursorOption = 0;
-std::atomic<uint8_t> g_quitting{0};
 uint8_t g_noSound = 0;
 int32_t g_menuBarHeight = 0;
 int32_t g_captureFlag = 0;

@@ -5,9 +5,10 @@
 #include <cstdint>
 #include <string>
 
-extern std::string g_baseDir;        // program folder, trailing '/'
+#include "base/data_files.h"
+#include "base/pump.h"
+
 extern uint8_t g_cursorOption;       // 0 program cursor, else the arrow
-extern std::atomic<uint8_t> g_quitting;
 extern uint8_t g_noSound;
 extern int32_t g_menuBarHeight;
 extern int32_t g_captureFlag;        // the frame's mouse capture

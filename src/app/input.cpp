@@ -4,23 +4,13 @@
 
 #include "app/app_globals.h"
 #include "app/display_mode.h"
-#include "app/input.h"
 #include "app/main_frame.h"
-#include "app/mouse_cells.h"
-#include "app/report.h"
 #include "app/shell.h"
-#include "app/surfaces.h"
+#include "base/input.h"
+#include "base/report.h"
+#include "base/surfaces.h"
 #include "platform/big5.h"
-
-int32_t g_mouseX = 0, g_mouseY = 0;
-uint16_t g_leftButton = 0, g_rightButton = 0;
-int32_t g_clickX = 0, g_clickY = 0;
-uint32_t g_lastKey = 0;
-uint32_t g_lastChar = 0;
-uint8_t g_ctrlDown = 0, g_vDown = 0;
-uint32_t g_dirKeys = 0;
-uint8_t g_menuShown = 1;
-uint8_t g_menuSaved = 0;
+#include "ui/mouse_cells.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "app/main_frame.h"
 
 #include "app/app_globals.h"
-#include "app/callees.h"
-#include "app/report.h"
 #include "app/shell.h"
-#include "app/timer.h"
+#include "base/report.h"
+#include "base/timer.h"
 #include "platform/big5.h"
 #include "platform/files.h"
+#include "sound/sound.h"
 
 CMainFrame::CMainFrame() {
   g_baseDir = ProgramFolder(plat::ExecutableDir());

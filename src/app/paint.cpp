@@ -2,14 +2,14 @@
 // layer and the bevel area over it and presents the update rectangle.
 #include <cstring>
 
-#include "app/callees.h"
 #include "app/main_frame.h"
 #include "app/paint_text.h"
-#include "app/surfaces.h"
+#include "base/surfaces.h"
+#include "gfx/planar_blits.h"
 #include "platform/big5.h"
 #include "platform/host.h"
 #include "platform/text.h"
-#include "ui/text_groups.h"
+#include "text/text_groups.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <initializer_list>
 
 #include "app/paint_text.h"
-#include "ui/text_groups.h"
+#include "text/text_groups.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "ui/text_slots.h"
+#include "text/text_slots.h"
 
 // How a group derives its font from the slot's s.
 enum class FontRule : uint8_t {

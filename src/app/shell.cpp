@@ -3,18 +3,20 @@
 #include <unistd.h>
 
 #include "app/app_globals.h"
-#include "app/callees.h"
 #include "app/display_mode.h"
 #include "app/frame.h"
 #include "app/main_frame.h"
-#include "app/pump.h"
-#include "app/report.h"
-#include "app/surfaces.h"
-#include "app/timer.h"
-#include "app/work_memory.h"
+#include "base/pump.h"
+#include "base/report.h"
+#include "base/surfaces.h"
+#include "base/timer.h"
+#include "app/work_setup.h"
+#include "base/work_memory.h"
 #include "platform/big5.h"
 #include "platform/files.h"
 #include "platform/host.h"
+#include "sound/sound.h"
+#include "ui/calendar_panel.h"
 
 CMainFrame* g_mainFrame = nullptr;
 
@@ -114,6 +116,7 @@ bool CGameApp::InitInstance() {
     return false;
   }
   g_mainFrame = new CMainFrame();
+  InstallCalendarPanel();
   g_menuBarHeight = host.MenuBarHeight();
   host.ShowWindow();
   host.SetMenuTextProvider(MenuItemText);

@@ -8,7 +8,7 @@
 #include <new>
 #include <string>
 
-#include "app/report.h"
+#include "base/report.h"
 #include "platform/big5.h"
 #include "platform/files.h"
 #include "platform/host.h"

@@ -55,3 +55,5 @@ extern DIBCLASS* g_workPic[3];
 HIBMP* LoadWorkPicture(const char* caller, int32_t n);
 // Deletes the holder in slot 0.
 void ReleaseWorkPicture();
+// The three working picture holders of the blits and cross-fades.
+void FreeWorkPictures();

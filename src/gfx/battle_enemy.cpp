@@ -2,8 +2,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/report.h"
-#include "app/surfaces.h"
+#include "base/report.h"
+#include "base/surfaces.h"
 #include "gfx/archive.h"
 #include "gfx/blits.h"
 #include "platform/big5.h"

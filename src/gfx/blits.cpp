@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/report.h"
-#include "app/surfaces.h"
+#include "base/report.h"
+#include "base/surfaces.h"
 #include "gfx/archive.h"
 #include "platform/big5.h"
 

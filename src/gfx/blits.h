@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "app/rect.h"
+#include "base/rect.h"
 
 struct HIBMP;
 

@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "app/surfaces.h"
+#include "base/surfaces.h"
 #include "gfx/blits.h"
 
 namespace {

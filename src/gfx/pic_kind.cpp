@@ -1,7 +1,8 @@
 #include "gfx/pic_kind.h"
 
 #include "gfx/blits.h"
-#include "gfx/not_built.h"
+#include "gfx/cross_fades.h"
+#include "gfx/girl_picture.h"
 
 uint16_t g_eventPicMode = 0;
 uint16_t g_calendarMonth = 0;

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "app/callees.h"
+void LoadPicKind(uint16_t a, uint16_t b, uint16_t c, uint16_t d, uint32_t kind);
 
 // State the recipes keep.
 extern uint16_t g_eventPicMode;   // 0, 1 or 2 seasonal series, 3 training, 4 trip

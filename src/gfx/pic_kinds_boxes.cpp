@@ -1,11 +1,10 @@
 // Picture kinds of window boxes, bars, cells and frame corners.
-#include "app/callees.h"
-#include "app/surfaces.h"
+#include "base/surfaces.h"
 #include "gfx/frames.h"
-#include "gfx/not_built.h"
 #include "gfx/pic_kind.h"
-#include "ui/text_groups.h"
-#include "ui/text_puts.h"
+#include "gfx/resident_sets.h"
+#include "text/text_groups.h"
+#include "text/text_puts.h"
 
 namespace {
 

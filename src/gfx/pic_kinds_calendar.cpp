@@ -1,7 +1,7 @@
 // Picture kinds of the calendar panel and the landscape window.
-#include "app/surfaces.h"
-#include "gfx/not_built.h"
+#include "base/surfaces.h"
 #include "gfx/pic_kind.h"
+#include "gfx/resident_sets.h"
 #include "sim/calendar.h"
 
 namespace {

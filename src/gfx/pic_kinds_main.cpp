@@ -1,9 +1,10 @@
 // Picture kinds of the main screen, event pictures, icons, portraits and
 // marks.
-#include "app/report.h"
-#include "app/surfaces.h"
-#include "gfx/not_built.h"
+#include "base/report.h"
+#include "base/surfaces.h"
+#include "gfx/girl_picture.h"
 #include "gfx/pic_kind.h"
+#include "gfx/resident_sets.h"
 #include "platform/big5.h"
 
 namespace {

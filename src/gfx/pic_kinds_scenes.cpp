@@ -1,13 +1,15 @@
 // Picture kinds of the scenes: prologue, backdrops, vacation, festival,
 // opponents, faces, endings, new game and the adventure map.
-#include "app/callees.h"
-#include "app/report.h"
-#include "app/surfaces.h"
-#include "gfx/not_built.h"
+#include "base/report.h"
+#include "base/surfaces.h"
+#include "gfx/cross_fades.h"
+#include "gfx/girl_picture.h"
 #include "gfx/pic_kind.h"
+#include "gfx/planar_blits.h"
+#include "gfx/resident_sets.h"
 #include "platform/big5.h"
-#include "ui/text_groups.h"
-#include "ui/text_puts.h"
+#include "text/text_groups.h"
+#include "text/text_puts.h"
 
 namespace {
 

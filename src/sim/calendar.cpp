@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "sim/data_area.h"
+#include "sim/sinks.h"
 
 CalendarSet g_calendar = {};
 CalendarSet g_calendar2 = {};
@@ -234,8 +235,8 @@ void Advance(Panel panel) {
   uint16_t month = g_calendar.month;
   StepOneDay();
   ComputeDayFlags();
-  if (panel == Panel::Full) DrawCalendarPanel();
-  if (panel == Panel::SeasonOnly) DrawCalendarSeason();
+  if (panel == Panel::Full) GetCalendarPanelSink().DrawPanel();
+  if (panel == Panel::SeasonOnly) GetCalendarPanelSink().DrawSeason();
   char t[10];
   FormatDateText(t);
   std::memcpy(g_calendar.text, t, 10);

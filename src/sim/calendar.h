@@ -51,10 +51,3 @@ void AdvanceCurrentDate();
 void AdvanceCurrentDateQuiet();
 void AdvanceCurrentDateAlt();
 
-// The date panel of the main screen.
-void DrawCalendarPanel();
-void RedrawCalendar();
-void ReloadDateAndRedraw();
-void DrawCalendarSeason();
-// The year as plane text, installed by the plane-text layer.
-extern void (*g_calendarYearText)(uint16_t year);

@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "app/data_files.h"
-#include "app/report.h"
-#include "app/work_memory.h"
+#include "base/data_files.h"
+#include "base/report.h"
+#include "base/work_memory.h"
 #include "platform/big5.h"
 #include "sim/calendar.h"
 #include "sim/records.h"

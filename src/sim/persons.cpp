@@ -1,5 +1,5 @@
 // Person selection, state words, spells, titles and the talk guard.
-#include "app/work_memory.h"
+#include "base/work_memory.h"
 #include "sim/calendar.h"
 #include "sim/data_area.h"
 #include "sim/records.h"

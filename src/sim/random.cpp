@@ -1,6 +1,6 @@
 #include "sim/random.h"
 
-#include "app/timer.h"
+#include "base/timer.h"
 
 const uint8_t g_randTable[200] = {
     7,   130, 123, 118, 196, 166, 138, 98,  83,  157, 186, 11,  24,  146, 197, 74,  125,

@@ -7,7 +7,15 @@ class QuietStatSink : public StatChangeSink {
   void StatChanged(uint16_t, uint16_t, uint16_t, bool) override {}
 };
 
+class NoCalendarPanel : public CalendarPanelSink {
+ public:
+  void DrawPanel() override {}
+  void DrawSeason() override {}
+};
+
 QuietStatSink g_quietSink;
+NoCalendarPanel g_noCalendarPanel;
+CalendarPanelSink* g_calendarPanel = &g_noCalendarPanel;
 PlainMenuItemList g_plainMenu;
 StatChangeSink* g_statSink = &g_quietSink;
 MenuItemList* g_menuList = &g_plainMenu;
@@ -18,3 +26,7 @@ void SetStatChangeSink(StatChangeSink* sink) { g_statSink = sink ? sink : &g_qui
 StatChangeSink& GetStatChangeSink() { return *g_statSink; }
 void SetMenuItemList(MenuItemList* list) { g_menuList = list ? list : &g_plainMenu; }
 MenuItemList& GetMenuItemList() { return *g_menuList; }
+void SetCalendarPanelSink(CalendarPanelSink* sink) {
+  g_calendarPanel = sink ? sink : &g_noCalendarPanel;
+}
+CalendarPanelSink& GetCalendarPanelSink() { return *g_calendarPanel; }

@@ -1,5 +1,5 @@
 // What the simulation hands to the interface: changed stats for the stat
-// list and texts for the selection menu. The interface installs its own
+// list, texts for the selection menu and the date panel's redraw. The interface installs its own
 // implementations; tests install recorders.
 #pragma once
 
@@ -25,11 +25,22 @@ class MenuItemList {
   virtual void SetItem(uint16_t i, const char* text) = 0;
 };
 
+// The date panel, redrawn by a day step that shows it (the main screen's
+// panel draws it; by default nothing is drawn).
+class CalendarPanelSink {
+ public:
+  virtual ~CalendarPanelSink() = default;
+  virtual void DrawPanel() = 0;
+  virtual void DrawSeason() = 0;
+};
+
 // nullptr restores the default (no stat list; a plain list of texts).
 void SetStatChangeSink(StatChangeSink* sink);
 StatChangeSink& GetStatChangeSink();
 void SetMenuItemList(MenuItemList* list);
 MenuItemList& GetMenuItemList();
+void SetCalendarPanelSink(CalendarPanelSink* sink);
+CalendarPanelSink& GetCalendarPanelSink();
 
 // The default menu list, readable by whoever fills a menu without the
 // interface in place.

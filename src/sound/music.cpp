@@ -1,5 +1,5 @@
 // Music by number, the scenes' music requests and the music fade.
-#include "app/timer.h"
+#include "base/timer.h"
 #include "res/midi_tunes.h"
 #include "sim/data_area.h"
 #include "sound/sound.h"

@@ -1,5 +1,5 @@
 // Start-up, shutdown and the voice switch.
-#include "app/timer.h"
+#include "base/timer.h"
 #include "sound/sound.h"
 #include "sound/sound_manager.h"
 

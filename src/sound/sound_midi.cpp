@@ -3,7 +3,7 @@
 
 #include <climits>
 
-#include "app/report.h"
+#include "base/report.h"
 #include "platform/audio_midi.h"
 #include "platform/files.h"
 #include "sound/sound_manager.h"

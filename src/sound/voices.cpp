@@ -2,7 +2,7 @@
 #include <cstring>
 #include <vector>
 
-#include "app/report.h"
+#include "base/report.h"
 #include "platform/big5.h"
 #include "platform/files.h"
 #include "sim/data_area.h"

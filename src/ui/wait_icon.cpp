@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <new>
 
-#include "app/report.h"
-#include "app/surfaces.h"
+#include "base/report.h"
+#include "base/surfaces.h"
 #include "gfx/archive.h"
 #include "gfx/blits.h"
 #include "platform/big5.h"
-#include "ui/boxed_fields.h"
-#include "ui/text_puts.h"
+#include "text/boxed_fields.h"
+#include "text/text_puts.h"
 
 namespace {
 

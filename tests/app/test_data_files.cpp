@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "app/app_globals.h"
-#include "app/data_files.h"
+#include "base/data_files.h"
 #include "sampledata.h"
 #include "support/headless_env.h"
 

@@ -4,13 +4,14 @@
 #include <vector>
 
 #include "app/app_globals.h"
-#include "app/callees.h"
 #include "app/frame.h"
-#include "app/input.h"
-#include "app/timer.h"
-#include "app/work_memory.h"
+#include "base/input.h"
+#include "base/timer.h"
+#include "app/work_setup.h"
+#include "base/work_memory.h"
 #include "sampledata.h"
 #include "support/headless_env.h"
+#include "ui/menus.h"
 
 namespace {
 

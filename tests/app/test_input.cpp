@@ -4,10 +4,10 @@
 
 #include "app/app_globals.h"
 #include "app/display_mode.h"
-#include "app/input.h"
+#include "base/input.h"
 #include "app/main_frame.h"
-#include "app/mouse_cells.h"
-#include "app/timer.h"
+#include "ui/mouse_cells.h"
+#include "base/timer.h"
 #include "support/headless_env.h"
 
 namespace {

@@ -3,16 +3,16 @@
 #include <cstring>
 #include <vector>
 
-#include "app/callees.h"
 #include "app/golden.h"
 #include "app/main_frame.h"
-#include "app/surfaces.h"
+#include "base/surfaces.h"
+#include "gfx/planar_blits.h"
 #include "platform/big5.h"
 #include "support/headless_env.h"
-#include "ui/boxed_fields.h"
-#include "ui/text_groups.h"
-#include "ui/text_puts.h"
-#include "ui/text_slots.h"
+#include "text/boxed_fields.h"
+#include "text/text_groups.h"
+#include "text/text_puts.h"
+#include "text/text_slots.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "app/save_buf.h"
-#include "app/surfaces.h"
+#include "gfx/save_buf.h"
+#include "base/surfaces.h"
 #include "support/headless_env.h"
-#include "ui/text_groups.h"
-#include "ui/text_slots.h"
+#include "text/text_groups.h"
+#include "text/text_slots.h"
 
 namespace {
 

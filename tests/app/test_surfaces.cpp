@@ -3,7 +3,7 @@
 #include <cstring>
 #include <memory>
 
-#include "app/surfaces.h"
+#include "base/surfaces.h"
 #include "support/headless_env.h"
 
 namespace {

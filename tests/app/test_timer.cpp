@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/timer.h"
+#include "base/timer.h"
 #include "support/headless_env.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <thread>
 
-#include "app/timer.h"
+#include "base/timer.h"
 #include "platform/clock.h"
 #include "support/headless_env.h"
 

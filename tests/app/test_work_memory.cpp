@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/work_memory.h"
+#include "app/work_setup.h"
+#include "base/work_memory.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/surfaces.h"
+#include "base/surfaces.h"
 
 #include "picture_archive.h"
 #include "sampledata.h"

@@ -1,7 +1,6 @@
 // The picture archive reader and PNG decoder.
 #include <cstring>
 
-#include "app/callees.h"
 #include "gfx/archive.h"
 #include "gfx/picture_fixture.h"
 

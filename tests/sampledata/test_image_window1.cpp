@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/work_memory.h"
+#include "base/work_memory.h"
 #include "image_content.h"
 #include "platform/big5.h"
 #include "sim/calendar.h"

@@ -8,8 +8,8 @@
 #include <tuple>
 #include <vector>
 
-#include "app/timer.h"
-#include "app/work_memory.h"
+#include "base/timer.h"
+#include "base/work_memory.h"
 #include "image_content.h"
 #include "sim/data_area.h"
 #include "sim/random.h"

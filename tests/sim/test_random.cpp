@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/timer.h"
+#include "base/timer.h"
 #include "sim/random.h"
 #include "support/headless_env.h"
 

@@ -9,7 +9,7 @@
 
 #include "platform/big5.h"
 #include "platform/files.h"
-#include "app/work_memory.h"
+#include "base/work_memory.h"
 #include "sampledata.h"
 #include "sim/data_area.h"
 #include "sound/sound.h"

@@ -2,7 +2,8 @@
 #include <string>
 
 #include "gfx/picture_fixture.h"
-#include "ui/boxed_fields.h"
+#include "text/boxed_fields.h"
+#include "ui/wait_icon.h"
 #include "ui_fixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "app/frame.h"
 #include "platform/big5.h"
-#include "ui/boxed_fields.h"
+#include "text/boxed_fields.h"
 #include "ui_fixture.h"
 
 extern uint8_t g_itemPageLayoutMode;

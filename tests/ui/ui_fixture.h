@@ -6,11 +6,11 @@
 #include <cstring>
 #include <string>
 
-#include "app/surfaces.h"
+#include "base/surfaces.h"
 #include "support/headless_env.h"
-#include "ui/text_groups.h"
-#include "ui/text_puts.h"
-#include "ui/text_slots.h"
+#include "text/text_groups.h"
+#include "text/text_puts.h"
+#include "text/text_slots.h"
 
 class TextFixture : public ::testing::Test {
  protected:

@@ -1,0 +1,34 @@
+// Whole-file helpers and the word-LZ unpacker.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+extern std::string g_baseDir;  // program folder, trailing '/'
+
+// Reads g_baseDir + "Data\" + name. 0 on success; 1 when missing (after the
+// missing-file message) or when the file does not fit (after ReportError).
+uint32_t ReadDataFile(const char* name, uint8_t* buffer, size_t capacity,
+                      size_t* length = nullptr);
+uint32_t ReadWholeFile(const char* path, uint8_t* buffer, size_t capacity,
+                       size_t* length = nullptr);
+// Atomic: on failure the old file is untouched. 0 on success, 1 silently.
+uint32_t WriteWholeFile(const char* path, const void* data, size_t size);
+void ReportMissingFile(const char* name);
+
+// The packed source, pointed at by every caller before UnpackWords.
+extern const uint8_t* g_celData;
+extern size_t g_celDataSize;
+
+enum class UnpackResult : uint8_t { Ok, InputOverrun, OutputOverrun, BadDistance };
+struct UnpackStatus {
+  UnpackResult result;
+  size_t written;  // bytes written to output
+};
+// Expands the packed data [in, in + inSize) into output (capacity bytes).
+UnpackStatus UnpackWordsFrom(const uint8_t* in, size_t inSize, uint8_t* output,
+                             size_t capacity);
+// Expands g_celData (g_celDataSize bytes). Returns the bytes written; a
+// stream that would leave its bounds stops with ReportError.
+size_t UnpackWords(uint8_t* output, size_t capacity);

@@ -1,0 +1,21 @@
+// The event pump shared by the main loop and the pumped waits.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+
+#include "platform/host.h"
+
+// Set once the game has decided to end (a confirmed close, a fatal error).
+extern std::atomic<uint8_t> g_quitting;
+
+// The frame's handler of one event (set by the shell).
+using EventHandler = void (*)(const plat::Event&);
+void SetEventHandler(EventHandler h);
+
+// Takes and dispatches every waiting event. False once Quit has arrived
+// (then g_quitReceived stays set and the main loop ends).
+bool PumpEvents(bool mayWait = false);
+extern bool g_quitReceived;
+// True when a pumped wait must give up: a confirmed close or a quit.
+bool QuitPending();

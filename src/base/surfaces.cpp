@@ -1,0 +1,267 @@
+// The screen surfaces, the primitives that draw into them and the dirty
+// rectangle. Everything writes the bottom-up BGR bytes directly.
+#include "base/surfaces.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/host.h"
+
+CScreenSurfaces* g_screen = nullptr;
+DirtyRect g_dirtyRect = {kScreenW, kScreenH, 0, 0, 0};
+RECT g_bevelRect;
+RECT g_spriteUnion;
+uint8_t g_fullRefresh = 0;
+uint8_t g_blinkPhase = 0;
+
+namespace {
+
+struct Span {
+  int32_t left, top, right, bottom;  // right and bottom exclusive
+  bool Empty() const { return right <= left || bottom <= top; }
+};
+
+Span Clamped(const RECT& r) {
+  return {std::max(r.left, 0), std::max(r.top, 0), std::min(r.right, kScreenW),
+          std::min(r.bottom, kScreenH)};
+}
+
+// An all-zero rectangle stands for the whole screen.
+RECT WholeIfZero(const RECT& r) {
+  RECT whole;
+  if (IsRectZero(r)) SetRect(&whole, 0, 0, kScreenW, kScreenH);
+  else whole = r;
+  return whole;
+}
+
+void FillSpan(uint8_t* surface, const Span& s, uint8_t red, uint8_t green, uint8_t blue) {
+  if (s.Empty()) return;
+  for (int32_t y = s.top; y < s.bottom; ++y) {
+    uint8_t* p = surface + PixelOffset(s.left, y);
+    for (int32_t x = s.left; x < s.right; ++x) {
+      *p++ = blue;
+      *p++ = green;
+      *p++ = red;
+    }
+  }
+}
+
+void CopySpan(uint8_t* dst, const uint8_t* src, const Span& s) {
+  if (!dst || !src || s.Empty()) return;
+  const size_t bytes = static_cast<size_t>(s.right - s.left) * 3;
+  for (int32_t y = s.top; y < s.bottom; ++y)
+    std::memmove(dst + PixelOffset(s.left, y), src + PixelOffset(s.left, y), bytes);
+}
+
+uint8_t* Surface(int index) { return g_screen ? g_screen->pixels[index] : nullptr; }
+
+void HLine(int index, int32_t x0, int32_t x1, int32_t y, uint8_t r, uint8_t g, uint8_t b) {
+  y = std::clamp(y, 0, kScreenH - 1);
+  if (uint8_t* s = Surface(index)) FillSpan(s, {std::max(x0, 0), y, std::min(x1, kScreenW), y + 1}, r, g, b);
+  RECT add;
+  AddDirtyRect(nullptr, SetRect(&add, x0, y, x1, y + 1));
+}
+
+void VLine(int index, int32_t y0, int32_t y1, int32_t x, uint8_t r, uint8_t g, uint8_t b) {
+  x = std::clamp(x, 0, kScreenW - 1);
+  if (uint8_t* s = Surface(index)) FillSpan(s, {x, std::max(y0, 0), x + 1, std::min(y1, kScreenH)}, r, g, b);
+  RECT add;
+  AddDirtyRect(nullptr, SetRect(&add, x, y0, x + 1, y1));
+}
+
+void RequestRepaint(const RECT& r) {
+  if (plat::HasHost()) plat::GetHost().Invalidate({r.left, r.top, r.right, r.bottom});
+}
+
+}  // namespace
+
+CScreenSurfaces::CScreenSurfaces() {
+  pixels[0] = new uint8_t[kSurface0Bytes]();
+  for (int i = 1; i < 5; ++i) pixels[i] = new uint8_t[kSurfaceBytes]();
+  drawnFlag = new uint8_t(0);
+  overlayFlags = new uint32_t(0);
+  spare = new uint32_t(0);
+}
+
+CScreenSurfaces::~CScreenSurfaces() { Release(); }
+
+void CScreenSurfaces::Release() {
+  for (uint8_t*& p : pixels) {
+    delete[] p;
+    p = nullptr;
+  }
+  delete drawnFlag;
+  delete overlayFlags;
+  delete spare;
+  drawnFlag = nullptr;
+  overlayFlags = nullptr;
+  spare = nullptr;
+}
+
+void CScreenSurfaces::Clear() {
+  if (pixels[0]) std::memset(pixels[0], 0, kSurface0Bytes);
+  for (int i : {1, 4, 3, 2})
+    if (pixels[i]) std::memset(pixels[i], 0, kSurfaceBytes);
+  Invalidate();
+}
+
+void CScreenSurfaces::Invalidate() {
+  RECT whole;
+  RequestRepaint(*SetRect(&whole, 0, 0, kScreenW, kScreenH));
+}
+
+void FillRect(uint8_t* surface, const RECT* r, uint8_t red, uint8_t green, uint8_t blue) {
+  if (!surface || !r) return;
+  RECT area = WholeIfZero(*r);
+  const Span s = Clamped(area);
+  FillSpan(surface, s, red, green, blue);
+  RECT add;
+  AddDirtyRect(nullptr, SetRect(&add, s.left, s.top, s.right, s.bottom));
+}
+
+void FillRectScaled(uint8_t* surface, const RECT* designRect, uint8_t red, uint8_t green,
+                    uint8_t blue) {
+  if (!surface || !designRect) return;
+  RECT r = *designRect;
+  ScaleRect(&r);
+  FillRect(surface, &r, red, green, blue);
+}
+
+void DrawHLine1(int32_t x0, int32_t x1, int32_t y, uint8_t r, uint8_t g, uint8_t b) { HLine(1, x0, x1, y, r, g, b); }
+void DrawHLine2(int32_t x0, int32_t x1, int32_t y, uint8_t r, uint8_t g, uint8_t b) { HLine(2, x0, x1, y, r, g, b); }
+void DrawHLine3(int32_t x0, int32_t x1, int32_t y, uint8_t r, uint8_t g, uint8_t b) { HLine(3, x0, x1, y, r, g, b); }
+void DrawVLine1(int32_t y0, int32_t y1, int32_t x, uint8_t r, uint8_t g, uint8_t b) { VLine(1, y0, y1, x, r, g, b); }
+void DrawVLine2(int32_t y0, int32_t y1, int32_t x, uint8_t r, uint8_t g, uint8_t b) { VLine(2, y0, y1, x, r, g, b); }
+void DrawVLine3(int32_t y0, int32_t y1, int32_t x, uint8_t r, uint8_t g, uint8_t b) { VLine(3, y0, y1, x, r, g, b); }
+
+void DrawGauge(uint8_t* surface, const RECT* designRect, uint16_t splitX, int style) {
+  if (!surface || !designRect) return;
+  RECT r = *designRect;
+  ScaleRect(&r);
+  const Span s = Clamped(r);
+  const int32_t split = std::clamp<int32_t>(ScaleToScreenU16(splitX), s.left, std::max(s.left, s.right));
+  if (style == 1) {
+    FillSpan(surface, {s.left, s.top, split, s.bottom}, 220, 120, 220);
+    FillSpan(surface, {split, s.top, s.right, s.bottom}, 190, 190, 210);
+  } else {
+    FillSpan(surface, {s.left, s.top, split, s.bottom}, 220, 110, 110);
+    FillSpan(surface, {split, s.top, s.right, s.bottom}, 190, 130, 130);
+  }
+  RECT add;
+  AddDirtyRect(nullptr, SetRect(&add, s.left, s.top, s.right, s.bottom));
+  if (g_screen) g_screen->Invalidate();
+}
+
+void DrawBlinkBox(uint8_t* surface, const RECT* designRect) {
+  if (!surface || !designRect) return;
+  RECT r = *designRect;
+  ScaleRect(&r);
+  const Span s = Clamped(r);
+  if (g_blinkPhase < 2) FillSpan(surface, s, 190, 190, 210);
+  else FillSpan(surface, s, 170, 120, 120);
+  g_blinkPhase = static_cast<uint8_t>((g_blinkPhase + 1) & 3);
+  RECT add;
+  AddDirtyRect(nullptr, SetRect(&add, s.left, s.top, s.right, s.bottom));
+}
+
+void CopyScreenRect(uint8_t* dst, const uint8_t* src, const RECT* designRect) {
+  if (!designRect) return;
+  RECT r = *designRect;
+  ScaleRect(&r);
+  const Span s = Clamped(r);
+  RECT clamped;
+  SetRect(&clamped, s.left, s.top, s.right, s.bottom);
+  CopySpan(dst, src, Clamped(WholeIfZero(clamped)));
+}
+
+void CopyScreenRectXY(uint8_t* dst, const uint8_t* src, int32_t left, int32_t top,
+                      int32_t right, int32_t bottom) {
+  RECT r;
+  SetRect(&r, left, top, right, bottom);
+  CopySpan(dst, src, Clamped(WholeIfZero(r)));
+}
+
+void RestoreBevelArea(int on) {
+  if (!on) {
+    g_bevelRect = RECT{};
+    return;
+  }
+  // An empty bevel rectangle copies nothing (not the whole screen).
+  CopySpan(Surface(kSurfBack), Surface(kSurfBackground), Clamped(g_bevelRect));
+}
+
+void CompositeSpriteLayer(int on) {
+  RECT& u = g_spriteUnion;
+  if (on == 1) {
+    uint8_t* back = Surface(kSurfBack);
+    const uint8_t* sprite = Surface(kSurfSprite);
+    if (!back || !sprite) return;
+    // The union includes its right column and bottom row; a union grown past
+    // an edge is held to the screen before anything is read.
+    const int32_t x0 = std::max(u.left, 0), y0 = std::max(u.top, 0);
+    const int32_t x1 = std::min(u.right, kScreenW - 1), y1 = std::min(u.bottom, kScreenH - 1);
+    for (int32_t y = y0; y <= y1; ++y) {
+      for (int32_t x = x0; x <= x1; ++x) {
+        const size_t o = PixelOffset(x, y);
+        if (sprite[o] == 0 && sprite[o + 1] == 255 && sprite[o + 2] == 0) continue;
+        back[o] = sprite[o];
+        back[o + 1] = sprite[o + 1];
+        back[o + 2] = sprite[o + 2];
+      }
+    }
+  } else if (on == 0) {
+    // An empty union is all zero, which FillRect takes as the whole layer.
+    FillRect(Surface(kSurfSprite), &u, 0, 255, 0);
+    u = RECT{};
+  }
+}
+
+uint8_t* GetFullRefreshFlag() { return &g_fullRefresh; }
+
+RECT* CellRectToPixels(RECT* cells) {
+  if (!cells) return cells;
+  cells->left = cells->left * 8 + 1;
+  cells->top = cells->top + 1;
+  cells->right = cells->right * 8 + 7;
+  return cells;
+}
+
+int32_t ScaleToScreen(int32_t v) {
+  return static_cast<int32_t>(static_cast<int64_t>(v) * 5 / 4);  // x 1.25, toward zero
+}
+
+uint16_t ScaleToScreenU16(uint16_t v) { return static_cast<uint16_t>(static_cast<uint32_t>(v) * 5 / 4); }
+
+int32_t ScaleToDesign(int32_t v) {
+  // The single-precision 0.8 rounds up slightly, so 799 still gives 639.
+  return static_cast<int32_t>(static_cast<double>(v) * static_cast<double>(0.8f));
+}
+
+void ScaleRect(RECT* r) {
+  if (!r) return;
+  r->left = ScaleToScreen(r->left);
+  r->top = ScaleToScreen(r->top);
+  r->right = ScaleToScreen(r->right);
+  r->bottom = ScaleToScreen(r->bottom);
+}
+
+// rect all zero: reset to the empty state. rect null: fetch; a dirty
+// rectangle that was never set reads as all zero. out may be null.
+RECT* AddDirtyRect(RECT* out, const RECT* rect) {
+  DirtyRect& d = g_dirtyRect;
+  if (rect && !IsRectZero(*rect)) {
+    d.left = std::min(d.left, rect->left);
+    d.top = std::min(d.top, rect->top);
+    d.right = std::max(d.right, rect->right);
+    d.bottom = std::max(d.bottom, rect->bottom);
+    d.set = 1;
+  } else if (rect) {
+    d = {kScreenW, kScreenH, 0, 0, 0};
+  } else if (!d.set) {
+    d.left = d.top = d.right = d.bottom = 0;
+  }
+  if (out) SetRect(out, d.left, d.top, d.right, d.bottom);
+  return out;
+}
+
+void InvalidateMainRect(const RECT& r) { RequestRepaint(r); }

@@ -1,0 +1,123 @@
+#include "base/timer.h"
+
+#include "base/pump.h"
+#include "platform/clock.h"
+
+std::atomic<uint32_t> g_timerId{0};
+std::atomic<uint32_t> g_waitTicks{0};
+std::atomic<uint32_t> g_wait2Ticks{0};
+std::atomic<uint32_t> g_lineWaitTicks{0};
+std::atomic<uint32_t> g_talkWaitTicks{0};
+std::atomic<int32_t> g_lineWaitStep{0};
+std::atomic<uint32_t> g_tickCount{0};
+std::atomic<uint32_t> g_morphTick{0};
+std::atomic<uint8_t> g_timerBusy{0};
+uint8_t g_effectSlots[9] = {};
+
+namespace {
+void NoHook() {}
+bool VoiceAlwaysFinished() { return true; }
+RECT g_tempRect;
+
+// Counts a nonzero counter down; a counter the main thread set to 0 in
+// between stays 0.
+void CountDown(std::atomic<uint32_t>& c) {
+  uint32_t v = c.load();
+  while (v != 0 && !c.compare_exchange_weak(v, v - 1)) {
+  }
+}
+
+void StartTimer(uint32_t periodMs) {
+  uint32_t old = g_timerId.exchange(0);
+  if (old) plat::GetClock().StopTicks(old);
+  g_timerId = plat::GetClock().StartTicks(periodMs, OnTimerTick);
+}
+}  // namespace
+
+void (*g_paletteApplyHook)() = NoHook;
+void (*g_paletteMorphTicker)() = NoHook;
+bool (*g_isVoiceFinished)() = VoiceAlwaysFinished;
+
+void StartFrameTimer() { StartTimer(15); }
+void RestartTimer20() { StartTimer(20); }
+
+void StopFrameTimer() {
+  uint32_t id = g_timerId.exchange(0);
+  if (id) plat::GetClock().StopTicks(id);
+}
+
+void OnTimerTick() {
+  uint8_t expected = 0;
+  if (!g_timerBusy.compare_exchange_strong(expected, 1)) return;  // the tick is lost
+  CountDown(g_waitTicks);
+  CountDown(g_wait2Ticks);
+  CountDown(g_lineWaitTicks);
+  CountDown(g_talkWaitTicks);
+  ++g_tickCount;
+  g_paletteApplyHook();
+  if (g_morphTick.load() == 1) g_paletteMorphTicker();
+  g_timerBusy = 0;
+}
+
+void SetWaitTicks(uint32_t n) { g_waitTicks = n; }
+bool IsWaitOver() { return g_waitTicks.load() == 0; }
+void ClearWaitTicks() { g_waitTicks = 0; }
+
+void PumpUntilWaitOver() {
+  while (g_waitTicks.load() != 0) {
+    if (QuitPending()) return;
+    if (!PumpEvents(true)) return;
+  }
+}
+
+void SetWait2Ticks(uint32_t n) { g_wait2Ticks = n; }
+bool IsWait2Over() { return g_wait2Ticks.load() == 0; }
+void SetLineWaitTicks(uint32_t n) { g_lineWaitTicks = n; }
+
+bool IsLineWaitOver() {
+  int32_t step = g_lineWaitStep.load();
+  auto clampAndStore = [](int64_t v) {
+    g_lineWaitTicks = static_cast<uint32_t>(v < 0 ? 0 : v);
+  };
+  if (step == -1) {
+    if (!g_isVoiceFinished()) return false;
+    clampAndStore(static_cast<int32_t>(g_lineWaitTicks.load()));
+    g_lineWaitStep = 0;
+    return g_lineWaitTicks.load() == 0;
+  }
+  if (step > 0) {
+    clampAndStore(static_cast<int64_t>(static_cast<int32_t>(g_lineWaitTicks.load())) + step);
+    g_lineWaitStep = 0;
+    return g_lineWaitTicks.load() == 0;
+  }
+  return g_lineWaitTicks.load() == 0;
+}
+
+uint32_t SetTalkWaitTicks(uint32_t n) {
+  g_talkWaitTicks = n;
+  return n;
+}
+bool IsTalkWaitOver() { return g_talkWaitTicks.load() == 0; }
+uint32_t GetTimerTicks() { return g_tickCount.load(); }
+void SetMorphTick(uint32_t on) { g_morphTick = on; }
+
+uint32_t TimeGate(uint32_t* last, uint32_t period) {
+  uint32_t now = plat::GetClock().NowMs() / 10;
+  if (now - *last < period) return 0;
+  *last = now;
+  return 1;
+}
+
+void SetEffectSlot(uint8_t value, uint32_t slot) {
+  if (slot < 9) g_effectSlots[slot] = value;
+}
+uint8_t GetEffectSlot(uint32_t slot) { return slot < 9 ? g_effectSlots[slot] : 0; }
+
+RECT* SetRectOrFull(RECT* out, int32_t left, int32_t top, int32_t right, int32_t bottom) {
+  if (left == 0 && top == 0 && right == 0 && bottom == 0) return SetRect(out, 0, 0, 800, 600);
+  return SetRect(out, left, top, right, bottom);
+}
+
+RECT* TempRect(int32_t left, int32_t top, int32_t right, int32_t bottom) {
+  return SetRect(&g_tempRect, left, top, right, bottom);
+}

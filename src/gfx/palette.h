@@ -1,0 +1,6 @@
+// The palette and the palette morph.
+#pragma once
+
+#include <cstdint>
+
+void ApplyBasePalette();

@@ -1,0 +1,4 @@
+// Stands in until this area is built.
+#include "gfx/palette.h"
+
+void ApplyBasePalette() {}

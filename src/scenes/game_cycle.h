@@ -1,0 +1,6 @@
+// The game cycle.
+#pragma once
+
+#include <cstdint>
+
+uint32_t RunGameCycle();

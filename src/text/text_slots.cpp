@@ -1,0 +1,133 @@
+#include "text/text_slots.h"
+
+#include <cstring>
+
+#include "base/report.h"
+#include "base/surfaces.h"
+#include "platform/big5.h"
+
+TEXTSLOT g_textSlots[kTextSlotCount] = {};
+uint8_t g_newGameLineMode = 0;
+
+namespace {
+
+struct IdRange {
+  TextSlotId first, last;
+  int index;
+};
+
+// Tested in this order; ids 0x4000003F..41 fall on 63..65, shared with
+// ids 4, 8 and 16.
+constexpr IdRange kRanges[] = {
+    {1, 1, 0},
+    {0x40000001, 0x40000041, 1},
+    {4, 4, 63},
+    {8, 8, 64},
+    {16, 16, 65},
+    {64, 67, 66},
+    {128, 128, 70},
+    {256, 256, 71},
+    {513, 518, 72},
+    {1025, 1029, 78},
+    {2049, 2064, 83},
+    {4097, 4112, 99},
+    {8193, 8208, 115},
+    {16384, 16384, 131},
+    {32768, 32768, 132},
+    {0x10001, 0x10027, 133},
+    {0x20001, 0x20027, 172},
+    {0x40001, 0x40007, 211},
+    {0x80001, 0x80020, 218},
+    {0x100001, 0x100018, 250},
+    {0x200001, 0x200005, 274},
+    {0x800001, 0x800002, 279},
+    {0x400001, 0x400046, 281},
+    {0x1000001, 0x100000A, 351},
+    {0x2000001, 0x2000046, 361},
+    {0x4000001, 0x400003C, 431},
+    {0x8000001, 0x800000A, 491},
+    {0x10000001, 0x10000014, 501},
+    {0x20000001, 0x20000001, 521},
+};
+
+// No item is highlighted until a menu says so.
+uint8_t g_menuTextMode = 0xFF;
+
+}  // namespace
+
+int TextSlotIndex(TextSlotId id) {
+  for (const IdRange& r : kRanges)
+    if (id >= r.first && id <= r.last) return static_cast<int>(id - r.first) + r.index;
+  return -1;
+}
+
+void SetMyText(uint32_t colours, uint32_t sizeByte, int32_t x, int32_t y, TextSlotId id) {
+  const int i = TextSlotIndex(id);
+  if (i < 0) return;
+  if (i >= kTextSlotCount) {
+    ReportError("%s", B5("SetMyText數值超過"));
+    return;
+  }
+  TEXTSLOT& t = g_textSlots[i];
+  t.faceR = static_cast<uint8_t>(colours);
+  t.faceG = static_cast<uint8_t>(colours >> 8);
+  t.faceB = static_cast<uint8_t>(colours >> 16);
+  t.shadowR = static_cast<uint8_t>(colours >> 24);
+  t.shadowG = static_cast<uint8_t>(sizeByte);
+  t.shadowB = static_cast<uint8_t>(sizeByte >> 8);
+  t.s = static_cast<uint8_t>(sizeByte >> 16);
+  t.x = x;
+  t.y = y;
+}
+
+TEXTSLOT* GetMyText(TEXTSLOT* out, TextSlotId id) {
+  int i = TextSlotIndex(id);
+  if (i < 0) {
+    ReportError(B5("GetMyText未設定 %x"), id);
+    i = 0;
+  } else if (i >= kTextSlotCount) {
+    ReportError("%s", B5("GetMyText數值超過"));
+    i = 0;
+  }
+  if (out) *out = g_textSlots[i];
+  return out;
+}
+
+void PutSlot(TextSlotId id, uint8_t faceR, uint8_t faceG, uint8_t faceB, uint8_t shadowR,
+             uint8_t shadowG, uint8_t shadowB, uint8_t s, int32_t x, int32_t y) {
+  const uint32_t colours = faceR | faceG << 8 | faceB << 16 | static_cast<uint32_t>(shadowR) << 24;
+  const uint32_t size = shadowG | shadowB << 8 | s << 16;
+  SetMyText(colours, size, x, y, id);
+}
+
+TEXTSLOT* SlotRecord(TextSlotId id) {
+  const int i = TextSlotIndex(id);
+  return i >= 0 && i < kTextSlotCount ? &g_textSlots[i] : nullptr;
+}
+
+int FindSlotAt(TextSlotId first, int count, int32_t x, int32_t y, uint8_t* lastS) {
+  for (int i = 0; i < count; ++i) {
+    TEXTSLOT t;
+    GetMyText(&t, first + i);
+    if (lastS) *lastS = t.s;
+    if (t.x == x && t.y == y) return i;
+  }
+  return -1;
+}
+
+uint8_t MenuTextMode(uint8_t mode) {
+  if (mode != 240) g_menuTextMode = mode;
+  return g_menuTextMode;
+}
+
+void SetOverlayBit(uint32_t bit) {
+  if (g_screen && g_screen->overlayFlags) *g_screen->overlayFlags |= bit;
+}
+
+void ClearOverlayBit(uint32_t bit) {
+  if (g_screen && g_screen->overlayFlags) *g_screen->overlayFlags &= ~bit;
+}
+
+uint32_t OverlayFlags() {
+  return g_screen && g_screen->overlayFlags ? *g_screen->overlayFlags : 0;
+}

@@ -1,0 +1,6 @@
+// The ending-text player.
+#pragma once
+
+#include <cstdint>
+
+uint32_t RunEndingText(uint32_t argument);
