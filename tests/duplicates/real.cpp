@@ -1,0 +1,2 @@
+// The real function.
+int LandedRoutine() { return 1; }
