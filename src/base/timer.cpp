@@ -15,8 +15,21 @@ std::atomic<uint8_t> g_timerBusy{0};
 uint8_t g_effectSlots[9] = {};
 
 namespace {
-void NoHook() {}
-bool VoiceAlwaysFinished() { return true; }
+
+class NoPalette : public PaletteTickSink {
+ public:
+  void ApplyPalette() override {}
+  void MorphStep() override {}
+};
+class NoVoiceClip : public VoiceClipSink {
+ public:
+  bool VoiceFinished() override { return true; }
+};
+NoPalette g_noPalette;
+NoVoiceClip g_noVoiceClip;
+// The tick sink is read on the timer thread.
+std::atomic<PaletteTickSink*> g_paletteSink{&g_noPalette};
+VoiceClipSink* g_voiceClipSink = &g_noVoiceClip;
 RECT g_tempRect;
 
 // Counts a nonzero counter down; a counter the main thread set to 0 in
@@ -34,9 +47,12 @@ void StartTimer(uint32_t periodMs) {
 }
 }  // namespace
 
-void (*g_paletteApplyHook)() = NoHook;
-void (*g_paletteMorphTicker)() = NoHook;
-bool (*g_isVoiceFinished)() = VoiceAlwaysFinished;
+void SetPaletteTickSink(PaletteTickSink* sink) {
+  g_paletteSink = sink ? sink : &g_noPalette;
+}
+void SetVoiceClipSink(VoiceClipSink* sink) {
+  g_voiceClipSink = sink ? sink : &g_noVoiceClip;
+}
 
 void StartFrameTimer() { StartTimer(15); }
 void RestartTimer20() { StartTimer(20); }
@@ -54,8 +70,9 @@ void OnTimerTick() {
   CountDown(g_lineWaitTicks);
   CountDown(g_talkWaitTicks);
   ++g_tickCount;
-  g_paletteApplyHook();
-  if (g_morphTick.load() == 1) g_paletteMorphTicker();
+  PaletteTickSink* palette = g_paletteSink.load();
+  palette->ApplyPalette();
+  if (g_morphTick.load() == 1) palette->MorphStep();
   g_timerBusy = 0;
 }
 
@@ -80,7 +97,7 @@ bool IsLineWaitOver() {
     g_lineWaitTicks = static_cast<uint32_t>(v < 0 ? 0 : v);
   };
   if (step == -1) {
-    if (!g_isVoiceFinished()) return false;
+    if (!g_voiceClipSink->VoiceFinished()) return false;
     clampAndStore(static_cast<int32_t>(g_lineWaitTicks.load()));
     g_lineWaitStep = 0;
     return g_lineWaitTicks.load() == 0;

@@ -22,11 +22,25 @@ void RestartTimer20();
 void StopFrameTimer();
 void OnTimerTick();
 
-// Hooks the palette model installs (do nothing until then).
-extern void (*g_paletteApplyHook)();
-extern void (*g_paletteMorphTicker)();
-// The voice clip's end, read by the line wait (the sound layer sets it).
-extern bool (*g_isVoiceFinished)();
+// What the timer asks of the layers above it. The palette model installs a
+// tick sink (called on the timer thread: the palette on every tick, a morph
+// step while the morph tick is on); by default there is nothing to apply.
+class PaletteTickSink {
+ public:
+  virtual ~PaletteTickSink() = default;
+  virtual void ApplyPalette() = 0;
+  virtual void MorphStep() = 0;
+};
+// The voice clip's end, read by the line wait; the sound layer installs it,
+// and without it every clip has ended.
+class VoiceClipSink {
+ public:
+  virtual ~VoiceClipSink() = default;
+  virtual bool VoiceFinished() = 0;
+};
+// nullptr restores the default.
+void SetPaletteTickSink(PaletteTickSink* sink);
+void SetVoiceClipSink(VoiceClipSink* sink);
 
 void SetWaitTicks(uint32_t n);
 bool IsWaitOver();

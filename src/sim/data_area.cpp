@@ -8,6 +8,7 @@
 #include "platform/big5.h"
 #include "sim/calendar.h"
 #include "sim/records.h"
+#include "sim/sinks.h"
 
 const char kDataTag[kTagLength + 1] = "RIVORUDE_HEADER";
 
@@ -26,7 +27,6 @@ uint16_t g_jobEvents = 0;
 uint16_t g_lessonEvents = 0;
 uint16_t g_castleEvents = 0;
 
-void (*g_chooseDaughterPortrait)() = nullptr;
 
 DataView DataAreaView() { return DataView(g_dataArea, kDataAreaSize); }
 
@@ -64,7 +64,7 @@ uint32_t ParseDataArea() {
   SelectPerson(0);
   InitCalendar();
   InitPersonRecords();
-  if (g_chooseDaughterPortrait) g_chooseDaughterPortrait();
+  GetPortraitChoiceSink().ChooseDaughterPortrait();
   return 0;
 }
 

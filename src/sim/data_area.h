@@ -137,8 +137,6 @@ void ComputeAgeAndSign(uint16_t rec);
 // anything: true when every offset, count, text and date is sound. On
 // failure *why names the first fault.
 bool ValidateDataArea(const DataView& area, const char** why = nullptr);
-// Installed by the month-end condition: the daughter's portrait choice.
-extern void (*g_chooseDaughterPortrait)();
 
 // Records and persons.
 uint16_t GetPersonRecord(uint32_t i);

@@ -13,7 +13,14 @@ class NoCalendarPanel : public CalendarPanelSink {
   void DrawSeason() override {}
 };
 
+class NoPortraitChoice : public PortraitChoiceSink {
+ public:
+  void ChooseDaughterPortrait() override {}
+};
+
 QuietStatSink g_quietSink;
+NoPortraitChoice g_noPortraitChoice;
+PortraitChoiceSink* g_portraitChoice = &g_noPortraitChoice;
 NoCalendarPanel g_noCalendarPanel;
 CalendarPanelSink* g_calendarPanel = &g_noCalendarPanel;
 PlainMenuItemList g_plainMenu;
@@ -30,3 +37,7 @@ void SetCalendarPanelSink(CalendarPanelSink* sink) {
   g_calendarPanel = sink ? sink : &g_noCalendarPanel;
 }
 CalendarPanelSink& GetCalendarPanelSink() { return *g_calendarPanel; }
+void SetPortraitChoiceSink(PortraitChoiceSink* sink) {
+  g_portraitChoice = sink ? sink : &g_noPortraitChoice;
+}
+PortraitChoiceSink& GetPortraitChoiceSink() { return *g_portraitChoice; }

@@ -34,6 +34,14 @@ class CalendarPanelSink {
   virtual void DrawSeason() = 0;
 };
 
+// The daughter's portrait choice after a data area is read: the month-end
+// condition installs it; by default nothing is chosen.
+class PortraitChoiceSink {
+ public:
+  virtual ~PortraitChoiceSink() = default;
+  virtual void ChooseDaughterPortrait() = 0;
+};
+
 // nullptr restores the default (no stat list; a plain list of texts).
 void SetStatChangeSink(StatChangeSink* sink);
 StatChangeSink& GetStatChangeSink();
@@ -41,6 +49,8 @@ void SetMenuItemList(MenuItemList* list);
 MenuItemList& GetMenuItemList();
 void SetCalendarPanelSink(CalendarPanelSink* sink);
 CalendarPanelSink& GetCalendarPanelSink();
+void SetPortraitChoiceSink(PortraitChoiceSink* sink);
+PortraitChoiceSink& GetPortraitChoiceSink();
 
 // The default menu list, readable by whoever fills a menu without the
 // interface in place.

@@ -18,6 +18,14 @@ uint32_t g_musicFadeTimer = 0;
 uint16_t g_yushoChr = 0;
 uint16_t g_butohChr = 0;
 
+namespace {
+class SoundVoiceClip : public VoiceClipSink {
+ public:
+  bool VoiceFinished() override { return IsVoiceFinished(); }
+};
+SoundVoiceClip g_voiceClip;
+}  // namespace
+
 // The device decides; MIDI may be missing (no soundfont) and the streams
 // still play.
 bool InitSound() {
@@ -25,7 +33,7 @@ bool InitSound() {
   if (!g_soundManager.InitDirectSound()) return false;
   if (g_soundManager.InitDirectMusic()) g_soundManager.InitMusicLoader(nullptr);
   g_soundInitPending = 0;
-  g_isVoiceFinished = IsVoiceFinished;
+  SetVoiceClipSink(&g_voiceClip);
   return true;
 }
 

@@ -6,8 +6,6 @@
 #include "sim/calendar.h"
 #include "sim/sinks.h"
 
-void (*g_calendarYearText)(uint16_t year) = nullptr;
-
 namespace {
 void CalendarHookNop() {}
 }  // namespace
@@ -15,7 +13,7 @@ void CalendarHookNop() {}
 void DrawCalendarPanel() {
   CalendarHookNop();
   LoadPicKind(9, 18, g_calendar.year, 0, 7);
-  if (g_calendarYearText) g_calendarYearText(g_calendar.year);
+  // The year as plane text joins here when the plane text is built.
   LoadPicKind(1, 37, g_calendar.month, 0, 8);
   LoadPicKind(1, 54, g_calendar.weekday, 0, 9);
   LoadPicKind(9, 32, g_calendar.day, 0, 10);

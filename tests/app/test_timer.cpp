@@ -57,7 +57,9 @@ TEST_F(TimerTest, BusyTickIsLostAndTwentyMsRestart) {
 }
 
 bool g_voiceDone = false;
-bool VoiceDone() { return g_voiceDone; }
+struct VoiceDoneSink : VoiceClipSink {
+  bool VoiceFinished() override { return g_voiceDone; }
+};
 
 TEST_F(TimerTest, LineWaitSteps) {
   struct Case {
@@ -77,7 +79,8 @@ TEST_F(TimerTest, LineWaitSteps) {
       {-4, 2, true, false, 2, -4},             // other steps: plain countdown
       {3, 0xFFFFFFFEu, true, false, 1, 0},     // -2 + 3
   };
-  g_isVoiceFinished = VoiceDone;
+  VoiceDoneSink voiceDone;
+  SetVoiceClipSink(&voiceDone);
   for (const auto& c : cases) {
     g_lineWaitStep = c.step;
     g_lineWaitTicks = c.counter;
@@ -92,7 +95,7 @@ TEST_F(TimerTest, LineWaitSteps) {
   EXPECT_FALSE(IsLineWaitOver());  // the step was consumed once
   qvtest::Clock().AdvanceTicks(5);
   EXPECT_TRUE(IsLineWaitOver());
-  g_isVoiceFinished = [] { return true; };
+  SetVoiceClipSink(nullptr);
 }
 
 TEST_F(TimerTest, TimeGatePassesOncePerPeriod) {
