@@ -8,6 +8,7 @@
 
 #include "app/frame.h"
 #include "base/pump.h"
+#include "platform/clock.h"
 #include "platform/desktop.h"
 #include "res/resources.h"
 
@@ -27,6 +28,7 @@ plat::Host& DesktopHost() {
     static char* argv[] = {name, nullptr};
     auto h = plat::CreateDesktopHost(argc, argv, GameWindowResources());
     plat::SetHost(h.get());
+    plat::SetClock(&plat::RealClock());
     h->ShowWindow();
     return h;
   }();

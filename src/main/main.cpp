@@ -6,6 +6,8 @@
 #include <cstdlib>
 
 #include "app/shell.h"
+#include "platform/audio.h"
+#include "platform/clock.h"
 #include "platform/desktop.h"
 #include "platform/files.h"
 #include "res/resources.h"
@@ -16,8 +18,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cannot enter the program folder %s\n", folder.c_str());
     return 1;
   }
+  // The backends, installed once here: nothing else picks one.
   auto host = plat::CreateDesktopHost(argc, argv, GameWindowResources());
   plat::SetHost(host.get());
+  plat::SetClock(&plat::RealClock());
+  plat::SetAudioDevice(&plat::SdlAudioDevice());
   CGameApp app;
   if (!app.InitInstance()) return 0;
   int status = app.Run();

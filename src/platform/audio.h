@@ -122,9 +122,13 @@ class AudioDevice {
   Mixer mixer_;
 };
 
-// The device in use: the one installed, else SDL's.
+// The device in use; ends the program with a message when none is installed
+// (main installs SDL's, tests a null device).
 AudioDevice& GetAudioDevice();
-void SetAudioDevice(AudioDevice* device);  // not owned; null restores SDL's
+void SetAudioDevice(AudioDevice* device);  // not owned; null uninstalls
+// SDL's device, made on first use and never destroyed (the sound manager
+// may close it during static teardown).
+AudioDevice& SdlAudioDevice();
 
 // For headless runs: the test pulls the output; nothing plays.
 class NullAudioDevice : public AudioDevice {

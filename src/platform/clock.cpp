@@ -2,6 +2,9 @@
 
 #include <time.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -85,7 +88,13 @@ Clock& RealClock() {
   return real;
 }
 
-Clock& GetClock() { return g_clock ? *g_clock : RealClock(); }
+Clock& GetClock() {
+  if (!g_clock) {
+    std::fprintf(stderr, "no clock installed\n");
+    std::abort();
+  }
+  return *g_clock;
+}
 void SetClock(Clock* clock) { g_clock = clock; }
 
 uint32_t VirtualClock::StartTicks(uint32_t periodMs, TickCallback cb) {

@@ -19,8 +19,10 @@ class Clock {
   virtual void StopTicks(uint32_t id) = 0;
 };
 
+// The clock in use; ends the program with a message when none is installed
+// (main installs the real one, tests a virtual one).
 Clock& GetClock();
-void SetClock(Clock* clock);  // not owned; null restores the real clock
+void SetClock(Clock* clock);  // not owned; null uninstalls
 
 // The real clock: CLOCK_MONOTONIC and a tick thread.
 Clock& RealClock();

@@ -11,7 +11,7 @@ namespace {
 
 // The real tick thread against the main thread's sets and polls.
 TEST(TimerThread, RealTicksRunTheCountersDown) {
-  plat::SetClock(nullptr);
+  plat::SetClock(&plat::RealClock());
   StartFrameTimer();
   auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   for (int round = 0; round < 20; ++round) {

@@ -12,7 +12,7 @@ namespace {
 
 TEST(AudioSdlDevice, DummyDriverRunsTheMixer) {
   ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-  plat::SetAudioDevice(nullptr);
+  plat::SetAudioDevice(&plat::SdlAudioDevice());
   plat::AudioDevice& dev = plat::GetAudioDevice();
   bool opened = dev.Open();
   ::unsetenv("SDL_AUDIODRIVER");

@@ -9,7 +9,7 @@
 namespace plat {
 namespace {
 
-class SdlAudioDevice : public AudioDevice {
+class SdlDeviceImpl : public AudioDevice {
  public:
   bool Open() override {
     if (dev_) return true;
@@ -22,7 +22,7 @@ class SdlAudioDevice : public AudioDevice {
     want.format = AUDIO_S16SYS;
     want.channels = 2;
     want.samples = 1024;
-    want.callback = &SdlAudioDevice::Callback;
+    want.callback = &SdlDeviceImpl::Callback;
     want.userdata = this;
     SDL_AudioSpec have{};
     dev_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have,
@@ -49,7 +49,7 @@ class SdlAudioDevice : public AudioDevice {
 
  private:
   static void Callback(void* self, Uint8* stream, int len) {
-    auto* d = static_cast<SdlAudioDevice*>(self);
+    auto* d = static_cast<SdlDeviceImpl*>(self);
     uint32_t frames = static_cast<uint32_t>(len) / (2u * d->channels_);
     d->mixer_.Mix(reinterpret_cast<int16_t*>(stream), frames);
   }
@@ -60,6 +60,6 @@ class SdlAudioDevice : public AudioDevice {
 
 }  // namespace
 
-AudioDevice* NewSdlAudioDevice() { return new SdlAudioDevice; }
+AudioDevice* NewSdlAudioDevice() { return new SdlDeviceImpl; }
 
 }  // namespace plat

@@ -2,6 +2,9 @@
 #include "platform/audio.h"
 #include "platform/clock.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace plat {
 
 AudioDevice* NewSdlAudioDevice();
@@ -11,8 +14,14 @@ AudioDevice* g_installed = nullptr;
 }
 
 AudioDevice& GetAudioDevice() {
-  if (g_installed) return *g_installed;
-  // Never destroyed: the sound manager may close it during static teardown.
+  if (!g_installed) {
+    std::fprintf(stderr, "no audio device installed\n");
+    std::abort();
+  }
+  return *g_installed;
+}
+
+AudioDevice& SdlAudioDevice() {
   static AudioDevice* sdl = NewSdlAudioDevice();
   return *sdl;
 }
