@@ -3,9 +3,10 @@
 
 #include <cstdint>
 
-struct RECT {
-  int32_t left = 0, top = 0, right = 0, bottom = 0;
-};
+#include "platform/host.h"
+
+// One rectangle type from the platform to the game.
+using RECT = plat::Rect;
 
 inline bool IsRectZero(const RECT& r) {
   return r.left == 0 && r.top == 0 && r.right == 0 && r.bottom == 0;

@@ -11,19 +11,8 @@ HeadlessHost::HeadlessHost() : shown(800 * 600 * 3, 0) {}
 HeadlessHost::~HeadlessHost() = default;
 
 bool HeadlessHost::PeekEvent(Event& out, bool) {
-  // Input first; paint only when nothing else waits, as WM_PAINT; quit last.
-  if (!events.empty()) {
-    out = events.front();
-    events.pop_front();
-    return true;
-  }
-  if (!pending.Empty()) {
-    out = Event{};
-    out.type = EventType::Paint;
-    out.rect = pending;
-    pending = Rect{};
-    return true;
-  }
+  // Input, then paint, then the scheduled events; quit last.
+  if (TakeInputOrPaint(events, pending, out)) return true;
   if (!scheduled.empty() && scheduled.front().first <= idlePolls) {
     out = scheduled.front().second;
     scheduled.pop_front();
@@ -40,20 +29,11 @@ bool HeadlessHost::PeekEvent(Event& out, bool) {
 }
 
 void HeadlessHost::Invalidate(const Rect& r) {
-  Rect c{std::max(r.left, 0), std::max(r.top, 0), std::min(r.right, 800), std::min(r.bottom, 600)};
-  if (c.Empty()) return;
-  if (pending.Empty()) {
-    pending = c;
-  } else {
-    pending.left = std::min(pending.left, c.left);
-    pending.top = std::min(pending.top, c.top);
-    pending.right = std::max(pending.right, c.right);
-    pending.bottom = std::max(pending.bottom, c.bottom);
-  }
+  AddToPaintArea(pending, r);
 }
 
 void HeadlessHost::Present(const uint8_t* surface, const Rect& r) {
-  Rect c{std::max(r.left, 0), std::max(r.top, 0), std::min(r.right, 800), std::min(r.bottom, 600)};
+  Rect c = ClampToScreen(r);
   presented.push_back(c);
   if (!surface || c.Empty()) return;
   for (int y = c.top; y < c.bottom; ++y) {

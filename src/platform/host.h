@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -77,6 +78,13 @@ struct WindowResources {
   std::string aboutCaption, aboutLine, okText;
   ImageRes cursor, icon;
 };
+
+// What both backends share: a rectangle clamped to the 800 x 600 screen,
+// the collected paint area (the union of every invalidated piece), and the
+// order events leave the queue in (input first, then one paint).
+Rect ClampToScreen(const Rect& r);
+void AddToPaintArea(Rect& area, const Rect& r);
+bool TakeInputOrPaint(std::deque<Event>& events, Rect& paintArea, Event& out);
 
 class Host {
  public:

@@ -55,18 +55,7 @@ class DesktopHostImpl : public Host, public QObject, public EventSink {
       wake_.start();
       QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
-    if (!events_.empty()) {
-      out = events_.front();
-      events_.pop_front();
-      return true;
-    }
-    if (!pending_.Empty()) {
-      out = Event{};
-      out.type = EventType::Paint;
-      out.rect = pending_;
-      pending_ = Rect{};
-      return true;
-    }
+    if (TakeInputOrPaint(events_, pending_, out)) return true;
     if (quitPosted_) {
       quitPosted_ = false;
       out = Event{};
@@ -77,18 +66,11 @@ class DesktopHostImpl : public Host, public QObject, public EventSink {
   }
 
   void Invalidate(const Rect& r) override {
-    Rect c{std::max(r.left, 0), std::max(r.top, 0), std::min(r.right, 800), std::min(r.bottom, 600)};
-    if (c.Empty()) return;
-    if (pending_.Empty()) {
-      pending_ = c;
-      return;
-    }
-    pending_ = {std::min(pending_.left, c.left), std::min(pending_.top, c.top),
-                std::max(pending_.right, c.right), std::max(pending_.bottom, c.bottom)};
+    AddToPaintArea(pending_, r);
   }
 
   void Present(const uint8_t* surface, const Rect& r) override {
-    Rect c{std::max(r.left, 0), std::max(r.top, 0), std::min(r.right, 800), std::min(r.bottom, 600)};
+    Rect c = ClampToScreen(r);
     if (!surface || c.Empty()) return;
     QImage& img = view_->Picture();
     for (int y = c.top; y < c.bottom; ++y) {
