@@ -1,7 +1,7 @@
 // Validation of a data-area image before it is parsed: a save is outside
 // input, and its offsets are used as they stand afterwards. Only what the
 // game reads is checked, so an image with shorter tables than ours still
-// load; every read stays bounds-checked at run time all the same.
+// loads; every read stays bounds-checked at run time all the same.
 #include <initializer_list>
 
 #include "sim/data_area.h"
