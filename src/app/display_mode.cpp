@@ -1,5 +1,6 @@
 #include "app/display_mode.h"
 
+#include "app/mouse_cells.h"
 #include "platform/host.h"
 
 uint8_t g_fullScreen = 0;
@@ -13,11 +14,13 @@ uint32_t SetScreenMode(CMainFrame*, uint32_t mode) {
     case 0:
       if (!host.SetFullScreen(true)) return 0;
       g_fullScreen = 1;
+      g_menuShown = 1;  // the bar is still there; the pointer decides from here
       return 1;
     case 1:
     case 2:
       host.SetFullScreen(false);
       g_fullScreen = 0;
+      g_menuShown = 1;  // the backend shows the bar of a window
       return 1;
     default:
       return 1;

@@ -120,10 +120,10 @@ void NewGameFields(uint8_t* surface, uint32_t flags) {
 }
 
 void PrologueAndCalendar(uint8_t* surface, uint32_t flags) {
-  if (flags & 0x40) FaceList(surface, 0x40, 4, g_prologueGroup, FontRule::TwoS, false);
+  if (flags & 0x40) FaceList(surface, 0x40, 4, g_prologueGroup, FontRule::TwoS_S, false);
   if (flags & 0x100) {
     const TEXTSLOT c = Slot(0x100);
-    const PaintPen pen = MakePen(surface, c, FontRule::TwoS);
+    const PaintPen pen = MakePen(surface, c, FontRule::TwoS_S);
     for (int i = 0; i < 4; ++i)
       if (const char* t = g_calendarGroup.At(i)) PaintFace(pen, c, 194, 344 + 40 * i, t, Len(g_calendarGroup, i));
   }

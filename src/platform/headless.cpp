@@ -71,6 +71,7 @@ bool HeadlessHost::SetCursor(CursorKind kind) {
 bool HeadlessHost::SetFullScreen(bool on) {
   if (on && refuseFullScreen) return false;
   fullScreen = on;
+  if (!on) menuBarShown = true;  // a window always has its bar; entering keeps it
   return true;
 }
 

@@ -28,7 +28,6 @@ constexpr uint32_t kItemRowBytes = 18;
 constexpr uint32_t kActivityRowBytes = 30;
 constexpr uint32_t kItemCategoryCount = 8;
 constexpr uint32_t kActivityKindCount = 4;
-constexpr uint32_t kMaxActivityRows = 20;
 constexpr uint32_t kMaxCarried = 15;
 constexpr uint32_t kItemListBytes = 4 + 4 * kMaxCarried;
 constexpr uint32_t kMaxSpells = 20;

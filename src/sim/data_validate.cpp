@@ -1,10 +1,18 @@
 // Validation of a data-area image before it is parsed: a save is outside
-// input, and its offsets are used as they stand afterwards.
+// input, and its offsets are used as they stand afterwards. Only what the
+// game reads is checked, so an image with shorter tables than ours still
+// loads; every read stays bounds-checked at run time all the same.
 #include <initializer_list>
 
 #include "sim/data_area.h"
 
 namespace {
+
+// The item categories the game lists by number (weapons to the lesson
+// items) and the activity kinds it reads (the jobs); other entries of the
+// row tables are read only when a carried or equipped pair names them.
+constexpr uint32_t kListedItemCategories = 6;
+constexpr uint32_t kListedActivityKinds = 1;
 
 class Checker {
  public:
@@ -21,7 +29,11 @@ class Checker {
     return offset >= kImageOffset && offset <= kImageEnd && length <= kImageEnd - offset &&
            v_.Has(offset, length);
   }
-  bool Text(uint32_t offset) const { return Span(offset, 1) && v_.TextEnds(offset, kImageEnd); }
+  // A text ends inside the image; offset 0 (no text) reads as empty from the
+  // zero bytes before the image.
+  bool Text(uint32_t offset) const {
+    return offset < kImageEnd && v_.TextEnds(offset, kImageEnd);
+  }
   bool Date(uint32_t offset) const {
     if (!Span(offset, kDateTextBytes)) return false;
     auto digits = [&](uint32_t from, uint32_t n, uint32_t* out) {
@@ -41,29 +53,31 @@ class Checker {
   }
   uint16_t W(uint32_t offset) const { return v_.U16(offset); }
 
-  // Entry i of a row table: its rows lie in the image.
-  bool RowTable(uint32_t table, uint32_t entries, uint32_t rowBytes, uint32_t maxRows) {
-    if (!Span(table, entries * 4)) return Fail("row table");
-    for (uint32_t i = 0; i < entries; ++i) {
-      uint32_t first = W(table + 4 * i), count = W(table + 4 * i + 2);
-      if (count > maxRows) return Fail("row count");
-      if (count && !Span(first, count * rowBytes)) return Fail("rows");
-    }
+  // Entry i of a row table lies in the image, and so do its rows.
+  bool RowEntry(uint32_t table, uint32_t i, uint32_t rowBytes) {
+    if (!Span(table + 4 * i, 4)) return Fail("row table");
+    uint32_t first = W(table + 4 * i), count = W(table + 4 * i + 2);
+    if (count && !Span(first, count * rowBytes)) return Fail("rows");
     return true;
   }
-  uint16_t ItemRows(uint32_t category) const {
-    return category < kItemCategoryCount ? W(items_ + 4 * category + 2) : 0;
+  bool RowTable(uint32_t table, uint32_t entries, uint32_t rowBytes) {
+    for (uint32_t i = 0; i < entries; ++i)
+      if (!RowEntry(table, i, rowBytes)) return false;
+    return true;
+  }
+  // Row `index` of an item category the program knows, with its table entry.
+  bool ItemPair(uint32_t category, uint32_t index) {
+    if (category >= kItemCategoryCount || !RowEntry(items_, category, kItemRowBytes)) return false;
+    return index < W(items_ + 4 * category + 2);
   }
   void SetItemTable(uint32_t t) { items_ = t; }
 
   bool Record(uint32_t rec, bool daughter) {
     for (uint32_t w : {kRecFamilyName, kRecGivenName, kRecTitle})
       if (!Text(W(rec + 2 * w))) return Fail("name text");
-    uint16_t speech = W(rec + 2 * kRecSpeech);
-    if (speech && !Text(speech)) return Fail("speech text");
-    if (W(rec + 2 * kRecStatCount) != kStatRowCount) return Fail("stat row count");
+    if (!Text(W(rec + 2 * kRecSpeech))) return Fail("speech text");
+    // The rows are read by number; the count words are only copied.
     if (!Span(W(rec + 2 * kRecStatRows), kStatRowCount * kStatRowBytes)) return Fail("stat rows");
-    if (W(rec + 2 * kRecParamCount) != kParamRowCount) return Fail("parameter row count");
     uint16_t params = W(rec + 2 * kRecParamRows);
     if (!Span(params, kParamRowCount * kParamRowBytes)) return Fail("parameter rows");
     if (!Date(W(params + kParamBirthday * kParamRowBytes + 6))) return Fail("birthday");
@@ -74,7 +88,7 @@ class Checker {
     if (carried > kMaxCarried) return Fail("carried count");
     for (uint32_t k = 0; k < carried; ++k) {
       uint16_t cat = W(items + 4 + 4 * k), index = W(items + 6 + 4 * k);
-      if (cat >= kItemCategoryCount || index >= ItemRows(cat)) return Fail("carried item");
+      if (!ItemPair(cat, index)) return Fail("carried item");
     }
 
     // The daughter learns spells 1 to 3; the others keep what they know.
@@ -90,7 +104,7 @@ class Checker {
     for (uint32_t slot = 0; slot < 3; ++slot) {
       uint16_t cat = W(equip + 4 * slot), index = W(equip + 4 * slot + 2);
       if (cat == kEmptySlot) continue;
-      if (cat > 2 || index >= ItemRows(cat)) return Fail("equipment");
+      if (cat > 2 || !ItemPair(cat, index)) return Fail("equipment");
     }
 
     uint16_t reactions = W(rec + 2 * kRecReactions);
@@ -116,8 +130,8 @@ bool Check(Checker& c, const DataView& v) {
   if (!c.Span(hw(0), persons * kRecordBytes)) return c.Fail("person table");
 
   c.SetItemTable(hw(2));
-  if (!c.RowTable(hw(2), kItemCategoryCount, kItemRowBytes, 0xFFFF)) return false;
-  if (!c.RowTable(hw(6), kActivityKindCount, kActivityRowBytes, kMaxActivityRows)) return false;
+  if (!c.RowTable(hw(2), kListedItemCategories, kItemRowBytes)) return false;
+  if (!c.RowTable(hw(6), kListedActivityKinds, kActivityRowBytes)) return false;
 
   uint32_t dir = hw(8);
   if (!c.Span(dir, 6)) return c.Fail("directory");

@@ -55,6 +55,7 @@ void RemoveInventoryItem(uint16_t rec, uint32_t position) {
   uint16_t n = Carried(rec);
   if (n == 0) return;
   if (n > kMaxCarried) n = kMaxCarried;
+  if (position >= n) return;  // no such pair: lowering the count would drop the last one
   for (uint32_t k = position; k + 1 < n; ++k) {
     Poke16(list + 4 + 4 * k, Peek16(list + 8 + 4 * k));
     Poke16(list + 6 + 4 * k, Peek16(list + 10 + 4 * k));

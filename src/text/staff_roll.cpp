@@ -36,6 +36,9 @@ void TextStaffRoll(int32_t column, int32_t row, const char* text) {
   if (const int i = FindSlotAt(kFirst, kLines, X, Y); i >= 0) {
     if (len > 69) ReportError("%s", B5("文字數量！"));
     CopyText(g_staffRollGroup.At(i), 71, text, 70);
+    // The ring moves on here too, or a roll put again before it scrolled
+    // would pile every line into this one slot.
+    g_staffRing = static_cast<uint8_t>((g_staffRing + 1) % kLines);
     return;
   }
   if (len > 69) {

@@ -43,16 +43,32 @@ TEST_F(InputTest, MouseScalesByPointEightAndClamps) {
 }
 
 TEST_F(InputTest, FullScreenMenuBarFollowsThePointer) {
-  g_fullScreen = 1;
+  // Entering full screen keeps the bar; a pointer still in the strip sees it.
+  ASSERT_EQ(SetScreenMode(nullptr, 0), 1u);
+  EXPECT_EQ(g_menuShown, 1);
+  EXPECT_TRUE(qvtest::Host().menuBarShown);
+  frame.OnMouseMove(100, 10);
+  EXPECT_TRUE(qvtest::Host().menuBarShown);
   frame.OnMouseMove(100, 300);
   EXPECT_EQ(g_menuShown, 0);
   EXPECT_FALSE(qvtest::Host().menuBarShown);
   frame.OnMouseMove(100, 20);
   EXPECT_EQ(g_menuShown, 1);
   EXPECT_TRUE(qvtest::Host().menuBarShown);
-  g_fullScreen = 0;
+  // Leaving with the bar hidden: the window has its bar, and the next
+  // full screen starts from a shown bar again.
+  frame.OnMouseMove(100, 300);
+  ASSERT_EQ(SetScreenMode(nullptr, 1), 1u);
+  EXPECT_EQ(g_menuShown, 1);
+  EXPECT_TRUE(qvtest::Host().menuBarShown);
   frame.OnMouseMove(100, 300);
   EXPECT_EQ(g_menuShown, 1);  // windowed: untouched
+  EXPECT_TRUE(qvtest::Host().menuBarShown);
+  ASSERT_EQ(SetScreenMode(nullptr, 0), 1u);
+  frame.OnMouseMove(100, 10);
+  EXPECT_TRUE(qvtest::Host().menuBarShown);
+  EXPECT_EQ(g_menuShown, 1);
+  SetScreenMode(nullptr, 1);
 }
 
 TEST_F(InputTest, CaptureHoldsUntilBothButtonsAreUp) {

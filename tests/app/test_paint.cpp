@@ -8,6 +8,7 @@
 #include "base/surfaces.h"
 #include "gfx/planar_blits.h"
 #include "platform/big5.h"
+#include "platform/text.h"
 #include "support/headless_env.h"
 #include "text/boxed_fields.h"
 #include "text/text_groups.h"
@@ -208,6 +209,101 @@ TEST_F(PaintTest, StatusCardAndParameterGroups) {
   PutParamLabel(2, 150, B5("體力"));
   Paint();
   qvtest::ExpectGolden("paint_card", Shown(), 0, 40, 250, 260);
+}
+
+// Every group's font (height and width from the slot's s) and its passes, as
+// paint draws them, against the same text drawn directly at the positions
+// and in the colours the group should use.
+struct Pass {
+  int32_t x, y;
+  bool shadow;
+};
+struct FontCase {
+  const char* name;
+  uint32_t bit;
+  char* (*manager)(uint8_t);
+  uint8_t alloc, op;
+  TextSlotId slot;  // font and colour, placed at (kX, kY)
+  TextSlotId at;    // 0, or a second slot at (kX, kY) that gives the position
+  int hS, hAdd, wS, wAdd;  // height hS * s + hAdd, width wS * s + wAdd
+  std::vector<Pass> passes;
+};
+constexpr int32_t kX = 100, kY = 200;
+constexpr uint8_t kS = 10;
+const std::vector<Pass> kFace{{kX, kY, false}};
+
+TEST_F(PaintTest, EveryGroupsFontAndPasses) {
+  const FontCase cases[] = {
+      {"new-game title", 0x1, NewGameTexts, 6, 10, 1, 0, 2, 0, 1, 0,
+       {{kX, kY + 2, true}, {kX, kY + 1, false}, {kX, kY, false}}},
+      {"new-game lines", 0x40000000, NewGameTexts, 6, 1, 0x40000001, 0x4000000D, 2, 0, 0, 0,
+       {{kX, kY + 2, true}, {kX, kY + 1, false}, {kX, kY, false}}},
+      {"new-game field 8", 0x4, NewGameTexts, 6, 8, 4, 0, 2, 0, 1, 0, {{kX, kY, true}, {kX, kY - 1, false}}},
+      {"new-game field 9", 0x8, NewGameTexts, 6, 9, 8, 0, 2, 0, 1, 0, {{kX, kY + 1, true}, {kX, kY, false}}},
+      {"new-game years", 0x10, NewGameTexts, 6, 13, 0x10, 0, 2, 0, 1, 0,
+       {{170, 406, false}, {420, 406, false}, {670, 406, false}}},
+      {"new-game note", 0x20, NewGameTexts, 6, 14, 0x10, 0, 0, 14, 0, 7, {{35, 90, false}}},
+      {"prologue page", 0x40, ProloguePageTexts, 4, 0, 0x40, 0, 2, 0, 1, 0, kFace},
+      {"calendar grid", 0x100, CalendarGridTexts, 4, 0, 0x100, 0, 2, 0, 1, 0, {{194, 344, false}}},
+      {"card 0x201", 0x200, StatusCardTexts, 6, 0, 0x201, 0, 2, 0, 1, 0, kFace},
+      {"card 0x202", 0x200, StatusCardTexts, 6, 1, 0x202, 0, 2, 0, 0, 0, kFace},
+      {"card 0x203", 0x200, StatusCardTexts, 6, 2, 0x203, 0, 2, 0, 1, 0, kFace},
+      {"card 0x204", 0x200, StatusCardTexts, 6, 3, 0x204, 0, 2, 0, 0, 0, kFace},
+      {"card 0x205", 0x200, StatusCardTexts, 6, 4, 0x205, 0, 2, 0, 0, 0, {{kX + 1, kY + 1, true}, {kX, kY, false}}},
+      {"card 0x206", 0x200, StatusCardTexts, 6, 5, 0x206, 0, 2, 0, 0, 0, {{kX + 1, kY + 1, true}, {kX, kY, false}}},
+      {"param value 0", 0x400, ParamValueTexts, 5, 0, 0x401, 0, 2, 1, 2, 0, kFace},
+      {"param value 1", 0x400, ParamValueTexts, 5, 1, 0x402, 0, 2, 0, 0, 0, kFace},
+      {"param numbers", 0x800, ParamNumberTexts, 16, 0, 0x801, 0, 2, 0, 0, 0, kFace},
+      {"stat values", 0x1000, StatValueTexts, 16, 0, 0x1001, 0, 2, 0, 0, 0, kFace},
+      {"stat sub-values", 0x2000, StatSubValueTexts, 16, 0, 0x2001, 0, 2, 0, 0, 0, kFace},
+      {"param labels", 0x4000, ParamLabelTexts, 3, 0, 0x4000, 0, 2, 0, 0, 0, kFace},
+      {"param title", 0x8000, ParamTitleText, 1, 0, 0x8000, 0, 2, 0, 0, 0, kFace},
+      {"item numbers", 0x10000, ItemNumberTexts, 39, 0, 0x10001, 0, 2, -2, 1, 0, kFace},
+      {"item cells", 0x20000, ItemCellTexts, 39, 0, 0x20001, 0, 2, -2, 0, 0, kFace},
+      {"schedule", 0x80000, ScheduleTexts, 32, 0, 0x80001, 0, 2, -2, 0, 0, kFace},
+      {"bracket", 0x100000, BracketNameTexts, 24, 0, 0x100001, 0, 2, 0, 0, 0, kFace},
+      {"narration", 0x200000, NarrationTexts, 5, 0, 0x200001, 0, 2, 0, 0, 0, kFace},
+      {"staff roll", 0x400000, StaffRollTexts, 70, 0, 0x400001, 0, 2, 0, 0, 0, kFace},
+      {"map label", 0x800000, MapLabelTexts, 2, 0, 0x800001, 0, 2, 0, 0, 0, {{kX, kY + 1, true}, {kX, kY, false}}},
+      {"plate", 0x1000000, PlateTexts, 10, 0, 0x1000001, 0, 2, 0, 0, 0,
+       {{kX, kY + 1, true}, {kX, kY - 1, true}, {kX + 1, kY, true}, {kX - 1, kY, true}, {kX, kY, false}}},
+      {"table A", 0x2000000, TableTextsA, 70, 0, 0x2000001, 0, 2, 0, 0, 0, kFace},
+      {"table digits", 0x4000000, TableDigitTexts, 60, 0, 0x4000001, 0, 2, 0, 0, 0, kFace},
+      {"table numbers", 0x8000000, TableNumberTexts, 10, 0, 0x8000001, 0, 2, 0, 0, 0, kFace},
+      {"table words", 0x10000000, TableWordTexts, 20, 0, 0x10000001, 0, 2, 0, 0, 0, kFace},
+      {"money", 0x20000000, MoneyText, 1, 0, 0x20000001, 0, 2, 0, 0, 0, kFace},
+      {"main window", 0x40000, MainWindowTexts, 7, 0, 0x40001, 0, 2, -2, 0, 0, kFace},
+      {"menu item", 0x80, MenuItemTexts, 20, 0, 128, 0, 2, -2, 0, 0,
+       {{kX - 1, kY + 1, true}, {kX - 2, kY, false}}},
+  };
+  const char* text = B5("字A");
+  const size_t len = std::strlen(text);
+  std::vector<uint8_t> want(kSurfaceBytes);
+  for (const FontCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    FreeAllTextGroups();
+    std::memset(g_textSlots, 0, sizeof g_textSlots);
+    RECT all{};
+    FillRect(Surf(kSurfBack), &all, 170, 120, 120);
+    g_newGameLineMode = 1;
+    c.manager(c.alloc);
+    char* buf = c.manager(c.op);
+    ASSERT_NE(buf, nullptr);
+    std::memcpy(buf, text, len + 1);
+    PutSlot(c.slot, 250, 240, 10, 20, 30, 200, kS, kX, kY);
+    if (c.at) PutSlot(c.at, 0, 0, 0, 0, 0, 0, 0, kX, kY);
+    *g_screen->overlayFlags = c.bit;
+    std::memcpy(want.data(), Surf(kSurfBack), kSurfaceBytes);
+    Paint();
+
+    const plat::FontId font =
+        plat::CreateTextFont({c.hS * kS + c.hAdd, c.wS * kS + c.wAdd, 900, B5("細明體")});
+    ASSERT_NE(font, 0u);
+    for (const Pass& p : c.passes)
+      plat::DrawBig5Text(want.data(), kWhole, font, p.x, p.y, text, len, p.shadow ? 20 : 250,
+                         p.shadow ? 30 : 240, p.shadow ? 200 : 10);
+    EXPECT_EQ(std::memcmp(want.data(), Surf(kSurfBack), kSurfaceBytes), 0);
+  }
 }
 
 }  // namespace

@@ -68,9 +68,17 @@ TEST_F(DataAreaTest, CorruptImagesAreRejectedWithNothingChanged) {
   const ParseState good = Snapshot();
   const uint16_t girl = Girl();
   const uint16_t last = static_cast<uint16_t>(kImageEnd - 3);
+  // The first `entries` entries of the row table at header word w, moved to
+  // the very end of the image: a table no longer than that.
+  auto shortTable = [&](uint32_t w, uint32_t entries) {
+    const uint16_t at = static_cast<uint16_t>(kImageEnd - 4 * entries);
+    std::memmove(area_.data() + at, area_.data() + Header(w), 4 * entries);
+    Poke16(g_dataHeader + 2 * w, at);
+  };
   struct Case {
     const char* what;
     std::function<void()> edit;
+    bool loads = false;  // an image the game can read after all
   };
   const Case cases[] = {
       {"stat rows past the area", [&] { SetRecWord(girl, kRecStatRows, 0x7800); }},
@@ -106,13 +114,38 @@ TEST_F(DataAreaTest, CorruptImagesAreRejectedWithNothingChanged) {
          Poke16(list + 2, 1);
          Poke16(list + 4, 9);
        }},
-      {"19 stat rows", [&] { SetRecWord(girl, kRecStatCount, 19); }},
-      {"21 jobs", [&] { Poke16(Header(6) + 2, 21); }},
+      {"stat row count word 19", [&] { SetRecWord(girl, kRecStatCount, 19); }, true},
+      {"parameter row count word 0", [&] { SetRecWord(girl, kRecParamCount, 0); }, true},
+      {"21 jobs", [&] { Poke16(Header(6) + 2, 21); }, true},
+      {"jobs running off the image", [&] { Poke16(Header(6), static_cast<uint16_t>(kImageEnd - 30)); }},
+      {"six item categories", [&] { shortTable(2, 6); }, true},
+      {"five item categories", [&] { shortTable(2, 5); }},
+      {"carried category 6 of a six-entry table", [&] {
+         shortTable(2, 6);
+         uint16_t list = RecWord(girl, kRecItems);
+         Poke16(list + 2, 1);
+         Poke16(list + 4, 6);
+         Poke16(list + 6, 0);
+       }},
+      {"one activity kind", [&] { shortTable(6, 1); }, true},
+      {"activity table cut in its first entry", [&] {
+         Poke16(g_dataHeader + 2 * 6, static_cast<uint16_t>(kImageEnd - 2));
+       }},
+      {"no title, speech or reaction texts", [&] {
+         SetRecWord(girl, kRecTitle, 0);
+         SetRecWord(girl, kRecSpeech, 0);
+         Poke16(RecWord(girl, kRecReactions), 0);
+       }, true},
       {"item rows off the image", [&] { Poke16(Header(2) + 4 * 4, last); }},
       {"grid date slot off the image", [&] { Poke16(Peek16(g_gridDir), 0xFFFF); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    if (c.loads) {
+      EXPECT_EQ(ReparseWith(c.edit), 0u);
+      ReparseWith([] {});
+      continue;
+    }
     EXPECT_EQ(ReparseWith(c.edit), 1u);
     EXPECT_EQ(Snapshot(), good);
   }

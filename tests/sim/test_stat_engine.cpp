@@ -202,6 +202,16 @@ TEST_F(EngineTest, BuyingNeedsRoomAndMoney) {
   EXPECT_EQ(Peek16(list + 2), 14u);
   EXPECT_EQ(Peek16(list + 4), 0u);
   EXPECT_EQ(Peek16(list + 6), 1u);
+  // A position at or past the count removes nothing; the last pair stays.
+  const uint16_t lastCategory = Peek16(list + 4 + 4 * 13), lastIndex = Peek16(list + 6 + 4 * 13);
+  for (uint32_t past : {14u, 15u, 40000u}) {
+    RemoveInventoryItem(girl, past);
+    EXPECT_EQ(Peek16(list + 2), 14u) << past;
+    EXPECT_EQ(Peek16(list + 4 + 4 * 13), lastCategory) << past;
+    EXPECT_EQ(Peek16(list + 6 + 4 * 13), lastIndex) << past;
+  }
+  RemoveInventoryItem(girl, 13);
+  EXPECT_EQ(Peek16(list + 2), 13u);
   EXPECT_EQ(GetSellPrice(GetItemRow(3, 0)), 75u);  // 150
   EXPECT_EQ(GetSellPrice(GetItemRow(0, 0)), 50u);
 }

@@ -121,11 +121,16 @@ TEST_F(BoxedFields, StaffRollPlacesAndScrolls) {
   StaffRollTexts(72);
   TextStaffRoll(0, 0, tooLong.substr(0, 69).c_str());
   EXPECT_EQ(std::strlen(StaffRollTexts(0)), 69u);
+  // Put again before scrolling: each line still takes the next slot.
+  TextStaffRoll(0, 20, "again");
+  EXPECT_EQ(std::strlen(StaffRollTexts(0)), 69u);
+  EXPECT_STREQ(StaffRollTexts(1), "again");
+  EXPECT_EQ(StaffRollRing(), 2);
   StaffRollTexts(70);
-  std::memcpy(StaffRollTexts(0), "kept", 5);
-  TextStaffRoll(0, 0, tooLong.c_str());  // in allocate mode no restart; ring 0 is at 500
+  std::memcpy(StaffRollTexts(2), "kept", 5);
+  TextStaffRoll(0, 0, tooLong.c_str());  // in allocate mode no restart; ring 2 is at 550
   EXPECT_NE(Boxes().find("文字數量！"), std::string::npos);
-  EXPECT_EQ(std::strlen(StaffRollTexts(0)), 70u);
+  EXPECT_EQ(std::strlen(StaffRollTexts(2)), 70u);
   // Scrolling in roll mode: 5 pixels a step for all 70, stopping at 280.
   StaffRollTexts(72);
   ScrollStaffRollSlots();

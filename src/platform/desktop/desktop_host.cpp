@@ -125,7 +125,7 @@ class DesktopHostImpl : public Host, public QObject, public EventSink {
       view_->setMinimumSize(0, 0);
       view_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
       view_->SetScaled(true);
-      window_->menuBar()->setVisible(false);
+      // The bar stays until the pointer leaves the top strip (SetMenuBarShown).
       window_->showFullScreen();
       // Also where no window manager takes the hint.
       if (QScreen* screen = window_->screen()) window_->setGeometry(screen->geometry());
