@@ -1,6 +1,6 @@
 #include "app/display_mode.h"
 
-#include "app/mouse_cells.h"
+#include "base/input.h"
 #include "platform/host.h"
 
 uint8_t g_fullScreen = 0;
