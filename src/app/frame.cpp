@@ -2,10 +2,10 @@
 
 #include "app/app_globals.h"
 #include "app/main_frame.h"
+#include "app/work_setup.h"
 #include "base/input.h"
 #include "base/surfaces.h"
 #include "base/timer.h"
-#include "app/work_setup.h"
 #include "base/work_memory.h"
 #include "gfx/girl_picture.h"
 #include "gfx/palette.h"

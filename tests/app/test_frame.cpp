@@ -5,9 +5,9 @@
 
 #include "app/app_globals.h"
 #include "app/frame.h"
+#include "app/work_setup.h"
 #include "base/input.h"
 #include "base/timer.h"
-#include "app/work_setup.h"
 #include "base/work_memory.h"
 #include "sampledata.h"
 #include "support/headless_env.h"

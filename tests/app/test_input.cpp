@@ -4,11 +4,11 @@
 
 #include "app/app_globals.h"
 #include "app/display_mode.h"
-#include "base/input.h"
 #include "app/main_frame.h"
-#include "ui/mouse_cells.h"
+#include "base/input.h"
 #include "base/timer.h"
 #include "support/headless_env.h"
+#include "ui/mouse_cells.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "gfx/save_buf.h"
 #include "base/surfaces.h"
+#include "gfx/save_buf.h"
 #include "support/headless_env.h"
 #include "text/text_groups.h"
 #include "text/text_slots.h"

@@ -7,9 +7,9 @@
 #include <cstring>
 #include <filesystem>
 
+#include "base/work_memory.h"
 #include "platform/big5.h"
 #include "platform/files.h"
-#include "base/work_memory.h"
 #include "sampledata.h"
 #include "sim/data_area.h"
 #include "sound/sound.h"
