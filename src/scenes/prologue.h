@@ -1,0 +1,22 @@
+// The prologue's five pages and the narrated story lines that the ending
+// texts share, with the names put in for their marks.
+#pragma once
+
+#include <cstdint>
+
+// Step machine; 1 when the five pages are over.
+uint32_t RunPrologue();
+uint32_t PutStoryLineAt(uint16_t line, const char* text);
+uint32_t PrintStoryLine(const char* text, uint16_t line);
+// x in text columns, y in design pixels.
+uint32_t PrintStoryLineWithNames(const char* text, uint16_t x, uint16_t y);
+// 1 the prologue's line table, any other the ending texts'.
+void SelectLinePacing(uint16_t n);
+// Fills the name buffers from the daughter's record.
+void LoadNameBuffers();
+uint32_t WaitStoryPause();
+void StartLineHold();
+uint32_t IsStoryWaitOver();
+// The naming scene on its backdrop.
+uint32_t RunNamingBackdrop(uint32_t mode);
+void PlayEndingLineVoice(uint16_t x, uint16_t y, const char* text);
