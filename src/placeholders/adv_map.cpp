@@ -4,8 +4,8 @@
 uint32_t AdvMapOperation(uint32_t operation, int16_t, int16_t) {
   return operation >= kMapSetUp && operation <= kMapCloseChest ? 1 : 0;
 }
-uint16_t GetAdvMapView(uint8_t* view) {
+void GetAdvMapView(uint8_t* view, uint16_t* frame) {
   if (view)
     for (uint16_t i = 0; i < kViewCells; ++i) view[i] = 0;
-  return 0;
+  if (frame) *frame = 0;
 }

@@ -1,9 +1,6 @@
 // Placeholder until the item pages and table cells are built.
 #include "ui/item_pages.h"
 
-uint8_t g_itemPageLayoutMode = 0;
-void SetItemPageLayoutMode(uint8_t mode) { g_itemPageLayoutMode = mode; }
-
 void ResetItemPanel() {}
 void SelectItemPage(uint16_t) {}
 uint32_t OpenItemRow(uint16_t, uint16_t) { return 2; }

@@ -2,9 +2,9 @@
 #include "scenes/prologue.h"
 
 uint32_t RunPrologue() { return 1; }
-uint32_t PutStoryLineAt(uint16_t, const char*) { return 1; }
-uint32_t PrintStoryLine(const char*, uint16_t) { return 1; }
-uint32_t PrintStoryLineWithNames(const char*, uint16_t, uint16_t) { return 1; }
+void PutStoryLineAt(uint16_t, const char*) {}
+void PrintStoryLine(const char*, uint16_t) {}
+void PrintStoryLineWithNames(const char*, uint16_t, uint16_t) {}
 void SelectLinePacing(uint16_t) {}
 void LoadNameBuffers() {}
 uint32_t WaitStoryPause() { return 1; }

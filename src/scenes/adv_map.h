@@ -17,5 +17,5 @@ constexpr uint32_t kMapChest = 7;
 
 // dx, dy each -1, 0 or 1.
 uint32_t AdvMapOperation(uint32_t operation, int16_t dx, int16_t dy);
-// The window last shown (120 tile bytes, 10 rows of 12); the walk frame.
-uint16_t GetAdvMapView(uint8_t* view);
+// The window last shown (120 tile bytes, 10 rows of 12) and the walk frame.
+void GetAdvMapView(uint8_t* view, uint16_t* frame);

@@ -6,10 +6,12 @@
 
 // Step machine; 1 when the five pages are over.
 uint32_t RunPrologue();
-uint32_t PutStoryLineAt(uint16_t line, const char* text);
-uint32_t PrintStoryLine(const char* text, uint16_t line);
+// Lays out and prints one narrated line of the page (line 0..5).
+void PutStoryLineAt(uint16_t line, const char* text);
+// The same for the ending texts; clears the typewriter hold.
+void PrintStoryLine(const char* text, uint16_t line);
 // x in text columns, y in design pixels.
-uint32_t PrintStoryLineWithNames(const char* text, uint16_t x, uint16_t y);
+void PrintStoryLineWithNames(const char* text, uint16_t x, uint16_t y);
 // 1 the prologue's line table, any other the ending texts'.
 void SelectLinePacing(uint16_t n);
 // Fills the name buffers from the daughter's record.
@@ -17,6 +19,6 @@ void LoadNameBuffers();
 uint32_t WaitStoryPause();
 void StartLineHold();
 uint32_t IsStoryWaitOver();
-// The naming scene on its backdrop.
+// The naming scene on its backdrop; its result.
 uint32_t RunNamingBackdrop(uint32_t mode);
 void PlayEndingLineVoice(uint16_t x, uint16_t y, const char* text);

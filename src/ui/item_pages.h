@@ -23,10 +23,6 @@ struct ITEMPAGEDESC {
   ITEMPAGEFIELD fields[kMaxPageFields];
 };
 
-// The slot table the item puts shift by: 0 items, 1 jobs, 2 lesson fees.
-extern uint8_t g_itemPageLayoutMode;
-void SetItemPageLayoutMode(uint8_t mode);
-
 void ResetItemPanel();
 void SelectItemPage(uint16_t category);
 // 2 when row is past the category's count, else draws the panel and 0.
