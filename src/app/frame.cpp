@@ -17,6 +17,7 @@
 #include "platform/host.h"
 #include "scenes/game_cycle.h"
 #include "scenes/prologue.h"
+#include "scenes/save_load.h"
 #include "scenes/title.h"
 #include "sim/data_area.h"
 #include "sim/random.h"
@@ -25,14 +26,10 @@
 #include "ui/ending_text.h"
 #include "ui/main_screen.h"
 #include "ui/menus.h"
+#include "ui/name_entry.h"
 
 uint32_t g_frameState = 0;
 CMainFrame* g_mainHwnd = nullptr;
-uint8_t g_flowCommand = '0';
-uint16_t g_skipSetup = 0;
-uint16_t g_gameLoaded = 0;
-uint16_t g_endingTier = 0;
-uint16_t g_endingIndex = 0;
 uint8_t g_endingSingle = 0;
 
 FrameCallees DefaultFrameCallees() {

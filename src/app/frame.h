@@ -7,11 +7,6 @@ class CMainFrame;
 
 extern uint32_t g_frameState;
 extern CMainFrame* g_mainHwnd;
-extern uint8_t g_flowCommand;
-extern uint16_t g_skipSetup;
-extern uint16_t g_gameLoaded;
-extern uint16_t g_endingTier;
-extern uint16_t g_endingIndex;
 extern uint8_t g_endingSingle;
 
 void RunFrame(CMainFrame* frame);

@@ -11,7 +11,11 @@
 #include "base/work_memory.h"
 #include "sampledata.h"
 #include "support/headless_env.h"
+#include "scenes/game_cycle.h"
+#include "scenes/save_load.h"
+#include "ui/ending_text.h"
 #include "ui/menus.h"
+#include "ui/name_entry.h"
 
 namespace {
 

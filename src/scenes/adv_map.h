@@ -1,0 +1,21 @@
+// The adventure cell map of warrior training: two grids of tiles, the
+// walk, signposts, chests and the passages between the grids.
+#pragma once
+
+#include <cstdint>
+
+constexpr uint16_t kViewColumns = 12;
+constexpr uint16_t kViewRows = 10;
+constexpr uint16_t kViewCells = kViewColumns * kViewRows;
+// AdvMapOperation.
+enum : uint32_t {
+  kMapSetUp = 1, kMapWalk = 2, kMapRedraw = 3, kMapOpenChest = 4, kMapCloseChest = 5,
+};
+// Object kinds in the high word of a walk's result.
+constexpr uint32_t kMapSignpost = 6;
+constexpr uint32_t kMapChest = 7;
+
+// dx, dy each -1, 0 or 1.
+uint32_t AdvMapOperation(uint32_t operation, int16_t dx, int16_t dy);
+// The window last shown (120 tile bytes, 10 rows of 12) and the walk frame.
+void GetAdvMapView(uint8_t* view, uint16_t* frame);

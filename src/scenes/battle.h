@@ -1,0 +1,20 @@
+// Battles: encounters on the map, tournament and instructor bouts, with
+// attack, magic, items and flight.
+#pragma once
+
+#include <cstdint>
+
+// Battle outcome word.
+enum : uint16_t {
+  kBattleGoesOn = 1, kBattleWon = 2, kBattleLost = 3, kBattleRanAway = 4, kBattleLeft = 5,
+};
+
+// An encounter of warrior training; daughter and enemy are record
+// indices. 0 running, 1 she is still standing, 2 she lost.
+uint32_t StartMushaEncounter(uint16_t daughter, uint16_t enemy, uint16_t* click);
+// 0 while running, else the outcome - 1.
+uint32_t RunInstructorBout(uint16_t daughter, uint16_t instructor);
+uint32_t RunBattleTurns();
+uint32_t StartBattle();
+// Step machine; the level-up check, announced for the daughter.
+uint32_t CheckDaughterLevel(uint16_t person);

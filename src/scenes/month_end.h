@@ -1,0 +1,24 @@
+// The daily and month-end condition of every character: birthdays, level
+// rises, growth, illness and delinquency, and the daughter's figure words.
+#pragma once
+
+#include <cstdint>
+
+// The daughter's figure: stage 1..8, outfit (record word 15), expression
+// 1 normal, 2 ill, 3 delinquent.
+extern uint16_t g_figureStage;
+extern uint16_t g_figureOutfit;
+extern uint16_t g_figureExpression;
+
+// Step machines, 1 when done.
+uint32_t DailyCondition();
+uint32_t BirthdayNotice();
+uint32_t BirthdayMessage();
+uint32_t MonthEndCondition();
+
+// Sets the three figure words from the daughter's record.
+void ChooseDaughterPortrait();
+// ChooseDaughterPortrait, then the large figure panel in its first or
+// second mode.
+void UpdateFigurePanel();
+void UpdateFigurePanelAlt();

@@ -1,0 +1,36 @@
+// Saving and loading: 40 slots "LOMByx.QZT" in the Save folder, each the
+// data area's whole image, chosen on the slot screen.
+#pragma once
+
+#include <cstdint>
+
+constexpr uint16_t kSaveRows = 4;
+constexpr uint16_t kSaveColumns = 10;
+constexpr uint16_t kSaveSlots = kSaveRows * kSaveColumns;
+
+// 1 after a successful load, until the next save/load entry or the return
+// to the title.
+extern uint16_t g_gameLoaded;
+// 1 when the status menu asked for a load, else a save.
+extern uint16_t g_saveLoadMode;
+// 1 for each slot whose file exists, row by row.
+extern uint16_t g_saveSlots[kSaveSlots];
+
+// Step machine: mode 0 saves, any other loads. When done: 1 after success
+// or a cancel; 2 after a failed save; after a failed load the parse's code
+// (1 tag missing, 2 file unreadable).
+uint32_t RunSaveLoad(uint32_t mode);
+// 2 when a game was loaded, else 1.
+uint32_t RunTitleLoad();
+uint32_t RunMenuSaveLoad();
+uint32_t RunSaveLoadWindow();
+// 1 when a slot was chosen, 2 when cancelled.
+uint32_t ChooseLoadSlot();
+uint32_t ChooseSaveSlot();
+// name: the slot's file name; results as SaveDataArea / LoadSaveAndParse.
+uint32_t SaveToSlot(const char* name);
+uint32_t LoadFromSlot(const char* name);
+void MakeSaveFileName();
+// Creates the Save folder when it is missing.
+bool SaveFileExists();
+void ScanSaveSlots();
