@@ -36,16 +36,6 @@ uint8_t EndPicAll(uint32_t picture, int32_t left, int32_t top, int32_t right,
                   int32_t bottom, uint8_t mode);
 uint32_t BoxDimStep();
 void LoadPicKind(uint16_t a, uint16_t b, uint16_t c, uint16_t d, uint32_t kind);
-void ClearPlanes();
-void ClearScreenBlack();
 void ApplyBasePalette();
-void ResetPlaneSetPointers();
-void PointTextPlanes();
 // The three working picture holders of the blits and cross-fades.
 void FreeWorkPictures();
-// The item-page layout mode (0 items, 1 lesson fees, 2 jobs), read by the
-// item-page text puts.
-extern uint8_t g_itemPageLayoutMode;
-void SetItemPageLayoutMode(uint8_t mode);
-// Set by the planar model's solid-page routine: paint shows the backup page.
-extern uint8_t g_showSolidPage;

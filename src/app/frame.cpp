@@ -7,6 +7,7 @@
 #include "app/surfaces.h"
 #include "app/timer.h"
 #include "app/work_memory.h"
+#include "gfx/planes.h"
 #include "platform/big5.h"
 #include "platform/host.h"
 #include "ui/text_groups.h"

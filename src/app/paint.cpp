@@ -6,6 +6,7 @@
 #include "app/main_frame.h"
 #include "app/paint_text.h"
 #include "app/surfaces.h"
+#include "gfx/planar_blits.h"
 #include "platform/big5.h"
 #include "platform/host.h"
 #include "platform/text.h"

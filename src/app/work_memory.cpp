@@ -5,6 +5,8 @@
 
 #include "app/callees.h"
 #include "gfx/not_built.h"
+#include "gfx/plane_text.h"
+#include "gfx/planes.h"
 #include "ui/boxed_fields.h"
 #include "app/save_buf.h"
 #include "ui/text_groups.h"
@@ -58,8 +60,6 @@ void ClearRegionPointers() {
 }
 
 }  // namespace
-
-void ResetPlaneSets() { ResetPlaneSetPointers(); }
 
 bool AllocWork() {
   if (!g_workMem) {

@@ -37,4 +37,3 @@ extern uint8_t* g_work16k[4];
 
 bool AllocWork();
 void FreeAll();
-void ResetPlaneSets();

@@ -24,5 +24,3 @@ uint8_t GirlBackBuf(uint8_t) { return 1; }
 uint8_t FontTileMixWhite(uint8_t) { return 0; }
 uint16_t g_girlseason = 1;
 uint16_t g_girlcondi = 1;
-
-void SetStoryLineMute(uint8_t) {}

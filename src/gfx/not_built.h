@@ -1,6 +1,6 @@
 // Routines of the graphics engine that the picture kinds call and that are
 // not built yet: cross-fades and masks, resident picture sets, the
-// daughter's picture, the planar story line. Placeholders in not_built.cpp
+// daughter's picture. Placeholders in not_built.cpp
 // do nothing and report success.
 #pragma once
 
@@ -33,5 +33,3 @@ extern uint16_t g_girlseason;  // 1..4, her seasonal dress
 extern uint16_t g_girlcondi;   // 1..3, her expression
 uint8_t FontTileMixWhite(uint8_t release);
 
-// Planar story line.
-void SetStoryLineMute(uint8_t mute);

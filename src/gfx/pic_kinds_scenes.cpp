@@ -5,6 +5,7 @@
 #include "app/surfaces.h"
 #include "gfx/not_built.h"
 #include "gfx/pic_kind.h"
+#include "gfx/planar_blits.h"
 #include "platform/big5.h"
 #include "ui/text_groups.h"
 #include "ui/text_puts.h"

@@ -56,5 +56,3 @@ void DrawCalendarPanel();
 void RedrawCalendar();
 void ReloadDateAndRedraw();
 void DrawCalendarSeason();
-// The year as plane text, installed by the plane-text layer.
-extern void (*g_calendarYearText)(uint16_t year);

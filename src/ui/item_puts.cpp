@@ -3,6 +3,7 @@
 
 #include "app/callees.h"
 #include "platform/big5.h"
+#include "gfx/wrappers.h"
 #include "ui/text_groups.h"
 #include "ui/text_puts.h"
 #include "ui/text_slots.h"

@@ -7,6 +7,7 @@
 #include "app/golden.h"
 #include "app/main_frame.h"
 #include "app/surfaces.h"
+#include "gfx/planar_blits.h"
 #include "platform/big5.h"
 #include "support/headless_env.h"
 #include "ui/boxed_fields.h"

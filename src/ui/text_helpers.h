@@ -1,0 +1,8 @@
+// Interim: declarations owned by another area.
+#pragma once
+
+#include <cstdint>
+
+char* NumberToDigits(uint32_t n);
+void BlankLeadingZeros(char* text);
+void TrimLeadingSpaces(char* text);
