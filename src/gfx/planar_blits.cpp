@@ -127,32 +127,36 @@ const uint8_t* CopyColumnsToPlane(uint8_t* plane, const uint8_t* source) {
   return BlockInto(plane, source, Op::Copy, true);
 }
 
+void DissolveCelStep(const uint8_t* data, uint8_t mask) {
+  const uint16_t w = Width(), h = Height();
+  const bool columns = Columns();
+  g_dissolveMask = mask;
+  const uint8_t* src = data;
+  for (int p = 0; p < 4; ++p, src += Block()) {
+    uint8_t* plane = g_drawPlanes.plane[p];
+    if (((g_planeSkipMask >> p) & 1) || !Fits(plane)) continue;
+    uint8_t* base = At(plane);
+    uint8_t m = mask;
+    const uint8_t* s = src;
+    for (uint16_t a = 0; a < (columns ? w : h); ++a) {
+      for (uint16_t b = 0; b < (columns ? h : w); ++b) {
+        const size_t r = columns ? b : a, c = columns ? a : b;
+        uint8_t& d = base[r * g_planeStride + c];
+        d = static_cast<uint8_t>((*s++ & ~m) | (d & m));
+        if (columns) m = RotateRight2(m);
+      }
+      if (!columns) m = RotateRight2(m);
+    }
+  }
+  Report();
+}
+
 void DissolveCel(const uint8_t* data, size_t size) {
   static constexpr uint8_t kMasks[8] = {0x7F, 0xBF, 0xDF, 0xEF, 0xF7, 0xFB, 0xFD, 0xFE};
-  const uint16_t w = Width(), h = Height();
   if (!data || Block() == 0 || Block() * 4 > size) return;
   g_waitTicks = 0;
-  const bool columns = Columns();
   for (int step = 0, index = 3; step < 8; ++step, index = (index + 3) % 8) {
-    g_dissolveMask = kMasks[index];
-    const uint8_t* src = data;
-    for (int p = 0; p < 4; ++p, src += Block()) {
-      uint8_t* plane = g_drawPlanes.plane[p];
-      if (((g_planeSkipMask >> p) & 1) || !Fits(plane)) continue;
-      uint8_t* base = At(plane);
-      uint8_t m = static_cast<uint8_t>(g_dissolveMask);
-      const uint8_t* s = src;
-      for (uint16_t a = 0; a < (columns ? w : h); ++a) {
-        for (uint16_t b = 0; b < (columns ? h : w); ++b) {
-          const size_t r = columns ? b : a, c = columns ? a : b;
-          uint8_t& d = base[r * g_planeStride + c];
-          d = static_cast<uint8_t>((*s++ & ~m) | (d & m));
-          if (columns) m = RotateRight2(m);
-        }
-        if (!columns) m = RotateRight2(m);
-      }
-    }
-    Report();
+    DissolveCelStep(data, kMasks[index]);
     WaitDissolveStep();
   }
 }

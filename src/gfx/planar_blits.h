@@ -26,6 +26,8 @@ void AndPackedCel();
 const uint8_t* CopyColumnsToPlane(uint8_t* plane, const uint8_t* source);
 // The masked put over four plane blocks (size bytes of data).
 void DissolveCel(const uint8_t* data, size_t size);
+// One step of it with the given mask byte (one zero bit).
+void DissolveCelStep(const uint8_t* data, uint8_t mask);
 // Pumps events until the main wait runs out, then starts the next step's
 // wait; gives up once a quit is under way.
 void WaitDissolveStep();
