@@ -23,6 +23,7 @@ class PlanarFixture : public ::testing::Test {
   void SetUp() override {
     ResetHeadless();
     ASSERT_TRUE(AllocWork());
+    SelectCelBank(0);  // no list pointer of an earlier work memory survives
     SetCelMaskMode(0);
     SetCelPutMode(0);
     SetCelDrawMode(0);

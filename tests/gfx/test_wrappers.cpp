@@ -9,6 +9,7 @@
 #include "gfx/wrappers.h"
 #include "sampledata.h"
 #include "scenes/month_end.h"
+#include "sim/calendar.h"
 
 namespace {
 
@@ -95,6 +96,28 @@ TEST_F(Wrappers, RangesThatDrawNothing) {
   EXPECT_EQ(calls(DrawPortraitKind33, 0), calls(DrawPortraitKind33, 2));
   EXPECT_EQ(calls(DrawPortraitKind33, 3), calls(DrawPortraitKind33, 2));
   EXPECT_NE(calls(DrawPortraitKind33, 1), calls(DrawPortraitKind33, 2));
+}
+
+// One 1 x 1 plain part per record, its bytes telling the part apart.
+void NumberedParts(uint16_t bank, int count) {
+  SelectCelBank(bank);
+  ClearCelList();
+  for (int n = 0; n < count; ++n) {
+    const uint8_t b = static_cast<uint8_t>(n + 1);
+    qvtest::PlanarFixture::AddRecord(kCelPlain, 0, 0, 1, 1, {b, b, b, b});
+  }
+}
+
+TEST_F(Wrappers, DatePanelPutsItsCels) {
+  NumberedParts(10, 4);
+  NumberedParts(4, 27);
+  g_calendar.weekday = 3;
+  g_calendar.season = 2;
+  g_calendar.day = 0;
+  RedrawCalendar();
+  EXPECT_EQ(V(0, 1, 54), 24);                         // weekday part 20 + 3
+  EXPECT_EQ(g_planeBase[0][11 * 80 + 36], 2);         // season part 1, full planes
+  EXPECT_EQ(g_drawPlanes.plane[0], g_planeVisible[0]);  // and back to the visible ones
 }
 
 TEST_F(Wrappers, EndingTextFileGoesToItsRegionOfBankOne) {
