@@ -33,10 +33,6 @@ bool Fits(const uint8_t* plane) {
                        g_planeStride);
 }
 
-uint8_t* At(uint8_t* plane) {
-  return plane + static_cast<size_t>(g_celRect[1]) * g_planeStride + static_cast<size_t>(g_celRect[0]);
-}
-
 void Combine(uint8_t& d, uint8_t s, Op op) {
   if (op == Op::Copy) d = s;
   else if (op == Op::Or) d = static_cast<uint8_t>(d | s);
@@ -48,7 +44,7 @@ void Combine(uint8_t& d, uint8_t s, Op op) {
 const uint8_t* BlockInto(uint8_t* plane, const uint8_t* src, Op op, bool columns) {
   const uint16_t w = Width(), h = Height();
   if (Fits(plane)) {
-    uint8_t* base = At(plane);
+    uint8_t* base = CelRectAddress(plane);
     for (uint16_t a = 0; a < (columns ? w : h); ++a)
       for (uint16_t b = 0; b < (columns ? h : w); ++b) {
         const size_t r = columns ? b : a, c = columns ? a : b;
@@ -135,7 +131,7 @@ void DissolveCelStep(const uint8_t* data, uint8_t mask) {
   for (int p = 0; p < 4; ++p, src += Block()) {
     uint8_t* plane = g_drawPlanes.plane[p];
     if (((g_planeSkipMask >> p) & 1) || !Fits(plane)) continue;
-    uint8_t* base = At(plane);
+    uint8_t* base = CelRectAddress(plane);
     uint8_t m = mask;
     const uint8_t* s = src;
     for (uint16_t a = 0; a < (columns ? w : h); ++a) {

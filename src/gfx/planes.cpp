@@ -201,7 +201,8 @@ void PlaneHLine(uint16_t rows) {
         continue;
       }
       PutMasked(row + c1, left, p);
-      for (int32_t c = c1 + 1; c < c2 && c - c1 <= 80; ++c) row[c] = (g_planeColour >> p) & 1 ? 0xFF : 0x00;
+      const uint8_t whole = (g_planeColour >> p) & 1 ? 0xFF : 0x00;
+      for (int32_t c = c1 + 1; c < c2; ++c) row[c] = whole;
       if (right) PutMasked(row + c2, right, p);
     }
   }
@@ -254,11 +255,12 @@ bool CelRectFitsDrawPlanes() {
   return true;
 }
 
-uint8_t* At(uint8_t* plane) {
-  return plane + static_cast<size_t>(g_celRect[1]) * g_planeStride + static_cast<size_t>(g_celRect[0]);
-}
-
 }  // namespace
+
+uint8_t* CelRectAddress(uint8_t* plane) {
+  return plane + static_cast<size_t>(g_celRect[1]) * g_planeStride +
+         static_cast<size_t>(g_celRect[0]);
+}
 
 uint32_t CaptureCelRect(uint8_t* destination, size_t capacity) {
   const uint32_t size = static_cast<uint32_t>(g_celRect[2] > 0 ? g_celRect[2] : 0) *
@@ -267,7 +269,7 @@ uint32_t CaptureCelRect(uint8_t* destination, size_t capacity) {
   if (size == 0 || size > 0xFFFF || size > capacity || !CelRectFitsDrawPlanes()) return 1;
   uint8_t* out = destination;
   for (uint8_t* p : g_drawPlanes.plane)
-    out = CopyRowsFromPlane(At(p), out, static_cast<uint16_t>(g_celRect[2]),
+    out = CopyRowsFromPlane(CelRectAddress(p), out, static_cast<uint16_t>(g_celRect[2]),
                             static_cast<uint16_t>(g_celRect[3]), g_planeStride);
   g_celData = destination;
   g_celCaptureEnd = out;
@@ -282,7 +284,7 @@ void CopyMemoryToPlanes(const uint8_t* source) {
       source += static_cast<size_t>(w) * h;
       continue;
     }
-    source = CopyRowsToPlane(At(g_drawPlanes.plane[p]), source, w, h, g_planeStride);
+    source = CopyRowsToPlane(CelRectAddress(g_drawPlanes.plane[p]), source, w, h, g_planeStride);
   }
   Report(g_celRect[0], g_celRect[1], w, h);
 }
@@ -290,7 +292,8 @@ void CopyMemoryToPlanes(const uint8_t* source) {
 void RestoreCelRect() {
   const size_t need = static_cast<size_t>(g_celRect[2] > 0 ? g_celRect[2] : 0) *
                       static_cast<size_t>(g_celRect[3] > 0 ? g_celRect[3] : 0) * 4;
-  if (need == 0 || !g_celData || need > g_celDataSize) return;  // payload shorter than its rectangle
+  // A payload shorter than its rectangle draws nothing.
+  if (need == 0 || !g_celData || need > g_celDataSize) return;
   if (g_celMaskMode) {
     DissolveCel(g_celData, g_celDataSize);
     return;

@@ -67,3 +67,5 @@ const uint8_t* CopyRowsToPlane(uint8_t* plane, const uint8_t* memory, uint16_t w
 // read goes through it, so a rectangle outside touches nothing.
 bool PlaneRectFits(const uint8_t* plane, int32_t x, int32_t y, int32_t width, int32_t height,
                    int32_t stride = 80);
+// The cel rectangle's first byte in plane, rows g_planeStride apart.
+uint8_t* CelRectAddress(uint8_t* plane);
