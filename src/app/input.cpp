@@ -10,7 +10,7 @@
 #include "base/report.h"
 #include "base/surfaces.h"
 #include "platform/big5.h"
-#include "ui/mouse_cells.h"
+#include "base/mouse_cells.h"
 
 namespace {
 

@@ -13,8 +13,6 @@
 #include "text/text_groups.h"
 #include "ui/wait_icon.h"
 
-void ResetPlaneSets() { ResetPlaneSetPointers(); }
-
 bool AllocWork() {
   if (!AllocWorkBlocks()) return false;
   ResetPlaneSets();

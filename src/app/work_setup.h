@@ -4,4 +4,3 @@
 
 bool AllocWork();
 void FreeAll();
-void ResetPlaneSets();

@@ -4,3 +4,4 @@
 #include <cstdint>
 
 void ApplyBasePalette();
+void ApplyPaletteGroups(uint16_t n);

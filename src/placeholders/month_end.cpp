@@ -1,10 +1,6 @@
 // Placeholder until the daily and month-end condition is built.
 #include "scenes/month_end.h"
 
-uint16_t g_figureStage = 1;
-uint16_t g_figureOutfit = 0;
-uint16_t g_figureExpression = 1;
-
 uint32_t DailyCondition() { return 1; }
 uint32_t BirthdayNotice() { return 1; }
 uint32_t BirthdayMessage() { return 1; }

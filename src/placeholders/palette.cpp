@@ -2,3 +2,4 @@
 #include "gfx/palette.h"
 
 void ApplyBasePalette() {}
+void ApplyPaletteGroups(uint16_t) {}

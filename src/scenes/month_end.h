@@ -4,11 +4,7 @@
 
 #include <cstdint>
 
-// The daughter's figure: stage 1..8, outfit (record word 15), expression
-// 1 normal, 2 ill, 3 delinquent.
-extern uint16_t g_figureStage;
-extern uint16_t g_figureOutfit;
-extern uint16_t g_figureExpression;
+#include "sim/figure.h"
 
 // Step machines, 1 when done.
 uint32_t DailyCondition();

@@ -1,29 +1,43 @@
-// The date panel of the main screen, drawn through the picture kinds; the
-// planar cels beside them reach nothing on screen and are left out.
+// The date panel of the main screen: picture kinds, the weekday and day
+// cels and the year as plane text.
 #include "ui/calendar_panel.h"
 
 #include "gfx/pic_kind.h"
+#include "gfx/plane_text.h"
+#include "gfx/wrappers.h"
 #include "sim/calendar.h"
 #include "sim/sinks.h"
+#include "text/text_helpers.h"
 
 namespace {
+
 void CalendarHookNop() {}
+
+void PutYearText() {
+  char* digits = NumberToDigits(g_calendar.year);
+  BlankLeadingZeros(digits);
+  SetPlaneTextColour(0);
+  PutPlaneTextInverse(digits, 9, 18);
+}
+
 }  // namespace
 
 void DrawCalendarPanel() {
   CalendarHookNop();
   LoadPicKind(9, 18, g_calendar.year, 0, 7);
-  // The year as plane text joins here when the plane text is built.
+  PutYearText();
   LoadPicKind(1, 37, g_calendar.month, 0, 8);
   LoadPicKind(1, 54, g_calendar.weekday, 0, 9);
+  PutWeekdayCel(1, 54, g_calendar.weekday);
   LoadPicKind(9, 32, g_calendar.day, 0, 10);
+  PutCelNumber(9, 32, g_calendar.day);
   DrawCalendarSeason();
 }
 
-void DrawCalendarSeason() { LoadPicKind(g_calendar.season, 0, 0, 0, 25); }
+void DrawCalendarSeason() { DrawCalendarKind25(g_calendar.season); }
 
 void RedrawCalendar() {
-  LoadPicKind(0, 0, 0, 0, 11);
+  DrawCalendarBase(0, 0);
   DrawCalendarPanel();
 }
 

@@ -7,8 +7,12 @@
 #include "app/main_frame.h"
 #include "base/input.h"
 #include "base/timer.h"
+#include "gfx/planes.h"
+#include "base/mouse_cells.h"
+#include "ui/blink_cue.h"
 #include "support/headless_env.h"
-#include "ui/mouse_cells.h"
+#include "base/mouse_cells.h"
+#include "ui/blink_cue.h"
 
 namespace {
 
@@ -161,6 +165,24 @@ TEST_F(InputTest, MouseCells) {
   ResetMousePoll();
   EXPECT_EQ(GetMousePollState(), 0);
   SetMouseCellOffset(0, 0);
+}
+
+// The full plane view moves every hit test 40 rows up until the visible
+// view is selected again.
+TEST_F(InputTest, PlaneSelectionShiftsMouseCells) {
+  frame.OnMouseMove(100, 250);  // design (80, 200)
+  uint16_t c = 0, r = 0;
+  SelectFullPlanes();
+  for (int i = 0; i < 2; ++i) {
+    GetMouseCell(&c, &r);
+    EXPECT_EQ(c, 10);
+    EXPECT_EQ(r, 160);
+  }
+  GetLastMouseCell(&c, &r);
+  EXPECT_EQ(r, 200);  // the last cell itself is not shifted
+  SelectVisiblePlanes();
+  GetMouseCell(&c, &r);
+  EXPECT_EQ(r, 200);
 }
 
 TEST_F(InputTest, RepeatDelay) {

@@ -307,3 +307,23 @@ TEST_F(PaintTest, EveryGroupsFontAndPasses) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PaintTest, SolidPageThenTheBackBufferAgain) {
+  ShowSolidPage(2);
+  Paint();
+  EXPECT_EQ(Ink(0, 600, 240, 240, 100), 0);  // the whole picture is the yellow page
+  RECT none{};
+  AddDirtyRect(nullptr, &none);
+  ShowSolidPage(4);
+  EXPECT_EQ(g_showSolidPage, 0);
+  RECT dirty{};
+  AddDirtyRect(&dirty, nullptr);
+  EXPECT_EQ(dirty.right - dirty.left, kScreenW);
+  EXPECT_EQ(dirty.bottom - dirty.top, kScreenH);
+  Paint();
+  EXPECT_EQ(Ink(0, 600, 170, 120, 120), 0);  // the back buffer
+}
+
+}  // namespace

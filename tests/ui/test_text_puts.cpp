@@ -3,11 +3,10 @@
 #include <string>
 
 #include "app/frame.h"
+#include "gfx/wrappers.h"
 #include "platform/big5.h"
 #include "text/boxed_fields.h"
 #include "ui_fixture.h"
-
-extern uint8_t g_itemPageLayoutMode;
 
 namespace {
 

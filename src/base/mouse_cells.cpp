@@ -1,10 +1,9 @@
-#include "ui/mouse_cells.h"
+#include "base/mouse_cells.h"
 
 #include <algorithm>
 
 #include "base/input.h"
 #include "base/timer.h"
-#include "ui/wait_icon.h"
 
 uint16_t g_mouseCellX = 0, g_mouseCellY = 0;
 
@@ -13,12 +12,6 @@ namespace {
 uint16_t g_lastCellX = 0, g_lastCellY = 0;
 uint16_t g_cellOffsetX = 0, g_cellOffsetY = 0;
 uint16_t g_pollWord = 0;
-
-struct BlinkCue {
-  uint8_t step = 0;
-  int32_t column = 0, row = 0;
-  uint8_t phase = 0;
-} g_cue;
 
 void UpdateCell() {
   g_mouseCellX = static_cast<uint16_t>(std::clamp(g_mouseX >> 3, 0, 96));
@@ -59,31 +52,4 @@ uint16_t GetMousePollState() { return g_pollWord; }
 void SetMouseCellOffset(uint16_t x, uint16_t y) {
   g_cellOffsetX = x;
   g_cellOffsetY = y;
-}
-
-uint32_t BlinkCueStep(int32_t column, int32_t row) {
-  BlinkCue& c = g_cue;
-  if (c.step == 0) {
-    c.column = column;
-    c.row = row;
-    WaitIconAll(column, row, 0);
-    WaitIconAll(column, row, 3);
-    SetWaitTicks(20);
-    c.step = 1;
-  }
-  if (IsWaitOver()) {
-    if (c.phase == 1) {
-      WaitIconAll(c.column, c.row, 2);
-      c.phase = 0;
-    } else {
-      WaitIconAll(c.column, c.row, 1);
-      c.phase = 1;
-    }
-    SetWaitTicks(20);
-  }
-  if (NoButtonHeld() && g_lastKey != 13) return 0;
-  WaitIconAll(c.column, c.row, 2);
-  WaitIconAll(c.column, c.row, 4);
-  c.step = 0;
-  return 1;
 }
