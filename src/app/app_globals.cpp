@@ -3,6 +3,7 @@
 std::string g_baseDir;
 uint8_t g_cursorOption = 0;
 std::atomic<uint8_t> g_quitting{0};
+int32_t g_exitStatus = 0;
 uint8_t g_noSound = 0;
 int32_t g_menuBarHeight = 0;
 int32_t g_captureFlag = 0;

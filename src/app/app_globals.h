@@ -8,6 +8,7 @@
 extern std::string g_baseDir;        // program folder, trailing '/'
 extern uint8_t g_cursorOption;       // 0 program cursor, else the arrow
 extern std::atomic<uint8_t> g_quitting;
+extern int32_t g_exitStatus;         // non-zero once an error ends the game
 extern uint8_t g_noSound;
 extern int32_t g_menuBarHeight;
 extern int32_t g_captureFlag;        // the frame's mouse capture

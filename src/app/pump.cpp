@@ -1,17 +1,24 @@
 #include "app/pump.h"
 
 #include "app/app_globals.h"
+#include "platform/signals.h"
 
 bool g_quitReceived = false;
 
 namespace {
 EventHandler g_handler = nullptr;
+SignalQuitHandler g_signalQuit = nullptr;
 }
 
 void SetEventHandler(EventHandler h) { g_handler = h; }
+void SetSignalQuitHandler(SignalQuitHandler h) { g_signalQuit = h; }
 
 bool PumpEvents(bool mayWait) {
   if (g_quitReceived) return false;
+  if (plat::QuitSignal() != 0 && g_quitting.load() == 0 && g_signalQuit) {
+    g_signalQuit();
+    mayWait = false;  // the quit is posted: take it now
+  }
   plat::Host& host = plat::GetHost();
   plat::Event e;
   bool first = true;

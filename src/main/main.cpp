@@ -8,9 +8,11 @@
 #include "app/shell.h"
 #include "platform/desktop.h"
 #include "platform/files.h"
+#include "platform/signals.h"
 #include "res/resources.h"
 
 int main(int argc, char** argv) {
+  plat::InstallQuitSignals();
   std::string folder = ProgramFolder(plat::ExecutableDir());
   if (::chdir(folder.c_str()) != 0) {
     std::fprintf(stderr, "cannot enter the program folder %s\n", folder.c_str());
@@ -19,7 +21,7 @@ int main(int argc, char** argv) {
   auto host = plat::CreateDesktopHost(argc, argv, GameWindowResources());
   plat::SetHost(host.get());
   CGameApp app;
-  if (!app.InitInstance()) return 0;
+  if (!app.InitInstance()) return 1;
   int status = app.Run();
   plat::SetHost(nullptr);
   host.reset();
