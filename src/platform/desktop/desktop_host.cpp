@@ -1,12 +1,14 @@
 // The desktop backend: one Qt main window with the frame menu and a view
 // of the presented 800 x 600 picture.
 #include <QApplication>
+#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <QTranslator>
 #include <QWindow>
@@ -14,10 +16,12 @@
 #include <algorithm>
 #include <deque>
 #include <map>
+#include <optional>
 
 #include "desktop_window.h"
 #include "platform/big5.h"
 #include "platform/desktop.h"
+#include "platform/signals.h"
 
 namespace plat {
 namespace {
@@ -26,9 +30,30 @@ class DesktopHostImpl : public Host, public QObject, public EventSink {
  public:
   DesktopHostImpl(int& argc, char** argv, const WindowResources& res)
       : app_(argc, argv), res_(res) {
-    if (translator_.load(QLocale(QLocale::Chinese, QLocale::Taiwan), "qtbase", "_",
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    const QLocale zhTw(QLocale::Chinese, QLocale::TraditionalHanScript, QLocale::Taiwan);
+    if (translator_.load(zhTw, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
       QApplication::installTranslator(&translator_);
+    // Menus, boxes and dialogs speak Traditional Chinese whatever the
+    // user's locale; the widgets made from here on take both.
+    QLocale::setDefault(zhTw);
+    std::vector<std::string> families;
+    for (const QString& f : QFontDatabase::families()) families.push_back(f.toStdString());
+    std::string face = ChooseUiFontFamily(families);
+    if (!face.empty()) {
+      QFont font = QApplication::font();
+      font.setFamilies({QString::fromStdString(face)});
+      QApplication::setFont(font);
+    }
+    // SIGINT and SIGTERM wake an event wait; the pump acts on them.
+    if (QuitSignalFd() >= 0) {
+      signals_ = new QSocketNotifier(QuitSignalFd(), QSocketNotifier::Read, &app_);
+      QObject::connect(signals_, &QSocketNotifier::activated, [] {
+        DrainQuitSignalFd();
+        // A box or dialog open now would hold the loop: it ends as if
+        // dismissed (a question as No), and the pump ends the game.
+        if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+      });
+    }
     window_ = new MainWindow(this);
     window_->setWindowTitle(FromBig5(res.title));
     QImage icon = ImageOf(res.icon);
@@ -110,12 +135,16 @@ class DesktopHostImpl : public Host, public QObject, public EventSink {
   }
 
   BoxAnswer MessageBox(std::string_view text, TextEncoding enc, BoxKind kind) override {
+    // The game is ending on SIGINT or SIGTERM: no box waits for a click.
+    if (QuitSignal() != 0) return kind == BoxKind::YesNo ? BoxAnswer::No : BoxAnswer::Ok;
     QString t = enc == TextEncoding::Big5 ? FromBig5(std::string(text))
                                           : QString::fromUtf8(text.data(), static_cast<int>(text.size()));
     return RunMessageBox(window_->isVisible() ? window_ : nullptr, window_->windowTitle(), t, kind);
   }
 
-  void ShowAboutBox() override { RunAboutBox(window_, res_); }
+  void ShowAboutBox() override {
+    if (QuitSignal() == 0) RunAboutBox(window_, res_);
+  }
 
   void ShowWindow() override {
     window_->show();
@@ -137,6 +166,7 @@ class DesktopHostImpl : public Host, public QObject, public EventSink {
 
   bool SetFullScreen(bool on) override {
     if (on) {
+      if (!window_->isFullScreen()) normalPos_ = window_->pos();
       window_->layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
       window_->setMinimumSize(0, 0);
       window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -154,7 +184,8 @@ class DesktopHostImpl : public Host, public QObject, public EventSink {
       view_->setFixedSize(804, 604);
       window_->layout()->setSizeConstraint(QLayout::SetFixedSize);
       window_->adjustSize();
-      window_->move(0, 0);
+      // Back where it was before the switch, not the top-left corner.
+      if (normalPos_) window_->move(*normalPos_);
     }
     return true;
   }
@@ -250,6 +281,8 @@ class DesktopHostImpl : public Host, public QObject, public EventSink {
   Rect pending_{};
   bool quitPosted_ = false;
   QTimer wake_;
+  QSocketNotifier* signals_ = nullptr;
+  std::optional<QPoint> normalPos_;
   MenuTextProvider provider_ = nullptr;
   std::map<uint32_t, QAction*> actions_;
 };
