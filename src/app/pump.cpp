@@ -1,6 +1,8 @@
 #include "app/pump.h"
 
 #include "app/app_globals.h"
+#include "app/timer.h"
+#include "platform/clock.h"
 #include "platform/signals.h"
 
 bool g_quitReceived = false;
@@ -20,6 +22,18 @@ bool PumpEvents(bool mayWait) {
     mayWait = false;  // the quit is posted: take it now
   }
   plat::Host& host = plat::GetHost();
+  if (mayWait) {
+    // An idle wait lasts until the next event or tick, or until the
+    // earliest gate a frame waits on passes. With no tick running (the
+    // first pass, before the frame timer starts) it stays short.
+    uint32_t until = 0;
+    bool limited = TakeWaitDeadline(&until);
+    if (!limited && g_timerId.load() == 0) {
+      limited = true;
+      until = plat::GetClock().NowMs() + 1;
+    }
+    host.SetWaitLimit(limited, until);
+  }
   plat::Event e;
   bool first = true;
   while (host.PeekEvent(e, mayWait && first)) {

@@ -1,5 +1,6 @@
 // The desktop backend: one Qt main window with the frame menu and a view
 // of the presented 800 x 600 picture.
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QFontDatabase>
 #include <QKeyEvent>
@@ -14,17 +15,26 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <atomic>
 #include <deque>
 #include <map>
 #include <optional>
 
 #include "desktop_window.h"
 #include "platform/big5.h"
+#include "platform/clock.h"
 #include "platform/desktop.h"
 #include "platform/signals.h"
 
 namespace plat {
 namespace {
+
+// Woken from the tick thread: wakeUp() is thread-safe, and a wake-up that
+// comes before the wait starts still ends it.
+std::atomic<QAbstractEventDispatcher*> g_dispatcher{nullptr};
+void WakeDispatcher() {
+  if (QAbstractEventDispatcher* d = g_dispatcher.load()) d->wakeUp();
+}
 
 class DesktopHostImpl : public Host, public QObject, public EventSink {
  public:
@@ -64,10 +74,14 @@ class DesktopHostImpl : public Host, public QObject, public EventSink {
     BuildMenu();
     window_->layout()->setSizeConstraint(QLayout::SetFixedSize);
     wake_.setSingleShot(true);
-    wake_.setInterval(1);
+    wake_.setTimerType(Qt::PreciseTimer);
+    g_dispatcher = QAbstractEventDispatcher::instance();
+    SetEventWaker(WakeDispatcher);
     app_.installEventFilter(this);
   }
   ~DesktopHostImpl() override {
+    SetEventWaker(nullptr);
+    g_dispatcher = nullptr;
     app_.removeEventFilter(this);
     delete window_;
   }
@@ -77,8 +91,13 @@ class DesktopHostImpl : public Host, public QObject, public EventSink {
   bool PeekEvent(Event& out, bool mayWait) override {
     if (events_.empty()) QCoreApplication::processEvents(QEventLoop::AllEvents);
     if (events_.empty() && pending_.Empty() && !quitPosted_ && mayWait) {
-      wake_.start();
-      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+      if (!waitLimited_) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+      } else if (auto left = static_cast<int32_t>(waitUntilMs_ - GetClock().NowMs()); left > 0) {
+        wake_.start(left);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        wake_.stop();
+      }
     }
     if (!events_.empty()) {
       out = events_.front();
@@ -126,6 +145,11 @@ class DesktopHostImpl : public Host, public QObject, public EventSink {
       }
     }
     view_->UpdatePicture(QRect(c.left, c.top, c.right - c.left, c.bottom - c.top));
+  }
+
+  void SetWaitLimit(bool limited, uint32_t untilMs) override {
+    waitLimited_ = limited;
+    waitUntilMs_ = untilMs;
   }
 
   void PostQuit() override {
@@ -281,6 +305,8 @@ class DesktopHostImpl : public Host, public QObject, public EventSink {
   Rect pending_{};
   bool quitPosted_ = false;
   QTimer wake_;
+  bool waitLimited_ = false;
+  uint32_t waitUntilMs_ = 0;
   QSocketNotifier* signals_ = nullptr;
   std::optional<QPoint> normalPos_;
   MenuTextProvider provider_ = nullptr;
