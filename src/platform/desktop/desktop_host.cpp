@@ -29,10 +29,13 @@
 namespace plat {
 namespace {
 
-// Woken from the tick thread: wakeUp() is thread-safe, and a wake-up that
-// comes before the wait starts still ends it.
+// Woken from the tick thread: wakeUp() is thread-safe. The flag keeps a
+// wake-up that comes while the frame runs (the dispatcher's own would be
+// used up by the next processEvents before the wait).
 std::atomic<QAbstractEventDispatcher*> g_dispatcher{nullptr};
+std::atomic<bool> g_wakePending{false};
 void WakeDispatcher() {
+  g_wakePending = true;
   if (QAbstractEventDispatcher* d = g_dispatcher.load()) d->wakeUp();
 }
 
@@ -59,6 +62,7 @@ class DesktopHostImpl : public Host, public QObject, public EventSink {
       signals_ = new QSocketNotifier(QuitSignalFd(), QSocketNotifier::Read, &app_);
       QObject::connect(signals_, &QSocketNotifier::activated, [] {
         DrainQuitSignalFd();
+        g_wakePending = true;  // the wait ahead is skipped: the pump acts now
         // A box or dialog open now would hold the loop: it ends as if
         // dismissed (a question as No), and the pump ends the game.
         if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
@@ -90,7 +94,8 @@ class DesktopHostImpl : public Host, public QObject, public EventSink {
 
   bool PeekEvent(Event& out, bool mayWait) override {
     if (events_.empty()) QCoreApplication::processEvents(QEventLoop::AllEvents);
-    if (events_.empty() && pending_.Empty() && !quitPosted_ && mayWait) {
+    if (events_.empty() && pending_.Empty() && !quitPosted_ && mayWait &&
+        !g_wakePending.exchange(false)) {
       if (!waitLimited_) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
       } else if (auto left = static_cast<int32_t>(waitUntilMs_ - GetClock().NowMs()); left > 0) {
@@ -98,6 +103,7 @@ class DesktopHostImpl : public Host, public QObject, public EventSink {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         wake_.stop();
       }
+      g_wakePending = false;  // the frame that runs now sees the tick
     }
     if (!events_.empty()) {
       out = events_.front();
