@@ -2,6 +2,7 @@
 // of the presented 800 x 600 picture.
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QDialog>
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLayout>
@@ -65,7 +66,12 @@ class DesktopHostImpl : public Host, public QObject, public EventSink {
         g_wakePending = true;  // the wait ahead is skipped: the pump acts now
         // A box or dialog open now would hold the loop: it ends as if
         // dismissed (a question as No), and the pump ends the game.
-        if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+          dialog->reject();
+        } else if (modal) {
+          modal->close();
+        }
       });
     }
     window_ = new MainWindow(this);
