@@ -1,13 +1,18 @@
-// The idle game loop on the desktop backend (offscreen): frames per second
-// and CPU seconds used per second, with the 1 ms wait and without it.
+// The idle game loop on the desktop backend (offscreen), with the frame
+// timer ticking: wake-ups (passes of the loop) and CPU seconds used per
+// second, on a title that waits for a click and on a screen whose frame
+// waits on a running time gate; and the busy loop that never waits, to
+// compare.
 #include <benchmark/benchmark.h>
 #include <time.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
 #include "app/frame.h"
 #include "base/pump.h"
+#include "base/timer.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
 #include "res/resources.h"
@@ -35,27 +40,58 @@ plat::Host& DesktopHost() {
   return *host;
 }
 
-void IdleLoop(benchmark::State& state, bool wait) {
+uint32_t TitleWaitingForAClick() { return 0; }
+
+// A frame that steps once every 30 ms through a gate; records how late
+// each pass came after the millisecond the gate opened.
+uint32_t g_gateLast = 0;
+int64_t g_gatePasses = 0;
+uint32_t g_gateOpensAt = 0;
+uint32_t g_gateLateMax = 0;
+uint32_t ScreenWithARunningGate() {
+  uint32_t now = plat::GetClock().NowMs();
+  if (TimeGate(&g_gateLast, 3)) {
+    if (g_gatePasses++ > 0) g_gateLateMax = std::max(g_gateLateMax, now - g_gateOpensAt);
+    g_gateOpensAt = (g_gateLast + 3) * 10;
+  }
+  return 0;
+}
+
+void IdleLoop(benchmark::State& state, uint32_t (*title)(), bool wait) {
   DesktopHost();
-  g_frameState = 16;  // a state with no work: the loop itself is measured
+  g_frameCallees.runTitle = title;
+  g_frameState = 1;
+  StartFrameTimer();
   for (auto _ : state) {
+    g_gatePasses = 0;
+    g_gateLateMax = 0;
     double wall0 = Seconds(CLOCK_MONOTONIC), cpu0 = Seconds(CLOCK_PROCESS_CPUTIME_ID);
-    int64_t frames = 0;
+    int64_t passes = 0;
     while (Seconds(CLOCK_MONOTONIC) - wall0 < 1.0) {
       PumpEvents(wait);
       RunFrame(nullptr);
-      ++frames;
+      ++passes;
     }
     double wall = Seconds(CLOCK_MONOTONIC) - wall0, cpu = Seconds(CLOCK_PROCESS_CPUTIME_ID) - cpu0;
-    state.counters["frames_per_s"] = static_cast<double>(frames) / wall;
+    state.counters["wakeups_per_s"] = static_cast<double>(passes) / wall;
     state.counters["cpu_s_per_s"] = cpu / wall;
+    state.counters["ticks_per_s"] = 1000.0 / 15.0;
+    if (title == ScreenWithARunningGate) {
+      state.counters["gate_passes_per_s"] = static_cast<double>(g_gatePasses) / wall;
+      state.counters["gate_late_max_ms"] = g_gateLateMax;
+    }
   }
+  StopFrameTimer();
+  g_frameCallees = DefaultFrameCallees();
+  g_frameState = 16;
 }
 
-void BM_IdleLoopWith1msWait(benchmark::State& state) { IdleLoop(state, true); }
-void BM_IdleLoopWithoutWait(benchmark::State& state) { IdleLoop(state, false); }
-BENCHMARK(BM_IdleLoopWith1msWait)->Iterations(2)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_IdleLoopWithoutWait)->Iterations(2)->Unit(benchmark::kMillisecond);
+void BM_IdleTitle(benchmark::State& state) { IdleLoop(state, TitleWaitingForAClick, true); }
+void BM_IdleRunningGate(benchmark::State& state) { IdleLoop(state, ScreenWithARunningGate, true); }
+void BM_BusyLoopWithoutWait(benchmark::State& state) { IdleLoop(state, TitleWaitingForAClick, false); }
+BENCHMARK(BM_IdleTitle)->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IdleRunningGate)->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BusyLoopWithoutWait)->Iterations(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

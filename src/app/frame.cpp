@@ -80,6 +80,7 @@ bool StepEffects() {
 // No usable new-game data: the loader has said why; the game ends cleanly
 // instead of running on tables it never found.
 void EndWithoutGameData() {
+  g_exitStatus = 1;
   g_quitting = 1;
   StopFrameTimer();
   plat::GetHost().PostQuit();

@@ -20,6 +20,10 @@ CMainFrame::~CMainFrame() {
 
 void CMainFrame::OnClose() {
   if (AfxMessageBox(B5("要結束遊戲嗎？"), plat::BoxKind::YesNo) != plat::BoxAnswer::Yes) return;
+  EndGame();
+}
+
+void CMainFrame::EndGame() {
   StopMusic(1);
   StopMusic(2);
   plat::Host& host = plat::GetHost();

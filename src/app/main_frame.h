@@ -11,6 +11,9 @@ class CMainFrame {
   ~CMainFrame();
 
   void OnClose();
+  // The end after a confirmed close, without the question (also for
+  // SIGINT and SIGTERM).
+  void EndGame();
   // Paint: draws the paint-time texts into the shown surface and presents
   // the update rectangle.
   void OnPaint(const plat::Rect& update);

@@ -1,6 +1,9 @@
 #include "app/shell.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cstdio>
 
 #include "app/app_globals.h"
 #include "app/display_mode.h"
@@ -15,6 +18,7 @@
 #include "platform/big5.h"
 #include "platform/files.h"
 #include "platform/host.h"
+#include "platform/signals.h"
 #include "sound/sound.h"
 #include "ui/calendar_panel.h"
 
@@ -28,7 +32,16 @@ void DispatchToFrame(const plat::Event& e) {
   if (g_mainFrame) g_mainFrame->Dispatch(e);
 }
 
+void EndFrameOnSignal() {
+  if (g_mainFrame) g_mainFrame->EndGame();
+}
+
 char FoldAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool HoldsDataFolder(const std::string& dir) {
+  struct stat st{};
+  return ::stat(plat::ResolvePath(dir + "data").c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
 
 }  // namespace
 
@@ -43,7 +56,9 @@ std::string ProgramFolder(std::string_view exeDir) {
     if (comp.size() == 7) {
       std::string folded;
       for (char c : comp) folded += FoldAscii(c);
-      if (folded == "release") return dir.substr(0, start);
+      // Only the build layout that keeps the data above the release folder
+      // is cut; any other "release" is just a folder the game lies in.
+      if (folded == "release" && HoldsDataFolder(dir.substr(0, start))) return dir.substr(0, start);
     }
     start = end + 1;
   }
@@ -79,9 +94,9 @@ void ToggleCursorOption() {
   g_cursorOption = g_cursorOption == 0 ? 1 : 0;
   LoadGameCursor();
   // The choice should outlast the run even before the first save made the
-  // folder; a failed write stays silent.
+  // folder; a failed write shows no box, only a line on stderr.
   plat::MakeDirectory("./Save");
-  plat::WriteFileAtomic(kOptionsFile, &g_cursorOption, 1);
+  if (!plat::WriteFileAtomic(kOptionsFile, &g_cursorOption, 1)) ReportWriteFailure(kOptionsFile);
 }
 
 std::string MenuItemText(uint32_t command) {
@@ -110,9 +125,13 @@ void OnCommand(uint32_t command) {
 bool CGameApp::InitInstance() {
   plat::Host& host = plat::GetHost();
   int bits = host.DisplayBitsPerPixel();
-  if (!CheckStartDrive()) return false;
+  if (!CheckStartDrive()) {
+    std::fprintf(stderr, "qv1: %s: the game does not start from a CD-ROM\n", plat::FullPath(".").c_str());
+    return false;
+  }
   if (bits < 15) {
     AfxMessageBox(B5("目前的螢幕顯示無法對應高彩(High Color)模式。\n請立即變更您的螢幕畫面顯示模式。"));
+    std::fprintf(stderr, "qv1: the display has %d bits per pixel; 15 or more are needed\n", bits);
     return false;
   }
   g_mainFrame = new CMainFrame();
@@ -121,6 +140,7 @@ bool CGameApp::InitInstance() {
   host.ShowWindow();
   host.SetMenuTextProvider(MenuItemText);
   SetEventHandler(DispatchToFrame);
+  SetSignalQuitHandler(EndFrameOnSignal);
   g_noSound = 0;
   if (!InitSound()) {
     ReportError("%s", B5("目前的電腦環境無法使用聲音裝置。"));
@@ -149,5 +169,7 @@ int CGameApp::Run() {
   ShutdownSound();
   delete g_mainFrame;
   g_mainFrame = nullptr;
-  return 0;
+  // The conventional status of a process ended by the signal.
+  if (int sig = plat::QuitSignal()) return 128 + sig;
+  return g_exitStatus;
 }

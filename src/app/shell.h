@@ -8,15 +8,19 @@
 
 class CGameApp {
  public:
-  // False ends the program before any window shows.
+  // False ends the program before any window shows (after a line on
+  // stderr); the program then exits with status 1.
   bool InitInstance();
-  // The main loop; returns the exit status once the window is gone.
+  // The main loop; returns the exit status once the window is gone: 0, 1
+  // after an error that ended the game, 128 + the signal after SIGINT or
+  // SIGTERM.
   int Run();
 };
 
 // The program folder from the executable's folder: cut before the first
-// component named "release" in any case, keeping the rest as it is; ends
-// with '/'.
+// component named "release" in any case whose parent folder holds a "data"
+// folder (in any case), keeping the rest as it is; else the executable's
+// folder. Ends with '/'.
 std::string ProgramFolder(std::string_view exeDir);
 // False when the current directory lies on a CD-ROM (iso9660 or udf).
 bool CheckStartDrive();

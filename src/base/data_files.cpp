@@ -1,6 +1,8 @@
 #include "base/data_files.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "base/report.h"
@@ -22,10 +24,13 @@ uint32_t ReadInto(const char* path, const char* shownName, uint8_t* buffer, size
     case plat::ReadResult::Ok:
       return 0;
     case plat::ReadResult::Missing:
+    case plat::ReadResult::Unreadable:
       ReportMissingFile(shownName);
+      ReportReadFailure(path, r == plat::ReadResult::Missing ? "missing" : "unreadable");
       return 1;
     case plat::ReadResult::TooLarge:
       ReportError(B5("檔案太大，無法讀入\nfile:%s"), shownName);
+      ReportReadFailure(path, "too large");
       return 1;
   }
   return 1;
@@ -41,8 +46,19 @@ void ReportMissingFile(const char* name) {
   AfxMessageBox(buf, plat::BoxKind::ExclamationOk);
 }
 
+void ReportReadFailure(const char* path, const char* reason) {
+  std::fprintf(stderr, "qv1: %s: %s\n", plat::FullPath(path).c_str(), reason);
+}
+
+void ReportWriteFailure(const char* path) {
+  const char* why = std::strerror(errno);
+  std::fprintf(stderr, "qv1: cannot write %s: %s\n", plat::FullPath(path).c_str(), why);
+}
+
+std::string DataFilePath(const char* name) { return g_baseDir + "Data\\" + name; }
+
 uint32_t ReadDataFile(const char* name, uint8_t* buffer, size_t capacity, size_t* length) {
-  std::string path = g_baseDir + "Data\\" + name;
+  std::string path = DataFilePath(name);
   return ReadInto(path.c_str(), name, buffer, capacity, length);
 }
 
@@ -51,7 +67,9 @@ uint32_t ReadWholeFile(const char* path, uint8_t* buffer, size_t capacity, size_
 }
 
 uint32_t WriteWholeFile(const char* path, const void* data, size_t size) {
-  return plat::WriteFileAtomic(path, data, size) ? 0 : 1;
+  if (plat::WriteFileAtomic(path, data, size)) return 0;
+  ReportWriteFailure(path);
+  return 1;
 }
 
 UnpackStatus UnpackWordsFrom(const uint8_t* in, size_t inSize, uint8_t* output, size_t capacity) {

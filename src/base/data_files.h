@@ -7,15 +7,24 @@
 
 extern std::string g_baseDir;  // program folder, trailing '/'
 
-// Reads g_baseDir + "Data\" + name. 0 on success; 1 when missing (after the
+// g_baseDir + "Data\" + name: where a data file is looked for.
+std::string DataFilePath(const char* name);
+// Reads DataFilePath(name). 0 on success; 1 when missing (after the
 // missing-file message) or when the file does not fit (after ReportError).
 uint32_t ReadDataFile(const char* name, uint8_t* buffer, size_t capacity,
                       size_t* length = nullptr);
 uint32_t ReadWholeFile(const char* path, uint8_t* buffer, size_t capacity,
                        size_t* length = nullptr);
-// Atomic: on failure the old file is untouched. 0 on success, 1 silently.
+// Atomic: on failure the old file is untouched. 0 on success, 1 with no
+// box (only the stderr line of ReportWriteFailure).
 uint32_t WriteWholeFile(const char* path, const void* data, size_t size);
 void ReportMissingFile(const char* name);
+// One stderr line beside the boxes (which name only the file): the full
+// path and why it could not be used ("missing", "unreadable", "too large",
+// "invalid").
+void ReportReadFailure(const char* path, const char* reason);
+// The same for a failed write, with errno's reason.
+void ReportWriteFailure(const char* path);
 
 // The packed source, pointed at by every caller before UnpackWords.
 extern const uint8_t* g_celData;

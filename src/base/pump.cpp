@@ -1,17 +1,39 @@
 #include "base/pump.h"
 
+#include "base/timer.h"
+#include "platform/clock.h"
+#include "platform/signals.h"
+
 std::atomic<uint8_t> g_quitting{0};
 bool g_quitReceived = false;
 
 namespace {
 EventHandler g_handler = nullptr;
+SignalQuitHandler g_signalQuit = nullptr;
 }
 
 void SetEventHandler(EventHandler h) { g_handler = h; }
+void SetSignalQuitHandler(SignalQuitHandler h) { g_signalQuit = h; }
 
 bool PumpEvents(bool mayWait) {
   if (g_quitReceived) return false;
+  if (plat::QuitSignal() != 0 && g_quitting.load() == 0 && g_signalQuit) {
+    g_signalQuit();
+    mayWait = false;  // the quit is posted: take it now
+  }
   plat::Host& host = plat::GetHost();
+  if (mayWait) {
+    // An idle wait lasts until the next event or tick, or until the
+    // earliest gate a frame waits on passes. With no tick running (the
+    // first pass, before the frame timer starts) it stays short.
+    uint32_t until = 0;
+    bool limited = TakeWaitDeadline(&until);
+    if (!limited && g_timerId.load() == 0) {
+      limited = true;
+      until = plat::GetClock().NowMs() + 1;
+    }
+    host.SetWaitLimit(limited, until);
+  }
   plat::Event e;
   bool first = true;
   while (host.PeekEvent(e, mayWait && first)) {

@@ -12,6 +12,10 @@ extern std::atomic<uint8_t> g_quitting;
 // The frame's handler of one event (set by the shell).
 using EventHandler = void (*)(const plat::Event&);
 void SetEventHandler(EventHandler h);
+// Ends the game without asking, once SIGINT or SIGTERM has arrived (set by
+// the shell).
+using SignalQuitHandler = void (*)();
+void SetSignalQuitHandler(SignalQuitHandler h);
 
 // Takes and dispatches every waiting event. False once Quit has arrived
 // (then g_quitReceived stays set and the main loop ends).

@@ -31,6 +31,14 @@ NoVoiceClip g_noVoiceClip;
 std::atomic<PaletteTickSink*> g_paletteSink{&g_noPalette};
 VoiceClipSink* g_voiceClipSink = &g_noVoiceClip;
 RECT g_tempRect;
+// The earliest gate deadline since the pump last took it (main thread).
+bool g_hasDeadline = false;
+uint32_t g_deadlineMs = 0;
+
+void NoteDeadline(uint32_t ms) {
+  if (!g_hasDeadline || static_cast<int32_t>(ms - g_deadlineMs) < 0) g_deadlineMs = ms;
+  g_hasDeadline = true;
+}
 
 // Counts a nonzero counter down; a counter the main thread set to 0 in
 // between stays 0.
@@ -119,10 +127,22 @@ uint32_t GetTimerTicks() { return g_tickCount.load(); }
 void SetMorphTick(uint32_t on) { g_morphTick = on; }
 
 uint32_t TimeGate(uint32_t* last, uint32_t period) {
-  uint32_t now = plat::GetClock().NowMs() / 10;
-  if (now - *last < period) return 0;
+  uint32_t nowMs = plat::GetClock().NowMs();
+  uint32_t now = nowMs / 10;
+  if (now - *last < period) {
+    // It passes at the first millisecond of the centisecond last + period.
+    NoteDeadline(nowMs + (period - (now - *last)) * 10 - nowMs % 10);
+    return 0;
+  }
   *last = now;
   return 1;
+}
+
+bool TakeWaitDeadline(uint32_t* ms) {
+  if (!g_hasDeadline) return false;
+  *ms = g_deadlineMs;
+  g_hasDeadline = false;
+  return true;
 }
 
 void SetEffectSlot(uint8_t value, uint32_t slot) {

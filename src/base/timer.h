@@ -57,6 +57,10 @@ uint32_t GetTimerTicks();
 void SetMorphTick(uint32_t on);
 
 uint32_t TimeGate(uint32_t* last, uint32_t period);
+// The earliest clock time (ms) at which a gate that did not pass since the
+// last call will pass; false when none is waiting. Clears the record: the
+// idle wait of the pump sleeps until then at the latest.
+bool TakeWaitDeadline(uint32_t* ms);
 void SetEffectSlot(uint8_t value, uint32_t slot);
 uint8_t GetEffectSlot(uint32_t slot);
 

@@ -10,9 +10,11 @@
 #include "platform/clock.h"
 #include "platform/desktop.h"
 #include "platform/files.h"
+#include "platform/signals.h"
 #include "res/resources.h"
 
 int main(int argc, char** argv) {
+  plat::InstallQuitSignals();
   std::string folder = ProgramFolder(plat::ExecutableDir());
   if (::chdir(folder.c_str()) != 0) {
     std::fprintf(stderr, "cannot enter the program folder %s\n", folder.c_str());
@@ -24,7 +26,7 @@ int main(int argc, char** argv) {
   plat::SetClock(&plat::RealClock());
   plat::SetAudioDevice(&plat::SdlAudioDevice());
   CGameApp app;
-  if (!app.InitInstance()) return 0;
+  if (!app.InitInstance()) return 1;
   int status = app.Run();
   plat::SetHost(nullptr);
   host.reset();

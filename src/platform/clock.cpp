@@ -11,6 +11,8 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/host.h"
+
 namespace plat {
 namespace {
 
@@ -52,6 +54,7 @@ class RealClockImpl : public Clock {
       if (cv_.wait_until(lock, next, [this] { return stop_; })) break;
       lock.unlock();
       cb();
+      WakeEventWait();  // an idle loop sleeps until the tick
       lock.lock();
       next += period;
       auto now = clock::now();

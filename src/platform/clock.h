@@ -24,7 +24,8 @@ class Clock {
 Clock& GetClock();
 void SetClock(Clock* clock);  // not owned; null uninstalls
 
-// The real clock: CLOCK_MONOTONIC and a tick thread.
+// The real clock: CLOCK_MONOTONIC and a tick thread, which calls
+// WakeEventWait() after each tick.
 Clock& RealClock();
 
 // A clock that moves only when told: NowMs advances with AdvanceMs, and

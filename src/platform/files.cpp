@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstring>
@@ -153,11 +154,11 @@ bool FileExists(std::string_view gamePath) {
 ReadResult ReadFileInto(std::string_view gamePath, uint8_t* dst, size_t capacity, size_t& size) {
   size = 0;
   int fd = ::open(ResolvePath(gamePath).c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return ReadResult::Missing;
+  if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? ReadResult::Missing : ReadResult::Unreadable;
   struct stat st{};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
-    return ReadResult::Missing;
+    return ReadResult::Unreadable;
   }
   size = static_cast<size_t>(st.st_size);
   if (size > capacity) {
@@ -165,14 +166,17 @@ ReadResult ReadFileInto(std::string_view gamePath, uint8_t* dst, size_t capacity
     return ReadResult::TooLarge;
   }
   size_t got = 0;
+  bool failed = false;
   while (got < size) {
     ssize_t n = ::read(fd, dst + got, size - got);
-    if (n <= 0) break;
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) failed = true;
+    if (n <= 0) break;  // 0: the file got shorter meanwhile
     got += static_cast<size_t>(n);
   }
   ::close(fd);
-  size = got;
-  return ReadResult::Ok;
+  size = failed ? 0 : got;
+  return failed ? ReadResult::Unreadable : ReadResult::Ok;
 }
 
 std::optional<std::vector<uint8_t>> ReadFile(std::string_view gamePath) {
@@ -203,7 +207,9 @@ bool WriteFileAtomic(std::string_view gamePath, const void* data, size_t size) {
   ok = (::close(fd) == 0) && ok;
   if (ok) ok = ::rename(buf.data(), target.c_str()) == 0;
   if (!ok) {
+    int why = errno;
     ::unlink(buf.data());
+    errno = why;
     return false;
   }
   int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -212,6 +218,16 @@ bool WriteFileAtomic(std::string_view gamePath, const void* data, size_t size) {
     ::close(dfd);
   }
   return true;
+}
+
+std::string FullPath(std::string_view gamePath) {
+  std::string p = ResolvePath(gamePath);
+  if (!p.empty() && p[0] == '/') return p;
+  char cwd[PATH_MAX + 1];
+  if (!::getcwd(cwd, sizeof cwd)) return p;
+  std::string dir = cwd;
+  if (p.rfind("./", 0) == 0) p.erase(0, 2);
+  return dir + (dir.back() == '/' ? "" : "/") + p;
 }
 
 bool MakeDirectory(std::string_view gamePath) {

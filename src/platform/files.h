@@ -17,7 +17,12 @@ std::string ResolvePath(std::string_view gamePath);
 
 bool FileExists(std::string_view gamePath);
 
-enum class ReadResult : uint8_t { Ok, Missing, TooLarge };
+// ResolvePath made absolute against the current directory (for messages).
+std::string FullPath(std::string_view gamePath);
+
+// Unreadable: it exists but cannot be opened or read (no permission, a
+// folder, an I/O error).
+enum class ReadResult : uint8_t { Ok, Missing, TooLarge, Unreadable };
 // Reads the whole file into dst; a file larger than capacity is refused and
 // nothing is copied. size receives the file's length.
 ReadResult ReadFileInto(std::string_view gamePath, uint8_t* dst,
@@ -25,7 +30,8 @@ ReadResult ReadFileInto(std::string_view gamePath, uint8_t* dst,
 std::optional<std::vector<uint8_t>> ReadFile(std::string_view gamePath);
 
 // Atomic write: a temporary file in the same folder, flushed and synced,
-// then renamed over the target. On failure the old file is untouched.
+// then renamed over the target. On failure the old file is untouched and
+// errno tells why.
 bool WriteFileAtomic(std::string_view gamePath, const void* data, size_t size);
 
 bool MakeDirectory(std::string_view gamePath);

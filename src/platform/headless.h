@@ -26,6 +26,10 @@ class HeadlessHost : public Host {
   void Invalidate(const Rect& r) override;
   void Present(const uint8_t* surface, const Rect& r) override;
   void PostQuit() override;
+  void SetWaitLimit(bool limited, uint32_t untilMs) override {
+    waitLimited = limited;
+    waitUntilMs = untilMs;
+  }
   BoxAnswer MessageBox(std::string_view text, TextEncoding enc,
                        BoxKind kind) override;
   void ShowAboutBox() override;
@@ -71,6 +75,9 @@ class HeadlessHost : public Host {
   int idlePolls = 0;
   Rect pending{};  // collected Invalidate area
   bool quitPosted = false;
+  // The last wait limit the pump gave (the headless backend never blocks).
+  bool waitLimited = false;
+  uint32_t waitUntilMs = 0;
 };
 
 }  // namespace plat

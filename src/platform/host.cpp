@@ -1,5 +1,6 @@
 #include "platform/host.h"
 
+#include <atomic>
 #include <cstdio>
 #include <algorithm>
 #include <cstdlib>
@@ -7,7 +8,13 @@
 namespace plat {
 namespace {
 Host* g_host = nullptr;
+std::atomic<void (*)()> g_waker{nullptr};
 }
+
+void WakeEventWait() {
+  if (auto waker = g_waker.load()) waker();
+}
+void SetEventWaker(void (*waker)()) { g_waker = waker; }
 
 Host& GetHost() {
   if (!g_host) {

@@ -90,9 +90,14 @@ class Host {
  public:
   virtual ~Host() = default;
 
-  // Takes the next waiting event. When none waits, the desktop backend may
-  // block for at most 1 ms before it answers false (mayWait).
+  // Takes the next waiting event. When none waits and mayWait, the desktop
+  // backend blocks until an event arrives, WakeEventWait() is called (the
+  // clock's tick does), or the limit of SetWaitLimit, whichever is first;
+  // then it answers false.
   virtual bool PeekEvent(Event& out, bool mayWait) = 0;
+  // The latest clock time (GetClock().NowMs()) the next waiting PeekEvent
+  // may block until; unlimited: only an event or a wake-up ends it.
+  virtual void SetWaitLimit(bool limited, uint32_t untilMs) = 0;
   // Adds to the area the next Paint event covers (no erase).
   virtual void Invalidate(const Rect& r) = 0;
   // Shows a rectangle of an 800 x 600 bottom-up BGR surface (2400-byte rows).
@@ -125,5 +130,10 @@ class Host {
 Host& GetHost();
 void SetHost(Host* host);  // not owned
 bool HasHost();
+
+// Ends a blocking PeekEvent wait early; callable from any thread. The
+// backend that blocks installs the waker (null removes it).
+void WakeEventWait();
+void SetEventWaker(void (*waker)());
 
 }  // namespace plat

@@ -50,6 +50,7 @@ uint32_t LoadNewGameData() {
   }
   if (ParseDataArea() != 0) {
     ReportError("%s", B5("Window1.com 的資料不正確，無法開始遊戲。"));
+    ReportReadFailure(DataFilePath("Window1.com").c_str(), "invalid");
     return 1;
   }
   SeedNewGameStats();

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -15,25 +16,50 @@
 #include "base/work_memory.h"
 #include "platform/big5.h"
 #include "platform/files.h"
+#include "platform/signals.h"
 #include "sampledata.h"
 #include "support/headless_env.h"
 
 namespace {
 
-TEST(ProgramFolder, CutBeforeReleaseInAnyCase) {
+// Each case is a small tree under its own folder: the executable's folder
+// and, when given, a "data" entry (a folder, or a plain file when it ends
+// in '!').
+TEST(ProgramFolder, CutBeforeReleaseOnlyWhereTheDataIs) {
+  namespace fs = std::filesystem;
   struct Case {
     const char* exeDir;
+    const char* data;  // nullptr: none
     const char* folder;
   } cases[] = {
-      {"/opt/Game/", "/opt/Game/"},
-      {"/opt/Game/Release/bin/", "/opt/Game/"},
-      {"/opt/Game/RELEASE/", "/opt/Game/"},
-      {"/home/A/release/x/Release/", "/home/A/"},
-      {"/opt/ReleaseNotes/", "/opt/ReleaseNotes/"},
-      {"/opt/prerelease/", "/opt/prerelease/"},
-      {"/opt/MixedCase/Dir", "/opt/MixedCase/Dir/"},
+      {"opt/Game/", nullptr, "opt/Game/"},
+      {"opt/Game/Release/bin/", "opt/Game/data", "opt/Game/"},
+      {"opt/Game/RELEASE/", "opt/Game/Data", "opt/Game/"},
+      {"home/A/release/x/Release/", "home/A/DATA", "home/A/"},
+      // A copy installed under a folder that merely is named release.
+      {"home/B/release/game/", nullptr, "home/B/release/game/"},
+      {"home/C/release/game/", "home/C/release/game/data", "home/C/release/game/"},
+      {"home/D/release/x/Release/", "home/D/release/x/data", "home/D/release/x/"},
+      {"home/E/release/", "home/E/data!", "home/E/release/"},
+      {"opt/ReleaseNotes/", "opt/data", "opt/ReleaseNotes/"},
+      {"opt/prerelease/", "opt/data", "opt/prerelease/"},
+      {"opt/MixedCase/Dir", nullptr, "opt/MixedCase/Dir/"},
   };
-  for (const auto& c : cases) EXPECT_EQ(ProgramFolder(c.exeDir), c.folder) << c.exeDir;
+  int n = 0;
+  for (const auto& c : cases) {
+    std::string root = qvtest::MakeTempDir("tree" + std::to_string(n++));
+    fs::create_directories(root + c.exeDir);
+    if (c.data) {
+      std::string data = c.data;
+      if (data.back() == '!') {
+        data.pop_back();
+        std::ofstream(root + data) << "x";
+      } else {
+        fs::create_directories(root + data);
+      }
+    }
+    EXPECT_EQ(ProgramFolder(root + c.exeDir), root + c.folder) << c.exeDir;
+  }
 }
 
 class ShellTest : public ::testing::Test {
@@ -220,15 +246,137 @@ TEST_F(ShellTest, RunEndsCleanlyWithoutNewGameData) {
   CGameApp app;
   ASSERT_TRUE(app.InitInstance());
   g_baseDir = dir_;  // no Data folder here
-  EXPECT_EQ(app.Run(), 0);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(app.Run(), 1);
+  std::string err = testing::internal::GetCapturedStderr();
   EXPECT_EQ(g_titleCalls, 0);
   bool told = false;
   for (const auto& b : qvtest::Host().boxes)
-    told = told || b.text.find("Window1.com") != std::string::npos;
+    told = told || b.text == "不得了了，光碟上面找不到檔案，檔名是\nfile:Window1.com";
   EXPECT_TRUE(told);
+  EXPECT_NE(err.find(dir_ + "Data/Window1.com: missing\n"), std::string::npos) << err;
   EXPECT_EQ(g_screen, nullptr);
   g_frameCallees = DefaultFrameCallees();
   g_frameState = 0;
+  g_exitStatus = 0;
+}
+
+// Every way the new-game data can fail ends the run with status 1, the
+// system's box and one stderr line with the full path and the reason.
+TEST_F(ShellTest, BadNewGameDataEndsWithAReason) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* name;
+    void (*make)(const std::string& data);
+    const char* reason;
+    const char* box;
+  } cases[] = {
+      {"missing", [](const std::string&) {}, "missing", "檔名是\nfile:Window1.com"},
+      {"a folder", [](const std::string& d) { fs::create_directory(d + "Window1.com"); },
+       "unreadable", "檔名是\nfile:Window1.com"},
+      {"too large",
+       [](const std::string& d) { std::ofstream(d + "Window1.com") << std::string(40000, 'x'); },
+       "too large", "檔案太大"},
+      {"invalid",
+       [](const std::string& d) { std::ofstream(d + "Window1.com") << std::string(1000, '\0'); },
+       "invalid", "Window1.com 的資料不正確"},
+  };
+  for (const auto& c : cases) {
+    qvtest::ResetHeadless();
+    std::string root = qvtest::MakeTempDir(c.reason);
+    fs::create_directory(root + "data");
+    c.make(root + "data/");
+    g_quitting = 0;
+    g_quitReceived = false;
+    g_frameState = 0;
+    CGameApp app;
+    ASSERT_TRUE(app.InitInstance());
+    g_baseDir = root;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(app.Run(), 1) << c.name;
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find(root + "data/Window1.com: " + c.reason + "\n"), std::string::npos)
+        << c.name << ": " << err;
+    bool boxed = false;
+    for (const auto& b : qvtest::Host().boxes) boxed = boxed || b.text.find(c.box) != std::string::npos;
+    EXPECT_TRUE(boxed) << c.name;
+    g_exitStatus = 0;
+  }
+  g_frameState = 0;
+}
+
+TEST_F(ShellTest, FailedOptionsWriteIsToldOnStderr) {
+  std::ofstream("Save") << "not a folder";
+  testing::internal::CaptureStderr();
+  ToggleCursorOption();
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(g_cursorOption, 1);  // the choice holds for this run
+  EXPECT_TRUE(qvtest::Host().boxes.empty());
+  EXPECT_NE(err.find("cannot write " + dir_ + "Save/OPT.QZT: "), std::string::npos) << err;
+}
+
+// SIGINT and SIGTERM end the game as a confirmed close does, without the
+// question, and the status tells which signal it was.
+int g_signalToSend = 0;
+uint32_t TitleThatGetsASignal() {
+  ++g_titleCalls;
+  if (g_titleCalls == 1) {
+    ::kill(::getpid(), g_signalToSend);
+    while (plat::QuitSignal() == 0) ::usleep(100);
+  }
+  SetWaitTicks(100000);
+  PumpUntilWaitOver();
+  return 0;
+}
+
+TEST_F(ShellTest, SignalsEndTheRunWithTheirStatus) {
+  struct Case {
+    int sig;
+    int status;
+  } cases[] = {{SIGINT, 130}, {SIGTERM, 143}};
+  ASSERT_TRUE(sampledata::MakeFolders(dir_));
+  ASSERT_TRUE(sampledata::WriteDataImage(dir_));
+  plat::InstallQuitSignals();
+  for (const auto& c : cases) {
+    qvtest::ResetHeadless();
+    plat::ClearQuitSignal();
+    g_quitting = 0;
+    g_quitReceived = false;
+    g_titleCalls = 0;
+    g_signalToSend = c.sig;
+    g_frameCallees.runTitle = TitleThatGetsASignal;
+    g_frameState = 0;
+    CGameApp app;
+    ASSERT_TRUE(app.InitInstance());
+    g_baseDir = dir_;
+    EXPECT_EQ(app.Run(), c.status) << c.sig;
+    EXPECT_EQ(g_titleCalls, 1) << c.sig;  // the wait ended at once
+    EXPECT_TRUE(qvtest::Host().boxes.empty()) << c.sig;  // no question
+    EXPECT_TRUE(qvtest::Host().hidden);
+    EXPECT_EQ(g_screen, nullptr);
+    EXPECT_EQ(g_workMem, nullptr);
+    EXPECT_FALSE(qvtest::Clock().Running());
+  }
+  plat::ClearQuitSignal();
+  ::signal(SIGINT, SIG_DFL);
+  ::signal(SIGTERM, SIG_DFL);
+  g_frameCallees = DefaultFrameCallees();
+  ClearWaitTicks();
+  g_frameState = 0;
+}
+
+// A second signal while the first is acted on ends the process at once.
+TEST(QuitSignals, ASecondSignalEndsTheProcess) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        plat::InstallQuitSignals();
+        ::raise(SIGTERM);
+        if (plat::QuitSignal() != SIGTERM) std::_Exit(3);
+        ::raise(SIGTERM);
+        std::_Exit(4);
+      },
+      testing::KilledBySignal(SIGTERM), "");
 }
 
 }  // namespace

@@ -45,6 +45,11 @@ TEST(FileResolver, ReadsIntoCapacityOrRefuses) {
   EXPECT_EQ(plat::ReadFileInto(root + "empty", small, 4, size), plat::ReadResult::Ok);
   EXPECT_EQ(size, 0u);
   EXPECT_EQ(plat::ReadFileInto(root + "none", small, 4, size), plat::ReadResult::Missing);
+  EXPECT_EQ(plat::ReadFileInto(root + "none/five", small, 4, size), plat::ReadResult::Missing);
+  // There but not a file that can be read: told apart from a missing one.
+  std::filesystem::create_directory(root + "folder");
+  EXPECT_EQ(plat::ReadFileInto(root + "folder", small, 4, size), plat::ReadResult::Unreadable);
+  EXPECT_EQ(plat::ReadFileInto(root + "five/x", small, 4, size), plat::ReadResult::Missing);
 }
 
 TEST(FileResolver, AtomicWriteReplacesOrKeepsTheOldFile) {

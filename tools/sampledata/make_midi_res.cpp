@@ -15,16 +15,28 @@ int main(int argc, char** argv) {
       "#include \"res/midi_tunes.h\"\n\nnamespace {\n";
   for (uint32_t id = 1; id <= 15; ++id) {
     std::vector<uint8_t> bytes = sampledata::MakeMidiTune(id);
-    text += "const uint8_t kTune" + std::to_string(id) + "[] = {";
+    // Appended piece by piece: GCC's -Wrestrict misfires on
+    // "literal" + std::string temporaries under -O2 and above.
+    text += "const uint8_t kTune";
+    text += std::to_string(id);
+    text += "[] = {";
     for (size_t i = 0; i < bytes.size(); ++i) {
       if (i % 16 == 0) text += "\n   ";
-      text += " " + std::to_string(bytes[i]) + ",";
+      text += ' ';
+      text += std::to_string(bytes[i]);
+      text += ',';
     }
     text += "\n};\n";
   }
   text += "struct Tune {\n  const uint8_t* data;\n  size_t size;\n};\nconst Tune kTunes[15] = {\n";
-  for (uint32_t id = 1; id <= 15; ++id)
-    text += "    {kTune" + std::to_string(id) + ", sizeof kTune" + std::to_string(id) + "},\n";
+  for (uint32_t id = 1; id <= 15; ++id) {
+    std::string n = std::to_string(id);
+    text += "    {kTune";
+    text += n;
+    text += ", sizeof kTune";
+    text += n;
+    text += "},\n";
+  }
   text +=
       "};\n}  // namespace\n\n"
       "bool FindMidiResource(uint32_t resourceId, const uint8_t*& data, size_t& size) {\n"

@@ -13,6 +13,9 @@ class SdlDeviceImpl : public AudioDevice {
  public:
   bool Open() override {
     if (dev_) return true;
+    // SDL's own SIGINT/SIGTERM handlers would swallow both signals; the
+    // game handles them itself.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
       std::fprintf(stderr, "audio: %s\n", SDL_GetError());
       return false;

@@ -1,34 +1,79 @@
 // The desktop backend: one Qt main window with the frame menu and a view
 // of the presented 800 x 600 picture.
+#include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QDialog>
+#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <QTranslator>
 #include <QWindow>
 
 #include <algorithm>
+#include <atomic>
 #include <deque>
 #include <map>
+#include <optional>
 
 #include "desktop_window.h"
 #include "platform/big5.h"
+#include "platform/clock.h"
 #include "platform/desktop.h"
+#include "platform/signals.h"
 
 namespace plat {
 namespace {
+
+// Woken from the tick thread: wakeUp() is thread-safe. The flag keeps a
+// wake-up that comes while the frame runs (the dispatcher's own would be
+// used up by the next processEvents before the wait).
+std::atomic<QAbstractEventDispatcher*> g_dispatcher{nullptr};
+std::atomic<bool> g_wakePending{false};
+void WakeDispatcher() {
+  g_wakePending = true;
+  if (QAbstractEventDispatcher* d = g_dispatcher.load()) d->wakeUp();
+}
 
 class DesktopHostImpl : public Host, public QObject, public EventSink {
  public:
   DesktopHostImpl(int& argc, char** argv, const WindowResources& res)
       : app_(argc, argv), res_(res) {
-    if (translator_.load(QLocale(QLocale::Chinese, QLocale::Taiwan), "qtbase", "_",
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    const QLocale zhTw(QLocale::Chinese, QLocale::TraditionalHanScript, QLocale::Taiwan);
+    if (translator_.load(zhTw, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
       QApplication::installTranslator(&translator_);
+    // Menus, boxes and dialogs speak Traditional Chinese whatever the
+    // user's locale; the widgets made from here on take both.
+    QLocale::setDefault(zhTw);
+    std::vector<std::string> families;
+    for (const QString& f : QFontDatabase::families()) families.push_back(f.toStdString());
+    std::string face = ChooseUiFontFamily(families);
+    if (!face.empty()) {
+      QFont font = QApplication::font();
+      font.setFamilies({QString::fromStdString(face)});
+      QApplication::setFont(font);
+    }
+    // SIGINT and SIGTERM wake an event wait; the pump acts on them.
+    if (QuitSignalFd() >= 0) {
+      signals_ = new QSocketNotifier(QuitSignalFd(), QSocketNotifier::Read, &app_);
+      QObject::connect(signals_, &QSocketNotifier::activated, [] {
+        DrainQuitSignalFd();
+        g_wakePending = true;  // the wait ahead is skipped: the pump acts now
+        // A box or dialog open now would hold the loop: it ends as if
+        // dismissed (a question as No), and the pump ends the game.
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+          dialog->reject();
+        } else if (modal) {
+          modal->close();
+        }
+      });
+    }
     window_ = new MainWindow(this);
     window_->setWindowTitle(FromBig5(res.title));
     QImage icon = ImageOf(res.icon);
@@ -39,10 +84,14 @@ class DesktopHostImpl : public Host, public QObject, public EventSink {
     BuildMenu();
     window_->layout()->setSizeConstraint(QLayout::SetFixedSize);
     wake_.setSingleShot(true);
-    wake_.setInterval(1);
+    wake_.setTimerType(Qt::PreciseTimer);
+    g_dispatcher = QAbstractEventDispatcher::instance();
+    SetEventWaker(WakeDispatcher);
     app_.installEventFilter(this);
   }
   ~DesktopHostImpl() override {
+    SetEventWaker(nullptr);
+    g_dispatcher = nullptr;
     app_.removeEventFilter(this);
     delete window_;
   }
@@ -51,9 +100,16 @@ class DesktopHostImpl : public Host, public QObject, public EventSink {
 
   bool PeekEvent(Event& out, bool mayWait) override {
     if (events_.empty()) QCoreApplication::processEvents(QEventLoop::AllEvents);
-    if (events_.empty() && pending_.Empty() && !quitPosted_ && mayWait) {
-      wake_.start();
-      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    if (events_.empty() && pending_.Empty() && !quitPosted_ && mayWait &&
+        !g_wakePending.exchange(false)) {
+      if (!waitLimited_) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+      } else if (auto left = static_cast<int32_t>(waitUntilMs_ - GetClock().NowMs()); left > 0) {
+        wake_.start(left);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        wake_.stop();
+      }
+      g_wakePending = false;  // the frame that runs now sees the tick
     }
     if (TakeInputOrPaint(events_, pending_, out)) return true;
     if (quitPosted_) {
@@ -85,6 +141,11 @@ class DesktopHostImpl : public Host, public QObject, public EventSink {
     view_->UpdatePicture(QRect(c.left, c.top, c.right - c.left, c.bottom - c.top));
   }
 
+  void SetWaitLimit(bool limited, uint32_t untilMs) override {
+    waitLimited_ = limited;
+    waitUntilMs_ = untilMs;
+  }
+
   void PostQuit() override {
     quitPosted_ = true;
     window_->allowClose = true;
@@ -92,12 +153,16 @@ class DesktopHostImpl : public Host, public QObject, public EventSink {
   }
 
   BoxAnswer MessageBox(std::string_view text, TextEncoding enc, BoxKind kind) override {
+    // The game is ending on SIGINT or SIGTERM: no box waits for a click.
+    if (QuitSignal() != 0) return kind == BoxKind::YesNo ? BoxAnswer::No : BoxAnswer::Ok;
     QString t = enc == TextEncoding::Big5 ? FromBig5(std::string(text))
                                           : QString::fromUtf8(text.data(), static_cast<int>(text.size()));
     return RunMessageBox(window_->isVisible() ? window_ : nullptr, window_->windowTitle(), t, kind);
   }
 
-  void ShowAboutBox() override { RunAboutBox(window_, res_); }
+  void ShowAboutBox() override {
+    if (QuitSignal() == 0) RunAboutBox(window_, res_);
+  }
 
   void ShowWindow() override {
     window_->show();
@@ -119,6 +184,7 @@ class DesktopHostImpl : public Host, public QObject, public EventSink {
 
   bool SetFullScreen(bool on) override {
     if (on) {
+      if (!window_->isFullScreen()) normalPos_ = window_->pos();
       window_->layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
       window_->setMinimumSize(0, 0);
       window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -136,7 +202,8 @@ class DesktopHostImpl : public Host, public QObject, public EventSink {
       view_->setFixedSize(804, 604);
       window_->layout()->setSizeConstraint(QLayout::SetFixedSize);
       window_->adjustSize();
-      window_->move(0, 0);
+      // Back where it was before the switch, not the top-left corner.
+      if (normalPos_) window_->move(*normalPos_);
     }
     return true;
   }
@@ -232,6 +299,10 @@ class DesktopHostImpl : public Host, public QObject, public EventSink {
   Rect pending_{};
   bool quitPosted_ = false;
   QTimer wake_;
+  bool waitLimited_ = false;
+  uint32_t waitUntilMs_ = 0;
+  QSocketNotifier* signals_ = nullptr;
+  std::optional<QPoint> normalPos_;
   MenuTextProvider provider_ = nullptr;
   std::map<uint32_t, QAction*> actions_;
 };
