@@ -317,7 +317,7 @@ bool WriteDataImage(const std::string& root) {
   uint32_t freeBytes = 0;
   if (!BuildImage(Window1Content(), image, &freeBytes)) return false;
   std::printf("Window1.com: %u bytes free\n", freeBytes);
-  return WriteBytes(root + "data/Window1.com", image);
+  return WriteBytes(root + "data/Window1.com", image) && WriteEndingText(root);
 }
 
 }  // namespace sampledata
