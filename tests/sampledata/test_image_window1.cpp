@@ -129,4 +129,21 @@ TEST_F(Window1Image, DatesAndScheduleGridStartTheGameInMarch1670) {
   }
 }
 
+// Scene tests build the same image at another date (the festival's 30
+// September, the day of fate's last March): ages follow the date.
+TEST_F(Window1Image, BuildsAtTheDateATestGivesIt) {
+  const std::pair<const char*, uint16_t> table[] = {{"1670/09/30", 11}, {"1678/03/31", 18}};
+  for (auto [date, age] : table) {
+    sampledata::ImageContent content = sampledata::Window1Content();
+    content.currentDate = date;
+    ASSERT_TRUE(sampledata::BuildImage(content, image_)) << date;
+    std::memcpy(area_.data() + kImageOffset, image_.data(), image_.size());
+    ASSERT_EQ(ParseDataArea(), 0u) << date;
+    char t[10];
+    ReadDateAt(g_currentDateRec, t);
+    EXPECT_EQ(std::string(t, 10), date);
+    EXPECT_EQ(ParamOf(GetPersonRecord(0), kParamAge), age) << date;
+  }
+}
+
 }  // namespace
