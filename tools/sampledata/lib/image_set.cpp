@@ -1,6 +1,10 @@
-// Lays the description of Window1.com out in the game's format: the tag and
-// header, the state words, dates, schedule grid, item and activity rows and
-// the character records, all by 16-bit data-area offsets.
+// Lays the description of Window1.com out in the game's format, all by
+// 16-bit data-area offsets, in this order: the tag and header, the stat and
+// parameter names, the state words, the dates and schedule grid, the item
+// and activity rows, the record table, then each record's stat rows,
+// parameter rows and lists. A text is placed where it is first used and
+// shared by every later use; records other than the daughter share their
+// unchanging lists. The event memory near the end is stepped over.
 #include <cstdio>
 #include <map>
 #include <string>
