@@ -58,7 +58,7 @@ class SceneData : public Window1Image {
 
 TEST_F(SceneData, ShopGoodsCoverEveryKeyPriceAndNote) {
   std::set<int> buyKeys, sellKeys;
-  std::set<uint16_t> prices;
+  std::set<uint16_t> prices, ids;
   bool unusedPair = false, sellOnly = false, noKey = false;
   const std::string dash = B5("－");
   for (uint32_t cat : kShopCategories) {
@@ -70,6 +70,7 @@ TEST_F(SceneData, ShopGoodsCoverEveryKeyPriceAndNote) {
       const char* name = AreaText(Peek16(row));
       EXPECT_TRUE(TextInImage(Peek16(row + 16)) && AreaText(Peek16(row + 16))[0]) << Utf8(Peek16(row));
       prices.insert(Peek16(row + 2));
+      ids.insert(Peek16(row));
       int buy = KeyOf(name, true), sell = KeyOf(name, false);
       buyKeys.insert(buy);
       sellKeys.insert(sell);
@@ -83,6 +84,10 @@ TEST_F(SceneData, ShopGoodsCoverEveryKeyPriceAndNote) {
     EXPECT_EQ(buyKeys.count(k), 1u) << "no buy voice for " << kNameKeys[k].key;
     EXPECT_EQ(sellKeys.count(k), 1u) << "no sell voice for " << kNameKeys[k].key;
   }
+  // The item panel's icons 1 to 21 belong to state words 26 to 39 and 41 to
+  // 47: each is the id of goods on sale.
+  for (uint32_t w = 26; w <= 47; ++w)
+    if (w != 40) EXPECT_EQ(ids.count(GetStateWord(w)), 1u) << "state word " << w;
   EXPECT_TRUE(sellOnly) << "a name that goes on after 鐵甲";
   EXPECT_TRUE(noKey) << "a name with no key";
   EXPECT_TRUE(unusedPair);
