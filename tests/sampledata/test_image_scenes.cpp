@@ -183,6 +183,8 @@ TEST_F(SceneData, EnemiesCarryMoneyAndEveryOpponentSpell) {
     EXPECT_GT(ParamOf(rec, kParamMoney), 0u) << i;
     EXPECT_GE(RecWord(rec, kRecLevel), lastLevel) << i;
     lastLevel = RecWord(rec, kRecLevel);
+    // An attack spell costs 20 MP, which a full MP must cover.
+    if (!Spells(rec).empty()) EXPECT_GE(StatOf(rec, kMp), 20u) << i;
     for (uint16_t spell : Spells(rec)) {
       uint16_t index = 0;
       ASSERT_TRUE(FindStateWord(spell, &index)) << i;
