@@ -7,36 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "base/work_memory.h"
-#include "image_content.h"
 #include "platform/big5.h"
 #include "sim/calendar.h"
 #include "sim/data_area.h"
 #include "sim/random.h"
 #include "sim/row_lists.h"
+#include "window1_fixture.h"
 
 namespace {
-
-class Window1Image : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(sampledata::BuildWindow1(image_));
-    saved_ = g_dataArea;
-    g_dataArea = area_.data();
-    std::memcpy(area_.data() + kImageOffset, image_.data(), image_.size());
-    RandomReset();
-  }
-  void TearDown() override { g_dataArea = saved_; }
-
-  std::string Utf8(uint16_t offset) const { return plat::Big5ToUtf8(AreaText(offset)); }
-  bool TextInImage(uint16_t offset) const {
-    return offset >= kImageOffset && offset < kImageEnd && DataAreaView().TextEnds(offset, kImageEnd);
-  }
-
-  std::vector<uint8_t> image_;
-  std::vector<uint8_t> area_ = std::vector<uint8_t>(kDataAreaSize);
-  uint8_t* saved_ = nullptr;
-};
 
 TEST_F(Window1Image, IsDeterministicValidAndOpensWithTheTag) {
   std::vector<uint8_t> again;
@@ -148,6 +126,23 @@ TEST_F(Window1Image, DatesAndScheduleGridStartTheGameInMarch1670) {
       ReadDateAt(slot, t);
       EXPECT_EQ(std::string(t, 8), "1670/04/") << period << col;
     }
+  }
+}
+
+// Scene tests build the same image at another date (the festival's 30
+// September, the day of fate's last March): ages follow the date.
+TEST_F(Window1Image, BuildsAtTheDateATestGivesIt) {
+  const std::pair<const char*, uint16_t> table[] = {{"1670/09/30", 11}, {"1678/03/31", 18}};
+  for (auto [date, age] : table) {
+    sampledata::ImageContent content = sampledata::Window1Content();
+    content.currentDate = date;
+    ASSERT_TRUE(sampledata::BuildImage(content, image_)) << date;
+    std::memcpy(area_.data() + kImageOffset, image_.data(), image_.size());
+    ASSERT_EQ(ParseDataArea(), 0u) << date;
+    char t[10];
+    ReadDateAt(g_currentDateRec, t);
+    EXPECT_EQ(std::string(t, 10), date);
+    EXPECT_EQ(ParamOf(GetPersonRecord(0), kParamAge), age) << date;
   }
 }
 

@@ -180,10 +180,10 @@ TEST_F(EngineTest, MoneyAdditionsStopAt65535AndGoToTheDaughter) {
 
 TEST_F(EngineTest, BuyingNeedsRoomAndMoney) {
   const uint16_t girl = Girl();
-  uint16_t item = GetItemRow(4, 3);  // 書本, 200
-  SetMoney(girl, 199);
+  uint16_t item = GetItemRow(4, 3);  // 書本, 199
+  SetMoney(girl, 198);
   EXPECT_EQ(BuyItem(girl, item, 4, 3), 1u);
-  SetMoney(girl, 200);
+  SetMoney(girl, 199);
   EXPECT_EQ(BuyItem(girl, item, 4, 3), 0u);
   EXPECT_EQ(Money(girl), 0u);
   uint16_t list = RecWord(girl, kRecItems);
@@ -212,18 +212,18 @@ TEST_F(EngineTest, BuyingNeedsRoomAndMoney) {
   }
   RemoveInventoryItem(girl, 13);
   EXPECT_EQ(Peek16(list + 2), 13u);
-  EXPECT_EQ(GetSellPrice(GetItemRow(3, 0)), 75u);  // 150
-  EXPECT_EQ(GetSellPrice(GetItemRow(0, 0)), 50u);
+  EXPECT_EQ(GetSellPrice(GetItemRow(3, 0)), 75u);  // 151
+  EXPECT_EQ(GetSellPrice(GetItemRow(0, 0)), 0u);   // 1
 }
 
 TEST_F(EngineTest, EquipAndUnequipRoundTrip) {
   const uint16_t girl = Girl();
-  const uint16_t sword = GetItemRow(0, 2);  // attack +20, elegance -2
+  const uint16_t sword = GetItemRow(0, 4);  // attack +20, elegance -2
   const uint16_t attack = Stat(girl, kAttack), elegance = Stat(girl, kElegance);
-  EXPECT_EQ(EquipItem(girl, 0, 2, sword, Rows(girl), Params(girl)), 0u);
+  EXPECT_EQ(EquipItem(girl, 0, 4, sword, Rows(girl), Params(girl)), 0u);
   EXPECT_EQ(Stat(girl, kAttack), attack + 20u);
   EXPECT_EQ(Stat(girl, kElegance), elegance - 2u);
-  EXPECT_EQ(IsEquipped(girl, 0, 2), 1u);
+  EXPECT_EQ(IsEquipped(girl, 0, 4), 1u);
   uint16_t row = 0;
   EXPECT_EQ(GetEquippedItem(girl, 0, g_itemRowTable, &row), 0u);
   EXPECT_EQ(row, sword);

@@ -26,7 +26,7 @@ struct PersonSource {
   uint16_t bloodWord;    // state word index of the blood type
   uint16_t body5, body6, money;
   int16_t stats[18];
-  int16_t spellWord;  // state word of a known spell, or -1
+  int16_t spells[3];  // state words of the known spells; -1 ends the list
 };
 
 struct ItemSource {
@@ -34,6 +34,7 @@ struct ItemSource {
   const char* name;
   uint16_t price;
   StatPair pairs[3];
+  const char* note;  // word 8, what the shopkeeper says of it
 };
 
 struct ActivitySource {
@@ -60,12 +61,16 @@ struct ImageContent {
   const char* currentDate;
   const char* startDate;
   const char* const* periodDates;  // 6: start and end of the three periods
+  const uint16_t* paramKinds;      // 9: words 1 and 2 of the parameter rows
+  const uint16_t* paramStyles;
+  const char* originText;          // the value of parameter row 0
 };
 
 const ImageContent& Window1Content();
 
-// The 29690-byte image laid out from the description; false (after
-// printing why) when it does not fit.
+// The 29690-byte image laid out from a description; false (after printing
+// why) when it does not fit. `freeBytes`, when given, receives the room left.
+bool BuildImage(const ImageContent& content, std::vector<uint8_t>& out, uint32_t* freeBytes = nullptr);
 bool BuildWindow1(std::vector<uint8_t>& out);
 
 }  // namespace sampledata

@@ -1,6 +1,10 @@
-// Lays the description of Window1.com out in the game's format: the tag and
-// header, the state words, dates, schedule grid, item and activity rows and
-// the character records, all by 16-bit data-area offsets.
+// Lays the description of Window1.com out in the game's format, all by
+// 16-bit data-area offsets, in this order: the tag and header, the stat and
+// parameter names, the state words, the dates and schedule grid, the item
+// and activity rows, the record table, then each record's stat rows,
+// parameter rows and lists. A text is placed where it is first used and
+// shared by every later use; records other than the daughter share their
+// unchanging lists. The event memory near the end is stepped over.
 #include <cstdio>
 #include <map>
 #include <string>
@@ -66,18 +70,24 @@ class Layout {
     if (it != names_.end()) return it->second;
     return names_[key] = Buffer(utf8, room);
   }
-  // A 10-byte date text; shared unless `own`.
+  // A 10-byte date text with a terminator, so that lists showing it as a
+  // text stop after it; shared unless `own`.
   uint16_t Date(const std::string& text, bool own) {
     if (!own) {
       auto it = dates_.find(text);
       if (it != dates_.end()) return it->second;
     }
-    uint16_t at = Alloc(10, false);
+    uint16_t at = Alloc(11, false);
     Bytes(at, text.substr(0, 10));
     if (!own) dates_[text] = at;
     return at;
   }
   uint32_t Used() const { return next_; }
+  // The bytes no block takes, on both sides of the event memory.
+  uint32_t Free() const {
+    if (next_ > kEventStart) return next_ < kImageBytes ? kImageBytes - next_ : 0;
+    return (kEventStart - next_) + (kImageBytes - kEventEnd - 1);
+  }
   bool Overflow() const { return overflow_; }
   std::vector<uint8_t>& Image() { return image_; }
 
@@ -95,6 +105,8 @@ struct Built {
   uint16_t noStat;
   uint16_t stateWords[200];
   uint16_t itemTable, activityTable;
+  uint16_t sharedItems = 0, sharedEquip = 0;
+  std::map<std::string, uint16_t> spellLists, reactionLists;
 };
 
 uint16_t PairId(const Built& b, int row) { return row == kNoStat ? b.noStat : b.statIds[row]; }
@@ -118,6 +130,7 @@ void WriteItems(Layout& L, const ImageContent& c, Built& b) {
         L.Put(row + 4 + 4 * p, PairId(b, it.pairs[p].row));
         L.Put(row + 6 + 4 * p, static_cast<uint16_t>(it.pairs[p].amount));
       }
+      L.Put(row + 16, L.Text(it.note));
     }
   }
 }
@@ -148,13 +161,22 @@ void WriteActivities(Layout& L, const ImageContent& c, Built& b) {
   }
 }
 
-void WritePerson(Layout& L, const ImageContent& c, const Built& b, uint16_t rec, const PersonSource& p,
+// The level that an experience gives: the largest n with 10 n (n + 1) at
+// most the experience, stored so that loading raises no level.
+uint16_t LevelOf(int experience) {
+  uint16_t n = 0;
+  while (10 * (n + 1) * (n + 2) <= experience) ++n;
+  return n;
+}
+
+void WritePerson(Layout& L, const ImageContent& c, Built& b, uint16_t rec, const PersonSource& p,
                  uint16_t paramIds[9]) {
   bool girl = p.flags & 0x8000;
   // Name entry rewrites the daughter's names; the others may share theirs.
   L.Put(rec + 0, girl ? L.Buffer(p.family, 7) : L.Named(p.family, 7));
   L.Put(rec + 2, girl ? L.Buffer(p.given, 9) : L.Named(p.given, 9));
   L.Put(rec + 4, L.Text(p.title));
+  L.Put(rec + 8, LevelOf(p.stats[9]));
   L.Put(rec + 10, L.Text(p.speech));
   L.Put(rec + 12, p.flags);
 
@@ -171,6 +193,7 @@ void WritePerson(Layout& L, const ImageContent& c, const Built& b, uint16_t rec,
   L.Put(rec + 18, params);
   L.Put(rec + 20, 9);
   uint16_t values[9] = {};
+  values[0] = L.Text(c.originText);
   values[2] = b.stateWords[p.bloodWord];
   values[3] = L.Date(p.birthday, girl);
   values[5] = p.body5;
@@ -178,35 +201,65 @@ void WritePerson(Layout& L, const ImageContent& c, const Built& b, uint16_t rec,
   values[8] = p.money;
   for (uint32_t r = 0; r < 9; ++r) {
     L.Put(params + 14 * r, paramIds[r]);
+    L.Put(params + 14 * r + 2, c.paramKinds[r]);
+    L.Put(params + 14 * r + 4, c.paramStyles[r]);
     L.Put(params + 14 * r + 6, values[r]);
   }
 
-  uint16_t items = L.Alloc(4 + 4 * 15);
-  L.Put(rec + 22, items);
-  // Only the daughter learns spells; the others have room for their own.
-  uint16_t spells = L.Alloc(girl ? 4 + 2 * 3 : p.spellWord >= 0 ? 6 : 4);
-  L.Put(rec + 24, spells);
-  if (p.spellWord >= 0) {
-    L.Put(spells + 2, 1);
-    L.Put(spells + 4, b.stateWords[p.spellWord]);
+  // Only the daughter buys, equips and learns: the others never change
+  // their lists, so records that carry the same share one.
+  if (girl) {
+    L.Put(rec + 22, L.Alloc(4 + 4 * 15));
+  } else {
+    if (!b.sharedItems) b.sharedItems = L.Alloc(4 + 4 * 15);
+    L.Put(rec + 22, b.sharedItems);
   }
-  uint16_t equip = L.Alloc(12);
-  L.Put(rec + 26, equip);
-  for (int s = 0; s < 3; ++s) {
-    L.Put(equip + 4 * s, 0xFFFF);
-    L.Put(equip + 4 * s + 2, 0xFFFF);
+
+  std::vector<uint16_t> spells;
+  for (int16_t w : p.spells)
+    if (w >= 0) spells.push_back(b.stateWords[w]);
+  std::string key(reinterpret_cast<const char*>(spells.data()), 2 * spells.size());
+  uint16_t list = 0;
+  if (!girl && b.spellLists.count(key)) {
+    list = b.spellLists[key];
+  } else {
+    // The daughter has room for the three spells she can learn.
+    list = L.Alloc(4 + 2 * (girl && spells.size() < 3 ? 3 : spells.size()));
+    L.Put(list + 2, static_cast<uint16_t>(spells.size()));
+    for (size_t k = 0; k < spells.size(); ++k) L.Put(static_cast<uint32_t>(list + 4 + 2 * k), spells[k]);
+    if (!girl) b.spellLists[key] = list;
   }
-  uint16_t reactions = L.Alloc(4);
-  L.Put(rec + 28, reactions);
-  L.Put(reactions, L.Text(p.reactions[0]));
-  L.Put(reactions + 2, L.Text(p.reactions[1]));
-  (void)c;
+  L.Put(rec + 24, list);
+
+  auto emptyEquip = [&] {
+    uint16_t equip = L.Alloc(12);
+    for (int s = 0; s < 3; ++s) {
+      L.Put(equip + 4 * s, 0xFFFF);
+      L.Put(equip + 4 * s + 2, 0xFFFF);
+    }
+    return equip;
+  };
+  if (girl) {
+    L.Put(rec + 26, emptyEquip());
+  } else {
+    if (!b.sharedEquip) b.sharedEquip = emptyEquip();
+    L.Put(rec + 26, b.sharedEquip);
+  }
+
+  std::string pair = std::string(p.reactions[0]) + '\0' + p.reactions[1];
+  auto it = b.reactionLists.find(pair);
+  if (it == b.reactionLists.end()) {
+    uint16_t reactions = L.Alloc(4);
+    L.Put(reactions, L.Text(p.reactions[0]));
+    L.Put(reactions + 2, L.Text(p.reactions[1]));
+    it = b.reactionLists.emplace(pair, reactions).first;
+  }
+  L.Put(rec + 28, it->second);
 }
 
 }  // namespace
 
-bool BuildWindow1(std::vector<uint8_t>& out) {
-  const ImageContent& c = Window1Content();
+bool BuildImage(const ImageContent& c, std::vector<uint8_t>& out, uint32_t* freeBytes) {
   Layout L;
   Built b{};
 
@@ -257,13 +310,18 @@ bool BuildWindow1(std::vector<uint8_t>& out) {
     return false;
   }
   out = L.Image();
+  if (freeBytes) *freeBytes = L.Free();
   return true;
 }
 
+bool BuildWindow1(std::vector<uint8_t>& out) { return BuildImage(Window1Content(), out); }
+
 bool WriteDataImage(const std::string& root) {
   std::vector<uint8_t> image;
-  if (!BuildWindow1(image)) return false;
-  return WriteBytes(root + "data/Window1.com", image);
+  uint32_t freeBytes = 0;
+  if (!BuildImage(Window1Content(), image, &freeBytes)) return false;
+  std::printf("Window1.com: %u bytes free\n", freeBytes);
+  return WriteBytes(root + "data/Window1.com", image) && WriteEndingText(root);
 }
 
 }  // namespace sampledata

@@ -1,0 +1,239 @@
+// What the town, lesson, adventure, festival and day-of-fate scenes read
+// from the new-game image is there, with values on both sides of the edges
+// those scenes test.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/big5.h"
+#include "sim/data_area.h"
+#include "sim/row_lists.h"
+#include "window1_fixture.h"
+
+namespace {
+
+constexpr uint32_t kShopCategories[] = {0, 1, 2, 4};
+
+struct NameKey {
+  const char* key;
+  uint32_t buyBytes;  // compared when buying (past the key: its terminator too)
+};
+// The shopkeeper's name keys, in the order he tries them.
+const NameKey kNameKeys[] = {
+    {"小", 2},   {"木", 2}, {"釘", 2}, {"短", 2}, {"長", 2}, {"戰", 2}, {"日", 2},
+    {"皮帽", 4}, {"鐵盔", 4}, {"鐵面", 4}, {"皮甲", 4}, {"鎖", 2}, {"鐵甲", 6}, {"比", 2},
+    {"藥", 2},   {"布", 2}, {"鐵製屐", 6}, {"書", 2}, {"詩", 2}, {"茶", 2}, {"洋", 2},
+};
+
+// The key whose voice the shopkeeper plays for a Big5 name, or -1.
+int KeyOf(const char* name, bool buying) {
+  for (int k = 0; k < static_cast<int>(std::size(kNameKeys)); ++k) {
+    std::string key = plat::Utf8ToBig5(kNameKeys[k].key).value();
+    size_t n = buying ? kNameKeys[k].buyBytes : key.size();
+    if (std::strncmp(name, key.c_str(), n) == 0) return k;
+  }
+  return -1;
+}
+
+class SceneData : public Window1Image {
+ protected:
+  void SetUp() override {
+    Window1Image::SetUp();
+    ASSERT_EQ(ParseDataArea(), 0u);
+    ASSERT_GE(g_personCount, 54u);
+  }
+  static std::string FullName(uint16_t rec) {
+    return std::string(AreaText(RecWord(rec, kRecFamilyName))) + AreaText(RecWord(rec, kRecGivenName));
+  }
+  static std::vector<uint16_t> Spells(uint16_t rec) {
+    std::vector<uint16_t> out;
+    uint16_t list = RecWord(rec, kRecSpells);
+    for (uint32_t k = 0; k < Peek16(list + 2); ++k) out.push_back(Peek16(list + 4 + 2 * k));
+    return out;
+  }
+};
+
+TEST_F(SceneData, ShopGoodsCoverEveryKeyPriceAndNote) {
+  std::set<int> buyKeys, sellKeys;
+  std::set<uint16_t> prices, ids;
+  bool unusedPair = false, sellOnly = false, noKey = false;
+  const std::string dash = B5("－");
+  for (uint32_t cat : kShopCategories) {
+    SCOPED_TRACE(cat);
+    ASSERT_GT(RowTableCount(g_itemRowTable, cat), 0u);
+    ASSERT_LE(RowTableCount(g_itemRowTable, cat), kMaxCandidates);
+    for (uint32_t i = 0; i < RowTableCount(g_itemRowTable, cat); ++i) {
+      uint16_t row = GetItemRow(cat, i);
+      const char* name = AreaText(Peek16(row));
+      EXPECT_TRUE(TextInImage(Peek16(row + 16)) && AreaText(Peek16(row + 16))[0]) << Utf8(Peek16(row));
+      prices.insert(Peek16(row + 2));
+      ids.insert(Peek16(row));
+      int buy = KeyOf(name, true), sell = KeyOf(name, false);
+      buyKeys.insert(buy);
+      sellKeys.insert(sell);
+      sellOnly |= buy < 0 && sell >= 0;
+      noKey |= sell < 0;
+      for (uint32_t p = 0; p < 3; ++p)
+        unusedPair |= std::string(AreaText(Peek16(row + 4 + 4 * p))).rfind(dash, 0) == 0;
+    }
+  }
+  for (int k = 0; k < static_cast<int>(std::size(kNameKeys)); ++k) {
+    EXPECT_EQ(buyKeys.count(k), 1u) << "no buy voice for " << kNameKeys[k].key;
+    EXPECT_EQ(sellKeys.count(k), 1u) << "no sell voice for " << kNameKeys[k].key;
+  }
+  // The item panel's icons 1 to 21 belong to state words 26 to 39 and 41 to
+  // 47: each is the id of goods on sale.
+  for (uint32_t w = 26; w <= 47; ++w)
+    if (w != 40) EXPECT_EQ(ids.count(GetStateWord(w)), 1u) << "state word " << w;
+  EXPECT_TRUE(sellOnly) << "a name that goes on after 鐵甲";
+  EXPECT_TRUE(noKey) << "a name with no key";
+  EXPECT_TRUE(unusedPair);
+  EXPECT_TRUE(prices.count(0) && prices.count(1));
+  uint32_t odd = 0;
+  for (uint16_t p : prices) odd += p % 2;
+  EXPECT_GE(odd, 3u);
+}
+
+TEST_F(SceneData, NoOneCarriesOrWearsAnythingAndTheMemoryIsClear) {
+  for (uint32_t i = 0; i < g_personCount; ++i) {
+    uint16_t rec = GetPersonRecord(i);
+    EXPECT_EQ(Peek16(RecWord(rec, kRecItems) + 2), 0u) << i;
+    for (uint32_t slot = 0; slot < 3; ++slot) {
+      EXPECT_EQ(Peek16(RecWord(rec, kRecEquip) + 4 * slot), kEmptySlot) << i;
+      EXPECT_EQ(Peek16(RecWord(rec, kRecEquip) + 4 * slot + 2), kEmptySlot) << i;
+    }
+  }
+  // The daughter's lists are her own: nothing she buys or learns reaches another record.
+  const uint16_t girl = GetPersonRecord(0);
+  for (uint32_t i = 1; i < g_personCount; ++i)
+    for (uint32_t w : {kRecItems, kRecSpells, kRecEquip})
+      EXPECT_NE(RecWord(GetPersonRecord(i), w), RecWord(girl, w)) << i << " " << w;
+  for (uint32_t i = kJobEventsOffset; i <= kTalkMonthOffset; ++i) EXPECT_EQ(area_[i], 0) << i;
+}
+
+// Every edge that a scene tests on reputation or elegance has a record just
+// below it and one at it, so a test can take either as the daughter's value.
+TEST_F(SceneData, ReputationAndEleganceLieOnBothSidesOfEveryEdge) {
+  struct Edges {
+    const char* scene;
+    uint32_t row;
+    std::vector<uint16_t> at;
+  };
+  const Edges table[] = {
+      {"rumours' fame classes", kReputation, {10, 20, 40, 60, 80, 100}},
+      {"tiers of the day of fate", kReputation, {50, 100, 400, 800}},
+      {"castle's audience levels", kElegance, {40, 60, 120, 240, 400, 600}},
+  };
+  for (const Edges& e : table) {
+    std::set<uint16_t> values;
+    for (uint32_t i = 0; i < g_personCount; ++i) values.insert(StatOf(GetPersonRecord(i), e.row));
+    for (uint16_t edge : e.at) {
+      EXPECT_EQ(values.count(edge - 1), 1u) << e.scene << ": below " << edge;
+      EXPECT_EQ(values.count(edge), 1u) << e.scene << ": at " << edge;
+    }
+  }
+  // The daughter starts in a middle tier of the day of fate (100 to 399).
+  uint16_t fame = StatOf(GetPersonRecord(0), kReputation);
+  EXPECT_GE(fame, 100u);
+  EXPECT_LT(fame, 400u);
+}
+
+TEST_F(SceneData, RecordsOfEveryCastHaveWhatTheirScenesShow) {
+  struct Cast {
+    const char* name;
+    uint32_t first, last;
+    bool familyName;
+  };
+  const Cast table[] = {
+      {"fighters", 1, 23, true},
+      {"enemies", 24, 33, false},
+      {"contestants", 34, 50, true},
+      {"instructors", 51, 53, true},
+  };
+  for (const Cast& c : table) {
+    for (uint32_t i = c.first; i <= c.last; ++i) {
+      SCOPED_TRACE(std::string(c.name) + " " + std::to_string(i));
+      uint16_t rec = GetPersonRecord(i);
+      EXPECT_EQ(AreaText(RecWord(rec, kRecFamilyName))[0] != 0, c.familyName);
+      EXPECT_NE(AreaText(RecWord(rec, kRecGivenName))[0], 0);
+      EXPECT_NE(AreaText(RecWord(rec, kRecSpeech))[0], 0);
+      uint16_t reactions = RecWord(rec, kRecReactions);
+      EXPECT_NE(AreaText(Peek16(reactions))[0], 0);
+      EXPECT_NE(AreaText(Peek16(reactions + 2))[0], 0);
+      // The stored level is the one the experience gives: loading raised none.
+      uint16_t level = RecWord(rec, kRecLevel), exp = StatOf(rec, kExperience);
+      EXPECT_GE(level, c.first == 34 ? 0u : 1u);
+      EXPECT_LE(10u * level * (level + 1), exp);
+      EXPECT_GT(10u * (level + 1) * (level + 2), exp);
+    }
+  }
+  // The instructors rise in level; record 51 is also the tournament's filler.
+  EXPECT_LT(RecWord(GetPersonRecord(51), kRecLevel), RecWord(GetPersonRecord(52), kRecLevel));
+  EXPECT_LT(RecWord(GetPersonRecord(52), kRecLevel), RecWord(GetPersonRecord(53), kRecLevel));
+}
+
+TEST_F(SceneData, EnemiesCarryMoneyAndEveryOpponentSpell) {
+  std::set<uint16_t> used;
+  uint16_t lastLevel = 0;
+  for (uint32_t i = 24; i <= 33; ++i) {
+    uint16_t rec = GetPersonRecord(i);
+    EXPECT_GT(ParamOf(rec, kParamMoney), 0u) << i;
+    EXPECT_GE(RecWord(rec, kRecLevel), lastLevel) << i;
+    lastLevel = RecWord(rec, kRecLevel);
+    // An attack spell costs 20 MP, which a full MP must cover.
+    if (!Spells(rec).empty()) EXPECT_GE(StatOf(rec, kMp), 20u) << i;
+    for (uint16_t spell : Spells(rec)) {
+      uint16_t index = 0;
+      ASSERT_TRUE(FindStateWord(spell, &index)) << i;
+      EXPECT_TRUE(index >= 110 && index <= 115) << i << " knows state word " << index;
+      used.insert(index);
+    }
+  }
+  EXPECT_EQ(used.size(), 6u) << "spells 4 to 9 each known by some enemy";
+  // Her spells and theirs have texts of their own, so a spell is known by its text.
+  std::set<std::string> texts;
+  for (uint32_t w : {48u, 49u, 50u, 110u, 111u, 112u, 113u, 114u, 115u})
+    EXPECT_TRUE(texts.insert(GetStateText(w)).second) << w;
+}
+
+TEST_F(SceneData, ContestantsSpanTheFigureAndNoNameStartsAnother) {
+  bool below = false, above = false;
+  std::vector<std::string> names{FullName(GetPersonRecord(0))};
+  for (uint32_t i = 34; i <= 50; ++i) {
+    uint16_t rec = GetPersonRecord(i);
+    below |= ParamOf(rec, kParamBody7) < 100;
+    above |= ParamOf(rec, kParamBody7) > 100;
+    EXPECT_GT(ParamOf(rec, kParamAge), 0u) << i;
+    EXPECT_NE(ParamOf(rec, kParamSign), 0u) << i;
+    EXPECT_NE(ParamOf(rec, kParamBlood), 0u) << i;
+    names.push_back(FullName(rec));
+  }
+  EXPECT_TRUE(below && above);
+  // The voice layer finds the queen by comparing over each entrant's name.
+  for (size_t a = 1; a < names.size(); ++a)
+    for (size_t b = 0; b < names.size(); ++b)
+      if (a != b)
+        EXPECT_NE(names[b].rfind(names[a], 0), 0u)
+            << plat::Big5ToUtf8(names[a]) << " starts " << plat::Big5ToUtf8(names[b]);
+}
+
+TEST_F(SceneData, ParameterRowsSayHowTheyAreShown) {
+  // kind, style: texts, the birthday as a date, age, body values, money.
+  const uint16_t expected[9][2] = {{2, 0}, {2, 0}, {2, 0}, {3, 0}, {0, 1}, {0, 2}, {0, 3}, {1, 4}, {4, 5}};
+  for (uint32_t i = 0; i < g_personCount; ++i) {
+    uint16_t params = RecWord(GetPersonRecord(i), kRecParamRows);
+    for (uint32_t r = 0; r < kParamRowCount; ++r) {
+      EXPECT_EQ(Peek16(params + kParamRowBytes * r + 2), expected[r][0]) << i << " " << r;
+      EXPECT_EQ(Peek16(params + kParamRowBytes * r + 4), expected[r][1]) << i << " " << r;
+      // Texts and the date are shown up to their terminator.
+      if (expected[r][0] == 2 || expected[r][0] == 3)
+        EXPECT_TRUE(TextInImage(ParamValue(params, r))) << i << " " << r;
+      if (expected[r][0] == 3) EXPECT_EQ(std::strlen(AreaText(ParamValue(params, r))), 10u) << i;
+    }
+  }
+}
+
+}  // namespace
