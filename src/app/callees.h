@@ -28,17 +28,9 @@ uint32_t RunEndingText(uint32_t argument);
 uint32_t BuildMainScreen();
 
 // Graphics. Screen effects return nonzero while they run, 0 when done.
-uint8_t FadeOutScreen(uint8_t mode);
-uint8_t FadeInScreen(uint8_t mode);
-uint32_t GirlClothAll(uint32_t picture, uint32_t mode, uint32_t mask);
-uint32_t MushaAll(uint32_t a, uint32_t b, uint32_t c, uint32_t mode, uint32_t e);
-uint8_t EndPicAll(uint32_t picture, int32_t left, int32_t top, int32_t right,
-                  int32_t bottom, uint8_t mode);
-uint32_t BoxDimStep();
 void LoadPicKind(uint16_t a, uint16_t b, uint16_t c, uint16_t d, uint32_t kind);
 void ClearPlanes();
 void ClearScreenBlack();
-void ApplyBasePalette();
 void ResetPlaneSetPointers();
 void PointTextPlanes();
 // The three working picture holders of the blits and cross-fades.

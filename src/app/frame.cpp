@@ -7,6 +7,10 @@
 #include "app/surfaces.h"
 #include "app/timer.h"
 #include "app/work_memory.h"
+#include "gfx/girl_picture.h"
+#include "gfx/palette.h"
+#include "gfx/resident_sets.h"
+#include "gfx/screen_fades.h"
 #include "platform/big5.h"
 #include "platform/host.h"
 #include "ui/text_groups.h"
@@ -23,7 +27,7 @@ uint8_t g_endingSingle = 0;
 FrameCallees DefaultFrameCallees() {
   return {RunTitle,  RunPrologue,  BuildMainScreen, RunGameCycle, SelectMenu,
           RunEndingText, FadeOutScreen, FadeInScreen, GirlClothAll, MushaAll,
-          EndPicAll, BoxDimStep, LoadPicKind};
+          EndPicAll, DimPictureBox, LoadPicKind};
 }
 FrameCallees g_frameCallees = DefaultFrameCallees();
 
@@ -57,7 +61,7 @@ bool StepEffects() {
       case 3: running = C().mushaAll(0, 0, 0, 6, 0); break;
       case 4: running = C().mushaAll(0, 0, 0, 7, 0); break;
       case 5: running = C().endPicAll(0, 0, 0, 800, 600, 2); break;
-      case 6: running = C().boxDimStep(); break;
+      case 6: running = C().dimPictureBox(); break;
     }
     return running != 0;
   }
@@ -229,5 +233,6 @@ void InitGame() {
     return;
   }
   ResetMenuPosition();
+  InstallPaletteHooks();
   StartFrameTimer();
 }

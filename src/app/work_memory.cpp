@@ -4,7 +4,10 @@
 #include <cstring>
 
 #include "app/callees.h"
-#include "gfx/not_built.h"
+#include "gfx/cross_fades.h"
+#include "gfx/girl_picture.h"
+#include "gfx/resident_sets.h"
+#include "gfx/screen_fades.h"
 #include "ui/boxed_fields.h"
 #include "app/save_buf.h"
 #include "ui/text_groups.h"

@@ -1,7 +1,9 @@
 #include "gfx/pic_kind.h"
 
 #include "gfx/blits.h"
-#include "gfx/not_built.h"
+#include "gfx/cross_fades.h"
+#include "gfx/girl_picture.h"
+#include "gfx/resident_sets.h"
 
 uint16_t g_eventPicMode = 0;
 uint16_t g_calendarMonth = 0;

@@ -1,6 +1,8 @@
 // Picture kinds of the calendar panel and the landscape window.
 #include "app/surfaces.h"
-#include "gfx/not_built.h"
+#include "gfx/cross_fades.h"
+#include "gfx/girl_picture.h"
+#include "gfx/resident_sets.h"
 #include "gfx/pic_kind.h"
 #include "sim/calendar.h"
 

@@ -2,7 +2,9 @@
 // marks.
 #include "app/report.h"
 #include "app/surfaces.h"
-#include "gfx/not_built.h"
+#include "gfx/cross_fades.h"
+#include "gfx/girl_picture.h"
+#include "gfx/resident_sets.h"
 #include "gfx/pic_kind.h"
 #include "platform/big5.h"
 

@@ -1,6 +1,8 @@
 // Picture kinds: which pictures each recipe draws, from where, to where.
 #include "gfx/kind_recorder.h"
-#include "gfx/not_built.h"
+#include "gfx/cross_fades.h"
+#include "gfx/girl_picture.h"
+#include "gfx/resident_sets.h"
 #include "gfx/picture_fixture.h"
 #include "sim/calendar.h"
 
