@@ -182,9 +182,13 @@ uint8_t GirlClothAll(uint32_t picture, int16_t mode, uint8_t maskCode) {
       if (!back || !screen) return 0;
       uint32_t v = GetEffectSlot(2);
       if (v >= 1 && v <= kTileFrames) {
+        // Only the tile columns that switch in this frame: a twentieth of the area.
         for (uint32_t r = 0; r < kGirlMaskH; ++r)
-          for (uint32_t c = kColFirst; c <= kColLast; ++c)
-            if (g_cloth.tiles->On(v - 1, c, r)) GirlPixel(*pic, g_cloth.outline, back, screen, c, r);
+          for (uint32_t tx = 0; tx < 8; ++tx) {
+            if (!g_cloth.tiles->On(v - 1, tx, r)) continue;
+            const uint32_t first = kColFirst + (tx + 8 - kColFirst % 8) % 8;
+            for (uint32_t c = first; c <= kColLast; c += 8) GirlPixel(*pic, g_cloth.outline, back, screen, c, r);
+          }
       }
       ++v;
       if (v > kTileFrames) {

@@ -46,17 +46,19 @@ void StartWait() {
   SetWaitTicks(g_fadeDelay);
 }
 
+// trunc(byte x p x 0.01): 0.01 as a double lies just above 1/100, so the
+// product never falls below the integer quotient; (byte x p) / 100 is the
+// same value (a test holds this for every byte and percent) and vectorizes.
 void ScaleBytes(uint8_t* d, const uint8_t* s, uint16_t percent) {
-  uint8_t table[256];
-  for (int v = 0; v < 256; ++v) table[v] = static_cast<uint8_t>(static_cast<int>(v * percent * 0.01));
-  for (size_t i = 0; i < kSurfaceBytes; ++i) d[i] = table[s[i]];
+  const uint32_t p = percent;
+  for (size_t i = 0; i < kSurfaceBytes; ++i) d[i] = static_cast<uint8_t>(s[i] * p / 100);
 }
 
 // Each byte times counter / 10, integer division.
 void TenthsBytes(uint8_t* d, const uint8_t* s, uint16_t counter) {
-  uint8_t table[256];
-  for (int v = 0; v < 256; ++v) table[v] = static_cast<uint8_t>(v * counter / 10);
-  for (size_t i = 0; i < kSurfaceBytes; ++i) d[i] = table[s[i]];
+  // 16-bit products (at most 2550) let the division by 10 vectorize.
+  const uint16_t c = counter;
+  for (size_t i = 0; i < kSurfaceBytes; ++i) d[i] = static_cast<uint8_t>(static_cast<uint16_t>(s[i] * c) / 10);
 }
 
 void SetCardFaces(uint8_t v) {

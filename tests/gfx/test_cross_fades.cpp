@@ -256,6 +256,9 @@ TEST_F(CrossFadeTest, PulsingFades) {
   EXPECT_EQ(At(kSurfBack, 661, 460), (Rgb{1, 2, 3}));
   EXPECT_EQ(At(kSurfBack, 99, 200), (Rgb{1, 2, 3}));
   EXPECT_EQ(Corners(Dirty()), (Box4{100, 200, 661, 461}));
+  // Step 1 set (w28, w27) = (0.75, 0.25) for the next draw.
+  EXPECT_EQ(ColChgOp5(2), 1);
+  EXPECT_EQ(At(kSurfBack, 400, 300), (Rgb{75, 0, 50}));
   // Thirteen gates of 150 ms end it and clear its slot; the first passed
   // at once (no step was taken before).
   int steps = 0;

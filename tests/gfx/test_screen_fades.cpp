@@ -27,6 +27,12 @@ class ScreenFadeTest : public qvtest::ScreenFixture {
   }
 };
 
+TEST(ScreenScale, IntegerQuotientMatchesTheDoubleProduct) {
+  // The scaling's integer form must give trunc(byte x p x 0.01) everywhere.
+  for (int p = 0; p <= 100; ++p)
+    for (int v = 0; v < 256; ++v) ASSERT_EQ(static_cast<int>(v * p * 0.01), v * p / 100) << v << " " << p;
+}
+
 TEST_F(ScreenFadeTest, ScaleToPercent) {
   FillSurface(kSurfBack, 200, 101, 9);
   const auto before = Copy(kSurfBack);
