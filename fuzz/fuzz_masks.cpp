@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -18,7 +19,8 @@ namespace {
 // A folder of this process with a data/ subfolder, the current directory
 // while the fuzzer runs, removed at exit.
 struct MaskFolder {
-  std::string root = "/tmp/fuzz_masks_" + std::to_string(getpid());
+  std::string root =
+      (std::filesystem::temp_directory_path() / ("fuzz_masks_" + std::to_string(getpid()))).string();
   MaskFolder() {
     mkdir(root.c_str(), 0755);
     mkdir((root + "/data").c_str(), 0755);
