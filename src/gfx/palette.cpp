@@ -307,9 +307,9 @@ uint32_t StepSeasonPalette(uint16_t from, uint16_t to) {
   return 1;
 }
 
-void RebuildWorkingEntries() {
+void ApplyWorkingEntry(int i) {
   std::lock_guard lock(g_paletteMutex);
-  for (const PaletteEntry& e : g_working) ApplyEntryLocked(e);
+  if (i >= 0 && i < kPaletteEntries) ApplyEntryLocked(g_working[i]);
 }
 
 PaletteTone GetPaletteTone() {

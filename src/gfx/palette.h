@@ -38,8 +38,8 @@ uint16_t IsPaletteMorphDone();
 void EnablePaletteMorphTick();
 void SetPaletteMorphDelay(uint8_t n);
 uint32_t StepSeasonPalette(uint16_t from, uint16_t to);
-// Recomputes the RGB entries of the working set, entry 0 to 15.
-void RebuildWorkingEntries();
+// Converts working entry i (0..15) into the RGB entry of its slot.
+void ApplyWorkingEntry(int i);
 
 // Snapshots for the routines that read or set the state.
 PaletteTone GetPaletteTone();

@@ -258,4 +258,6 @@ uint8_t FadeInScreen(uint8_t mode) {
   return 1;
 }
 
-void RebuildPaletteEntries() { RebuildWorkingEntries(); }
+void RebuildPaletteEntries() {
+  for (int i = 0; i < kPaletteEntries; ++i) ApplyWorkingEntry(i);
+}

@@ -92,6 +92,15 @@ TEST_F(ScreenFadeTest, FadeInComesBackFromTheBackupPage) {
   EXPECT_EQ(g_fadeValue, 100);
 }
 
+TEST_F(ScreenFadeTest, FlashesEndAfterTheirWaits) {
+  // White: three flashes of three waits each; colour: three waits. Each
+  // ends ready to start again at once.
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(TicksUntilDone([] { return StepFlashWhite(); }), 9 * 2) << round;
+    EXPECT_EQ(TicksUntilDone([] { return StepFlashColour(); }), 3 * 2) << round;
+  }
+}
+
 TEST_F(ScreenFadeTest, FadeOutScreenCompoundsAndWaitsItsGate) {
   FillSurface(kSurfBack, 250, 100, 10);
   EXPECT_EQ(FadeOutScreen(3), 1);
