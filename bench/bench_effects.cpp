@@ -86,6 +86,15 @@ void BM_LandScapeMix(benchmark::State& state) {
 }
 void BM_LandScapeMixDecodeOnly(benchmark::State& state) { Decode(state, {204, 205, 233}); }
 void BM_LandScapeMixMemcpy(benchmark::State& state) { Memcpy(state, 500 * 420 * 3); }
+// The window mask and the outline mask it reads on every call.
+void BM_LandScapeMixMaskFilesOnly(benchmark::State& state) {
+  Enter();
+  std::vector<uint8_t> window(kLandMaskW * kLandMaskH), outline(kGirlMaskW * kGirlMaskH);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(ReadMaskFile("./data/bgmask.maa", window.data(), window.size()));
+    benchmark::DoNotOptimize(ReadMaskFile("./data/mk12_01.maa", outline.data(), outline.size()));
+  }
+}
 
 void BM_ColChgOp5Step(benchmark::State& state) {
   Enter();
@@ -140,6 +149,7 @@ BENCHMARK(BM_IventSeaMixMemcpy)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LandScapeMix)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LandScapeMixDecodeOnly)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LandScapeMixMemcpy)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LandScapeMixMaskFilesOnly)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ColChgOp5Step)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ColChgOp5StepMemcpy)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FadeInScreenStep)->Unit(benchmark::kMicrosecond);

@@ -22,6 +22,17 @@ struct BlendTable {
   }
 };
 
+// The same for every pair of bytes at once, for the large fades: one lookup
+// a channel instead of two products and a conversion.
+struct PairTable {
+  uint8_t value[256 * 256];
+  explicit PairTable(const BlendTable<float>& t) {
+    for (int a = 0; a < 256; ++a)
+      for (int b = 0; b < 256; ++b) value[a << 8 | b] = t(static_cast<uint8_t>(a), static_cast<uint8_t>(b));
+  }
+  uint8_t operator()(uint8_t a, uint8_t b) const { return value[a << 8 | b]; }
+};
+
 // The screen's back buffer, or null before the surfaces exist.
 inline uint8_t* BackBuffer() { return g_screen ? g_screen->pixels[kSurfBack] : nullptr; }
 inline uint8_t* BackupPage() { return g_screen ? g_screen->pixels[kSurfBackup] : nullptr; }

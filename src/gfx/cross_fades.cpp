@@ -30,7 +30,8 @@ void ReleaseWork() {
 }
 
 // The fade of two pictures' pixel into a screen pixel (B G R).
-inline void FadePixel(const BlendTable<float>& t, const uint8_t* a, const uint8_t* b, uint8_t* d) {
+template <typename Table>
+inline void FadePixel(const Table& t, const uint8_t* a, const uint8_t* b, uint8_t* d) {
   d[0] = t(a[2], b[2]);
   d[1] = t(a[1], b[1]);
   d[2] = t(a[0], b[0]);
@@ -143,7 +144,13 @@ bool LandScapeMix(uint16_t from, uint16_t to, uint16_t step, uint8_t mode) {
       return false;
     }
   }
-  const BlendTable<float> table(1.0f - SeasonFadeWeight(step), SeasonFadeWeight(step));
+  const std::unique_ptr<PairTable> table(
+      new (std::nothrow) PairTable(BlendTable<float>(1.0f - SeasonFadeWeight(step), SeasonFadeWeight(step))));
+  if (!table) {
+    ReportError("%s", B5("LandScapeMix mask記憶體取得失敗"));
+    ReleaseWork();
+    return false;
+  }
   for (int32_t y = kLandMaskH - 1; y >= 0; --y) {
     const uint8_t* wrow = window.get() + size_t{kLandMaskH - 1 - static_cast<uint32_t>(y)} * kLandMaskW;
     const int32_t gy = y + (kLandY - kGirlY);
@@ -151,7 +158,7 @@ bool LandScapeMix(uint16_t from, uint16_t to, uint16_t step, uint8_t mode) {
     for (int32_t x = kLandMaskW - 1; x >= 0; --x) {
       if (wrow[x] != 0) continue;
       uint8_t* d = screen + PixelOffset(kLandX + x, kLandY + y);
-      FadePixel(table, PicPixel(*a, x, y), PicPixel(*b, x, y), d);
+      FadePixel(*table, PicPixel(*a, x, y), PicPixel(*b, x, y), d);
       if (!girl || x < 114) continue;
       const int32_t gx = x + (kLandX - kGirlX);
       const int k = MaskWeight(orow[gx]);
