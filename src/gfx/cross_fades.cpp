@@ -151,19 +151,24 @@ bool LandScapeMix(uint16_t from, uint16_t to, uint16_t step, uint8_t mode) {
     ReleaseWork();
     return false;
   }
-  for (int32_t y = kLandMaskH - 1; y >= 0; --y) {
+  // Each pixel depends on its own sources only, so rows and columns may be
+  // walked in memory order.
+  for (int32_t y = 0; y < static_cast<int32_t>(kLandMaskH); ++y) {
     const uint8_t* wrow = window.get() + size_t{kLandMaskH - 1 - static_cast<uint32_t>(y)} * kLandMaskW;
     const int32_t gy = y + (kLandY - kGirlY);
     const uint8_t* orow = outline.get() + size_t{kGirlMaskH - 1 - static_cast<uint32_t>(gy)} * kGirlMaskW;
-    for (int32_t x = kLandMaskW - 1; x >= 0; --x) {
+    uint8_t* d = screen + PixelOffset(kLandX, kLandY + y);
+    const uint8_t* pa = PicPixel(*a, 0, y);
+    const uint8_t* pb = PicPixel(*b, 0, y);
+    const uint8_t* pg = girl ? PicPixel(*girl, 0, gy) : nullptr;
+    for (int32_t x = 0; x < static_cast<int32_t>(kLandMaskW); ++x, d += 3, pa += 3, pb += 3) {
       if (wrow[x] != 0) continue;
-      uint8_t* d = screen + PixelOffset(kLandX + x, kLandY + y);
-      FadePixel(*table, PicPixel(*a, x, y), PicPixel(*b, x, y), d);
+      FadePixel(*table, pa, pb, d);
       if (!girl || x < 114) continue;
       const int32_t gx = x + (kLandX - kGirlX);
       const int k = MaskWeight(orow[gx]);
       if (k == 0) continue;
-      const uint8_t* p = PicPixel(*girl, gx, gy);
+      const uint8_t* p = pg + 3 * gx;
       d[0] = static_cast<uint8_t>((p[2] * k + d[0] * (10 - k)) / 10);
       d[1] = static_cast<uint8_t>((p[1] * k + d[1] * (10 - k)) / 10);
       d[2] = static_cast<uint8_t>((p[0] * k + d[2] * (10 - k)) / 10);
