@@ -35,7 +35,7 @@ uint8_t g_endingSingle = 0;
 FrameCallees DefaultFrameCallees() {
   return {RunTitle,  RunPrologue,  BuildMainScreen, RunGameCycle, SelectMenu,
           RunEndingText, FadeOutScreen, FadeInScreen, GirlClothAll, MushaAll,
-          EndPicAll, BoxDimStep, LoadPicKind};
+          EndPicAll, DimPictureBox, LoadPicKind};
 }
 FrameCallees g_frameCallees = DefaultFrameCallees();
 
@@ -69,7 +69,7 @@ bool StepEffects() {
       case 3: running = C().mushaAll(0, 0, 0, 6, 0); break;
       case 4: running = C().mushaAll(0, 0, 0, 7, 0); break;
       case 5: running = C().endPicAll(0, 0, 0, 800, 600, 2); break;
-      case 6: running = C().boxDimStep(); break;
+      case 6: running = C().dimPictureBox(); break;
     }
     return running != 0;
   }
@@ -242,5 +242,6 @@ void InitGame() {
     return;
   }
   ResetMenuPosition();
+  InstallPaletteHooks();
   StartFrameTimer();
 }

@@ -29,10 +29,10 @@ struct FrameCallees {
   uint32_t (*runEndingText)(uint32_t argument);
   uint8_t (*fadeOutScreen)(uint8_t mode);
   uint8_t (*fadeInScreen)(uint8_t mode);
-  uint32_t (*girlClothAll)(uint32_t, uint32_t, uint32_t);
-  uint32_t (*mushaAll)(uint32_t, uint32_t, uint32_t, uint32_t, uint32_t);
+  uint8_t (*girlClothAll)(uint32_t, int16_t, uint8_t);
+  uint8_t (*mushaAll)(uint16_t, uint16_t, uint16_t, int16_t, uint8_t);
   uint8_t (*endPicAll)(uint32_t, int32_t, int32_t, int32_t, int32_t, uint8_t);
-  uint32_t (*boxDimStep)();
+  uint8_t (*dimPictureBox)();
   void (*loadPicKind)(uint16_t, uint16_t, uint16_t, uint16_t, uint32_t);
 };
 extern FrameCallees g_frameCallees;

@@ -1,11 +1,30 @@
-// Cross-fades, colour changes and blend masks.
+// Cross-fades between pictures, the pulsing and colour-changing fades, and
+// the blend-mask files (".maa") they and the daughter's picture read.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+
+// Mask files: one byte a picture pixel, the picture's bottom row first.
+constexpr uint32_t kLandMaskW = 500, kLandMaskH = 420;   // bgmask*.maa, 0 = draw
+constexpr uint32_t kGirlMaskW = 600, kGirlMaskH = 500;   // mk1s_0d.maa, blend mask
+
+// Reads a mask file into block (size bytes): the block is zero-filled first,
+// a short file fills only its own bytes, a longer one is cut at the block.
+// False when the file cannot be opened.
+bool ReadMaskFile(const char* path, uint8_t* block, size_t size);
+// The outline mask of a growth stage (1..8) and dress (1..4).
+void GirlMaskPath(char* out, size_t size, uint32_t stage, uint32_t dress);
+// The blend-mask weight 0..10 of a mask byte (255 gives 10: the picture).
+inline int MaskWeight(uint8_t m) { return m * 10 / 255; }
 
 bool IventSeaMix(uint16_t from, uint16_t to, uint32_t step);
 bool LandScapeMix(uint16_t from, uint16_t to, uint16_t step, uint8_t mode);
-uint8_t ColChgOp5(int16_t mode);
-void ColChgOp2(int16_t mode);
 void ColChgNf(uint8_t mode);
 void ColChgNf2(uint8_t mode);
+void ColChgOp2(int16_t mode);
+uint8_t ColChgOp5(int16_t mode);
+
+// The day-of-month fade weight of the season fades: the step clamped to
+// 1..30 (28 and over count as 30) times 1/30, in single precision.
+float SeasonFadeWeight(uint32_t step);

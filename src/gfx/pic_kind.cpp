@@ -3,6 +3,7 @@
 #include "gfx/blits.h"
 #include "gfx/cross_fades.h"
 #include "gfx/girl_picture.h"
+#include "gfx/resident_sets.h"
 
 uint16_t g_eventPicMode = 0;
 uint16_t g_calendarMonth = 0;

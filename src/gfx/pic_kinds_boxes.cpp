@@ -1,6 +1,9 @@
 // Picture kinds of window boxes, bars, cells and frame corners.
 #include "base/surfaces.h"
 #include "gfx/frames.h"
+#include "gfx/cross_fades.h"
+#include "gfx/girl_picture.h"
+#include "gfx/resident_sets.h"
 #include "gfx/pic_kind.h"
 #include "gfx/resident_sets.h"
 #include "text/text_groups.h"

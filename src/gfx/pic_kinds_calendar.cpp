@@ -1,5 +1,8 @@
 // Picture kinds of the calendar panel and the landscape window.
 #include "base/surfaces.h"
+#include "gfx/cross_fades.h"
+#include "gfx/girl_picture.h"
+#include "gfx/resident_sets.h"
 #include "gfx/pic_kind.h"
 #include "gfx/resident_sets.h"
 #include "sim/calendar.h"

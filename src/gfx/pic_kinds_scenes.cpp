@@ -4,6 +4,7 @@
 #include "base/surfaces.h"
 #include "gfx/cross_fades.h"
 #include "gfx/girl_picture.h"
+#include "gfx/resident_sets.h"
 #include "gfx/pic_kind.h"
 #include "gfx/planar_blits.h"
 #include "gfx/resident_sets.h"

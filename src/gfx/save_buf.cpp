@@ -6,6 +6,7 @@
 #include "base/report.h"
 #include "base/surfaces.h"
 #include "gfx/cross_fades.h"
+#include "gfx/girl_picture.h"
 #include "gfx/pic_kind.h"
 #include "gfx/resident_sets.h"
 #include "platform/big5.h"

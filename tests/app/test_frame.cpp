@@ -42,8 +42,8 @@ uint32_t StubEnding(uint32_t a) {
 }
 uint8_t StubFadeOut(uint8_t m) { g_calls.push_back("fadeout" + std::to_string(m)); return g_effectRunning; }
 uint8_t StubFadeIn(uint8_t m) { g_calls.push_back("fadein" + std::to_string(m)); return g_effectRunning; }
-uint32_t StubCloth(uint32_t, uint32_t, uint32_t) { g_calls.push_back("cloth"); return g_effectRunning; }
-uint32_t StubMusha(uint32_t, uint32_t, uint32_t, uint32_t m, uint32_t) {
+uint8_t StubCloth(uint32_t, int16_t, uint8_t) { g_calls.push_back("cloth"); return g_effectRunning; }
+uint8_t StubMusha(uint16_t, uint16_t, uint16_t, int16_t m, uint8_t) {
   g_calls.push_back("musha" + std::to_string(m));
   return g_effectRunning;
 }
@@ -51,7 +51,7 @@ uint8_t StubEndPic(uint32_t, int32_t, int32_t, int32_t, int32_t, uint8_t) {
   g_calls.push_back("endpic");
   return g_effectRunning;
 }
-uint32_t StubDim() { g_calls.push_back("dim"); return g_effectRunning; }
+uint8_t StubDim() { g_calls.push_back("dim"); return g_effectRunning; }
 void StubKind(uint16_t a, uint16_t, uint16_t, uint16_t, uint32_t kind) {
   g_calls.push_back("kind" + std::to_string(kind) + ":" + std::to_string(a));
 }

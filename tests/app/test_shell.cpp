@@ -336,6 +336,7 @@ TEST_F(ShellTest, SignalsEndTheRunWithTheirStatus) {
   } cases[] = {{SIGINT, 130}, {SIGTERM, 143}};
   ASSERT_TRUE(sampledata::MakeFolders(dir_));
   ASSERT_TRUE(sampledata::WriteDataImage(dir_));
+  ASSERT_TRUE(sampledata::WritePictureSet(dir_));  // the resident sets load at start
   plat::InstallQuitSignals();
   for (const auto& c : cases) {
     qvtest::ResetHeadless();

@@ -2,6 +2,9 @@
 #include "gfx/cross_fades.h"
 #include "gfx/girl_picture.h"
 #include "gfx/kind_recorder.h"
+#include "gfx/cross_fades.h"
+#include "gfx/girl_picture.h"
+#include "gfx/resident_sets.h"
 #include "gfx/picture_fixture.h"
 #include "sim/calendar.h"
 

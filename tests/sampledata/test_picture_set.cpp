@@ -144,6 +144,25 @@ TEST_F(SampleSet, MaskFiles) {
   EXPECT_FALSE(plat::FileExists(Data("mk18_01.maa")));
 }
 
+TEST_F(SampleSet, OutlineMasksHaveEveryKindOfArea) {
+  // The dress change shows only where the outline says: each mask needs an
+  // opaque figure, a transparent surround and a blended rim to be seen.
+  for (int stage = 0; stage < 8; ++stage)
+    for (int dress = 1; dress <= 4; ++dress) {
+      char name[32];
+      std::snprintf(name, sizeof name, "mk1%d_0%d.maa", stage, dress);
+      SCOPED_TRACE(name);
+      auto bytes = plat::ReadFile(Data(name));
+      ASSERT_TRUE(bytes.has_value());
+      ASSERT_EQ(bytes->size(), 600u * 500u);
+      size_t opaque = 0, clear = 0, blended = 0;
+      for (uint8_t m : *bytes) (m == 255 ? opaque : m == 0 ? clear : blended) += 1;
+      EXPECT_GT(opaque, 0u);
+      EXPECT_GT(clear, 0u);
+      EXPECT_GT(blended, 0u);
+    }
+}
+
 TEST(PictureMasks, TileMaskRevealsEveryPosition) {
   const std::vector<uint8_t> m = sampledata::TileMask();
   ASSERT_EQ(m.size(), 1280u);

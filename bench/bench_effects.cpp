@@ -1,0 +1,161 @@
+// The per-frame effects on 800 x 600 surfaces, each beside memcpy of the
+// bytes it writes, in the same run. Routines that decode their pictures on
+// every call (the season fades) have their decoding measured on its own.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "base/surfaces.h"
+#include "base/timer.h"
+#include "gfx/archive.h"
+#include "gfx/cross_fades.h"
+#include "gfx/girl_picture.h"
+#include "gfx/pic_kind.h"
+#include "gfx/screen_fades.h"
+#include "platform/clock.h"
+#include "platform/headless.h"
+#include "sampledata.h"
+#include "sim/calendar.h"
+
+namespace {
+
+plat::VirtualClock& Clock() {
+  static plat::VirtualClock clock;
+  return clock;
+}
+
+// The sample set in a folder of its own, the current directory meanwhile.
+struct Folder {
+  std::string root;
+  std::filesystem::path old;
+  Folder() {
+    static plat::HeadlessHost host;
+    plat::SetHost(&host);
+    plat::SetClock(&Clock());
+    root = (std::filesystem::temp_directory_path() / ("qvbench-effects-" + std::to_string(getpid()))).string() + "/";
+    sampledata::MakeFolders(root);
+    sampledata::WritePictureSet(root);
+    old = std::filesystem::current_path();
+    std::filesystem::current_path(root);
+    if (!g_screen) g_screen = new CScreenSurfaces;
+  }
+  ~Folder() {
+    std::filesystem::current_path(old);
+    std::filesystem::remove_all(root);
+  }
+};
+void Enter() { static Folder folder; }
+
+void Memcpy(benchmark::State& state, size_t bytes) {
+  std::vector<uint8_t> a(bytes, 7), b(bytes);
+  for (auto _ : state) {
+    std::memcpy(b.data(), a.data(), bytes);
+    benchmark::DoNotOptimize(b.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+}
+
+void Decode(benchmark::State& state, std::vector<int32_t> pictures) {
+  Enter();
+  for (auto _ : state) {
+    for (int32_t n : pictures) {
+      DIBCLASS holder;
+      benchmark::DoNotOptimize(holder.GetPNGCHUNKtoHIBMP(kPictureArchive, 0, n));
+    }
+  }
+}
+
+void BM_IventSeaMix(benchmark::State& state) {
+  Enter();
+  for (auto _ : state) benchmark::DoNotOptimize(IventSeaMix(42, 43, 15));
+}
+void BM_IventSeaMixDecodeOnly(benchmark::State& state) { Decode(state, {42, 43}); }
+void BM_IventSeaMixMemcpy(benchmark::State& state) { Memcpy(state, 260 * 180 * 3); }
+
+void BM_LandScapeMix(benchmark::State& state) {
+  Enter();
+  g_girlStage = 3;
+  for (auto _ : state) benchmark::DoNotOptimize(LandScapeMix(204, 205, 15, 2));
+  g_girlStage = 0;
+}
+void BM_LandScapeMixDecodeOnly(benchmark::State& state) { Decode(state, {204, 205, 233}); }
+void BM_LandScapeMixMemcpy(benchmark::State& state) { Memcpy(state, 500 * 420 * 3); }
+// The window mask and the outline mask it reads on every call.
+void BM_LandScapeMixMaskFilesOnly(benchmark::State& state) {
+  Enter();
+  std::vector<uint8_t> window(kLandMaskW * kLandMaskH), outline(kGirlMaskW * kGirlMaskH);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(ReadMaskFile("./data/bgmask.maa", window.data(), window.size()));
+    benchmark::DoNotOptimize(ReadMaskFile("./data/mk12_01.maa", outline.data(), outline.size()));
+  }
+}
+
+void BM_ColChgOp5Step(benchmark::State& state) {
+  Enter();
+  ColChgOp5(1);
+  for (auto _ : state) benchmark::DoNotOptimize(ColChgOp5(2));
+  ColChgOp5(3);
+}
+void BM_ColChgOp5StepMemcpy(benchmark::State& state) { Memcpy(state, 561 * 261 * 3); }
+
+void BM_FadeInScreenStep(benchmark::State& state) {
+  Enter();
+  FadeInScreen(3);
+  for (auto _ : state) {
+    Clock().AdvanceMs(100);
+    if (!FadeInScreen(1)) FadeInScreen(3);
+  }
+  GirlBackBuf(2);
+}
+void BM_FadeInScreenStepMemcpy(benchmark::State& state) { Memcpy(state, kSurfaceBytes); }
+
+void BM_TileRevealFrame(benchmark::State& state) {
+  Enter();
+  GirlBackBuf(1);
+  GirlClothAll(221, 1, 21);
+  for (auto _ : state) {
+    Clock().AdvanceMs(50);
+    if (!GirlClothAll(0, 3, 0)) {
+      state.PauseTiming();
+      GirlClothAll(221, 1, 21);
+      state.ResumeTiming();
+    }
+  }
+  GirlClothAll(0, 2, 0);
+  GirlBackBuf(2);
+}
+void BM_TileRevealFrameMemcpy(benchmark::State& state) { Memcpy(state, 390 * 500 * 3); }
+
+void BM_DimPictureBox(benchmark::State& state) {
+  Enter();
+  for (auto _ : state) {
+    Clock().AdvanceMs(150);
+    benchmark::DoNotOptimize(DimPictureBox());
+  }
+}
+void BM_DimPictureBoxMemcpy(benchmark::State& state) { Memcpy(state, 500 * 300 * 3); }
+
+}  // namespace
+
+BENCHMARK(BM_IventSeaMix)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IventSeaMixDecodeOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IventSeaMixMemcpy)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LandScapeMix)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LandScapeMixDecodeOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LandScapeMixMemcpy)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LandScapeMixMaskFilesOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ColChgOp5Step)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ColChgOp5StepMemcpy)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FadeInScreenStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FadeInScreenStepMemcpy)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TileRevealFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TileRevealFrameMemcpy)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DimPictureBox)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DimPictureBoxMemcpy)->Unit(benchmark::kMicrosecond);
+BENCHMARK_MAIN();

@@ -1,0 +1,75 @@
+// The ".maa" masks and the tile mask from outside files: a reader fills
+// exactly its block whatever the file's length, never past it.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "fuzz_support.h"
+#include "gfx/cross_fades.h"
+#include "gfx/girl_picture.h"
+
+namespace {
+
+// A folder of this process with a data/ subfolder, the current directory
+// while the fuzzer runs, removed at exit.
+struct MaskFolder {
+  std::string root =
+      (std::filesystem::temp_directory_path() / ("fuzz_masks_" + std::to_string(getpid()))).string();
+  MaskFolder() {
+    mkdir(root.c_str(), 0755);
+    mkdir((root + "/data").c_str(), 0755);
+    if (chdir(root.c_str()) != 0) __builtin_trap();
+  }
+  ~MaskFolder() {
+    std::remove((root + "/data/fuzz.maa").c_str());
+    std::remove((root + "/data/tmask.maa").c_str());
+    rmdir((root + "/data").c_str());
+    rmdir(root.c_str());
+  }
+};
+
+void WriteFile(const char* path, const uint8_t* data, size_t size) {
+  FILE* f = std::fopen(path, "wb");
+  if (!f) __builtin_trap();
+  if (size) std::fwrite(data, 1, size, f);
+  std::fclose(f);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static bool once = (FuzzInstallHeadless(), true);
+  static MaskFolder folder;
+  (void)once;
+  if (size == 0) return 0;
+  // The first byte picks the block: the mask sizes and a few odd ones.
+  static const size_t kBlocks[] = {kLandMaskW * kLandMaskH, kGirlMaskW * kGirlMaskH, 332 * 325,
+                                   kTileMaskBytes, 1, 64};
+  const size_t block = kBlocks[data[0] % 6];
+  WriteFile("data/fuzz.maa", data + 1, size - 1);
+  // An exact allocation: ASan sees any byte written past the block.
+  std::unique_ptr<uint8_t[]> mask(new uint8_t[block]);
+  if (!ReadMaskFile("./data/fuzz.maa", mask.get(), block)) __builtin_trap();
+  const size_t from = size - 1 < block ? size - 1 : block;
+  for (size_t i = 0; i < block; ++i) {
+    if (i < from && mask[i] != data[1 + i]) __builtin_trap();
+    if (i >= from && mask[i] != 0) __builtin_trap();
+    const int k = MaskWeight(mask[i]);
+    if (k < 0 || k > 10) __builtin_trap();
+  }
+  WriteFile("data/tmask.maa", data + 1, size - 1);
+  std::unique_ptr<TileMask> tiles(LoadTileMask("memory", "file"));
+  if (!tiles) __builtin_trap();
+  unsigned on = 0;
+  for (uint32_t f = 0; f < kTileFrames; ++f)
+    for (uint32_t x = 0; x < 700; x += 7)
+      for (uint32_t y = 0; y < 16; ++y) on += tiles->On(f, x, y);
+  (void)on;
+  return 0;
+}

@@ -1,0 +1,45 @@
+// Per-channel products of the fades, tabulated once per weight: each entry
+// is the same single- or double-precision product the formula takes, so a
+// lookup sum equals the direct arithmetic bit for bit.
+#pragma once
+
+#include <cstdint>
+
+#include "base/surfaces.h"
+
+template <typename T>
+struct BlendTable {
+  T first[256], second[256];
+  BlendTable(T weightFirst, T weightSecond) {
+    for (int v = 0; v < 256; ++v) {
+      first[v] = static_cast<T>(v) * weightFirst;
+      second[v] = static_cast<T>(v) * weightSecond;
+    }
+  }
+  // trunc(a x weightFirst + b x weightSecond)
+  uint8_t operator()(uint8_t a, uint8_t b) const {
+    return static_cast<uint8_t>(static_cast<int>(first[a] + second[b]));
+  }
+};
+
+// The same for every pair of bytes at once, for the large fades: one lookup
+// a channel instead of two products and a conversion.
+struct PairTable {
+  uint8_t value[256 * 256];
+  explicit PairTable(const BlendTable<float>& t) {
+    for (int a = 0; a < 256; ++a)
+      for (int b = 0; b < 256; ++b) value[a << 8 | b] = t(static_cast<uint8_t>(a), static_cast<uint8_t>(b));
+  }
+  uint8_t operator()(uint8_t a, uint8_t b) const { return value[a << 8 | b]; }
+};
+
+// The screen's back buffer, or null before the surfaces exist.
+inline uint8_t* BackBuffer() { return g_screen ? g_screen->pixels[kSurfBack] : nullptr; }
+inline uint8_t* BackupPage() { return g_screen ? g_screen->pixels[kSurfBackup] : nullptr; }
+inline void SetDrawnFlag() {
+  if (g_screen && g_screen->drawnFlag) *g_screen->drawnFlag = 1;
+}
+inline void AddDirty(int32_t left, int32_t top, int32_t right, int32_t bottom) {
+  RECT r{left, top, right, bottom};
+  AddDirtyRect(nullptr, &r);
+}

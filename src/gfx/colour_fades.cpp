@@ -1,0 +1,248 @@
+// The naming scene's colour fades and the prologue's pulsing fades.
+#include "base/report.h"
+#include "base/timer.h"
+#include "gfx/blend_tables.h"
+#include "gfx/blits.h"
+#include "gfx/cross_fades.h"
+#include "gfx/held_picture.h"
+#include "platform/big5.h"
+#include "text/text_slots.h"
+
+namespace {
+
+struct ColourFade {
+  DIBCLASS* holder = nullptr;
+  uint8_t loaded = 0;
+  double a = 1.0;  // screen weight
+  double b = 0.0;  // picture weight
+};
+ColourFade g_nf, g_nf2;
+
+constexpr int32_t kNfX = 130, kNfY = 200, kNfW = 532, kNfH = 327, kNfBlendW = 530;
+
+void BlendTextColours(double a, double b) {
+  static const uint8_t kTarget[6] = {50, 40, 15, 255, 120, 240};
+  for (TextSlotId id : {TextSlotId{0x40000001}, TextSlotId{1}}) {
+    TEXTSLOT t{};
+    if (!GetMyText(&t, id)) continue;
+    uint8_t c[6] = {t.faceR, t.faceG, t.faceB, t.shadowR, t.shadowG, t.shadowB};
+    for (int i = 0; i < 6; ++i) c[i] = static_cast<uint8_t>(static_cast<int>(c[i] * a + kTarget[i] * b));
+    PutSlot(id, c[0], c[1], c[2], c[3], c[4], c[5], t.s, t.x, t.y);
+  }
+}
+
+void StepColourFade(ColourFade& f, int32_t picture, bool texts, uint8_t mode) {
+  if (mode == 1) {
+    ReleaseHeld(f.holder);
+    f.loaded = 0;
+    return;
+  }
+  if (!f.loaded) {
+    const HoldMessages m{B5("ColChgNf DIBCLASS構築失敗"), B5("ColChgNf GetPNGCHUNKtoHIBMP失敗"),
+                         B5("ColChgNf GetLPHIBMP失敗")};
+    if (!HoldPicture(f.holder, picture, kNfW, kNfH, m)) {
+      f.loaded = 0;
+      return;
+    }
+    f.loaded = 1;
+  }
+  uint8_t* screen = BackBuffer();
+  const HIBMP* bmp = f.holder->GetLPHIBMP();
+  if (!screen || !bmp) return;
+  if (f.a <= static_cast<double>(0.2f)) {
+    f.a = 0;
+    f.b = 1;
+  }
+  const BlendTable<double> table(f.b, f.a);
+  for (int32_t y = 0; y < kNfH; ++y) {
+    uint8_t* d = screen + PixelOffset(kNfX, kNfY + y);
+    const uint8_t* p = PicPixel(*bmp, 0, y);
+    for (int32_t x = 0; x < kNfBlendW; ++x, d += 3, p += 3) {
+      d[0] = table(p[2], d[0]);
+      d[1] = table(p[1], d[1]);
+      d[2] = table(p[0], d[2]);
+    }
+  }
+  if (texts) BlendTextColours(f.a, f.b);
+  if (f.a == 0) {
+    RECT whole{};
+    if (BackupPage()) CopyScreenRect(BackupPage(), screen, &whole);
+    f.a = 1;
+    f.b = 0;
+    ReleaseHeld(f.holder);
+    f.loaded = 0;
+  } else {
+    f.a -= static_cast<double>(0.04f);
+    f.b += static_cast<double>(0.04f);
+  }
+  AddDirty(kNfX, kNfY, kNfX + kNfW, kNfY + kNfH);
+}
+
+// The weights (next, other) of a pulsing fade's step counter.
+struct PulseWeights {
+  double first, second;
+};
+PulseWeights PulseAt(uint8_t step, PulseWeights keep) {
+  switch (step) {
+    case 1: case 7: case 9: return {0.75, 0.25};
+    case 2: case 6: case 10: return {0.5, 0.5};
+    case 3: case 5: case 11: return {0.25, 0.75};
+    case 4: case 12: return {0, 1};
+    case 8: return {1, 0};
+    default: return keep;
+  }
+}
+
+struct Pulse {
+  DIBCLASS* holder[2] = {};  // the first and the second picture named
+  double w[2] = {1.0, 0.0};  // w60/w59 and w28/w27: (1, 0) at start
+  uint8_t step = 0;
+  uint32_t mark = 0;
+  uint8_t loaded = 0;
+};
+Pulse g_op2, g_op5;
+
+void ReleasePulse(Pulse& p) {
+  ReleaseHeld(p.holder[0]);
+  ReleaseHeld(p.holder[1]);
+}
+
+// Blends rows [y0, y1] and columns [x0, x1] of the screen from pictures
+// whose pixel (px, py) is screen (px + ox, py + oy).
+void BlendPulse(const HIBMP& a, double wa, const HIBMP& b, double wb, int32_t ox, int32_t oy,
+                int32_t x0, int32_t x1, int32_t y0, int32_t y1) {
+  uint8_t* screen = BackBuffer();
+  // The pulse weights are quarters summing to 1: trunc(a wa + b wb) is then
+  // exactly (qa a + qb b) / 4, which vectorizes.
+  const double qa = wa * 4, qb = wb * 4;
+  if (qa == static_cast<int>(qa) && qb == static_cast<int>(qb) && qa >= 0 && qb >= 0 && qa + qb == 4) {
+    const uint16_t ia = static_cast<uint16_t>(qa), ib = static_cast<uint16_t>(qb);
+    const size_t n = size_t(x1 - x0 + 1) * 3;
+    uint8_t row[kScreenW * 3];
+    for (int32_t y = y0; y <= y1; ++y) {
+      uint8_t* d = screen + PixelOffset(x0, y);
+      const uint8_t* pa = PicPixel(a, x0 - ox, y - oy);
+      const uint8_t* pb = PicPixel(b, x0 - ox, y - oy);
+      // Blend the row in the pictures' R G B order, then swap into B G R.
+      for (size_t i = 0; i < n; ++i)
+        row[i] = static_cast<uint8_t>(static_cast<uint16_t>(pa[i] * ia + pb[i] * ib) >> 2);
+      for (size_t i = 0; i < n; i += 3) {
+        d[i] = row[i + 2];
+        d[i + 1] = row[i + 1];
+        d[i + 2] = row[i];
+      }
+    }
+    return;
+  }
+  const BlendTable<double> table(wa, wb);
+  for (int32_t y = y0; y <= y1; ++y) {
+    uint8_t* d = screen + PixelOffset(x0, y);
+    const uint8_t* pa = PicPixel(a, x0 - ox, y - oy);
+    const uint8_t* pb = PicPixel(b, x0 - ox, y - oy);
+    for (int32_t x = x0; x <= x1; ++x, d += 3, pa += 3, pb += 3) {
+      d[0] = table(pa[2], pb[2]);
+      d[1] = table(pa[1], pb[1]);
+      d[2] = table(pa[0], pb[0]);
+    }
+  }
+}
+
+}  // namespace
+
+void ColChgNf(uint8_t mode) { StepColourFade(g_nf, 74, true, mode); }
+void ColChgNf2(uint8_t mode) { StepColourFade(g_nf2, 73, false, mode); }
+
+// Pictures 60 (holder 0, weight w60) and 59 (holder 1, weight w59).
+void ColChgOp2(int16_t mode) {
+  Pulse& p = g_op2;
+  switch (mode) {
+    case 1: {
+      const HoldMessages m{B5("ColChgOp2 DIBCLASS確保失敗"), B5("ColChgOp2 GetPNGCHUNKtoHIBMP失敗"),
+                           B5("ColChgOp2 GetLPHIBMP失敗")};
+      const int32_t pictures[2] = {60, 59};
+      for (int i = 0; i < 2; ++i) {
+        if (p.holder[i]) continue;
+        if (!HoldPicture(p.holder[i], pictures[i], 552, 300, m)) {
+          ReleasePulse(p);
+          return;
+        }
+      }
+      return;
+    }
+    case 2:
+      ReleasePulse(p);
+      return;
+    case 4: {
+      if (!BackBuffer() || !p.holder[0] || !p.holder[1]) return;
+      BlendPulse(*p.holder[1]->GetLPHIBMP(), p.w[1], *p.holder[0]->GetLPHIBMP(), p.w[0], 120, 113,
+                 120, 120 + 549, 113, 113 + 299);
+      AddDirty(120, 113, 672, 413);
+      if (TimeGate(&p.mark, 10)) ++p.step;
+      if (p.step == 13) {
+        p.step = 0;
+        p.mark = 0;
+        SetEffectSlot(0, 0);
+        ColChgOp2(2);
+        return;
+      }
+      const PulseWeights w = PulseAt(p.step, {p.w[0], p.w[1]});
+      p.w[0] = w.first;
+      p.w[1] = w.second;
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+// Pictures 28 (holder 0, weight w28) and 27 (holder 1, weight w27).
+uint8_t ColChgOp5(int16_t mode) {
+  Pulse& p = g_op5;
+  switch (mode) {
+    case 1: {
+      if (p.loaded) {
+        ReportError("%s", B5("ColChgOp5 DIBCLASS２重確保"));
+        return 0;
+      }
+      const HoldMessages m{B5("ColChgOp5 DIBCLASS確保失敗"), B5("ColChgOp5 GetPNGCHUNKtoHIBMP失敗"),
+                           B5("ColChgOp5 GetLPHIBMP失敗")};
+      if (!HoldPicture(p.holder[1], 27, 800, 600, m) || !HoldPicture(p.holder[0], 28, 800, 600, m)) {
+        ReleasePulse(p);
+        return 0;
+      }
+      DirectPng2(27, 800, 600, 0, 0, 2);
+      p.loaded = 1;
+      return 1;
+    }
+    case 2: {
+      if (!p.loaded) {
+        ReportError("%s", B5("ColChgOp5 未LOAD"));
+        return 0;
+      }
+      if (BackBuffer())
+        BlendPulse(*p.holder[0]->GetLPHIBMP(), p.w[0], *p.holder[1]->GetLPHIBMP(), p.w[1], 0, 0,
+                   100, 660, 200, 460);
+      // Both ends of the blended area are included; the rectangle's are not.
+      AddDirty(100, 200, 661, 461);
+      if (TimeGate(&p.mark, 15)) ++p.step;
+      if (p.step == 13) {
+        p.step = 0;
+        p.mark = 0;
+        ReleasePulse(p);
+        p.loaded = 0;
+        SetEffectSlot(0, 1);
+        return 1;
+      }
+      const PulseWeights w = PulseAt(p.step, {p.w[0], p.w[1]});
+      p.w[0] = w.first;
+      p.w[1] = w.second;
+      return 1;
+    }
+    case 3:
+      ReleasePulse(p);
+      p.loaded = 0;
+      return 0;
+    default:
+      return 0;
+  }
+}

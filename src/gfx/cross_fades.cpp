@@ -1,0 +1,181 @@
+// The season fades of the event picture and the landscape window.
+#include "gfx/cross_fades.h"
+
+#include <cstdlib>
+#include <memory>
+#include <new>
+
+#include "base/report.h"
+#include "gfx/blend_tables.h"
+#include "gfx/held_picture.h"
+#include "gfx/pic_kind.h"
+#include "gfx/girl_picture.h"
+#include "platform/big5.h"
+#include "sim/calendar.h"
+
+namespace {
+
+uint16_t g_landFrom = 0, g_landTo = 0, g_landLastStep = 0;
+
+constexpr int32_t kEventX = 30, kEventY = 338, kEventW = 260, kEventH = 180;
+constexpr int32_t kLandX = 18, kLandY = 91;
+constexpr int32_t kGirlX = 32, kGirlY = 51;
+
+HoldMessages Messages(const char* create, const char* decode, const char* pixels) {
+  return {create, decode, pixels};
+}
+
+void ReleaseWork() {
+  for (DIBCLASS*& h : g_workPic) ReleaseHeld(h);
+}
+
+// The fade of two pictures' pixel into a screen pixel (B G R).
+template <typename Table>
+inline void FadePixel(const Table& t, const uint8_t* a, const uint8_t* b, uint8_t* d) {
+  d[0] = t(a[2], b[2]);
+  d[1] = t(a[1], b[1]);
+  d[2] = t(a[0], b[0]);
+}
+
+}  // namespace
+
+float SeasonFadeWeight(uint32_t step) {
+  if (step >= 28) step = 30;
+  if (step == 0) step = 1;
+  return static_cast<float>(step) * (1.0f / 30.0f);
+}
+
+bool IventSeaMix(uint16_t from, uint16_t to, uint32_t step) {
+  const HoldMessages m = Messages(B5("IventSeaMix DIBCLASS確保失敗"),
+                                  B5("IventSeaMix GetPNGCHUNKtoHIBMP失敗"),
+                                  B5("IventSeaMix GetLPHIBMP失敗"));
+  const HIBMP* a = HoldPicture(g_workPic[0], from, kEventW, kEventH, m);
+  const HIBMP* b = a ? HoldPicture(g_workPic[1], to, kEventW, kEventH, m) : nullptr;
+  uint8_t* screen = BackBuffer();
+  if (!a || !b || !screen) {
+    ReleaseWork();
+    return false;
+  }
+  if (kEventX + kEventW > kScreenW || kEventY + kEventH > kScreenH) {
+    AfxMessageBox(B5("IventSeaMix Err 畫面以外的資料非法轉送"));
+    ReleaseWork();
+    return false;
+  }
+  const float t = SeasonFadeWeight(step);
+  const BlendTable<float> table(1.0f - t, t);
+  for (int32_t y = 0; y < kEventH; ++y) {
+    uint8_t* d = screen + PixelOffset(kEventX, kEventY + y);
+    const uint8_t* pa = PicPixel(*a, 0, y);
+    const uint8_t* pb = PicPixel(*b, 0, y);
+    for (int32_t x = 0; x < kEventW; ++x, d += 3, pa += 3, pb += 3) FadePixel(table, pa, pb, d);
+  }
+  SetDrawnFlag();
+  ReleaseWork();
+  // Without it the area stays stale until something else repaints.
+  AddDirty(kEventX, kEventY, kEventX + kEventW, kEventY + kEventH);
+  return true;
+}
+
+bool LandScapeMix(uint16_t from, uint16_t to, uint16_t step, uint8_t mode) {
+  if (step == 255) {
+    from = g_landFrom;
+    to = g_landTo;
+    step = g_calendar.day;
+  } else {
+    g_landFrom = from;
+    if (step == 254) {
+      g_landTo = to;
+      return true;
+    }
+    g_landLastStep = step;
+    g_landTo = to;
+  }
+  if (from < 203 || from > 208 || to < 203 || to > 208 || step < 1 || step > 31) return false;
+
+  const HoldMessages m = Messages(B5("LandScapeMix DIBCLASS確保失敗"),
+                                  B5("LandScapeMix GetPNGCHUNKtoHIBMP失敗"),
+                                  B5("LandScapeMix GetLPHIBMP失敗"));
+  const HIBMP* a = HoldPicture(g_workPic[0], from, kLandMaskW, kLandMaskH, m);
+  const HIBMP* b = a ? HoldPicture(g_workPic[1], to, kLandMaskW, kLandMaskH, m) : nullptr;
+  if (!a || !b) {
+    ReleaseWork();
+    return false;
+  }
+  std::unique_ptr<uint8_t[]> window(new (std::nothrow) uint8_t[kLandMaskW * kLandMaskH]());
+  if (!window) {
+    ReportError("%s", B5("LandScapeMix mask記憶體取得失敗"));
+    ReleaseWork();
+    return false;
+  }
+  if (mode != 0) {
+    const char* path = mode == 1 ? "./data/bgmask2.maa" : "./data/bgmask.maa";
+    if (!ReadMaskFile(path, window.get(), kLandMaskW * kLandMaskH)) {
+      ReportError("%s", B5("LandScapeMix mask開啟失敗"));
+      ReleaseWork();
+      return false;
+    }
+  }
+  uint8_t* screen = BackBuffer();
+  if (!screen) {
+    ReleaseWork();
+    return false;
+  }
+  std::unique_ptr<uint8_t[]> outline(new (std::nothrow) uint8_t[kGirlMaskW * kGirlMaskH]());
+  if (!outline) {
+    ReportError("%s", B5("LandScapeMix G mask記憶體取得失敗"));
+    ReleaseWork();
+    return false;
+  }
+  // A dress or expression outside its range names no mask: she is left out.
+  const HIBMP* girl = nullptr;
+  if (mode != 0 && g_girlStage >= 1 && g_girlStage <= 8 && g_girlseason >= 1 &&
+      g_girlseason <= 4 && g_girlcondi >= 1 && g_girlcondi <= 3) {
+    char path[32];
+    GirlMaskPath(path, sizeof path, g_girlStage, g_girlseason);
+    if (!ReadMaskFile(path, outline.get(), kGirlMaskW * kGirlMaskH)) {
+      ReportError("%s", B5("LandScapeMix mask開啟失敗"));
+      ReleaseWork();
+      return false;
+    }
+    const int32_t n = 208 + 12 * (g_girlStage - 1) + g_girlseason + 4 * (g_girlcondi - 1);
+    girl = HoldPicture(g_workPic[2], n, kGirlMaskW, kGirlMaskH, m);
+    if (!girl) {
+      ReleaseWork();
+      return false;
+    }
+  }
+  const std::unique_ptr<PairTable> table(
+      new (std::nothrow) PairTable(BlendTable<float>(1.0f - SeasonFadeWeight(step), SeasonFadeWeight(step))));
+  if (!table) {
+    ReportError("%s", B5("LandScapeMix mask記憶體取得失敗"));
+    ReleaseWork();
+    return false;
+  }
+  // Each pixel depends on its own sources only, so rows and columns may be
+  // walked in memory order.
+  for (int32_t y = 0; y < static_cast<int32_t>(kLandMaskH); ++y) {
+    const uint8_t* wrow = window.get() + size_t{kLandMaskH - 1 - static_cast<uint32_t>(y)} * kLandMaskW;
+    const int32_t gy = y + (kLandY - kGirlY);
+    const uint8_t* orow = outline.get() + size_t{kGirlMaskH - 1 - static_cast<uint32_t>(gy)} * kGirlMaskW;
+    uint8_t* d = screen + PixelOffset(kLandX, kLandY + y);
+    const uint8_t* pa = PicPixel(*a, 0, y);
+    const uint8_t* pb = PicPixel(*b, 0, y);
+    const uint8_t* pg = girl ? PicPixel(*girl, 0, gy) : nullptr;
+    for (int32_t x = 0; x < static_cast<int32_t>(kLandMaskW); ++x, d += 3, pa += 3, pb += 3) {
+      if (wrow[x] != 0) continue;
+      FadePixel(*table, pa, pb, d);
+      if (!girl || x < 114) continue;
+      const int32_t gx = x + (kLandX - kGirlX);
+      const int k = MaskWeight(orow[gx]);
+      if (k == 0) continue;
+      const uint8_t* p = pg + 3 * gx;
+      d[0] = static_cast<uint8_t>((p[2] * k + d[0] * (10 - k)) / 10);
+      d[1] = static_cast<uint8_t>((p[1] * k + d[1] * (10 - k)) / 10);
+      d[2] = static_cast<uint8_t>((p[0] * k + d[2] * (10 - k)) / 10);
+    }
+  }
+  SetDrawnFlag();
+  ReleaseWork();
+  AddDirty(kLandX, kLandY, kLandX + kLandMaskW, kLandY + kLandMaskH);
+  return true;
+}

@@ -1,0 +1,328 @@
+// The daughter's picture: choosing it, the tile-by-tile dress change and
+// the background buffer it is blended with.
+#include "gfx/girl_picture.h"
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <new>
+
+#include "base/report.h"
+#include "base/timer.h"
+#include "gfx/blend_tables.h"
+#include "gfx/cross_fades.h"
+#include "gfx/held_picture.h"
+#include "platform/big5.h"
+#include "sim/calendar.h"
+
+uint16_t g_girlseason = 1;
+uint16_t g_girlcondi = 1;
+uint8_t g_girlInstant = 0;
+
+namespace {
+
+constexpr int32_t kGirlX = 32, kGirlY = 51;
+constexpr uint32_t kColFirst = 100, kColLast = 489;
+constexpr size_t kBackBytes = size_t{kGirlMaskW} * kGirlMaskH * 3;
+
+uint8_t g_grown = 0;
+
+struct ClothChange {
+  DIBCLASS* holder = nullptr;
+  uint8_t* outline = nullptr;
+  TileMask* tiles = nullptr;
+  uint8_t loaded = 0;
+  uint32_t mark = 0;
+} g_cloth;
+
+uint8_t* g_backBuf = nullptr;
+bool g_backBufReported = false;
+
+void ReleaseCloth() {
+  ReleaseHeld(g_cloth.holder);
+  delete[] g_cloth.outline;
+  g_cloth.outline = nullptr;
+  delete g_cloth.tiles;
+  g_cloth.tiles = nullptr;
+  g_cloth.loaded = 0;
+}
+
+bool ValidMaskCode(uint8_t code) {
+  return code / 10 >= 1 && code / 10 <= 8 && code % 10 >= 1 && code % 10 <= 4;
+}
+
+// The outline mask of a mask code (tens: stage, units: dress), or null.
+uint8_t* ReadOutline(uint8_t code, const char* memoryMessage, const char* fileMessage) {
+  auto* mask = new (std::nothrow) uint8_t[size_t{kGirlMaskW} * kGirlMaskH];
+  if (!mask) {
+    ReportError("%s", memoryMessage);
+    return nullptr;
+  }
+  char path[32];
+  GirlMaskPath(path, sizeof path, code / 10, code % 10);
+  if (!ValidMaskCode(code) || !ReadMaskFile(path, mask, size_t{kGirlMaskW} * kGirlMaskH)) {
+    ReportError("%s", fileMessage);
+    delete[] mask;
+    return nullptr;
+  }
+  return mask;
+}
+
+inline bool IsKeyGreen(const uint8_t* p) { return p[0] == 0 && p[1] == 255 && p[2] == 0; }
+
+// The pixel rule at picture column c, row r counted from the bottom.
+inline void GirlPixel(const HIBMP& pic, const uint8_t* outline, const uint8_t* back, uint8_t* screen,
+                      uint32_t c, uint32_t r) {
+  const uint32_t row = kGirlMaskH - 1 - r;
+  const uint8_t m = outline[size_t{r} * kGirlMaskW + c];
+  uint8_t* d = screen + PixelOffset(kGirlX + static_cast<int>(c), kGirlY + static_cast<int>(row));
+  const uint8_t* p = PicPixel(pic, c, row);
+  const uint8_t* b = back + (size_t{row} * kGirlMaskW + c) * 3;
+  if (m == 255) {
+    d[0] = p[2];
+    d[1] = p[1];
+    d[2] = p[0];
+    return;
+  }
+  const bool green = IsKeyGreen(b);
+  if (m == 0) {
+    if (!green) std::memcpy(d, b, 3);
+    return;
+  }
+  const int k = MaskWeight(m);
+  const uint8_t pb[3] = {p[2], p[1], p[0]};
+  for (int i = 0; i < 3; ++i) {
+    const int under = green ? 255 : b[i];
+    d[i] = static_cast<uint8_t>((pb[i] * k + under * (10 - k)) / 10);
+  }
+}
+
+}  // namespace
+
+LandscapePair MonthLandscapes(uint16_t month, uint16_t day) {
+  switch (month) {
+    case 1: case 2: return {208, 208};
+    case 3: return {208, 203};
+    case 4: case 5: return {203, 203};
+    case 6: return {203, 204};
+    case 7: case 8: return {204, 204};
+    case 9: return {204, 205};
+    case 10: return {205, 206};
+    case 11: return {206, 207};
+    case 12: return day < 24 ? LandscapePair{207, 207} : LandscapePair{208, 208};
+    default: return {203, 203};
+  }
+}
+
+void GirlPicSelect(uint16_t stage) {
+  if (stage == 0 || stage > 8) {
+    ReportErrorUtf8("予期オセgirl值(%d)", stage);
+    return;
+  }
+  if (g_girlseason == 0 || g_girlseason > 4) {
+    ReportErrorUtf8("予期オセg_girlseason值(%d)", g_girlseason);
+    return;
+  }
+  if (g_girlcondi == 0 || g_girlcondi > 3) {
+    ReportErrorUtf8("予期オセg_girlcondi值(%d)", g_girlcondi);
+    return;
+  }
+  g_grown = stage > 5 ? 1 : 0;
+  const uint32_t picture = 209 + 12 * (stage - 1) + 4 * (g_girlcondi - 1) + (g_girlseason - 1);
+  const uint8_t code = static_cast<uint8_t>(10 * stage + g_girlseason);
+  GirlClothAll(picture, 1, code);
+}
+
+uint8_t IsGirlGrown() { return g_grown; }
+
+uint8_t GirlClothAll(uint32_t picture, int16_t mode, uint8_t maskCode) {
+  // The instant redraw stands only for a start with a real picture and mask.
+  if (g_girlInstant == 1 && mode == 1 && picture >= 209 && picture <= 304 && ValidMaskCode(maskCode))
+    return GirlClothInstant(picture, maskCode);
+  switch (mode) {
+    case 1: {
+      if (g_cloth.loaded) return 0;
+      const HoldMessages m{B5("DirectPngM DIBCLASS確保失敗"), B5("DirectPngM GetPNGCHUNKtoHIBMP失敗"),
+                           B5("DirectPngM GetPNGCHUNKtoHIBMP失敗")};
+      if (!HoldPicture(g_cloth.holder, static_cast<int32_t>(picture), kColLast + 1, kGirlMaskH, m)) return 0;
+      g_cloth.outline = ReadOutline(maskCode, B5("DirectPngM Err mask記憶體確保失敗"),
+                                    B5("DirectPngM Err mask檔案開啟失敗"));
+      if (g_cloth.outline)
+        g_cloth.tiles = LoadTileMask(B5("GirlClothAll Err tmask記憶體確保失敗"),
+                                     B5("GirlClothAll Err tmask檔案開啟失敗"));
+      if (!g_cloth.tiles) {
+        ReleaseCloth();
+        return 0;
+      }
+      SetEffectSlot(1, 2);
+      g_cloth.loaded = 1;
+      return 1;
+    }
+    case 2:
+      if (g_cloth.loaded) {
+        ReleaseCloth();
+        SetEffectSlot(0, 2);
+      }
+      return 1;
+    case 3: {
+      if (!g_cloth.loaded) {
+        ReportError("%s", B5("GirlClothAll 未載入的TILEMIX"));
+        return 0;
+      }
+      if (!TimeGate(&g_cloth.mark, 5)) return 1;
+      const HIBMP* pic = g_cloth.holder ? g_cloth.holder->GetLPHIBMP() : nullptr;
+      if (!pic || !pic->pixels) {
+        ReportError("%s", B5("GirlClothAll Err GetLPHIBMP失敗"));
+        ReleaseCloth();
+        SetEffectSlot(0, 2);
+        return 0;
+      }
+      const uint8_t* back = GirlBackBuf(3);
+      uint8_t* screen = BackBuffer();
+      if (!back || !screen) return 0;
+      uint32_t v = GetEffectSlot(2);
+      if (v >= 1 && v <= kTileFrames) {
+        // Only the tile columns that switch in this frame: a twentieth of the area.
+        for (uint32_t r = 0; r < kGirlMaskH; ++r)
+          for (uint32_t tx = 0; tx < 8; ++tx) {
+            if (!g_cloth.tiles->On(v - 1, tx, r)) continue;
+            const uint32_t first = kColFirst + (tx + 8 - kColFirst % 8) % 8;
+            for (uint32_t c = first; c <= kColLast; c += 8) GirlPixel(*pic, g_cloth.outline, back, screen, c, r);
+          }
+      }
+      ++v;
+      if (v > kTileFrames) {
+        v = 0;
+        ReleaseCloth();
+      }
+      SetEffectSlot(static_cast<uint8_t>(v), 2);
+      AddDirty(kGirlX, kGirlY, kGirlX + 600, kGirlY + 500);
+      return v == 0 ? 0 : 1;
+    }
+    default:
+      return 0;
+  }
+}
+
+uint8_t GirlClothInstant(uint32_t picture, uint8_t maskCode) {
+  DIBCLASS* holder = nullptr;
+  const HoldMessages m{B5("GirlClothInstant DIBCLASS確保失敗"),
+                       B5("GirlClothInstant GetPNGCHUNKtoHIBMP失敗"),
+                       B5("GirlClothInstant GetLPHIBMP失敗")};
+  const HIBMP* pic = HoldPicture(holder, static_cast<int32_t>(picture), kColLast + 1, kGirlMaskH, m);
+  if (!pic) return 0;
+  std::unique_ptr<uint8_t[]> outline(ReadOutline(maskCode, B5("GirlClothInstant mask記憶體確保失敗"),
+                                                 B5("GirlClothInstant mask檔案開啟失敗")));
+  const uint8_t* back = outline ? GirlBackBuf(3) : nullptr;
+  uint8_t* screen = BackBuffer();
+  if (!back || !screen) {
+    ReleaseHeld(holder);
+    return 0;
+  }
+  for (uint32_t r = 0; r < kGirlMaskH; ++r)
+    for (uint32_t c = kColFirst; c <= kColLast; ++c) GirlPixel(*pic, outline.get(), back, screen, c, r);
+  AddDirty(kGirlX, kGirlY, kGirlX + 600, kGirlY + 500);
+  ReleaseHeld(holder);
+  return 1;
+}
+
+namespace {
+
+// The corner under the calendar panel: row i (y = 132 + i) keeps the screen
+// from x = 188 - n to 187.
+constexpr int kCornerKeep[14] = {6, 7, 9, 10, 11, 12, 14, 16, 17, 18, 19, 20, 21, 22};
+
+bool CornerIsGreen(int32_t x, int32_t y) {
+  if (x >= 188 || y >= 146) return false;
+  if (x < 164 || y < 132) return true;
+  return x < 188 - kCornerKeep[y - 132];
+}
+
+void CaptureBack() {
+  delete[] g_backBuf;
+  g_backBuf = new (std::nothrow) uint8_t[kBackBytes];
+  if (!g_backBuf) {
+    ReportError("%s", B5("GirlBackBuf 記憶體確保失敗"));
+    return;
+  }
+  g_backBufReported = false;
+  const uint8_t* screen = BackBuffer();
+  for (int32_t row = 0; row < 500; ++row) {
+    uint8_t* d = g_backBuf + size_t(row) * kGirlMaskW * 3;
+    for (int32_t col = 0; col < 600; ++col, d += 3) {
+      const int32_t x = kGirlX + col, y = kGirlY + row;
+      if (!screen || CornerIsGreen(x, y)) {
+        d[0] = 0;
+        d[1] = 255;
+        d[2] = 0;
+      } else {
+        std::memcpy(d, screen + PixelOffset(x, y), 3);
+      }
+    }
+  }
+}
+
+void RebuildLandscapeWindow() {
+  const LandscapePair pair = MonthLandscapes(g_calendar.month, g_calendar.day);
+  DIBCLASS* from = nullptr;
+  DIBCLASS* to = nullptr;
+  const HoldMessages m{B5("GirlBackBuf DIBCLASS確保失敗"), B5("GirlBackBuf GetPNGCHUNKtoHIBMP失敗"),
+                       B5("GirlBackBuf GetLPHIBMP失敗")};
+  std::unique_ptr<uint8_t[]> mask(new (std::nothrow) uint8_t[kLandMaskW * kLandMaskH]);
+  if (!mask) {
+    ReportError("%s", B5("GirlBackBuf DIBCLASS確保失敗"));
+    return;
+  }
+  const HIBMP* a = HoldPicture(from, pair.from, kLandMaskW, kLandMaskH, m);
+  const HIBMP* b = a ? HoldPicture(to, pair.to, kLandMaskW, kLandMaskH, m) : nullptr;
+  if (b && !ReadMaskFile("./data/bgmask2.maa", mask.get(), kLandMaskW * kLandMaskH)) {
+    ReportError("%s", B5("GirlBackBuf GetLPHIBMP失敗"));
+    b = nullptr;
+  }
+  if (b) {
+    const uint16_t day = g_calendar.day;
+    const uint32_t u = day == 0 ? 1 : day >= 28 ? 30 : day;
+    const float f = static_cast<float>(u) / 30.0f;
+    const BlendTable<float> table(f, 1.0f - f);
+    for (uint32_t r = 0; r < kLandMaskH; ++r) {
+      const uint8_t* mrow = mask.get() + size_t{kLandMaskH - 1 - r} * kLandMaskW;
+      for (uint32_t c = 14; c < kLandMaskW; ++c) {
+        if (mrow[c] != 0) continue;
+        uint8_t* d = g_backBuf + (size_t{r + 40} * kGirlMaskW + (c - 14)) * 3;
+        const uint8_t* pf = PicPixel(*a, c, r);
+        const uint8_t* pt = PicPixel(*b, c, r);
+        d[0] = table(pt[2], pf[2]);
+        d[1] = table(pt[1], pf[1]);
+        d[2] = table(pt[0], pf[0]);
+      }
+    }
+  }
+  ReleaseHeld(from);
+  ReleaseHeld(to);
+}
+
+}  // namespace
+
+uint8_t* GirlBackBuf(uint8_t mode) {
+  switch (mode) {
+    case 1:
+      CaptureBack();
+      return nullptr;
+    case 2:
+      delete[] g_backBuf;
+      g_backBuf = nullptr;
+      return nullptr;
+    case 3:
+      // Asked every frame while a change waits for it: say it once.
+      if (!g_backBuf && !g_backBufReported) {
+        ReportError("%s", B5("GirlBackBuf 記憶體未確保"));
+        g_backBufReported = true;
+      }
+      return g_backBuf;
+    case 4:
+      if (g_backBuf) RebuildLandscapeWindow();
+      return nullptr;
+    default:
+      return nullptr;
+  }
+}

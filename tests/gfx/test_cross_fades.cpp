@@ -1,0 +1,275 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "base/surfaces.h"
+#include "base/timer.h"
+#include "gfx/archive.h"
+#include "gfx/cross_fades.h"
+#include "gfx/girl_picture.h"
+#include "gfx/pic_kind.h"
+#include "picture_fixture.h"
+#include "sim/calendar.h"
+#include "text/text_slots.h"
+
+using qvtest::Box4;
+using qvtest::Corners;
+using qvtest::BoxTexts;
+using qvtest::Numbered;
+using qvtest::PictureFolder;
+using qvtest::Plain;
+using qvtest::Png;
+using qvtest::Rgb;
+using sampledata::RgbImage;
+
+namespace {
+
+class CrossFadeTest : public qvtest::ScreenFixture {
+ protected:
+  void TearDown() override {
+    g_girlStage = 0;
+    g_girlseason = 1;
+    g_girlcondi = 1;
+  }
+};
+
+// The same channel arithmetic in double precision, for the cases where the
+// routine's single precision must differ from it.
+int DoubleFade(int from, int to, int step) {
+  const double t = step / 30.0;
+  return static_cast<int>(from * (1 - t) + to * t);
+}
+
+TEST(SeasonFade, WeightClampsTheStep) {
+  EXPECT_EQ(SeasonFadeWeight(0), SeasonFadeWeight(1));
+  EXPECT_EQ(SeasonFadeWeight(28), 1.0f);
+  EXPECT_EQ(SeasonFadeWeight(31), 1.0f);
+  EXPECT_EQ(SeasonFadeWeight(15), 15 * (1.0f / 30.0f));
+}
+
+TEST_F(CrossFadeTest, IventSeaMixBlendsInSinglePrecision) {
+  RgbImage a = Plain(260, 180, 10, 3, 200);
+  RgbImage b = Plain(260, 180, 40, 3, 0);
+  a.Set(259, 179, 0, 0, 0);
+  b.Set(259, 179, 255, 255, 255);
+  PictureFolder folder(Numbered({{42, a}, {43, b}}));
+  struct Case {
+    uint32_t step;
+    Rgb topLeft;
+    Rgb bottomRight;
+  };
+  // Step 1: (10, 40) gives 10 where double gives 11, (3, 3) gives 2.
+  const Case cases[] = {{0, {10, 2, 193}, {8, 8, 8}},
+                        {1, {10, 2, 193}, {8, 8, 8}},
+                        {15, {25, 3, 100}, {127, 127, 127}},
+                        {28, {40, 3, 0}, {255, 255, 255}},
+                        {31, {40, 3, 0}, {255, 255, 255}}};
+  EXPECT_EQ(DoubleFade(10, 40, 1), 11);
+  EXPECT_EQ(DoubleFade(3, 3, 1), 3);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.step);
+    g_dirtyRect = DirtyRect{800, 600, 0, 0, 0};
+    ASSERT_TRUE(IventSeaMix(42, 43, c.step));
+    EXPECT_EQ(At(kSurfBack, 30, 338), c.topLeft);
+    EXPECT_EQ(At(kSurfBack, 289, 517), c.bottomRight);
+    EXPECT_EQ(At(kSurfBack, 29, 338), (Rgb{1, 2, 3}));
+    EXPECT_EQ(At(kSurfBack, 290, 517), (Rgb{1, 2, 3}));
+    EXPECT_EQ(Corners(Dirty()), (Box4{30, 338, 290, 518}));
+  }
+  for (DIBCLASS* h : g_workPic) EXPECT_EQ(h, nullptr);
+}
+
+TEST_F(CrossFadeTest, IventSeaMixRefusesASmallPicture) {
+  PictureFolder folder(Numbered({{42, Plain(260, 180, 1, 1, 1)}, {43, Plain(256, 180, 1, 1, 1)}}));
+  const auto before = Copy(kSurfBack);
+  EXPECT_FALSE(IventSeaMix(42, 43, 5));
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{"IventSeaMix GetLPHIBMP失敗"});
+  EXPECT_EQ(Copy(kSurfBack), before);
+  for (DIBCLASS* h : g_workPic) EXPECT_EQ(h, nullptr);
+}
+
+// Landscapes 203 to 208 in distinct reds; the daughter's picture 209 white.
+class LandscapeTest : public CrossFadeTest {
+ protected:
+  void SetUp() override {
+    CrossFadeTest::SetUp();
+    std::map<int, RgbImage> pictures;
+    for (int n = 203; n <= 208; ++n) pictures[n] = Plain(500, 420, static_cast<uint8_t>(20 * (n - 200)), 0, 0);
+    pictures[209] = Plain(600, 500, 250, 250, 250);
+    folder_ = std::make_unique<PictureFolder>(Numbered(pictures));
+    std::vector<uint8_t> bg(500 * 420, 0);
+    // bgmask keeps the landscape's top-left pixel (its file row is the last).
+    bg[419 * 500 + 0] = 1;
+    folder_->WriteFile("data/bgmask.maa", bg);
+    folder_->WriteFile("data/bgmask2.maa", std::vector<uint8_t>(500 * 420, 0));
+    // Her outline: the bottom row of her picture (file row 0) at 255, 254,
+    // 26, 25 from her column 100 on.
+    std::vector<uint8_t> outline(600 * 500, 0);
+    const uint8_t values[] = {255, 254, 26, 25};
+    for (int i = 0; i < 4; ++i) outline[100 + i] = values[i];
+    outline[99] = 255;  // left of the laid-over columns
+    folder_->WriteFile("data/mk10_01.maa", outline);
+    g_calendar.day = 15;
+  }
+  std::unique_ptr<PictureFolder> folder_;
+};
+
+TEST_F(LandscapeTest, HalfWayOverTheWholeWindow) {
+  ASSERT_TRUE(LandScapeMix(204, 205, 15, 0));
+  // 80 and 100 at t = 0.5.
+  EXPECT_EQ(At(kSurfBack, 18, 91), (Rgb{90, 0, 0}));
+  EXPECT_EQ(At(kSurfBack, 517, 510), (Rgb{90, 0, 0}));
+  EXPECT_EQ(At(kSurfBack, 17, 91), (Rgb{1, 2, 3}));
+  EXPECT_EQ(At(kSurfBack, 518, 510), (Rgb{1, 2, 3}));
+  EXPECT_EQ(Corners(Dirty()), (Box4{18, 91, 518, 511}));
+  EXPECT_EQ(*g_screen->drawnFlag, 1);
+}
+
+TEST_F(LandscapeTest, WindowMaskAndTheDaughterOverIt) {
+  g_girlStage = 1;
+  ASSERT_TRUE(LandScapeMix(204, 205, 15, 2));
+  EXPECT_EQ(At(kSurfBack, 18, 91), (Rgb{1, 2, 3})) << "bgmask keeps this pixel";
+  EXPECT_EQ(At(kSurfBack, 19, 91), (Rgb{90, 0, 0}));
+  // Her bottom row is screen row 550, beyond the landscape: nothing there.
+  EXPECT_EQ(At(kSurfBack, 132, 550), (Rgb{1, 2, 3}));
+  for (DIBCLASS* h : g_workPic) EXPECT_EQ(h, nullptr);
+}
+
+TEST_F(LandscapeTest, DaughterBlendsThroughHerOutline) {
+  // Her rows 40 to 459 lie over the landscape: put the outline on row 459
+  // (file row 40), which is landscape row 419, screen row 510.
+  std::vector<uint8_t> outline(600 * 500, 0);
+  const uint8_t values[] = {255, 254, 26, 25};
+  for (int i = 0; i < 4; ++i) outline[40 * 600 + 100 + i] = values[i];
+  outline[40 * 600 + 99] = 255;
+  folder_->WriteFile("data/mk10_01.maa", outline);
+  g_girlStage = 1;
+  ASSERT_TRUE(LandScapeMix(204, 204, 15, 1));
+  const uint8_t land = 80;
+  struct Probe {
+    int x;
+    Rgb rgb;
+  };
+  const Probe probes[] = {{132, {250, 250, 250}},
+                          {133, {(250 * 9 + land) / 10, 225, 225}},
+                          {134, {(250 + land * 9) / 10, 25, 25}},
+                          {135, {land, 0, 0}},
+                          {131, {land, 0, 0}}};
+  for (const Probe& p : probes) {
+    SCOPED_TRACE(p.x);
+    EXPECT_EQ(At(kSurfBack, p.x, 510), p.rgb);
+  }
+}
+
+TEST_F(LandscapeTest, RememberedPairAndRefusals) {
+  const auto untouched = Copy(kSurfBack);
+  EXPECT_TRUE(LandScapeMix(206, 207, 254, 0));
+  EXPECT_EQ(Copy(kSurfBack), untouched);
+  EXPECT_FALSE(g_dirtyRect.set);
+  g_calendar.day = 28;
+  ASSERT_TRUE(LandScapeMix(0, 0, 255, 0));
+  EXPECT_EQ(At(kSurfBack, 18, 91), (Rgb{140, 0, 0})) << "207 whole from the 28th";
+
+  FillSurface(kSurfBack, 1, 2, 3);
+  g_dirtyRect = DirtyRect{800, 600, 0, 0, 0};
+  const auto before = Copy(kSurfBack);
+  EXPECT_FALSE(LandScapeMix(202, 203, 5, 0));
+  EXPECT_FALSE(LandScapeMix(203, 204, 0, 0));
+  EXPECT_FALSE(LandScapeMix(203, 204, 32, 0));
+  EXPECT_EQ(Copy(kSurfBack), before);
+  EXPECT_TRUE(BoxTexts().empty());
+}
+
+TEST_F(LandscapeTest, MissingMasksFailCleanly) {
+  std::remove("data/bgmask.maa");
+  const auto before = Copy(kSurfBack);
+  EXPECT_FALSE(LandScapeMix(204, 205, 15, 2));
+  std::remove("data/mk10_01.maa");
+  g_girlStage = 1;
+  EXPECT_FALSE(LandScapeMix(204, 205, 15, 1));
+  EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"LandScapeMix mask開啟失敗", "LandScapeMix mask開啟失敗"}));
+  EXPECT_EQ(Copy(kSurfBack), before);
+  for (DIBCLASS* h : g_workPic) EXPECT_EQ(h, nullptr);
+}
+
+TEST(MaskFile, ShortLongAndMissingFiles) {
+  PictureFolder folder({Png(Plain(4, 1, 0, 0, 0))});
+  folder.WriteFile("data/short.maa", {7, 7, 7});
+  folder.WriteFile("data/long.maa", std::vector<uint8_t>(20, 9));
+  std::vector<uint8_t> block(8, 0xEE);
+  EXPECT_TRUE(ReadMaskFile("./data/short.maa", block.data(), block.size()));
+  EXPECT_EQ(block, (std::vector<uint8_t>{7, 7, 7, 0, 0, 0, 0, 0}));
+  std::vector<uint8_t> guarded(12, 0xEE);
+  EXPECT_TRUE(ReadMaskFile("./data/long.maa", guarded.data(), 8));
+  EXPECT_EQ(guarded, (std::vector<uint8_t>{9, 9, 9, 9, 9, 9, 9, 9, 0xEE, 0xEE, 0xEE, 0xEE}));
+  block.assign(8, 0xEE);
+  EXPECT_FALSE(ReadMaskFile("./data/none.maa", block.data(), block.size()));
+  EXPECT_EQ(block, std::vector<uint8_t>(8, 0));
+}
+
+TEST(MaskFile, WeightsOfTheBlendRule) {
+  const int cases[][2] = {{255, 10}, {254, 9}, {128, 5}, {26, 1}, {25, 0}, {0, 0}};
+  for (const auto& c : cases) EXPECT_EQ(MaskWeight(static_cast<uint8_t>(c[0])), c[1]) << c[0];
+}
+
+TEST_F(CrossFadeTest, ColChgNfTakes22CallsAndCompounds) {
+  PictureFolder folder(Numbered({{74, Plain(532, 327, 200, 100, 0)}}));
+  FillSurface(kSurfBack, 0, 0, 250);
+  FillSurface(kSurfBackup, 9, 9, 9);
+  PutSlot(1, 0, 0, 0, 0, 0, 0, 5, 0, 0);
+  for (int call = 1; call <= 21; ++call) {
+    ColChgNf(0);
+    ASSERT_NE(At(kSurfBack, 130, 200), (Rgb{200, 100, 0})) << "whole too early, call " << call;
+  }
+  ColChgNf(0);
+  EXPECT_EQ(At(kSurfBack, 130, 200), (Rgb{200, 100, 0}));
+  EXPECT_EQ(At(kSurfBack, 659, 526), (Rgb{200, 100, 0}));
+  EXPECT_EQ(At(kSurfBack, 660, 526), (Rgb{0, 0, 250})) << "the last two columns are left";
+  EXPECT_EQ(At(kSurfBackup, 130, 200), (Rgb{200, 100, 0})) << "copied at the end";
+  EXPECT_EQ(At(kSurfBackup, 0, 0), (Rgb{0, 0, 250}));
+  TEXTSLOT t{};
+  GetMyText(&t, 1);
+  EXPECT_EQ((Rgb{t.faceR, t.faceG, t.faceB}), (Rgb{50, 40, 15}));
+  EXPECT_EQ((Rgb{t.shadowR, t.shadowG, t.shadowB}), (Rgb{255, 120, 240}));
+  EXPECT_EQ(Corners(Dirty()), (Box4{130, 200, 662, 527}));
+  // The next call starts again at a = 1: the screen stays as it is.
+  FillSurface(kSurfBack, 0, 0, 250);
+  ColChgNf(0);
+  EXPECT_EQ(At(kSurfBack, 130, 200), (Rgb{0, 0, 250}));
+  ColChgNf(1);
+}
+
+TEST_F(CrossFadeTest, PulsingFades) {
+  PictureFolder folder(Numbered({{27, Plain(800, 600, 0, 0, 200)}, {28, Plain(800, 600, 100, 0, 0)}}));
+  EXPECT_EQ(ColChgOp5(2), 0);
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{"ColChgOp5 未LOAD"});
+  ASSERT_EQ(ColChgOp5(1), 1);
+  EXPECT_EQ(At(kSurfBackup, 0, 0), (Rgb{0, 0, 200}));
+  EXPECT_EQ(ColChgOp5(1), 0);
+  EXPECT_EQ(BoxTexts().back(), "ColChgOp5 DIBCLASS２重確保");
+  SetEffectSlot(1, 1);
+  g_dirtyRect = DirtyRect{800, 600, 0, 0, 0};
+  EXPECT_EQ(ColChgOp5(2), 1);
+  // Both ends of the area are blended and marked.
+  EXPECT_EQ(At(kSurfBack, 100, 200), (Rgb{100, 0, 0}));
+  EXPECT_EQ(At(kSurfBack, 660, 460), (Rgb{100, 0, 0}));
+  EXPECT_EQ(At(kSurfBack, 661, 460), (Rgb{1, 2, 3}));
+  EXPECT_EQ(At(kSurfBack, 99, 200), (Rgb{1, 2, 3}));
+  EXPECT_EQ(Corners(Dirty()), (Box4{100, 200, 661, 461}));
+  // Step 1 set (w28, w27) = (0.75, 0.25) for the next draw.
+  EXPECT_EQ(ColChgOp5(2), 1);
+  EXPECT_EQ(At(kSurfBack, 400, 300), (Rgb{75, 0, 50}));
+  // Thirteen gates of 150 ms end it and clear its slot; the first passed
+  // at once (no step was taken before).
+  int steps = 0;
+  while (GetEffectSlot(1) && steps < 100) {
+    qvtest::Clock().AdvanceMs(150);
+    ColChgOp5(2);
+    ++steps;
+  }
+  EXPECT_EQ(steps, 12);
+  EXPECT_EQ(ColChgOp5(2), 0) << "unloaded at step 13";
+  EXPECT_EQ(ColChgOp5(3), 0);
+}
+
+}  // namespace
