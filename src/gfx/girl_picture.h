@@ -1,0 +1,6 @@
+// Interim: declarations owned by another area.
+#pragma once
+
+#include <cstdint>
+
+uint8_t IsGirlGrown();

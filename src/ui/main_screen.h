@@ -1,0 +1,4 @@
+// Interim: declarations owned by another area.
+#pragma once
+
+void DrawIndicators();
