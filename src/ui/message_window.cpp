@@ -51,6 +51,10 @@ void SetPlaneBox(uint16_t x1, uint16_t y1, uint16_t x2, uint16_t y2) {
   g_planeRect[3] = static_cast<int16_t>(y2);
 }
 
+// An empty put at the window's top-left makes it the text window's origin,
+// so that a message whose first line is not line 0 still has its place.
+void MarkWindowOrigin() { TextMainWindow(g_msgWin.cursorX, g_msgWin.cursorY, ""); }
+
 void ClearMessageBottomLine() {
   const MSGWINDOW& w = g_msgWin;
   g_meshPlanes = g_textPlanes;
@@ -227,6 +231,7 @@ void InitMainMessageWindow() {
   w.printing = 0;
   w.newlinePending = 0;
   SetPlaneBox(w.left, w.top, w.right, w.bottom);
+  MarkWindowOrigin();
 }
 
 void OpenSpeechWindow() {
@@ -249,6 +254,7 @@ void OpenSpeechWindow() {
   w.printing = 0;
   w.column = 0;
   w.newlinePending = 0;
+  MarkWindowOrigin();
 }
 
 void CloseSpeechWindow() { SelectMessageContext(0); }
@@ -270,6 +276,7 @@ void ClearMessageWindow() {
   w.column = 0;
   w.sinceWait = 1;
   w.newlinePending = 0;
+  MarkWindowOrigin();
 }
 
 uint32_t ShowText(const char* text) {

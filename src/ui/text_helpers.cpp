@@ -91,7 +91,8 @@ void ExpandDigitsWide(const char* text, char* buffer, size_t size) {
       if (out + 2 >= size) break;
       buffer[out++] = wide[0];
       buffer[out++] = wide[1];
-    } else if (IsLeadByte(static_cast<uint8_t>(c)) && text[i + 1] && i + 1 < 256) {
+    } else if (IsLeadByte(static_cast<uint8_t>(c))) {
+      if (!text[i + 1] || i + 1 >= 256) break;  // a lone lead byte ends the text
       if (out + 2 >= size) break;
       buffer[out++] = c;
       buffer[out++] = text[++i];
