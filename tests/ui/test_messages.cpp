@@ -110,9 +110,13 @@ TEST_F(Messages, AHeldButtonPrintsWithoutWaitsAndReleasingResumes) {
   text_ = B5("中文，中文");
   std::vector<uint32_t> appear;
   size_t last = 0;
-  for (uint32_t tick = 0; tick < 100 && !ShowMessage(text_.c_str()); ++tick) {
-    for (size_t i = last; i < Shown(); ++i) appear.push_back(tick);
-    last = Shown();
+  bool done = false;
+  for (uint32_t tick = 0; tick < 100 && !done; ++tick) {
+    for (int call = 0; call < 64 && !done; ++call) {
+      done = ShowMessage(text_.c_str()) != 0;
+      for (size_t i = last; i < Shown(); ++i) appear.push_back(tick);
+      last = Shown();
+    }
     OnTimerTick();
   }
   g_leftButton = 0;
