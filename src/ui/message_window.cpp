@@ -53,7 +53,13 @@ void SetPlaneBox(uint16_t x1, uint16_t y1, uint16_t x2, uint16_t y2) {
 
 // An empty put at the window's top-left makes it the text window's origin,
 // so that a message whose first line is not line 0 still has its place.
-void MarkWindowOrigin() { TextMainWindow(g_msgWin.cursorX, g_msgWin.cursorY, ""); }
+// The counted origin (180, 255) is left to the first character, since every
+// put there counts one more window.
+void MarkWindowOrigin() {
+  const MSGWINDOW& w = g_msgWin;
+  if (PutX(w.cursorX) == 180 && PutY(w.cursorY) == 255) return;
+  TextMainWindow(w.cursorX, w.cursorY, "");
+}
 
 void ClearMessageBottomLine() {
   const MSGWINDOW& w = g_msgWin;

@@ -23,6 +23,7 @@ TEST_F(MessageWindow, EverySpeakerFramesSpeechThatReachesTheScreen) {
       {43, 215, 81, 403, 3, 44}, {36, 120, 58, 226, 5, 20}, {18, 50, 66, 110, 3, 44},
       {17, 190, 63, 310, 6, 44}};
   for (size_t s = 0; s < speakers.size(); ++s) {
+    TearDown();  // each case on a fresh window
     SetUp();
     const Speaker& k = speakers[s];
     const MSGWINDOW mainWords = g_msgWin;
@@ -42,9 +43,7 @@ TEST_F(MessageWindow, EverySpeakerFramesSpeechThatReachesTheScreen) {
     EXPECT_EQ(Slot(0x40001).x, PutX(k.left)) << "speaker " << s;
     CloseSpeechWindow();
     EXPECT_EQ(std::memcmp(&g_msgWin, &mainWords, sizeof mainWords), 0) << "speaker " << s;
-    TearDown();
   }
-  SetUp();
 }
 
 TEST_F(MessageWindow, TheInitialImagesShowDiagnosticsUntilAContextOpens) {

@@ -44,14 +44,13 @@ TEST_F(Messages, ThePrinterCutsScrollsAndWaits) {
        {"b", "c", "d", "e", "f", "g", "h"}, 1},
   };
   for (const Case& c : cases) {
+    TearDown();  // each case on a fresh window
     SetUp();
     int clicks = 0;
     for (const std::string& text : c.texts) clicks += Show(text).clicks;
     EXPECT_EQ(Lines(), c.lines) << c.name;
     EXPECT_EQ(clicks, c.clicks) << c.name;
-    TearDown();
   }
-  SetUp();
 }
 
 TEST_F(Messages, ThePageWaitEndsOnEnter) {
@@ -84,15 +83,14 @@ TEST_F(Messages, PacingDelaysByTheClassOfTheCharacterBefore) {
       {"letter", "a", 0},
   };
   for (const Case& c : cases) {
+    TearDown();  // each case on a fresh window
     SetUp();
     MessagePacingOn();
     const Trace t = Show(c.c + "yz");
     ASSERT_EQ(t.appear.size(), 2 + c.c.size()) << c.name;
     const uint32_t before = t.appear[t.appear.size() - 2], after = t.appear.back();
     EXPECT_EQ(after - before, c.delay) << c.name;
-    TearDown();
   }
-  SetUp();
 }
 
 TEST_F(Messages, TheCommaPauseFallsAfterTheCharacterThatFollowsIt) {

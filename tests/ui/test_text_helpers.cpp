@@ -27,7 +27,7 @@ struct Guarded {
 
 TEST(TextHelpers, CopiesAndCutsAtTheirEdges) {
   struct Case {
-    const char* text;
+    std::string text;
     size_t n;
     std::string want;
   };
@@ -36,12 +36,12 @@ TEST(TextHelpers, CopiesAndCutsAtTheirEdges) {
       {"0123456789", 10, "012345678"},  // a 10-byte text into 10 bytes keeps 9
       {"abc", 10, "abc"},
       {"abc", 1, ""},
-      {pair.c_str(), 2, ""},            // the pair would be cut: left out
-      {("a" + pair).c_str(), 3, "a"},
+      {pair, 2, ""},  // the pair would be cut: left out
+      {"a" + pair, 3, "a"},
   };
   for (const Case& c : cases) {
     Guarded g(c.n);
-    CopyTextLimited(c.text, g.Data(), c.n);
+    CopyTextLimited(c.text.c_str(), g.Data(), c.n);
     EXPECT_EQ(std::string(g.Data()), c.want) << c.text << " n " << c.n;
     EXPECT_TRUE(g.GuardsIntact()) << c.text;
   }
