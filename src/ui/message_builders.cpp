@@ -4,7 +4,7 @@
 #include <functional>
 #include <initializer_list>
 
-#include "app/callees.h"
+#include "ui/menus.h"
 #include "gfx/girl_picture.h"
 #include "platform/big5.h"
 #include "sim/calendar.h"

@@ -237,6 +237,28 @@ TEST_F(MessagesWithData, DayNoticeSundayFirstThenTheDay) {
   EXPECT_EQ(ShowDayNotice(), 1u);  // nothing to say
 }
 
+TEST_F(MessagesWithData, ReputationMessageOnlyForAChange) {
+  const uint16_t rows = RecWord(g_daughter, kRecStatRows);
+  const std::string given = Text(g_daughter, kRecGivenName);
+  struct Case {
+    uint16_t start, n;
+    std::vector<std::string> lines;
+  };
+  const std::vector<Case> cases = {
+      {100, 5, {"", given + B5("的評價提升了！！！")}},
+      {100, 0, {}},
+      {65535, 5, {}},  // saturated: no change, no message
+  };
+  for (const Case& c : cases) {
+    TearDown();  // each case on a fresh window
+    SetUp();
+    SetStatWord(rows, kReputation, 1, c.start);
+    SetStatWord(rows, kReputation, 2, c.start);
+    Run([&c] { return ShowReputationChange(c.n); });
+    EXPECT_EQ(Lines(), c.lines) << c.start << " + " << c.n;
+  }
+}
+
 TEST_F(MessagesWithData, GameYearBrackets) {
   struct Case {
     uint16_t year, month, gameYear, bracket;
