@@ -4,11 +4,10 @@
 #include <cstring>
 #include <utility>
 
-#include "app/mouse_cells.h"
 #include "app/report.h"
-#include "app/timer.h"
 #include "gfx/planes.h"
 #include "ui/glyphs.h"
+#include "ui/message_lines.h"
 #include "ui/text_helpers.h"
 #include "ui/text_puts.h"
 
@@ -23,8 +22,6 @@ const uint16_t kMessageEffect = 15;
 
 namespace {
 
-constexpr uint8_t kMeshColour = 7;  // the frame background's mesh
-
 enum PrintStep : uint8_t { kStart, kFetch, kNewLine, kDraw, kFinish };
 
 struct Printer {
@@ -36,20 +33,8 @@ struct Printer {
 } g_printer;
 
 uint8_t g_showTextStep = 0;
-uint8_t g_pendingStep = 0;
-uint8_t g_newLineStep = 0;
-uint8_t g_pageStep = 0;
-uint8_t g_scrollStep = 0;
 
 uint8_t Byte(const char* text, size_t i) { return static_cast<uint8_t>(text[i]); }
-
-// The window's rectangle in the plane registers (x1, y1, x2, y2).
-void SetPlaneBox(uint16_t x1, uint16_t y1, uint16_t x2, uint16_t y2) {
-  g_planeRect[0] = static_cast<int16_t>(x1);
-  g_planeRect[1] = static_cast<int16_t>(y1);
-  g_planeRect[2] = static_cast<int16_t>(x2);
-  g_planeRect[3] = static_cast<int16_t>(y2);
-}
 
 // An empty put at the window's top-left makes it the text window's origin,
 // so that a message whose first line is not line 0 still has its place.
@@ -59,83 +44,6 @@ void MarkWindowOrigin() {
   const MSGWINDOW& w = g_msgWin;
   if (PutX(w.cursorX) == 180 && PutY(w.cursorY) == 255) return;
   TextMainWindow(w.cursorX, w.cursorY, "");
-}
-
-void ClearMessageBottomLine() {
-  const MSGWINDOW& w = g_msgWin;
-  g_meshPlanes = g_textPlanes;
-  SetPlaneBox(w.left, static_cast<uint16_t>(w.bottom - w.glyphSize), w.right,
-              static_cast<uint16_t>(w.bottom - 1));
-  MeshFillRect(kMeshColour);
-}
-
-uint32_t ScrollMessageWindow() {
-  MSGWINDOW& w = g_msgWin;
-  if (g_scrollStep == 0) {
-    w.scrollLeft = w.left;
-    w.scrollTop = w.top;
-    w.scrollRight = w.right;
-    w.scrollBottom = w.bottom;
-    const uint16_t shift = static_cast<uint16_t>(w.glyphSize / 2 * w.scrollFactor);
-    const int32_t height = w.bottom - w.top - shift;
-    g_copySrcPlanes = g_textPlanes;
-    g_copyDstPlanes = g_textPlanes;
-    g_planeRect[0] = static_cast<int16_t>(w.left);
-    g_planeRect[1] = static_cast<int16_t>(w.top + shift);
-    g_planeRect[2] = static_cast<int16_t>(w.right - w.left + 1);
-    g_planeRect[3] = static_cast<int16_t>(height > 0 ? height : 0);
-    g_planeRect[4] = static_cast<int16_t>(w.left);
-    g_planeRect[5] = static_cast<int16_t>(w.top);
-    CopyPlaneRect();
-    ClearMessageBottomLine();
-    ScrollMainWindow(w.scrollLeft, w.scrollTop, w.scrollRight, w.scrollBottom);
-    SetWaitTicks(1);
-    g_scrollStep = 1;
-  }
-  if (!IsWaitOver()) return 0;
-  g_scrollStep = 0;
-  return 1;
-}
-
-// 0 plain step, 1 scroll, 2 page wait then scroll.
-uint32_t NewLineStep() {
-  MSGWINDOW& w = g_msgWin;
-  if (g_newLineStep == 0) {
-    if (w.linesUsed < w.lineCount) {
-      ++w.sinceWait;
-      w.cursorY = static_cast<uint16_t>(w.cursorY + w.glyphSize);
-      ++w.linesUsed;
-      g_newLineStep = 3;
-    } else if (w.noWait == 1 || w.sinceWait < w.lineCount) {
-      ++w.sinceWait;
-      g_newLineStep = 2;
-    } else {
-      g_newLineStep = 1;
-    }
-  }
-  if (g_newLineStep == 1) {
-    if (!WaitPageClick()) return 0;
-    w.sinceWait = 2;
-    g_newLineStep = 2;
-  }
-  if (g_newLineStep == 2) {
-    if (!ScrollMessageWindow()) return 0;
-  }
-  w.cursorX = w.left;
-  w.column = 0;
-  g_newLineStep = 0;
-  return 1;
-}
-
-uint32_t DoPendingNewLine() {
-  if (g_pendingStep == 0) {
-    if (!g_msgWin.newlinePending) return 1;
-    g_pendingStep = 1;
-  }
-  if (!NewLineStep()) return 0;
-  g_msgWin.newlinePending = 0;
-  g_pendingStep = 0;
-  return 1;
 }
 
 uint32_t DrawLine(const char* line) {
@@ -352,47 +260,8 @@ bool IsKeptPunctuation(uint16_t code) {
   }
 }
 
-void ResetPageLineCount() { g_msgWin.sinceWait = 1; }
-
-uint32_t WaitPageClick() {
-  MSGWINDOW& w = g_msgWin;
-  switch (g_pageStep) {
-    case 0:
-      w.pollNote = 0;
-      StartRepeatDelay();
-      g_pageStep = 1;
-      [[fallthrough]];
-    case 1:
-      if (!RepeatDelayOver()) return 0;
-      if (GetMousePollState() == 0) {
-        w.pollNote = 1;
-        ResetMousePoll();
-      }
-      g_pageStep = 2;
-      [[fallthrough]];
-    case 2:
-      if (!BlinkCueStep((w.left + w.right) / 2 - 2, w.cursorY + 16)) return 0;
-      StartRepeatDelay();
-      g_pageStep = 3;
-      [[fallthrough]];
-    default:
-      if (!RepeatDelayOver()) return 0;
-      if (w.pollNote) {
-        w.pollNote = 0;
-        PollMouseCell();
-      }
-      g_pageStep = 0;
-      return 1;
-  }
-}
-
-uint32_t FlushNewLine() {
-  if (!DoPendingNewLine()) return 0;
-  g_msgWin.newlinePending = 1;
-  return 1;
-}
-
 void ResetMessageWindowSteps() {
   g_printer = Printer{};
-  g_showTextStep = g_pendingStep = g_newLineStep = g_pageStep = g_scrollStep = 0;
+  g_showTextStep = 0;
+  ResetMessageLineSteps();
 }
