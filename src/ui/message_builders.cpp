@@ -1,22 +1,17 @@
-// The message builders: names, numbers, dates and fixed words, the
-// one-choice answers, the day notice and the reputation message.
+// The message builders: names, numbers, dates and fixed words.
 #include <cstring>
-#include <functional>
-#include <initializer_list>
 
-#include "ui/menus.h"
-#include "gfx/girl_picture.h"
 #include "platform/big5.h"
 #include "sim/calendar.h"
 #include "sim/data_area.h"
 #include "sim/stat_engine.h"
-#include "sim/traits.h"
-#include "sound/sound.h"
-#include "ui/main_screen.h"
+#include "ui/message_build.h"
 #include "ui/message_window.h"
 #include "ui/messages.h"
 #include "ui/param_list.h"
 #include "ui/text_helpers.h"
+
+using namespace msgbuild;
 
 const char* const g_outfitNames[5] = {B5("便服"), B5("春裝"), B5("夏裝"), B5("秋裝"),
                                       B5("冬裝")};
@@ -26,40 +21,11 @@ namespace {
 // One step counter per builder; all start at 0.
 struct Steps {
   uint8_t name, family, full, daughter, record, number, value, date, weekday, exp, amount,
-      fixed, state, list, speech, reaction, notice, reputation, reply, answer, hello, confirm,
-      wide, dateNumber, lineBreak, speechText;
+      fixed, state, list, speech, reaction, wide, dateNumber, lineBreak, speechText;
 } g_s;
 
 char g_numberText[16];
-char g_noticeBuf[256];
-uint16_t g_repBefore = 0, g_repAfter = 0;
 uint16_t g_valueResult = 0;
-
-// Prints the text that prepare leaves in g_msgText.
-template <class Prepare>
-uint32_t Build(uint8_t& step, Prepare prepare) {
-  if (step == 0) {
-    prepare();
-    step = 1;
-  }
-  if (!ShowMessageStep(g_msgText)) return 0;
-  step = 0;
-  return 1;
-}
-
-uint32_t Fixed(uint8_t& step, const char* text) {
-  return Build(step, [text] { g_msgText = text; });
-}
-
-// Runs each part to completion in turn; 1 when the last is done.
-uint32_t Chain(uint8_t& step, std::initializer_list<std::function<uint32_t()>> parts) {
-  while (step < parts.size()) {
-    if (!parts.begin()[step]()) return 0;
-    ++step;
-  }
-  step = 0;
-  return 1;
-}
 
 // The data text at word w of a record, or "" for no record or no text.
 const char* DataText(uint16_t rec, uint32_t w) {
@@ -86,15 +52,6 @@ void Formatted(uint16_t n, uint16_t style, bool cut, char* out) {
   text[sizeof text - 1] = '\0';
   CopyTextLimited(cut && text[0] ? text + 1 : text, out, 16);
 }
-
-// A one-entry menu: done when the entry is taken; a cancel asks again.
-uint32_t OneChoice(uint8_t& step, const char* entry) {
-  if (!SelectMenu(entry)) return 0;
-  step = 0;
-  return g_menuResult == 0 ? 1 : 0;
-}
-
-uint32_t Grown(uint32_t child, uint32_t grown) { return IsGirlGrown() ? grown : child; }
 
 }  // namespace
 
@@ -238,84 +195,7 @@ uint32_t ShowReactionWord(uint16_t code) {
   });
 }
 
-uint32_t ShowDayNotice() {
-  if (g_s.notice == 0) {
-    g_noticeBuf[0] = '\0';
-    const CalendarSet& c = g_calendar;
-    if (c.weekday == 0) AppendText(g_noticeBuf, B5("@今天是禮拜天。"));
-    if (c.newYear) AppendText(g_noticeBuf, B5("@新年到了。"));
-    else if (c.feb29) AppendText(g_noticeBuf, B5("潤日"));
-    else if (c.dec24) AppendText(g_noticeBuf, B5("@聖誕夜"));
-    else if (c.birthday) AppendText(g_noticeBuf, B5("生日"));
-    if (!g_noticeBuf[0]) return 1;
-    g_s.notice = 1;
-  }
-  if (!ShowMessage(g_noticeBuf)) return 0;
-  g_s.notice = 0;
-  return 1;
+void ResetMessageBuilderSteps() {
+  g_s = Steps{};
+  ResetMessageAnswerSteps();
 }
-
-uint32_t ShowReputationChange(uint16_t n) {
-  if (g_s.reputation == 0) {
-    AddReputation(g_daughter, n, &g_repBefore, &g_repAfter);
-    if (g_repBefore == g_repAfter) return 1;
-    g_s.reputation = 1;
-  }
-  uint8_t step = static_cast<uint8_t>(g_s.reputation - 1);
-  const uint32_t done = Chain(step, {[] { return ShowLineBreak(); },
-                                     [] {
-                                       g_msgPerson = g_daughter;
-                                       return ShowPersonName();
-                                     },
-                                     [] { return ShowMessage(B5("的評價")); },
-                                     [] {
-                                       return ShowMessage(g_repAfter > g_repBefore ? B5("提升了！！！")
-                                                                                   : B5("下降了！！！"));
-                                     }});
-  if (!done) {
-    g_s.reputation = static_cast<uint8_t>(step + 1);
-    return 0;
-  }
-  DrawIndicators();
-  g_s.reputation = 0;
-  return 1;
-}
-
-uint32_t ReplyMurmur() { return OneChoice(g_s.reply, B5("嗯‧‧‧")); }
-uint32_t ReplyEllipsis() { return OneChoice(g_s.reply, B5("‧‧‧‧")); }
-uint32_t ReplyCannot() { return OneChoice(g_s.reply, B5("我做不到")); }
-uint32_t ReplyYes() { return OneChoice(g_s.reply, B5("好的")); }
-uint32_t ReplyNothingLeft() { return OneChoice(g_s.reply, B5("什麼都沒有了")); }
-
-uint32_t AnswerYesPrompt() {
-  return Chain(g_s.answer, {[] { return WaitPageClick(); },
-                            [] {
-                              PlayVoice(Grown(155, 156));
-                              return 1u;
-                            },
-                            [] { return ReplyYes(); },
-                            [] {
-                              PlayVoice(0);
-                              return 1u;
-                            }});
-}
-
-uint32_t AnswerEllipsisPrompt() {
-  return Chain(g_s.answer, {[] { return WaitPageClick(); }, [] { return ReplyEllipsis(); }});
-}
-
-uint32_t ShowHelloLine() {
-  return Chain(g_s.hello, {[] {
-                             PlayVoice(Grown(116, 117));
-                             return 1u;
-                           },
-                           [] { return OneChoice(g_s.reply, B5("您好")); },
-                           [] {
-                             PlayVoice(0);
-                             return 1u;
-                           }});
-}
-
-uint32_t ConfirmMenu() { return SelectMenu(B5("這樣可以嗎？")); }
-
-void ResetMessageBuilderSteps() { g_s = Steps{}; }
