@@ -21,9 +21,6 @@ uint32_t RunPrologue();
 uint32_t RunGameCycle();
 
 // Interface.
-void ResetMenuPosition();
-uint32_t SelectMenu(const char* items);
-extern uint16_t g_menuResult;
 uint32_t RunEndingText(uint32_t argument);
 uint32_t BuildMainScreen();
 

@@ -9,6 +9,7 @@
 #include "app/work_memory.h"
 #include "platform/big5.h"
 #include "platform/host.h"
+#include "ui/menus.h"
 #include "ui/text_groups.h"
 
 uint32_t g_frameState = 0;
@@ -229,5 +230,6 @@ void InitGame() {
     return;
   }
   ResetMenuPosition();
+  SetMenuItemList(&MenuItemListSink());
   StartFrameTimer();
 }

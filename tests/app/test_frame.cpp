@@ -5,6 +5,7 @@
 
 #include "app/app_globals.h"
 #include "app/callees.h"
+#include "ui/menus.h"
 #include "app/frame.h"
 #include "app/input.h"
 #include "app/timer.h"
