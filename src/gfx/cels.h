@@ -5,5 +5,5 @@
 
 void SelectCelBank(uint16_t bank);
 void ClearCelList();
-uint16_t CaptureCel(int16_t x, int16_t y, uint16_t width, uint16_t height);
-uint16_t RestoreCel(int32_t n);
+uint32_t CaptureCel(int16_t x, int16_t y, uint16_t width, uint16_t height);
+uint32_t RestoreCel(int32_t n);

@@ -7,6 +7,7 @@
 #include "app/input.h"
 #include "app/mouse_cells.h"
 #include "app/surfaces.h"
+#include "gfx/planes.h"
 #include "ui/menu_draw.h"
 
 MENUITEMS g_menuItems = {};
@@ -59,6 +60,14 @@ void FollowPointer() {
   const int32_t share = g_menuItems.count == 1 ? l.boxH / 2 : l.boxH / 4;
   g_menuPlace.y = static_cast<int16_t>(std::max<int32_t>(cy - share, 0));
   g_steps.follow = 1;
+}
+
+// The menu's rows are rows of the whole picture: the cel of its area is
+// taken from the planes at their first row.
+void PointPlanesAtBase() {
+  const PlaneSet base = BasePlanes();
+  g_drawPlanes = g_copyDstPlanes = g_copySrcPlanes = g_meshPlanes = base;
+  g_copySrcPlane = g_copyDstPlane = base.plane[0];
 }
 
 void Place() {
@@ -171,6 +180,7 @@ uint32_t RunMenu() {
   if (s.run == 6) s.run = 0;
   switch (s.run) {
     case 0:
+      PointPlanesAtBase();
       Place();
       DrawMenu();
       StartRepeatDelay();
@@ -189,6 +199,7 @@ uint32_t RunMenu() {
       return 0;
     default:
       CloseMenu();
+      ResetPlaneSets();
       if (s.follow) {
         g_menuPlace.x = s.homeX;
         g_menuPlace.y = s.homeY;
