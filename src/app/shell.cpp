@@ -15,6 +15,7 @@
 #include "platform/big5.h"
 #include "platform/files.h"
 #include "platform/host.h"
+#include "ui/stat_list.h"
 
 CMainFrame* g_mainFrame = nullptr;
 
@@ -114,6 +115,7 @@ bool CGameApp::InitInstance() {
     return false;
   }
   g_mainFrame = new CMainFrame();
+  InstallStatList();
   g_menuBarHeight = host.MenuBarHeight();
   host.ShowWindow();
   host.SetMenuTextProvider(MenuItemText);

@@ -49,6 +49,8 @@ struct ActivitySource {
 struct ImageContent {
   const char* const* statNames;  // 18
   const char* const* paramNames;  // 9
+  const uint16_t (*paramLooks)[2];  // 9: how the parameter list shows a row (kind, style)
+  const char* origin;               // the text of parameter row 0
   const char* const* stateTexts;
   uint32_t stateCount;
   const PersonSource* persons;

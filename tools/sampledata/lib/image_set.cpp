@@ -171,6 +171,7 @@ void WritePerson(Layout& L, const ImageContent& c, const Built& b, uint16_t rec,
   L.Put(rec + 18, params);
   L.Put(rec + 20, 9);
   uint16_t values[9] = {};
+  values[0] = L.Text(c.origin);
   values[2] = b.stateWords[p.bloodWord];
   values[3] = L.Date(p.birthday, girl);
   values[5] = p.body5;
@@ -178,6 +179,8 @@ void WritePerson(Layout& L, const ImageContent& c, const Built& b, uint16_t rec,
   values[8] = p.money;
   for (uint32_t r = 0; r < 9; ++r) {
     L.Put(params + 14 * r, paramIds[r]);
+    L.Put(params + 14 * r + 2, c.paramLooks[r][0]);
+    L.Put(params + 14 * r + 4, c.paramLooks[r][1]);
     L.Put(params + 14 * r + 6, values[r]);
   }
 
@@ -200,7 +203,6 @@ void WritePerson(Layout& L, const ImageContent& c, const Built& b, uint16_t rec,
   L.Put(rec + 28, reactions);
   L.Put(reactions, L.Text(p.reactions[0]));
   L.Put(reactions + 2, L.Text(p.reactions[1]));
-  (void)c;
 }
 
 }  // namespace
