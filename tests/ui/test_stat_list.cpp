@@ -4,9 +4,11 @@
 #include "app/app_globals.h"
 #include "app/pump.h"
 #include "app/timer.h"
+#include "platform/big5.h"
 #include "sim/sinks.h"
 #include "sim/stat_engine.h"
 #include "ui/panel_fixture.h"
+#include "ui/param_list.h"
 #include "ui/schedule_grid.h"
 #include "ui/stat_list.h"
 
@@ -89,6 +91,29 @@ TEST_F(StatList, TheGaugeGrowsWithTheValue) {
     std::snprintf(want, sizeof want, "%5u", c.value % 100000u);
     EXPECT_EQ(ValueAt(10, y), want);
   }
+}
+
+// The contest's window: the row at the scene origin, its texts 32 rows
+// lower and its gauge 64 pixels right, 31 rows lower and at most 64 long.
+TEST_F(StatList, ARowInTheContestWindow) {
+  g_sceneOrigin = {20, 100};
+  GetStatRow(2, nullptr, nullptr);
+  SetStatWord(Rows(), 2, 1, 1000);
+  DrawStatRowInWindow();
+  const int label = FindSlotAt(4097, 16, PutX(18 + 10), ScaleToScreen(132 + 42));
+  ASSERT_GE(label, 0);
+  EXPECT_EQ(std::string(StatValueTexts(static_cast<uint8_t>(label))), B5("智力"));
+  EXPECT_EQ(ValueAt(18 + 8, 132), " 1000");
+  const int32_t x0 = (18 + 12) * 8 + 64;
+  EXPECT_EQ(Run(ScaleToScreen(105 + 72), 0, 800, 150, 70, 70),
+            ScaleToScreen(x0 + 64) - ScaleToScreen(x0));
+  // A row beyond the person's rows draws nothing.
+  const uint32_t flags = Flags();
+  g_statRow = 18;
+  g_putRings = {};
+  DrawStatRowInWindow();
+  EXPECT_EQ(g_putRings.stat, 0);
+  EXPECT_EQ(Flags(), flags);
 }
 
 TEST_F(StatList, ANewValueChangesOnlyTheFirstWord) {
