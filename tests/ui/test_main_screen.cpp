@@ -203,6 +203,7 @@ class MainScreenBuild : public MainScreen {
     MNAll(0, 0, 0, 0, 2);
     StopFrameTimer();
     SetPaletteTickSink(nullptr);
+    SetPaletteMorphDelay(0);  // the start value, one tick a step
     MainScreen::TearDown();
   }
   // Frames until the machine ends (one timer tick a frame); -1 after max.
