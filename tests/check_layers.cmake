@@ -8,7 +8,7 @@ set(allowed_text base platform)
 set(allowed_sim base platform)
 set(allowed_gfx text sim base platform)
 set(allowed_sound sim base res platform)
-set(allowed_ui gfx text sim base platform)
+set(allowed_ui gfx sound text sim base platform)
 set(allowed_scenes ui gfx sound text sim base platform)
 set(allowed_app scenes ui gfx sound text sim base res platform)
 # A placeholder includes the header it stands in for and what it needs.

@@ -243,5 +243,6 @@ void InitGame() {
   }
   ResetMenuPosition();
   InstallPaletteHooks();
+  SetMenuItemList(&MenuItemListSink());
   StartFrameTimer();
 }

@@ -10,6 +10,7 @@
 #include "platform/host.h"
 #include "platform/text.h"
 #include "text/text_groups.h"
+#include "ui/menus.h"
 
 namespace {
 
@@ -72,11 +73,12 @@ void PaintMenuItems(uint8_t* surface) {
     const char* text = MenuItemTexts(static_cast<uint8_t>(i));
     if (!text) continue;
     const size_t len = strnlen(text, g_menuItemGroup.SizeOf(i));
-    const int32_t n = static_cast<int32_t>(len);
     const int32_t r = m.y - 1 + 22 * i;
     if (i == lit) {
-      RECT box;
-      FillRect(surface, SetRect(&box, m.x - 4, r, m.x + 11 * n - 4, r + 22), 100, 205, 245);
+      // The area the menu saved under its highlight, else the bar of the text.
+      RECT box = MenuItemBar(m, i, len);
+      GetMenuHighlightArea(i, &box);
+      FillRect(surface, &box, 100, 205, 245);
       PaintFace(pen, m, m.x - 1, r + 2, text, len);
       PaintShadow(pen, m, m.x - 2, m.y + 22 * i, text, len);
     } else {

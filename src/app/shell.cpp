@@ -21,6 +21,7 @@
 #include "platform/signals.h"
 #include "sound/sound.h"
 #include "ui/calendar_panel.h"
+#include "ui/stat_list.h"
 
 CMainFrame* g_mainFrame = nullptr;
 
@@ -136,6 +137,7 @@ bool CGameApp::InitInstance() {
   }
   g_mainFrame = new CMainFrame();
   InstallCalendarPanel();
+  InstallStatList();
   g_menuBarHeight = host.MenuBarHeight();
   host.ShowWindow();
   host.SetMenuTextProvider(MenuItemText);

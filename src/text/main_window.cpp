@@ -15,8 +15,24 @@ namespace {
 constexpr int kLines = 7;
 constexpr int kColumns = 50;
 
+// Speaker frames whose text area matches no position above: their speech
+// window's first character makes its own origin (text area in columns and
+// rows: left, top, right, bottom).
+struct SpeakerArea {
+  int32_t left, top, right, bottom;
+};
+constexpr SpeakerArea kSpeakerAreas[] = {
+    {3, 15, 41, 203}, {43, 15, 81, 203}, {3, 215, 41, 403}, {43, 215, 81, 403}, {17, 190, 63, 310}};
+
+const SpeakerArea* SpeakerAt(int32_t x, int32_t y) {
+  for (const SpeakerArea& a : kSpeakerAreas)
+    if (PutX(a.left) == x && PutY(a.top) == y) return &a;
+  return nullptr;
+}
+
 bool IsFixedOrigin(int32_t x, int32_t y) {
-  return (x == 530 && y == 225) || (x == 360 && y == 200) || (x == 240 && y == 320);
+  return (x == 530 && y == 225) || (x == 360 && y == 200) || (x == 240 && y == 320) ||
+         SpeakerAt(x, y);
 }
 
 void Fill(int32_t l, int32_t t, int32_t r, int32_t b) {
@@ -29,6 +45,7 @@ void FillBackground() {
   if (o.x == 530 && o.y == 225) Fill(528, o.y, 786, o.y + 140);
   else if (o.x == 240) Fill(240, o.y, 534, o.y + 56);
   else if (o.x == 360) Fill(360, o.y, 596, o.y + 136);
+  else if (const SpeakerArea* a = SpeakerAt(o.x, o.y)) Fill(o.x, o.y, PutX(a->right), PutY(a->bottom));
   else if (o.x == 180 && o.y == 270) Fill(180, 270, 652, 326);
   else if (o.x == 180 && o.y == 112) Fill(180, 112, 628, 168);
   else if (o.x == 180 && o.y == 255) {

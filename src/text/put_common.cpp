@@ -2,8 +2,6 @@
 
 #include "text/text_puts.h"
 
-size_t TextLength(const char* text) { return text ? std::strlen(text) : 0; }
-
 size_t CopyText(char* buf, size_t size, const char* text, size_t maxBytes) {
   if (!buf || size == 0) return 0;
   size_t n = TextLength(text);

@@ -8,6 +8,7 @@
 
 #include "base/rect.h"
 #include "base/surfaces.h"
+#include "text/text_helpers.h"
 
 // X = sc(column x 8), Y = sc(row + 40).
 inline int32_t PutX(int32_t column) { return ScaleToScreen(column * 8); }
@@ -15,7 +16,6 @@ inline int32_t PutY(int32_t row) { return ScaleToScreen(row + 40); }
 // Copies at most maxBytes of text (and never more than size - 1) and a NUL.
 // Returns the bytes copied.
 size_t CopyText(char* buf, size_t size, const char* text, size_t maxBytes = SIZE_MAX);
-size_t TextLength(const char* text);
 // Adds (l, t)-(r, b) to the dirty rectangle.
 void AddDirty(int32_t l, int32_t t, int32_t r, int32_t b);
 

@@ -20,3 +20,6 @@ void DrawStatRow();
 void RefreshStatRow();
 void RefreshStatRowPlain();
 void DrawStatRowInWindow();
+
+// Makes the stat list the receiver of the stat engine's change notices.
+void InstallStatList();

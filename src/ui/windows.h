@@ -21,7 +21,17 @@ enum : uint16_t {
   kWinBattle = 11, kWinStatusPage = 12, kWinStatusLower = 13,
 };
 
+// A standard window's area in design pixels of the 640 x 480 picture; its
+// save-buffer slot is its number.
+struct STDWINDOW {
+  int16_t x, y, w, h;
+};
+// Window n (1..13) is entry n - 1.
+extern const STDWINDOW kStandardWindowTable[kStandardWindows];
+
+// Save the screen under window g_openWindowId and allocate its text groups.
 void OpenWindow();
+// Put the screen back (the slot takes the window's texts away).
 void CloseWindow();
 void OpenInfoBox();
 void CloseInfoBox();

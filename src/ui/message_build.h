@@ -1,0 +1,47 @@
+// The step helpers the message builders share.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+
+#include "ui/menus.h"
+#include "ui/messages.h"
+
+namespace msgbuild {
+
+// Prints the text that prepare leaves in g_msgText.
+template <class Prepare>
+uint32_t Build(uint8_t& step, Prepare prepare) {
+  if (step == 0) {
+    prepare();
+    step = 1;
+  }
+  if (!ShowMessageStep(g_msgText)) return 0;
+  step = 0;
+  return 1;
+}
+
+inline uint32_t Fixed(uint8_t& step, const char* text) {
+  return Build(step, [text] { g_msgText = text; });
+}
+
+// Runs each part to completion in turn; 1 when the last is done.
+inline uint32_t Chain(uint8_t& step, std::initializer_list<std::function<uint32_t()>> parts) {
+  while (step < parts.size()) {
+    if (!parts.begin()[step]()) return 0;
+    ++step;
+  }
+  step = 0;
+  return 1;
+}
+
+// A one-entry menu: done when the entry is taken; a cancel asks again.
+inline uint32_t OneChoice(const char* entry) {
+  if (!SelectMenu(entry)) return 0;
+  return g_menuResult == 0 ? 1 : 0;
+}
+
+}  // namespace msgbuild
+
+void ResetMessageAnswerSteps();

@@ -1,0 +1,105 @@
+// Standard windows and the generic framed window: the screen under a window
+// is saved as it opens and put back as it closes.
+#include "ui/windows.h"
+
+#include "base/report.h"
+#include "gfx/save_buf.h"
+#include "base/surfaces.h"
+#include "gfx/cels.h"
+#include "text/text_groups.h"
+#include "text/text_slots.h"
+
+WINRECT g_winRect = {};
+uint16_t g_openWindowId = 0;
+
+const STDWINDOW kStandardWindowTable[kStandardWindows] = {
+    {8, 40, 401, 400},   {6, 39, 412, 260},   {15, 263, 227, 162}, {7, 336, 480, 88},
+    {47, 171, 281, 157}, {6, 75, 387, 253},   {6, 297, 412, 136},  {8, 192, 225, 240},
+    {408, 336, 225, 96}, {128, 263, 353, 151}, {408, 99, 225, 333}, {7, 39, 412, 260},
+    {7, 297, 412, 136},
+};
+
+namespace {
+
+uint16_t g_framedSlot = 0;
+
+void AllocWindowTexts(uint16_t id) {
+  switch (id) {
+    case kWinItemPage:
+    case kWinPlanner:
+    case kWinJobList:
+      ItemNumberTexts(39);
+      ItemCellTexts(39);
+      break;
+    case kWinSchedule:
+      ScheduleTexts(32);
+      break;
+    case kWinInfoBox:
+    case kWinBattle:
+      StatValueTexts(16);
+      StatSubValueTexts(16);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+void OpenWindow() {
+  const uint16_t id = g_openWindowId;
+  if (id == 0) return;
+  if (id > kStandardWindows) {
+    ReportError("%d", static_cast<int>(id));
+    return;
+  }
+  const STDWINDOW& w = kStandardWindowTable[id - 1];
+  SaveBuf(w.x, w.y, w.w, w.h, id);
+  AllocWindowTexts(id);
+  // The save screen keeps a copy of the area under it in the backup page:
+  // the window's own scaled rectangle.
+  if (id == kWinSaveLoad && g_screen) {
+    const RECT area{w.x, w.y, w.x + w.w, w.y + w.h};
+    CopyScreenRect(g_screen->pixels[kSurfBackup], g_screen->pixels[kSurfBack], &area);
+  }
+}
+
+void CloseWindow() {
+  const uint16_t id = g_openWindowId;
+  // Slots above 13 belong to other owners, with clean-ups of their own.
+  if (id == 0 || id > kStandardWindows) return;
+  if (id == kWinSaveLoad) {
+    CalendarGridTexts(6);
+    ClearOverlayBit(0x100);
+  }
+  LoadBuf(id, 0);
+  SelectCelBank(0);
+  ClearCelList();
+}
+
+void OpenInfoBox() {
+  g_openWindowId = kWinInfoBox;
+  OpenWindow();
+}
+
+void CloseInfoBox() {
+  g_openWindowId = kWinInfoBox;
+  CloseWindow();
+}
+
+void OpenFramedWindow(uint16_t slot) {
+  const WINRECT& r = g_winRect;
+  SaveBuf(r.x * 8, r.y, r.w * 8, r.h + 40, slot);
+  SelectCelBank(slot);
+  ClearCelList();
+  CaptureCel(r.x, r.y, static_cast<uint16_t>(r.w), static_cast<uint16_t>(r.h + 40));
+  g_framedSlot = slot;
+}
+
+void CloseFramedWindow() {
+  SelectCelBank(g_framedSlot);
+  LoadBuf(g_framedSlot, 0);
+  RestoreCel(0);
+}
+
+void ClosePortraitWindow() { CloseFramedWindow(); }
