@@ -70,15 +70,20 @@ NameKeyBox NameKeyBoxOf(uint16_t k) {
 }
 
 const char* NameKeyLabel(uint16_t k) {
-  static char pair[3];
-  if (k >= 1 && k <= 60) {
-    const char* row = KeyRow((k - 1) % 5);
-    const int column = (k - 1) / 5;
-    pair[0] = row[2 * column];
-    pair[1] = row[2 * column + 1];
-    pair[2] = '\0';
-    return pair;
-  }
+  // Each character key's pair with its terminator, cut once from the rows.
+  static const auto pairs = [] {
+    struct Pairs {
+      char v[61][3] = {};
+    } p;
+    for (int key = 1; key <= 60; ++key) {
+      const char* row = KeyRow((key - 1) % 5);
+      const int column = (key - 1) / 5;
+      p.v[key][0] = row[2 * column];
+      p.v[key][1] = row[2 * column + 1];
+    }
+    return p;
+  }();
+  if (k >= 1 && k <= 60) return pairs.v[k];
   switch (k) {
     case kAccept: return B5("設定");
     case kDelete: return B5("取消");
