@@ -34,3 +34,11 @@ void MakeSaveFileName();
 // Creates the Save folder when it is missing.
 bool SaveFileExists();
 void ScanSaveSlots();
+// The frame around the slot screen, in the planes.
+void DrawSaveSlotBox();
+// The name of the chosen slot's file ("LOMByx.QZT").
+const char* CurrentSaveFileName();
+// Chooses the slot (column 0..9, row 0..3) as a click on it would.
+void SetSaveSlot(uint16_t column, uint16_t row);
+// Every step machine back to its first state (a new game, or a test).
+void ResetSaveLoadSteps();
