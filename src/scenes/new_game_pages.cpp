@@ -7,6 +7,7 @@
 #include "base/timer.h"
 #include "gfx/pic_kind.h"
 #include "gfx/plane_text.h"
+#include "gfx/wrappers.h"
 #include "platform/big5.h"
 #include "scenes/title.h"
 #include "sim/calendar.h"
@@ -103,16 +104,18 @@ void DrawDateFields() {
     std::snprintf(month, sizeof month, "%2u", static_cast<unsigned>(g_birth.month));
     std::snprintf(day, sizeof day, "%2u", static_cast<unsigned>(g_birth.day));
   }
-  LoadPicKind(3, 34, 6, 34, 88);
+  // Each field over its black box with the underline, one text row tall.
+  LoadPicKind(3, 34, 6, 44, 88);
   PutNewGameField(3, 34, year, 2);
-  LoadPicKind(8, 34, 9, 34, 88);
+  LoadPicKind(8, 34, 9, 44, 88);
   PutNewGameField(8, 34, month, 1);
-  LoadPicKind(11, 34, 12, 34, 88);
+  LoadPicKind(11, 34, 12, 44, 88);
   PutNewGameField(11, 34, day, 0);
 }
 
 void DrawBirthdayPage() {
-  LoadPicKind(0, 0, 0, 0, 80);
+  // The page's backdrop (kind 80) with the daughter's pictures over it.
+  DrawLayeredSceneB();
   LoadPicKind(0, 0, 0, 0, 84);
   for (const MonthGrid& g : g_birth.grids) DrawMonthGrid(g);
   PutNewGameLine(24, 53, B5("女兒的生日"));
@@ -151,6 +154,7 @@ void MoveBirthdayHighlight(uint16_t column, uint16_t row) {
   }
   const MonthGrid& g = g_birth.grids[grid];
   if (g_birth.shown && g_birth.month == g.month && g_birth.day == day) return;
+  if (g_birth.shown) LoadPicKind(0, 0, 0, 0, 87);  // the old day back to its plain look
   g_birth.shown = true;
   g_birth.year = g.year;
   g_birth.month = g.month;
