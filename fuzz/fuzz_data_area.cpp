@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -70,7 +72,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::string path =
       (std::filesystem::temp_directory_path() / ("fuzz_save_" + std::to_string(::getpid()) + ".QZT"))
           .string();
+  static const bool removeAtExit = (std::atexit([] { std::remove(path.c_str()); }), true);
   (void)once;
+  (void)removeAtExit;
   std::vector<uint8_t> file;
   if (size % 2) {
     file.assign(data + 1, data + size);

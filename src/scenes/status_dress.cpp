@@ -61,7 +61,7 @@ uint32_t WearDress(uint16_t dress) {
       if (!ShowMessage(B5("@換裝中。"))) return 0;
       g_daughterOutfit = dress;
       SetRecWord(g_daughter, kRecOutfit, dress);
-      UpdateFigurePanelAlt();
+      UpdateFigurePanel();
       g_wearStep = 5;
       return 0;
     default:

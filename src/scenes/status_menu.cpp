@@ -84,6 +84,11 @@ void HandleEquipChoice(uint16_t choice) {
   RedrawEquipPanel();
 }
 
+void ReleaseItemPageTexts() {
+  ItemCellTexts(40);
+  ItemNumberTexts(40);
+}
+
 bool LeavesEquipMenu(uint16_t choice) { return choice == kMenuCancelled || choice > g_removeEntry; }
 
 uint32_t EquipCommand(uint16_t slot) {
@@ -244,7 +249,7 @@ uint32_t UseBattleItemPage() {
       return 0;
     case 2:
       if (!ReplyNothingLeft()) return 0;
-      ItemCellTexts(40);
+      ReleaseItemPageTexts();
       Close(kWinStatusPage);
       Close(kWinStatusLower);
       g_battleItemStep = 0;
@@ -256,7 +261,7 @@ uint32_t UseBattleItemPage() {
       return 0;
     default: {
       if (!RunMenu()) return 0;
-      ItemCellTexts(40);
+      ReleaseItemPageTexts();
       Close(kWinStatusPage);
       Close(kWinStatusLower);
       g_battleItemStep = 0;
