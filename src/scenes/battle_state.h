@@ -1,0 +1,42 @@
+// The battle's registers and the routines its scenes share, open to the
+// tournament and to tests.
+#pragma once
+
+#include <cstdint>
+
+struct BATTLE {
+  uint16_t daughter, opponent;  // person indices
+  uint16_t outcome;
+  uint16_t fixedA, fixedB;
+  uint16_t herEffectHp, foeEffectHp;
+  uint16_t blows;  // blows that left her at 20 HP or less
+  uint16_t command, turn;
+  uint16_t herSpell, foeSpell;
+  uint16_t herDefenceUsed, foeShieldUsed;
+  uint16_t herRaised, foeRaised;  // defences to restore at the end
+  // Rates in percent.
+  uint16_t firstStrike, herHit, foeHit, herCritical, foeCritical, flight, herCower, foeFlee, talk;
+  // Damages.
+  uint16_t foeBlow, herBlow, foeMagic, herMagic, foeCriticalBlow, herCriticalBlow;
+  uint16_t spoilMoney, spoilExperience;
+  uint16_t turnsRunning, startRunning;
+};
+extern BATTLE g_battle;
+
+// The spell number of a spell-list text (0 none) and of a character's
+// entry k (1-based).
+uint16_t SpellNumber(uint16_t text);
+uint16_t SpellOf(uint16_t rec, uint16_t k);
+uint16_t SpellCost(uint16_t spell);
+// The command (1 attack, 2 magic, 3 item, 4 flee) of menu item i; 0 when
+// the menu has no such item.
+uint16_t CommandOfItem(bool spells, bool fixedA, uint16_t item);
+
+// Registers for a battle between two person indices, her HP and MP full.
+void SetUpBattle(uint16_t daughter, uint16_t opponent, uint16_t fixedA, uint16_t fixedB);
+void PrepareBattleRates();
+void RecomputeDamages();
+void OpenBattleCards();
+void TakeVictorySpoils(uint16_t* click);
+void RestoreRaisedDefences();
+void ResetBattleSteps();
