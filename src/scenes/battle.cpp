@@ -102,13 +102,13 @@ uint16_t FoeRec() { return GetPersonRecord(g_battle.opponent); }
 // The changed combatant's card becomes current, so its notices and its
 // redraw go to its own record.
 void MakeCurrent(bool opponent) {
-  SelectPerson(Her());
-  SelectOpponent(Foe());
   RestoreLayout(opponent ? 6 : 5);
   g_cardIndex = opponent ? Foe() : Her();
 }
 
 }  // namespace
+
+uint32_t RunBattleQueue() { return RunQueue(); }
 
 uint16_t SpellNumber(uint16_t text) {
   uint16_t index = 0;
@@ -161,19 +161,13 @@ void SetUpBattle(uint16_t daughter, uint16_t opponent, uint16_t fixedA, uint16_t
 
 void OpenBattleCards() {
   for (int side = 0; side < 2; ++side) {
-    Now([side] {
-      SelectPerson(Her());
-      SelectOpponent(Foe());
-      OpenLayout(side ? 6 : 5, side ? Foe() : Her());
-    });
+    Now([side] { OpenLayout(side ? 6 : 5, side ? Foe() : Her()); });
     for (uint16_t row = 10; row <= 15; ++row) {
-      Now([side, row] {
-        if (side) SelectPerson(Foe());
+      Now([row] {
         const char* t = nullptr;
         uint16_t v = 0;
         GetStatRow(row, &t, &v);
         RefreshStatRow();
-        if (side) SelectPerson(Her());
       });
       Ticks(4);
     }
@@ -802,10 +796,10 @@ void EndBattleScene() {
 }  // namespace
 
 void TakeVictorySpoils(uint16_t* click) {
-  uint16_t money = 0, experience = 0, before = 0, after = 0;
+  uint16_t money = 0, experience = 0;
   TakeBattleSpoils(HerRec(), FoeRec(), &money, &experience);
-  // Tallied once more for the trip's summary.
-  AddExperience(HerRec(), experience, &before, &after);
+  // Tallied for the trip's summary, which adds it once more at the trip's end.
+  AddExperience(HerRec(), experience, nullptr, nullptr);
   g_battle.spoilMoney = money;
   g_battle.spoilExperience = experience;
   if (click) *click = experience;

@@ -40,3 +40,13 @@ void OpenBattleCards();
 void TakeVictorySpoils(uint16_t* click);
 void RestoreRaisedDefences();
 void ResetBattleSteps();
+
+// The routines a turn is made of: each queues its steps, RunBattleQueue
+// runs them (1 when none is left).
+void DaughterStrike();
+void OpponentStrike();
+void DaughterSpell();
+void OpponentSpell();
+void RunFlight();
+void RunBattleTalk();
+uint32_t RunBattleQueue();

@@ -1,0 +1,229 @@
+#include <array>
+#include <string>
+
+#include "platform/big5.h"
+#include "scenes/battle.h"
+#include "scenes/battle_state.h"
+#include "scenes/scene_fixture.h"
+#include "sim/records.h"
+#include "sim/traits.h"
+#include "sound/sound.h"
+#include "ui/message_window.h"
+
+namespace {
+
+constexpr uint16_t kWolf = 24;      // no spells
+constexpr uint16_t kGargoyle = 29;  // magic bullet and shield
+
+class BattleTest : public SceneFixture {
+ protected:
+  void SetUp() override {
+    SceneFixture::SetUp();
+    ResetBattleSteps();
+    g_soundInitPending = 1;
+  }
+  void TearDown() override {
+    ResetBattleSteps();
+    g_soundInitPending = 0;
+    SceneFixture::TearDown();
+  }
+
+  // Runs step, clicking whenever it stalls; true when it ended.
+  static bool RunFor(const std::function<uint32_t()>& step, uint32_t ticks = 3000) {
+    uint32_t stalled = 0;
+    for (uint32_t t = 0; t < ticks; ++t) {
+      if (step()) {
+        g_leftButton = 0;
+        return true;
+      }
+      if (g_leftButton) {
+        g_leftButton = 0;
+      } else if (++stalled > 30) {
+        g_leftButton = 1;
+        stalled = 0;
+      }
+      OnTimerTick();
+    }
+    g_leftButton = 0;
+    return false;
+  }
+  // The next n percent draws, the sequence left where it was.
+  static std::array<uint16_t, 4> NextDraws() {
+    const int32_t index = g_randIndex;
+    const uint32_t offset = g_randOffset;
+    std::array<uint16_t, 4> d{};
+    for (uint16_t& v : d) v = static_cast<uint16_t>(RandomPercent());
+    g_randIndex = index;
+    g_randOffset = offset;
+    return d;
+  }
+  static uint16_t Hp(uint16_t person) { return StatOf(GetPersonRecord(person), kHp); }
+  static void SetHp(uint16_t person, uint16_t v) {
+    SetStatWord(RecWord(GetPersonRecord(person), kRecStatRows), kHp, 1, v);
+  }
+  static uint16_t Mp(uint16_t person) { return StatOf(GetPersonRecord(person), kMp); }
+  std::string Shown() const {
+    std::string all;
+    for (const std::string& l : Lines())
+      for (char ch : l)
+        if (ch != ' ') all += ch;
+    return all;
+  }
+};
+
+// A rate that holds for draw d, and one that fails.
+uint16_t Holds(uint16_t d) { return d; }
+uint16_t Fails(uint16_t d) { return static_cast<uint16_t>(d - 1); }
+
+struct TurnCase {
+  const char* name;
+  void (*routine)();
+  uint16_t opponent;
+  uint16_t fixed;  // both fixed-bout flags
+  // Rates from the next draws, in the order the routine must take them.
+  void (*rates)(BATTLE&, const std::array<uint16_t, 4>&);
+  uint16_t herHp, foeHp;  // before the turn
+  uint16_t outcome;
+  int herLoss, foeLoss;   // HP lost in the turn
+  const char* text;       // shown in the turn
+};
+
+const TurnCase kTurns[] = {
+    {"her critical blow", DaughterStrike, kWolf, 0,
+     [](BATTLE& b, const auto& d) { b.herCower = Fails(d[0]); b.herHit = Holds(d[1]); b.herCritical = Holds(d[2]); },
+     30, 30, kBattleGoesOn, 0, 12, B5("全力的一擊！")},
+    {"her plain blow", DaughterStrike, kWolf, 0,
+     [](BATTLE& b, const auto& d) { b.herCower = Fails(d[0]); b.herHit = Holds(d[1]); b.herCritical = Fails(d[2]); },
+     30, 30, kBattleGoesOn, 0, 5, B5("點的傷害！")},
+    {"her miss is answered", DaughterStrike, kWolf, 0,
+     [](BATTLE& b, const auto& d) { b.herCower = Fails(d[0]); b.herHit = Fails(d[1]); },
+     30, 30, kBattleGoesOn, 0, 0, B5("反擊了！")},
+    {"she cowers", DaughterStrike, kWolf, 0,
+     [](BATTLE& b, const auto& d) { b.herCower = Holds(d[0]); },
+     30, 30, kBattleRanAway, 0, 0, B5("嚇得退縮")},
+    {"a fixed bout takes no cowering draw", DaughterStrike, kWolf, 1,
+     [](BATTLE& b, const auto& d) { b.herCower = 100; b.herHit = Holds(d[0]); b.herCritical = Fails(d[1]); },
+     30, 30, kBattleGoesOn, 0, 5, B5("點的傷害！")},
+    {"her last blow wins", DaughterStrike, kWolf, 0,
+     [](BATTLE& b, const auto& d) { b.herCower = Fails(d[0]); b.herHit = Holds(d[1]); b.herCritical = Fails(d[2]); },
+     30, 5, kBattleWon, 0, 5, B5("贏了！！！！！")},
+    {"the opponent's blow", OpponentStrike, kWolf, 0,
+     [](BATTLE& b, const auto& d) { b.foeFlee = Fails(d[0]); b.foeHit = Holds(d[1]); b.foeCritical = Fails(d[2]); },
+     30, 30, kBattleGoesOn, 4, 0, B5("點的傷害！")},
+    {"the opponent's critical blow", OpponentStrike, kWolf, 0,
+     [](BATTLE& b, const auto& d) { b.foeFlee = Fails(d[0]); b.foeHit = Holds(d[1]); b.foeCritical = Holds(d[2]); },
+     30, 30, kBattleGoesOn, 9, 0, B5("點的傷害！")},
+    {"the opponent's blow is parried", OpponentStrike, kWolf, 0,
+     [](BATTLE& b, const auto& d) { b.foeFlee = Fails(d[0]); b.foeHit = Fails(d[1]); },
+     30, 30, kBattleGoesOn, 0, 0, B5("的攻擊被擋住了！")},
+    {"the opponent flees", OpponentStrike, kWolf, 0,
+     [](BATTLE& b, const auto& d) { b.foeFlee = Holds(d[0]); },
+     30, 30, kBattleRanAway, 0, 0, B5("逃走了！")},
+    {"defeat", OpponentStrike, kWolf, 0,
+     [](BATTLE& b, const auto& d) { b.foeFlee = Fails(d[0]); b.foeHit = Holds(d[1]); b.foeCritical = Fails(d[2]); },
+     3, 30, kBattleLost, 3, 0, B5("致命")},
+    {"her attack spell", DaughterSpell, kWolf, 0,
+     [](BATTLE& b, const auto& d) { b.herCower = Fails(d[0]); b.herSpell = 1; },
+     30, 30, kBattleGoesOn, 0, 7, B5("的攻擊魔法")},
+    {"the opponent's magic bullet", OpponentSpell, kGargoyle, 0,
+     [](BATTLE& b, const auto& d) { b.foeFlee = Fails(d[0]); b.foeSpell = 6; },
+     30, 30, kBattleGoesOn, 6, 0, B5("用魔法彈攻擊！！！")},
+    {"flight succeeds", RunFlight, kWolf, 0,
+     [](BATTLE& b, const auto& d) { b.flight = Holds(d[0]); },
+     30, 30, kBattleRanAway, 0, 0, B5("逃出成功。")},
+    {"flight fails", RunFlight, kWolf, 0,
+     [](BATTLE& b, const auto& d) { b.flight = Fails(d[0]); },
+     30, 30, kBattleGoesOn, 0, 0, B5("跑不掉")},
+};
+
+TEST_F(BattleTest, TurnsFollowTheDrawsInOrder) {
+  for (const TurnCase& c : kTurns) {
+    SCOPED_TRACE(c.name);
+    ResetBattleSteps();
+    RandomReset();
+    for (int skip = 0; skip < 7; ++skip) RandomPercent();  // a sequence with no repeats early on
+    SetUpBattle(0, c.opponent, c.fixed, c.fixed);
+    ClearMessageWindow();
+    BATTLE& b = g_battle;
+    b.herBlow = 5, b.herCriticalBlow = 12, b.herMagic = 7;
+    b.foeBlow = 4, b.foeCriticalBlow = 9, b.foeMagic = 6;
+    b.herHit = b.foeHit = b.herCritical = b.foeCritical = b.flight = 0;
+    const std::array<uint16_t, 4> d = NextDraws();
+    ASSERT_GT(d[0], 1);
+    ASSERT_GT(d[1], 1);
+    ASSERT_GT(d[2], 1);
+    c.rates(b, d);
+    SetHp(0, c.herHp);
+    SetHp(c.opponent, c.foeHp);
+    c.routine();
+    ASSERT_TRUE(RunFor(RunBattleQueue));
+    EXPECT_EQ(b.outcome, c.outcome);
+    EXPECT_EQ(c.herHp - Hp(0), c.herLoss);
+    EXPECT_EQ(c.foeHp - Hp(c.opponent), c.foeLoss);
+    EXPECT_NE(Shown().find(c.text), std::string::npos) << Shown();
+  }
+}
+
+TEST_F(BattleTest, SpellsCostTheirMpAndTheShieldIsRestoredAtTheEnd) {
+  SetUpBattle(0, kGargoyle, 0, 0);
+  const uint16_t foe = GetPersonRecord(kGargoyle);
+  FillFromMaximum(foe);
+  const uint16_t mp = Mp(kGargoyle), defence = StatOf(foe, kDefence);
+  g_battle.foeFlee = 0;
+  g_battle.foeSpell = 7;
+  OpponentSpell();
+  ASSERT_TRUE(RunFor(RunBattleQueue));
+  EXPECT_EQ(mp - Mp(kGargoyle), 15);
+  EXPECT_GT(StatOf(foe, kDefence), defence);
+  EXPECT_EQ(g_battle.foeShieldUsed, 1);
+  RestoreRaisedDefences();
+  EXPECT_EQ(StatOf(foe, kDefence), defence);
+  // Her own card stayed as it was: the notices went to the opponent.
+  EXPECT_EQ(Mp(0), StatOf(GetPersonRecord(0), kMp));
+}
+
+TEST_F(BattleTest, VictoryTakesTheSpoilsAndCountsTheExperienceAgain) {
+  SetUpBattle(0, kWolf, 0, 0);
+  const uint16_t her = GetPersonRecord(0), wolf = GetPersonRecord(kWolf);
+  const uint16_t money = ParamOf(her, kParamMoney), experience = StatOf(her, kExperience);
+  uint16_t click = 0;
+  TakeVictorySpoils(&click);
+  ASSERT_TRUE(RunFor(RunBattleQueue));
+  EXPECT_EQ(click, RecWord(wolf, kRecLevel));
+  EXPECT_EQ(ParamOf(her, kParamMoney), money + ParamOf(wolf, kParamMoney));
+  EXPECT_EQ(StatOf(her, kExperience), experience + RecWord(wolf, kRecLevel));
+  // The trip's end adds the tally a second time.
+  uint16_t before = 0, after = 0;
+  AddExperience(her, 0, &before, &after);
+  EXPECT_EQ(StatOf(her, kExperience), experience + 2 * RecWord(wolf, kRecLevel));
+}
+
+TEST_F(BattleTest, MenusMapOnlyToCommandsTheyShow) {
+  struct Case { bool spells, fixed; uint16_t item, command; };
+  const Case cases[] = {
+      {true, false, 1, 2}, {true, false, 3, 4}, {true, true, 1, 2}, {true, true, 2, 0},
+      {false, false, 1, 3}, {false, false, 2, 4}, {false, true, 0, 1}, {false, true, 1, 0},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(CommandOfItem(c.spells, c.fixed, c.item), c.command) << c.spells << c.fixed << c.item;
+}
+
+TEST_F(BattleTest, AnInstructorBoutEndsDecidedWithBothRefilled) {
+  g_noSound = 1;
+  uint32_t r = 0;
+  // Attack every turn: the menu's first item under the pointer.
+  ASSERT_TRUE(RunFor([&] {
+    g_mouseX = (g_menuPlace.x + 2) * 8;
+    g_mouseY = g_menuPlace.y + 16 + 9;
+    r = RunInstructorBout(0, 51);
+    return r;
+  }, 60000));
+  EXPECT_TRUE(r == 1 || r == 2) << r;
+  EXPECT_EQ(g_battle.turn > 0, true);
+  const uint16_t her = GetPersonRecord(0);
+  FillFromMaximum(her);
+  EXPECT_EQ(Hp(0), StatOf(her, kHp));
+  g_noSound = 0;
+}
+
+}  // namespace
