@@ -14,7 +14,8 @@
 namespace {
 
 constexpr uint8_t kCellPercent = 1, kCellText = 2;
-constexpr size_t kCellTextBytes = 254;
+// The word cells hold six bytes: a text is cut there on a whole character.
+constexpr size_t kWordBytes = 6;
 constexpr uint32_t kTableKind = 71;
 
 TABLERECT g_tableRect = {};
@@ -31,7 +32,7 @@ void PutLabel(const TABLECOLUMN& c, char label) {
 }
 
 void PutText(const TABLECOLUMN& c, const char* text) {
-  char cut[kCellTextBytes + 1];
+  char cut[kWordBytes + 1];
   CopyTextLimited(text, cut, sizeof cut);
   PutTableWord(LabelColumn(c), LabelRow(c), cut);
 }
@@ -78,5 +79,7 @@ void DrawTableCell(uint16_t column, char label, const char* text) {
     return;
   }
   PutLabel(c, label);
-  PutTableWord(ValueColumn(c), ValueRow(c), text);
+  char cut[kWordBytes + 1];
+  CopyTextLimited(text, cut, sizeof cut);
+  PutTableWord(ValueColumn(c), ValueRow(c), cut);
 }
