@@ -46,11 +46,15 @@ void LoadSpeaker(uint16_t speaker) {
   g_speechLineWidth = SpeakerLineBytes(speaker);
 }
 
-// The saved rectangle, held to the screen: a part outside it could be
+// The saved rectangle. It reaches at least to the text area's right and
+// bottom, which the speech window's background fills (speaker 5's would
+// stop a row short), and is held to the screen: a part outside it could be
 // neither saved nor put back, so the whole save would be refused.
 WINRECT SavedRect(const SPEAKERFRAME& f) {
   int16_t x = static_cast<int16_t>(f.left - 4), y = static_cast<int16_t>(f.top - 16);
   int16_t w = static_cast<int16_t>(f.width + 4), h = static_cast<int16_t>(f.height + 16);
+  if (x + w < f.right) w = static_cast<int16_t>(f.right - x);
+  if (y + h < f.bottom) h = static_cast<int16_t>(f.bottom - y);
   if (x < 0) {
     w = static_cast<int16_t>(w + x);
     x = 0;
