@@ -16,7 +16,6 @@ namespace {
 
 constexpr uint16_t kPortraitSlot = 14;
 constexpr uint16_t kSequenceMarks = 100;
-constexpr uint16_t kRumourPicture = 2;
 constexpr uint16_t kFestivalPortrait = 6;
 constexpr size_t kPlateNameBytes = 14;
 
@@ -43,12 +42,17 @@ struct Plate {
 
 void SetWinRect(int16_t x, int16_t y, int16_t w, int16_t h) { g_winRect = {x, y, w, h}; }
 
-// Window 3 with its frame; picture n of the mark's kind.
-void OpenFace(uint16_t mark) {
+// Window 3 and its frame.
+void OpenFaceFrame() {
   g_openWindowId = kWinFace;
   OpenWindow();
   SetWinRect(2, 224, 28, 159);
   FrameKind38();
+}
+
+// The face window with the picture the mark names.
+void OpenFace(uint16_t mark) {
+  OpenFaceFrame();
   if (mark > kSequenceMarks) {
     DrawEventPicture(3, 231, static_cast<uint16_t>(mark - kSequenceMarks));
   } else {
@@ -99,7 +103,10 @@ void ReopenFaceWindow() {
   if (g_faceWindowMark) OpenFace(g_faceWindowMark);
 }
 
-void OpenRumourWindow() { OpenFace(kRumourPicture + kSequenceMarks); }
+void OpenRumourWindow() {
+  OpenFaceFrame();
+  DrawEventPictureTwo(3, 231);
+}
 void CloseRumourWindow() { CloseFace(); }
 
 void OpenCastlePortrait(uint16_t n) {

@@ -191,6 +191,7 @@ TEST_F(FaceWindows, AHiddenFaceComesBackWithThePictureItsMarkNames) {
   EXPECT_EQ(g_faceWindowMark, 0);
   CloseRumourWindow();
   EXPECT_FALSE(FaceOpen());
+  for (const auto& b : qvtest::Host().boxes) ADD_FAILURE() << b.text;
 }
 
 TEST_F(FaceWindows, TownspeoplePortraitsAreHeldToTheirLists) {
