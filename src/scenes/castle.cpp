@@ -257,3 +257,10 @@ uint32_t VisitCastle() {
     }
   }
 }
+
+void ResetCastleSteps() {
+  g_visitStep = 0;
+  g_departureStep = g_audienceStep = kIdle;
+  for (uint32_t& s : g_officialStep) s = kIdle;
+  g_voicedStep = 0;
+}

@@ -145,3 +145,8 @@ uint32_t RumourByCondition() {
                          [] { return ReplyEllipsis(); }});
   return 1;
 }
+
+void ResetRumourSteps() {
+  g_townStep = g_offerStep = g_askStep = g_fameStep = g_strongStep = g_weakStep = g_conditionStep = 0;
+  g_fameDraw = g_traitDraw = 0;
+}

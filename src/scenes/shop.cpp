@@ -462,3 +462,7 @@ uint32_t RunShop() {
     }
   }
 }
+
+void ResetShopSteps() {
+  g_shopStep = g_categoryStep = g_buyStep = g_detailStep = g_carriedStep = g_sellStep = g_lineStep = 0;
+}

@@ -252,3 +252,5 @@ uint32_t RunTalk() {
     }
   }
 }
+
+void ResetTalkSteps() { g_talkStep = g_wayStep = g_followStep = g_openingStep = g_lineStep = 0; }
