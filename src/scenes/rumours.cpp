@@ -28,6 +28,7 @@ uint32_t g_strongStep = 0;
 uint32_t g_weakStep = 0;
 uint32_t g_conditionStep = 0;
 uint16_t g_rumourFlags = 0;
+bool g_asking = false;
 // Each rumour's draw, 0 until drawn; kept until its line is printed.
 uint32_t g_fameDraw = 0;
 uint32_t g_traitDraw = 0;
@@ -59,8 +60,12 @@ uint32_t OfferTownRumour() {
       g_offerStep,
       {scene::Do([] { OpenMessagePaced(); }),
        [] { return ShowMessageWait(B5("世間的評價也不可忽視，到街上打聽人們對這孩子的風評吧！")); },
-       [] { return AskMenuChoice(B5("好的,放棄")); },
-       [] { return g_menuResult == 0 ? AskTownReputation() : 1u; },
+       [] {
+         if (!AskMenuChoice(B5("好的,放棄"))) return 0u;
+         g_asking = g_menuResult == 0;  // the rumours' own menus change g_menuResult
+         return 1u;
+       },
+       [] { return g_asking ? AskTownReputation() : 1u; },
        scene::Do([] {
          MessagePacingOff();
          ClearMessageWindow();

@@ -26,6 +26,8 @@ uint16_t g_talkFlags = 0;
 uint16_t g_talkTrait = 0;
 uint32_t g_talkResult = 0;
 uint16_t g_talkWay = 0;
+// The follow-up's own result: the lecture's decides whether it runs.
+uint32_t g_followResult = 0;
 
 uint16_t Grown(uint16_t child, uint16_t grown) { return IsGirlGrown() ? grown : child; }
 bool Delinquent() { return (g_talkFlags & kDelinquent) != 0; }
@@ -156,8 +158,8 @@ uint32_t LectureFollowUp() {
         break;
       case 6:
         if (!WaitPauseStep()) return 0;
-        g_talkResult = ApplyTalkEffect(5);
-        g_followStep = g_talkResult == 1 ? 7 : 9;
+        g_followResult = ApplyTalkEffect(5);
+        g_followStep = g_followResult == 1 ? 7 : 9;
         break;
       case 7:
         if (!Answer(32, 33, B5("@「嗚‥‥好痛！」"))) return 0;
@@ -186,8 +188,8 @@ uint32_t LectureFollowUp() {
         break;
       case 12:
         if (!ShowMessageWait(B5("父親「還不知道錯嗎！」"))) return 0;
-        g_talkResult = ApplyTalkEffect(6);
-        g_followStep = g_talkResult == 1 ? 13 : 16;
+        g_followResult = ApplyTalkEffect(6);
+        g_followStep = g_followResult == 1 ? 13 : 16;
         break;
       case 13:
         if (!Answer(36, 37, B5("@「我知道錯了‥‥」"))) return 0;

@@ -5,6 +5,7 @@
 #include "scenes/castle.h"
 #include "scenes/castle_lines.h"
 #include "scenes/rumour_lines.h"
+#include "scenes/rumours.h"
 #include "scenes/scene_fixture.h"
 #include "scenes/shop.h"
 #include "scenes/shop_voices.h"
@@ -25,6 +26,7 @@ class TownTest : public SceneFixture {
     ResetShopSteps();
     ResetTalkSteps();
     ResetCastleSteps();
+    ResetRumourSteps();
   }
   void TearDown() override {
     g_leftButton = g_rightButton = 0;
@@ -262,6 +264,28 @@ TEST_F(TownTest, CastleAudienceEndsAtTheFirstOfficialAboveHerLevel) {
     const std::string line(c.line);
     EXPECT_TRUE(Saw(line.substr(0, 8).c_str()));
   }
+}
+
+TEST_F(TownTest, RumoursOfTheTownByCondition) {
+  struct Case {
+    uint16_t flags;
+    bool delinquency, illness;
+  } cases[] = {{0, false, false}, {0x1000, false, true}, {0x3000, true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.flags);
+    GetSetPersonFlags(g_daughter, 1, c.flags);
+    seen_.clear();
+    PointAtMenuItem(0);
+    EXPECT_TRUE(RunFor(RunTownRumour, 6000));
+    EXPECT_TRUE(Saw(B5("路人「")));
+    EXPECT_EQ(Saw(B5("最近變壞")), c.delinquency);
+    EXPECT_EQ(Saw(B5("生病了")), c.illness);
+  }
+  // Giving up hears no passer-by.
+  seen_.clear();
+  PointAtMenuItem(1);
+  EXPECT_TRUE(RunFor(RunTownRumour, 2000));
+  EXPECT_FALSE(Saw(B5("路人「")));
 }
 
 }  // namespace
