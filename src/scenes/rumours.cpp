@@ -27,14 +27,18 @@ uint32_t g_fameStep = 0;
 uint32_t g_strongStep = 0;
 uint32_t g_weakStep = 0;
 uint32_t g_conditionStep = 0;
+uint32_t g_conditionLineStep = 0;
 uint16_t g_rumourFlags = 0;
 bool g_asking = false;
 // Each rumour's draw, 0 until drawn; kept until its line is printed.
 uint32_t g_fameDraw = 0;
-uint32_t g_traitDraw = 0;
+uint32_t g_strongDraw = 0;
+uint32_t g_weakDraw = 0;
+uint32_t g_conditionDraw = 0;
 
 uint32_t Draw(uint32_t& r) {
   if (r == 0) r = RandomPercent();
+  if (r == 0) r = 1;  // 0 marks "not drawn"
   return r;
 }
 
@@ -119,32 +123,31 @@ uint32_t RumourByFame() {
 uint32_t RumourByStrongestTrait() {
   static uint16_t trait = 0;
   if (g_strongStep == 0) trait = GetStrongestTrait(g_daughter, 1);
-  return VoicedLine(g_strongStep, g_traitDraw, rumour::StrongestTraitVoices(trait),
+  return VoicedLine(g_strongStep, g_strongDraw, rumour::StrongestTraitVoices(trait),
                     rumour::StrongestTraitLine(trait));
 }
 
 uint32_t RumourByWeakestTrait() {
   static uint16_t trait = 0;
   if (g_weakStep == 0) trait = GetWeakestTrait(g_daughter, 1);
-  return VoicedLine(g_weakStep, g_traitDraw, rumour::WeakestTraitVoices(trait),
+  return VoicedLine(g_weakStep, g_weakDraw, rumour::WeakestTraitVoices(trait),
                     rumour::WeakestTraitLine(trait));
 }
 
 uint32_t RumourByCondition() {
   static const rumour::VOICESET kDelinquentVoices{2, {178, 215, 0}};
   static const rumour::VOICESET kIllVoices{2, {179, 216, 0}};
-  static uint32_t lineStep = 0;
   if (g_rumourFlags & kDelinquent)
     return scene::Chain(g_conditionStep,
                         {[] {
-                           return VoicedLine(lineStep, g_traitDraw, kDelinquentVoices,
+                           return VoicedLine(g_conditionLineStep, g_conditionDraw, kDelinquentVoices,
                                              B5("@路人「聽說那孩子最近變壞了，跟不良少年混在一起。」"));
                          },
                          [] { return ReplyEllipsis(); }});
   if (g_rumourFlags & kIll)
     return scene::Chain(g_conditionStep,
                         {[] {
-                           return VoicedLine(lineStep, g_traitDraw, kIllVoices,
+                           return VoicedLine(g_conditionLineStep, g_conditionDraw, kIllVoices,
                                              B5("@路人「那孩子好像生病了，真教人擔心。」"));
                          },
                          [] { return ReplyEllipsis(); }});
@@ -152,6 +155,7 @@ uint32_t RumourByCondition() {
 }
 
 void ResetRumourSteps() {
-  g_townStep = g_offerStep = g_askStep = g_fameStep = g_strongStep = g_weakStep = g_conditionStep = 0;
-  g_fameDraw = g_traitDraw = 0;
+  g_townStep = g_offerStep = g_askStep = g_fameStep = 0;
+  g_strongStep = g_weakStep = g_conditionStep = g_conditionLineStep = 0;
+  g_fameDraw = g_strongDraw = g_weakDraw = g_conditionDraw = 0;
 }
