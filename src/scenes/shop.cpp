@@ -126,10 +126,11 @@ uint32_t SayNothingCarried() { return ShowMessageWait(B5("什麼都沒有帶。"
 
 uint32_t ShowCarriedList() {
   if (g_candCount == 0) return SayNothingCarried();
-  if (g_lineStep == 0) ShowCarriedRows();
-  g_lineStep = 1;
+  static bool shown = false;
+  if (!shown) ShowCarriedRows();
+  shown = true;
   if (!ShowMessageWait(B5("攜帶的物品有‥‥"))) return 0;
-  g_lineStep = 0;
+  shown = false;
   return 1;
 }
 
