@@ -7,3 +7,4 @@ uint8_t g_voicePlayed = 0;
 
 uint32_t RunStatusMenu() { return 1; }
 uint32_t UseBattleItemPage() { return 1; }
+void ResetStatusMenuSteps() {}

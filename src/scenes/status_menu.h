@@ -14,3 +14,6 @@ extern uint8_t g_voicePlayed;
 // 0 while running, 1 when left, 2 when a game was loaded.
 uint32_t RunStatusMenu();
 uint32_t UseBattleItemPage();
+// Every step machine of the menu, the dress change among them, back to its
+// first step (the game cycle leaves the menu for the harvest festival).
+void ResetStatusMenuSteps();
