@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include "month_fixture.h"
+#include "scenes/schedule_cells.h"
+#include "sim/data_area.h"
+
+namespace {
+
+using monthtest::MonthFixture;
+
+class RestMonth : public MonthFixture {};
+
+// A month of three rests from the sample's 31 March: the first period pays
+// the whole fatigue out as pocket money (a share of ceil(fatigue / 10) a
+// day), the later two find her rested and spend nothing.
+TEST_F(RestMonth, ThreeRestPeriodsPayTheFatigueOutOnce) {
+  const uint16_t girl = Girl();
+  SetStat(girl, kFatigue, 95);
+  SetStat(girl, kMorality, 100);
+  SetMoney(girl, 1000);
+  ASSERT_EQ(CurrentDate(), "1670/03/31");
+
+  PlanMonth({kActRest, kActRest, kActRest});
+  EXPECT_EQ(PeriodLengths[2], 10);  // April
+  ASSERT_TRUE(Run(RunMonthSchedule));
+
+  EXPECT_EQ(CurrentDate(), "1670/04/30");
+  EXPECT_EQ(Money(girl), 1000 - 95);
+  EXPECT_EQ(Stat(girl, kFatigue), 0);
+  // Half of each day's share: nine days of 10 and a last one of 5.
+  EXPECT_EQ(Stat(girl, kMorality), 100 - (9 * 5 + 2));
+  EXPECT_EQ(ReadScheduleCell(0, kColCost), 95);
+  EXPECT_EQ(ReadScheduleCell(1, kColCost), 0);
+  EXPECT_EQ(ReadScheduleCell(2, kColCost), 0);
+  EXPECT_NE(Said().find("完全不疲勞了"), std::string::npos) << Said();
+}
+
+}  // namespace
