@@ -82,6 +82,11 @@ class MonthFixture : public simtest::AreaTest {
     if (chdir(oldDir_.c_str()) != 0) ADD_FAILURE() << "chdir back";
   }
 
+  // A fresh start for the next case of a table.
+  void Fresh() {
+    TearDown();
+    SetUp();
+  }
   std::string CurrentDate() const {
     char t[11] = {};
     ReadDateAt(g_currentDateRec, t);

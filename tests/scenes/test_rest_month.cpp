@@ -36,3 +36,38 @@ TEST_F(RestMonth, ThreeRestPeriodsPayTheFatigueOutOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// One ten-day rest: the row's cost ends as what was handed out, also when
+// the money runs short or there was nothing to rest from.
+TEST_F(RestMonth, RestCostIsWhatWasPaid) {
+  struct Case {
+    uint16_t fatigue, money;
+    uint16_t cost, moneyAfter, fatigueAfter;
+    const char* line;
+  };
+  const Case cases[] = {
+      {95, 1000, 95, 905, 0, "全部恢復"},
+      // Three shares of 10, then the fourth is short: the rest stops there.
+      {95, 35, 30, 5, 65, "錢不夠！？"},
+      {0, 1000, 0, 1000, 0, "完全不疲勞了"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fatigue * 100000 + c.money);
+    if (&c != cases) Fresh();
+    const uint16_t girl = Girl();
+    SetStat(girl, kFatigue, c.fatigue);
+    SetStat(girl, kMorality, 100);
+    SetMoney(girl, c.money);
+    PlanMonth({kActRest});
+    ASSERT_TRUE(Run(RunMonthSchedule));
+    EXPECT_EQ(CurrentDate(), "1670/04/10");
+    EXPECT_EQ(ReadScheduleCell(0, kColCost), c.cost);
+    EXPECT_EQ(Money(girl), c.moneyAfter);
+    EXPECT_EQ(Stat(girl, kFatigue), c.fatigueAfter);
+    EXPECT_NE(Said().find(c.line), std::string::npos);
+  }
+}
+
+}  // namespace
