@@ -13,6 +13,7 @@
 #include "base/input.h"
 #include "base/surfaces.h"
 #include "base/timer.h"
+#include "gfx/resident_sets.h"
 #include "platform/big5.h"
 #include "sampledata.h"
 #include "scenes/month_end.h"
@@ -68,12 +69,19 @@ class MonthFixture : public simtest::AreaTest {
     ResetScheduleRunSteps();
     ResetConditionSteps();
     InitCalendar();
+    // The resident sets the game loads at start.
+    MCAll(0, 0, 0, 1);
+    MemoriAll(0, 0, 1);
+    MNAll(0, 0, 0, 0, 1);
     said_.clear();
   }
   void TearDown() override {
     // Nothing in a month reports an error.
     for (const auto& b : qvtest::Host().boxes) ADD_FAILURE() << "message box: " << b.text;
     g_leftButton = 0;
+    MCAll(0, 0, 0, 2);
+    MemoriAll(0, 0, 2);
+    MNAll(0, 0, 0, 0, 2);
     FreeAllTextGroups();
     g_screen->Release();
     delete g_screen;
