@@ -172,9 +172,13 @@ class MonthFixture : public simtest::AreaTest {
     }
     return all;
   }
-  // Keeps the new text of a changed window, loosely: enough to find lines.
+  // Keeps every state of the window with the line ends and padding taken
+  // out, so that a text wrapped over two lines is found whole.
   void Collect(const std::string&, const std::string& now) {
-    said_ += plat::Big5ToUtf8(now);
+    std::string joined;
+    for (char ch : now)
+      if (ch != ' ' && ch != '\n') joined += ch;
+    said_ += plat::Big5ToUtf8(joined) + "\n";
   }
   std::string said_;
 };
