@@ -50,7 +50,9 @@ TEST_F(MonthEnd, ConditionRollIsTheDaughtersAlone) {
       EXPECT_EQ(Said().find(line) != std::string::npos, c.line && std::string(c.line) == line)
           << line;
     // A change chooses the portrait again: 1 well, 2 ill, 3 delinquent.
-    if (c.line) EXPECT_EQ(g_figureExpression, c.flagsAfter == kFlagIll ? 2 : c.flagsAfter ? 3 : 1);
+    if (c.line) {
+      EXPECT_EQ(g_figureExpression, c.flagsAfter == kFlagIll ? 2 : c.flagsAfter ? 3 : 1);
+    }
   }
 }
 
