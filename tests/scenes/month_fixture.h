@@ -7,7 +7,9 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <deque>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "base/input.h"
@@ -74,6 +76,7 @@ class MonthFixture : public simtest::AreaTest {
     MemoriAll(0, 0, 1);
     MNAll(0, 0, 0, 0, 1);
     said_.clear();
+    choices_.clear();
   }
   void TearDown() override {
     // Nothing in a month reports an error.
@@ -115,8 +118,9 @@ class MonthFixture : public simtest::AreaTest {
     uint32_t stalled = 0, held = 0;
     std::string last = Lines();
     for (uint32_t frame = 0; frame < limit; ++frame) {
+      const uint16_t item = WantedItem();
       g_mouseX = (g_menuPlace.x + 2) * 8;
-      g_mouseY = g_menuPlace.y + 16 + 9;
+      g_mouseY = g_menuPlace.y + 16 + 18 * item + 9;
       const uint32_t r = step();
       const std::string now = Lines();
       if (now != last) {
@@ -132,6 +136,7 @@ class MonthFixture : public simtest::AreaTest {
       }
       if (held && --held == 0) g_leftButton = 0;
       else if (!held && stalled > 20) {
+        TakeChoice();
         g_leftButton = 1;
         held = 3;
         stalled = 0;
@@ -140,6 +145,12 @@ class MonthFixture : public simtest::AreaTest {
     }
     ADD_FAILURE() << "still running after " << limit << " frames";
     return 0;
+  }
+
+  // The items to take, in turn, in the menu whose first item is first
+  // (UTF-8); any other menu gets its first item.
+  void Choose(const std::string& first, std::initializer_list<uint16_t> items) {
+    choices_[first].insert(choices_[first].end(), items);
   }
 
   // Plans row r as a rest (or vacation) period through the planner's own
@@ -161,6 +172,22 @@ class MonthFixture : public simtest::AreaTest {
   }
 
  private:
+  std::deque<uint16_t>* OpenMenuChoices() {
+    // A menu on screen holds the menu-item texts' overlay bit.
+    if (!(OverlayFlags() & 0x80) || g_menuItems.count == 0 || !g_menuItems.texts[0]) return nullptr;
+    const std::string first =
+        plat::Big5ToUtf8(std::string(g_menuItems.texts[0], g_menuItems.lengths[0]));
+    auto it = choices_.find(first);
+    return it == choices_.end() || it->second.empty() ? nullptr : &it->second;
+  }
+  uint16_t WantedItem() {
+    const std::deque<uint16_t>* c = OpenMenuChoices();
+    return c ? c->front() : 0;
+  }
+  void TakeChoice() {
+    if (std::deque<uint16_t>* c = OpenMenuChoices()) c->pop_front();
+  }
+  std::map<std::string, std::deque<uint16_t>> choices_;
   static inline std::string folder_;
   std::string oldDir_;
   static std::string Lines() {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "month_fixture.h"
+#include "scenes/game_cycle.h"
 #include "scenes/schedule_cells.h"
 #include "sim/data_area.h"
 
@@ -68,6 +69,30 @@ TEST_F(RestMonth, RestCostIsWhatWasPaid) {
     EXPECT_EQ(Stat(girl, kFatigue), c.fatigueAfter);
     EXPECT_NE(Said().find(c.line), std::string::npos);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The month command's whole road: the planner's period menu answered with
+// rest three times, the plan confirmed, the periods run and the month end.
+TEST_F(RestMonth, PlannedThroughTheMenusAndRunAsAMonth) {
+  const uint16_t girl = Girl();
+  SetStat(girl, kFatigue, 40);
+  SetStat(girl, kMorality, 100);
+  SetMoney(girl, 500);
+  Choose("排定課程", {2, 2, 2});
+  ASSERT_TRUE(Run(RunMonth));
+  EXPECT_EQ(CurrentDate(), "1670/04/30");
+  EXPECT_EQ(Money(girl), 460);
+  for (uint32_t row = 0; row < kPeriods; ++row)
+    EXPECT_EQ(ReadScheduleCell(row, kColActivity), kActRest) << row;
+  EXPECT_EQ(ReadScheduleCell(0, kColCost), 40);
+  EXPECT_EQ(ReadScheduleCell(1, kColCost), 0);
+  EXPECT_NE(Said().find("時間表決定好了嗎？"), std::string::npos);
+  EXPECT_EQ(Said().find("讓她學點什麼好呢？"), std::string::npos);
+  EXPECT_NE(Said().find("零用錢＄４０，休息是必要的。"), std::string::npos) << Said();
 }
 
 }  // namespace
