@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "gfx/pic_kind.h"
 #include "month_fixture.h"
 #include "scenes/schedule_cells.h"
 #include "sim/data_area.h"
@@ -64,6 +65,51 @@ TEST_F(Vacation, ShortFeeSpendsThePeriodAtHome) {
   EXPECT_EQ(Stat(girl, kMorality), 60);
   EXPECT_EQ(Stat(girl, kFatigue), 50);
   EXPECT_NE(Said().find("錢不夠啊！"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+int g_stayPictures = 0;
+bool CountStayPicture(int32_t n, int32_t w, int32_t h, int32_t x, int32_t y, int32_t l, int32_t t,
+                      int32_t r, int32_t b) {
+  if (w == 760 && h == 500) ++g_stayPictures;
+  return DefaultPicKindCalls().directPngS2(n, w, h, x, y, l, t, r, b);
+}
+
+// Consecutive vacation periods are one trip: one stay picture, each period
+// paid and its gains reckoned from the morality it starts with; a period of
+// something else between them makes two trips.
+TEST_F(Vacation, ConsecutivePeriodsAreOneTrip) {
+  struct Case {
+    std::initializer_list<uint16_t> plan;
+    int stayPictures;
+    uint16_t money, morality;
+  };
+  const Case cases[] = {
+      // 60 + 12, then 72 + 14; the rest after them pays out the fatigue left.
+      {{kActVacation, kActVacation, kActRest}, 1, 1000 - 200 - 10, 86},
+      // 60 + 12; the rest pays 3 a day and takes 1; then 62 + 12.
+      {{kActVacation, kActRest, kActVacation}, 2, 1000 - 200 - 30, 74},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stayPictures);
+    if (&c != cases) Fresh();
+    g_picKindCalls.directPngS2 = CountStayPicture;
+    g_stayPictures = 0;
+    const uint16_t girl = Girl();
+    SetStat(girl, kFatigue, 50);
+    SetStat(girl, kMorality, 60);
+    SetMoney(girl, 1000);
+    PlanMonth(c.plan);
+    ASSERT_TRUE(Run(RunMonthSchedule));
+    g_picKindCalls = DefaultPicKindCalls();
+    EXPECT_EQ(CurrentDate(), "1670/04/30");
+    EXPECT_EQ(g_stayPictures, c.stayPictures);
+    EXPECT_EQ(Money(girl), c.money);
+    EXPECT_EQ(Stat(girl, kMorality), c.morality);
+  }
 }
 
 }  // namespace
