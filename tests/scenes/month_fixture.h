@@ -71,6 +71,8 @@ class MonthFixture : public simtest::AreaTest {
     ResetScheduleRunSteps();
     ResetConditionSteps();
     InitCalendar();
+    // The figure words a started game has.
+    ChooseDaughterPortrait();
     // The resident sets the game loads at start.
     MCAll(0, 0, 0, 1);
     MemoriAll(0, 0, 1);
