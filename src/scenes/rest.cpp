@@ -27,6 +27,7 @@ struct RestState {
   uint16_t stop = kRestGoing;
   uint8_t choose = 0, notice = 0, start = 0, day = 0, end = 0, scene = 0;
   uint8_t sub = 0;
+  uint16_t sceneMode = 1;
 } g_r;
 
 uint16_t ShareOf(uint16_t money) {
@@ -157,17 +158,16 @@ uint32_t EndRestPeriod() {
 }
 
 uint32_t RestScene(uint16_t mode) {
-  static uint16_t s_mode = 1;
   switch (g_r.scene) {
     case 0: {
-      s_mode = mode;
+      g_r.sceneMode = mode;
       OpenMessagePaced();
       uint16_t cls = FatigueClass(g_daughter);
       cls = cls < 1 ? 1 : cls > 4 ? 4 : cls;
       uint16_t bracket = GameYearBracket();
       if (bracket > 3) bracket = 3;
-      g_msgPtr = RestLine(s_mode == 1, cls, bracket);
-      PlayVoice((s_mode == 1 ? 582u : 598u) + 4u * bracket + (cls - 1u));
+      g_msgPtr = RestLine(g_r.sceneMode == 1, cls, bracket);
+      PlayVoice((g_r.sceneMode == 1 ? 582u : 598u) + 4u * bracket + (cls - 1u));
       g_r.scene = 1;
       [[fallthrough]];
     }
@@ -175,7 +175,7 @@ uint32_t RestScene(uint16_t mode) {
       if (!ShowExpandedMessage()) return 0;
       PlayVoice(0);
       g_r.sub = 0;
-      g_r.scene = s_mode == 1 ? 2 : 3;
+      g_r.scene = g_r.sceneMode == 1 ? 2 : 3;
       return 0;
     case 2:
       if (!Chain(g_r.sub, {[] { return ShowLineBreak(); }, [] { return ShowDaughterName(); },
