@@ -167,6 +167,9 @@ uint32_t CheckJobStateWords() {
 uint32_t StartJobPeriod() {
   uint8_t& step = g_s.start;
   if (step == 0) {
+    // Nothing of the last job period carries over, even without a row.
+    g_job.refused = 0;
+    g_job.succeeded = g_job.mistakes = 0;
     if (LoadJobRow() != 0) return 1;
     step = 1;
   }
