@@ -68,7 +68,10 @@ void Choose(LESSONWORK& w, uint16_t& last, uint16_t level, uint32_t raised, bool
   if (level == kLevelGraduated) {
     g_periodActivity = GetStateWord(74);
     w.result = 2;
-    if (martial) w.fee = 40, w.gain = w.fatigueGain = 5;
+    if (martial) {
+      w.fee = 40;
+      w.gain = w.fatigueGain = 5;
+    }
     return;
   }
   g_periodActivity = GetStateWord(71 + level);

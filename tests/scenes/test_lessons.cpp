@@ -71,6 +71,16 @@ TEST_F(LessonTest, LevelFeeAndExplanationFollowTheCarriedCertificates) {
   }
 }
 
+TEST_F(LessonTest, CertificatesWithoutARowLeaveTheBeginnerAndTheRememberedRows) {
+  Carry({82, 83, 84});
+  for (uint32_t w = 82; w <= 84; ++w) Poke16(g_stateWords + 2 * w, 0x1234);
+  g_martialLesson.certRow = 0x4321;
+  g_martialLesson.certIndex = 7;
+  EXPECT_EQ(MartialLevelFromCertificates(), 1u);
+  EXPECT_EQ(g_martialLesson.certRow, 0x4321u);
+  EXPECT_EQ(g_martialLesson.certIndex, 7u);
+}
+
 TEST_F(LessonTest, OnlyARiseOfTheLevelIsAnnouncedAndAParseForgetsTheLastLevel) {
   ChooseMartialLesson();
   EXPECT_EQ(g_martialLesson.result, 0u);  // the first choice after a parse
