@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/big5.h"
-#include "scene_fixture.h"
+#include "activity_fixture.h"
 #include "scenes/job_work.h"
 #include "scenes/jobs.h"
 #include "scenes/planner.h"
@@ -15,7 +15,7 @@
 
 namespace {
 
-class JobTest : public SceneFixture {
+class JobTest : public ActivityFixture {
  protected:
   uint16_t JobRow(uint16_t i) {
     uint16_t row = 0;

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "platform/big5.h"
-#include "scene_fixture.h"
+#include "activity_fixture.h"
 #include "scenes/lesson_shows.h"
 
 namespace {
 
-class LessonShowTest : public SceneFixture {
+class LessonShowTest : public ActivityFixture {
  protected:
   uint16_t Word(uint32_t k) const { return Peek16(g_lessonEvents + 2 * k); }
   std::string Said() const {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "scene_fixture.h"
+#include "activity_fixture.h"
 #include "scenes/lesson_work.h"
 #include "scenes/lessons.h"
 #include "scenes/planner.h"
@@ -16,7 +16,7 @@
 
 namespace {
 
-class LessonTest : public SceneFixture {
+class LessonTest : public ActivityFixture {
  protected:
   // The item index of the certificate of state word w.
   static uint16_t Certificate(uint32_t w) {
