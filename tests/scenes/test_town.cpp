@@ -288,4 +288,23 @@ TEST_F(TownTest, RumoursOfTheTownByCondition) {
   EXPECT_FALSE(Saw(B5("路人「")));
 }
 
+TEST_F(TownTest, ALectureGoneBadlyFollowedByPunishmentIsHeardToTheEnd) {
+  for (uint32_t row : {kStamina, kStrength, kIntelligence, kElegance, kGrit, kMorality}) SetStat(row, 1);
+  SetStat(kCharm, 900);  // charm strongest: the punishment raises it
+  SetStat(kFatigue, 50);   // morality below fatigue: the lecture goes badly
+  GetSetPersonFlags(g_daughter, 1, 0);
+  g_calendar.month = 7;
+  MonthlyOnceGuard(1);
+  PointAtMenuItem(2);  // the lecture, then the punishment
+  EXPECT_TRUE(RunFor(RunTalk, 6000));
+  EXPECT_TRUE(Saw(B5("道德觀念低")));
+  EXPECT_TRUE(Saw(B5("魅力增加")));
+  // The next month's talk starts from its opening.
+  g_calendar.month = 8;
+  seen_.clear();
+  PointAtMenuItem(0);
+  EXPECT_TRUE(RunFor(RunTalk, 6000));
+  EXPECT_TRUE(Saw(B5("偶而親子")));
+}
+
 }  // namespace
