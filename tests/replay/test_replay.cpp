@@ -1,0 +1,204 @@
+// The replay support on the program as it stands: the start to the title,
+// scripted input by frame and by virtual time, the close question, signals,
+// the files written into Save/, and two runs of one script agreeing.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/app_globals.h"
+#include "app/frame.h"
+#include "base/input.h"
+#include "base/timer.h"
+#include "platform/host.h"
+#include "support/replay.h"
+
+namespace {
+
+using plat::BoxAnswer;
+using qvtest::AtFrame;
+using qvtest::AtMs;
+using qvtest::Replay;
+using qvtest::ReplayScript;
+
+const char kCloseQuestion[] = "要結束遊戲嗎？";
+
+TEST(Replay, StartsAtStateZeroAndWaitsAtTheTitle) {
+  Replay r{ReplayScript{}};
+  ASSERT_TRUE(r.Started());
+  EXPECT_EQ(g_frameState, 0u);
+  EXPECT_EQ(r.DataAreaHash(), r.DataAreaHash());
+  EXPECT_TRUE(r.RunUntil([] { return g_frameState == 1; }, 5));
+  EXPECT_EQ(r.Frame(), 1u);
+  EXPECT_FALSE(r.RunUntil([] { return g_frameState != 1; }, 99));
+  EXPECT_EQ(r.Frame(), 100u);
+  EXPECT_FALSE(r.Ended());
+  EXPECT_EQ(r.ExitStatus(), -1);
+  // The first pass waits a millisecond (no timer yet), the second takes the
+  // first frame's paint without waiting, and the frame timer paces every
+  // pass after them at 15 ms.
+  EXPECT_EQ(r.ElapsedMs(), 1u + 98u * 15u);
+  EXPECT_EQ(GetTimerTicks(), 98u);
+  EXPECT_EQ(r.IdlePasses(), 99u);
+  EXPECT_TRUE(r.Boxes().empty());
+  EXPECT_TRUE(r.SoundCalls().empty());
+  EXPECT_TRUE(r.Saves().empty());
+  EXPECT_FALSE(r.Host().hidden);
+  EXPECT_FALSE(r.Host().presented.empty());
+  EXPECT_EQ(r.DataImage().size(), 29690u);
+  EXPECT_NE(r.DataAreaHash(), qvtest::Fnv1a(nullptr, 0));
+}
+
+TEST(Replay, InputArrivesAtItsFrameAndAClickIsHeldForOneFrame) {
+  ReplayScript s;
+  s.Click(AtFrame(3), 100, 50).Key(AtFrame(6), 38).Char(AtFrame(6), 'a');
+  Replay r{s};
+  r.RunFrames(3);
+  EXPECT_EQ(g_leftButton, 0);
+  r.RunFrames(1);
+  EXPECT_EQ(g_leftButton, 1);
+  EXPECT_EQ(g_clickX, 100);
+  EXPECT_EQ(g_mouseX, 80);  // the client pixel in design pixels
+  r.RunFrames(1);
+  EXPECT_EQ(g_leftButton, 0);
+  r.RunFrames(2);
+  EXPECT_EQ(g_lastKey, 38u);
+  EXPECT_EQ(g_dirKeys, 4u);
+  EXPECT_EQ(g_lastChar, 'a');
+  r.RunFrames(1);
+  EXPECT_EQ(g_lastKey, 0u);
+  EXPECT_EQ(g_dirKeys, 0u);
+}
+
+TEST(Replay, TheCloseQuestion) {
+  struct Case {
+    const char* name;
+    bool byMenu;
+    BoxAnswer answer;
+    bool ends;
+  } cases[] = {
+      {"close box, no", false, BoxAnswer::No, false},
+      {"close box, yes", false, BoxAnswer::Yes, true},
+      {"exit item, yes", true, BoxAnswer::Yes, true},
+  };
+  for (const auto& c : cases) {
+    ReplayScript s;
+    if (c.byMenu) s.Command(AtFrame(10), plat::kCmdAppExit);
+    else s.Close(AtFrame(10));
+    s.Answer(c.answer);
+    Replay r{s};
+    EXPECT_EQ(r.RunToEnd(50), c.ends ? 0 : -1) << c.name;
+    EXPECT_EQ(r.Ended(), c.ends) << c.name;
+    // The quit is taken in the pump that answered the box.
+    EXPECT_EQ(r.Frame(), c.ends ? 10u : 50u) << c.name;
+    ASSERT_EQ(r.Boxes().size(), 1u) << c.name;
+    EXPECT_EQ(r.Boxes()[0].text, kCloseQuestion) << c.name;
+    EXPECT_EQ(r.Boxes()[0].kind, plat::BoxKind::YesNo) << c.name;
+    EXPECT_EQ(r.Boxes()[0].answer, c.answer) << c.name;
+    EXPECT_EQ(r.Host().hidden, c.ends) << c.name;
+    // Ending stops both kinds of music.
+    const std::vector<std::string> stops{"stop 1", "stop 2"};
+    EXPECT_EQ(r.SoundCalls(), c.ends ? stops : std::vector<std::string>{}) << c.name;
+  }
+}
+
+TEST(Replay, SignalsEndTheRunWithoutTheQuestion) {
+  struct Case {
+    int sig;
+    qvtest::When when;
+    int status;
+  } cases[] = {
+      {SIGINT, AtFrame(5), 130},
+      {SIGTERM, AtFrame(5), 143},
+      {SIGTERM, AtMs(1000), 143},
+  };
+  for (const auto& c : cases) {
+    ReplayScript s;
+    s.Signal(c.when, c.sig);
+    Replay r{s};
+    EXPECT_EQ(r.RunToEnd(200), c.status) << c.sig;
+    EXPECT_TRUE(r.Boxes().empty()) << c.sig;
+    if (c.when.kind == qvtest::When::kFrame) EXPECT_EQ(r.Frame(), 5u) << c.sig;
+    else EXPECT_GE(r.ElapsedMs(), 1000u) << c.sig;
+  }
+}
+
+// An input keyed by time wakes the wait it falls in and arrives in the next
+// pump: frame k (from 2 on) wakes at 1 + 15 (k - 1) ms, so the wait of
+// frame 201 ends at 3000 ms, not at its tick, and the close arrives in the
+// pump of frame 202.
+TEST(Replay, TimedInputArrivesOnceTheVirtualTimeHasCome) {
+  ReplayScript s;
+  s.Close(AtMs(3000)).Answer(BoxAnswer::Yes);
+  Replay r{s};
+  EXPECT_EQ(r.RunToEnd(1000), 0);
+  EXPECT_EQ(r.Frame(), 202u);
+  EXPECT_EQ(r.ElapsedMs(), 3000u);
+  EXPECT_EQ(r.Boxes().size(), 1u);
+}
+
+TEST(Replay, FilesWrittenIntoSaveAreRecordedInOrder) {
+  ReplayScript s;
+  s.Command(AtFrame(4), plat::kCmdCursor).Command(AtFrame(9), plat::kCmdCursor);
+  qvtest::ReplayOptions o;
+  // A run that starts with the arrow chosen.
+  o.prepare = [](const std::string& folder) {
+    std::filesystem::create_directory(folder + "Save");
+    std::ofstream(folder + "Save/OPT.QZT", std::ios::binary) << '\1';
+  };
+  Replay r{s, o};
+  EXPECT_EQ(g_cursorOption, 1);
+  EXPECT_EQ(r.Host().cursor, plat::CursorKind::Arrow);
+  r.RunFrames(12);
+  ASSERT_EQ(r.Saves().size(), 3u);
+  struct Want {
+    uint32_t frame;
+    uint8_t byte;
+  } want[] = {{0, 1}, {4, 0}, {9, 1}};  // the file that was there, then each toggle
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(r.Saves()[i].frame, want[i].frame) << i;
+    EXPECT_EQ(r.Saves()[i].name, "OPT.QZT") << i;
+    EXPECT_EQ(r.Saves()[i].bytes, std::vector<uint8_t>{want[i].byte}) << i;
+  }
+}
+
+TEST(Replay, OneScriptGivesOneResult) {
+  auto run = [] {
+    ReplayScript s;
+    s.Click(AtFrame(5), 300, 200).RightClick(AtFrame(20), 10, 10).Key(AtMs(700), 17);
+    s.Close(AtFrame(40)).Answer(BoxAnswer::No).Close(AtMs(2500)).Answer(BoxAnswer::Yes);
+    Replay r{s};
+    r.RunFrames(30);
+    struct Result {
+      uint64_t midHash, endHash, shown;
+      uint32_t frames, ms, ticks;
+      std::vector<std::string> boxes, sounds;
+      int status;
+    } out{};
+    out.midHash = r.DataAreaHash();
+    out.status = r.RunToEnd(1000);
+    out.endHash = r.DataAreaHash();
+    out.shown = r.ShownHash();
+    out.frames = r.Frame();
+    out.ms = r.ElapsedMs();
+    out.ticks = GetTimerTicks();
+    for (const auto& b : r.Boxes()) out.boxes.push_back(b.text);
+    out.sounds = r.SoundCalls();
+    return out;
+  };
+  auto a = run();
+  auto b = run();
+  EXPECT_EQ(a.status, 0);
+  EXPECT_EQ(a.boxes.size(), 2u);
+  EXPECT_EQ(a.midHash, b.midHash);
+  EXPECT_EQ(a.endHash, b.endHash);
+  EXPECT_EQ(a.shown, b.shown);
+  EXPECT_EQ(a.frames, b.frames);
+  EXPECT_EQ(a.ms, b.ms);
+  EXPECT_EQ(a.ticks, b.ticks);
+  EXPECT_EQ(a.boxes, b.boxes);
+  EXPECT_EQ(a.sounds, b.sounds);
+}
+
+}  // namespace
