@@ -200,13 +200,18 @@ struct Replay::Impl {
   }
 
   // Every file in Save/ that is new or was replaced since the last look
-  // (the game writes through a rename, so a rewrite is a new inode).
+  // (the game writes through a rename, so a rewrite is a new inode). The
+  // folder's name is looked up again only when the program folder gained or
+  // lost a subfolder (its link count changed).
   void NoteSaves(const std::string& folder, std::vector<SavedFile>& saves) {
+    struct stat st{};
+    if (::stat(folder.c_str(), &st) != 0) return;
+    if (st.st_nlink != folderLinks) {
+      folderLinks = st.st_nlink;
+      saveDir = plat::ResolvePath(folder + "Save");
+    }
     std::error_code ec;
-    fs::path dir = plat::ResolvePath(folder + "Save");
-    if (!fs::is_directory(dir, ec)) return;
-    for (const auto& entry : fs::directory_iterator(dir, ec)) {
-      struct stat st{};
+    for (const auto& entry : fs::directory_iterator(saveDir, ec)) {
       if (::stat(entry.path().c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
       std::string name = entry.path().filename().string();
       FileMark mark{st.st_ino, st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec};
@@ -232,6 +237,8 @@ struct Replay::Impl {
   SoundCallLog sounds;
   std::multimap<uint32_t, ReplayScript::Entry> byFrame, byMs;
   std::map<std::string, FileMark> marks;
+  nlink_t folderLinks = 0;
+  std::string saveDir;
   std::vector<SavedFile> saves;
   plat::Host* oldHost = nullptr;
   plat::Clock* oldClock = nullptr;
