@@ -50,6 +50,18 @@ TEST(Replay, StartsAtStateZeroAndWaitsAtTheTitle) {
   EXPECT_NE(r.DataAreaHash(), qvtest::Fnv1a(nullptr, 0));
 }
 
+TEST(Replay, WithoutASoundDeviceTheGameSaysSoAndGoesOn) {
+  qvtest::ReplayOptions o;
+  o.soundDevice = false;
+  Replay r{ReplayScript{}, o};
+  ASSERT_TRUE(r.Started());
+  ASSERT_EQ(r.Boxes().size(), 1u);
+  EXPECT_EQ(r.Boxes()[0].text, "目前的電腦環境無法使用聲音裝置。");
+  EXPECT_EQ(g_noSound, 1);
+  EXPECT_TRUE(r.RunFrames(10));
+  EXPECT_EQ(g_frameState, 1u);
+}
+
 TEST(Replay, InputArrivesAtItsFrameAndAClickIsHeldForOneFrame) {
   ReplayScript s;
   s.Click(AtFrame(3), 100, 50).Key(AtFrame(6), 38).Char(AtFrame(6), 'a');

@@ -81,10 +81,11 @@ class ReplayClock : public plat::Clock {
   plat::TickCallback cb_ = nullptr;
 };
 
-// The sample set is written once per process and copied for each run.
+// The build writes the sample set once; without it (the library used
+// elsewhere) it is written once per process. Each run gets a copy.
 struct SampleFolders {
   fs::path root = fs::temp_directory_path() / ("qvtest-" + std::to_string(::getpid())) / "replay";
-  fs::path pristine = root / "set";
+  fs::path pristine;
   int runs = 0;
   ~SampleFolders() {
     std::error_code ec;
@@ -97,21 +98,32 @@ SampleFolders& Folders() {
   return f;
 }
 
-std::string MakeProgramFolder() {
+fs::path PristineSet() {
   SampleFolders& f = Folders();
-  if (!fs::exists(f.pristine / "data" / "Window1.com")) {
-    fs::remove_all(f.pristine);
-    fs::create_directories(f.pristine);
-    std::string p = f.pristine.string() + "/";
-    if (!sampledata::MakeFolders(p) || !sampledata::WriteDataImage(p) ||
-        !sampledata::WritePictureSet(p) || !sampledata::WriteSoundSet(p)) {
-      std::fprintf(stderr, "replay: the sample set could not be written\n");
-      std::abort();
-    }
+  if (!f.pristine.empty()) return f.pristine;
+#ifdef QV_REPLAY_SET
+  if (fs::exists(fs::path(QV_REPLAY_SET) / "data" / ".stamp")) return f.pristine = QV_REPLAY_SET;
+#endif
+  fs::path set = f.root / "set";
+  fs::remove_all(set);
+  fs::create_directories(set);
+  std::string p = set.string() + "/";
+  if (!sampledata::MakeFolders(p) || !sampledata::WriteDataImage(p) || !sampledata::WritePictureSet(p) ||
+      !sampledata::WriteSoundSet(p)) {
+    std::fprintf(stderr, "replay: the sample set could not be written\n");
+    std::abort();
   }
-  fs::path run = f.root / ("run" + std::to_string(++f.runs));
+  return f.pristine = set;
+}
+
+std::string MakeProgramFolder() {
+  fs::path set = PristineSet();
+  fs::path run = Folders().root / ("run" + std::to_string(++Folders().runs));
   fs::remove_all(run);
-  fs::copy(f.pristine, run, fs::copy_options::recursive);
+  fs::create_directories(run);
+  for (const char* sub : {"data", "snd", "voice"})
+    fs::copy(set / sub, run / sub, fs::copy_options::recursive);
+  fs::remove(run / "data" / ".stamp");
   return run.string() + "/";
 }
 
