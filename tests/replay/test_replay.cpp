@@ -213,4 +213,44 @@ TEST(Replay, OneScriptGivesOneResult) {
   EXPECT_EQ(a.sounds, b.sounds);
 }
 
+// The replay's loop stands in for the shell's: the shell's own Run, fed
+// the same timed script, ends in the same state.
+TEST(Replay, TheShellsOwnRunAgreesWithTheReplayLoop) {
+  ReplayScript s;
+  s.Move(AtMs(400), 320, 240).Char(AtMs(600), 'x').Close(AtMs(900)).Answer(BoxAnswer::No);
+  s.Command(AtMs(1200), plat::kCmdCursor).Close(AtMs(2000)).Answer(BoxAnswer::Yes);
+  struct Result {
+    int status;
+    uint32_t ms, passes;
+    uint64_t hash, shown;
+    std::vector<std::string> boxes, sounds, saves;
+  };
+  auto collect = [](Replay& r, int status) {
+    Result out{status, r.ElapsedMs(), r.IdlePasses(), r.DataAreaHash(), r.ShownHash(), {}, r.SoundCalls(), {}};
+    for (const auto& b : r.Boxes()) out.boxes.push_back(b.text);
+    for (const auto& f : r.Saves()) out.saves.push_back(f.name + "=" + std::to_string(f.bytes.at(0)));
+    return out;
+  };
+  Replay loop{s};
+  Result a = collect(loop, loop.RunToEnd(1000));
+  qvtest::ReplayOptions o;
+  o.shellRun = true;
+  Replay shell{s, o};
+  Result b = collect(shell, shell.RunShell(60000));
+  EXPECT_EQ(a.status, 0);
+  EXPECT_EQ(a.status, b.status);
+  EXPECT_EQ(a.ms, b.ms);
+  EXPECT_EQ(a.passes, b.passes);
+  EXPECT_EQ(a.hash, b.hash);
+  EXPECT_EQ(a.shown, b.shown);
+  EXPECT_EQ(a.boxes, b.boxes);
+  EXPECT_EQ(a.sounds, b.sounds);
+  EXPECT_EQ(a.saves, (std::vector<std::string>{"OPT.QZT=1"}));
+  EXPECT_EQ(a.saves, b.saves);
+  // A shell run that never ends is cut at its limit.
+  Replay endless{ReplayScript{}, o};
+  EXPECT_EQ(endless.RunShell(500), -1);
+  EXPECT_GE(endless.ElapsedMs(), 500u);
+}
+
 }  // namespace

@@ -16,6 +16,8 @@
 #include "app/main_frame.h"
 #include "app/shell.h"
 #include "app/work_setup.h"
+#include "base/input.h"
+#include "base/mouse_cells.h"
 #include "base/pump.h"
 #include "base/surfaces.h"
 #include "base/timer.h"
@@ -137,8 +139,8 @@ plat::Event ReleaseOf(const plat::Event& press) {
   return e;
 }
 
-// What the shell and the timer keep between runs of one process; a fresh
-// process starts with all of it cleared.
+// What the shell, the timer, the input and the sound switches keep between
+// runs of one process; a fresh process starts with all of it as here.
 void ResetShellState() {
   g_frameState = 0;
   g_quitting = 0;
@@ -160,6 +162,17 @@ void ResetShellState() {
   uint32_t unused;
   TakeWaitDeadline(&unused);
   plat::ClearQuitSignal();
+  ClearHeldInput();
+  g_mouseX = g_mouseY = 0;
+  g_clickX = g_clickY = 0;
+  g_voiceOn = g_voiceLatch = 0;
+  g_musicOn = 0;
+  g_musicSource = 2;
+  g_curMusic = g_homeMusic = 0;
+  g_musicFadeOn = 0;
+  g_musicFadeMode = 0;
+  g_streamFadeVolume = g_midiFadeVolume = 0;
+  g_musicFadeTimer = 0;
 }
 
 }  // namespace
@@ -170,7 +183,13 @@ struct Replay::Impl {
     explicit Host(Impl* impl) : impl_(impl) {}
     bool PeekEvent(plat::Event& out, bool mayWait) override {
       impl_->Deliver(When::kMs);
-      if (HeadlessHost::PeekEvent(out, mayWait)) return true;
+      if (HeadlessHost::PeekEvent(out, mayWait)) {
+        if (out.type == plat::EventType::Quit && !impl_->quitSeen) {
+          impl_->quitSeen = true;
+          impl_->endHash = g_dataArea ? Fnv1a(g_dataArea, kDataAreaSize) : 0;
+        }
+        return true;
+      }
       if (mayWait) impl_->WaitIdle();
       return false;
     }
@@ -194,6 +213,11 @@ struct Replay::Impl {
     if (static_cast<int32_t>(target - now) < 1) target = now + 1;
     clock.AdvanceTo(target);
     ++idlePasses;
+    if (shellRun) NoteSaves(folder, saves);
+    if (shellLimited && !cutShort && static_cast<int32_t>(clock.NowMs() - shellEndMs) >= 0) {
+      cutShort = true;
+      host.PostQuit();
+    }
   }
 
   void Deliver(When::Kind kind) {
@@ -207,7 +231,15 @@ struct Replay::Impl {
         continue;
       }
       host.Push(e.event);
-      if (e.releaseLater) byFrame.insert({frame + 1, {AtFrame(frame + 1), ReleaseOf(e.event)}});
+      if (!e.releaseLater) continue;
+      // A shell run counts no frames: the release waits for the next pump
+      // after a wait.
+      if (shellRun) {
+        uint32_t at = clock.NowMs() - ReplayClock::kStartMs + 1;
+        byMs.insert({at, {AtMs(at), ReleaseOf(e.event)}});
+      } else {
+        byFrame.insert({frame + 1, {AtFrame(frame + 1), ReleaseOf(e.event)}});
+      }
     }
   }
 
@@ -260,7 +292,11 @@ struct Replay::Impl {
   uint32_t idlePasses = 0;
   bool started = false, ended = false;
   int exitStatus = -1;
+  bool quitSeen = false;
   uint64_t endHash = 0;
+  std::string folder;
+  bool shellRun = false, shellLimited = false, cutShort = false;
+  uint32_t shellEndMs = 0;
 };
 
 Replay::Replay(ReplayScript script, ReplayOptions options) : impl_(std::make_unique<Impl>()) {
@@ -272,7 +308,7 @@ Replay::Replay(ReplayScript script, ReplayOptions options) : impl_(std::make_uni
   m.audio.keep = false;
   m.audio.failOpen = !options.soundDevice;
 
-  folder_ = MakeProgramFolder();
+  folder_ = m.folder = MakeProgramFolder();
   if (options.prepare) options.prepare(folder_);
   char cwd[4096];
   m.oldDir = ::getcwd(cwd, sizeof cwd) ? cwd : ".";
@@ -298,6 +334,11 @@ Replay::Replay(ReplayScript script, ReplayOptions options) : impl_(std::make_uni
     return;
   }
   g_baseDir = folder_;
+  m.shellRun = options.shellRun;
+  if (m.shellRun) {
+    m.started = true;
+    return;
+  }
   // What Run does before its loop.
   g_cursorOption = ReadOptionsByte();
   LoadGameCursor();
@@ -307,7 +348,7 @@ Replay::Replay(ReplayScript script, ReplayOptions options) : impl_(std::make_uni
 
 Replay::~Replay() {
   Impl& m = *impl_;
-  if (m.started && !m.ended) End();
+  if (m.started && !m.ended && !m.shellRun) End();
   delete g_mainFrame;  // left by an InitInstance that refused
   g_mainFrame = nullptr;
   SetSoundCallSink(nullptr);
@@ -326,7 +367,7 @@ Replay::~Replay() {
 // As Run ends once its loop is over.
 void Replay::End() {
   Impl& m = *impl_;
-  m.endHash = DataAreaHash();
+  if (!m.quitSeen) m.endHash = g_dataArea ? Fnv1a(g_dataArea, kDataAreaSize) : 0;
   if (g_screen) {
     g_screen->Release();
     delete g_screen;
@@ -345,7 +386,7 @@ void Replay::End() {
 
 bool Replay::Step() {
   Impl& m = *impl_;
-  if (!m.started || m.ended) return false;
+  if (!m.started || m.ended || m.shellRun) return false;
   m.Deliver(When::kFrame);
   if (g_quitReceived || !PumpEvents(true)) {
     End();
@@ -355,6 +396,23 @@ bool Replay::Step() {
   m.NoteSaves(folder_, m.saves);
   ++m.frame;
   return true;
+}
+
+int Replay::RunShell(uint32_t maxMs) {
+  Impl& m = *impl_;
+  if (!m.shellRun || !m.started || m.ended) return m.exitStatus;
+  if (!m.byFrame.empty()) {
+    std::fprintf(stderr, "replay: a shell run takes no inputs keyed by frame\n");
+    return -1;
+  }
+  m.shellLimited = true;
+  m.shellEndMs = m.clock.NowMs() + maxMs;
+  CGameApp app;
+  int status = app.Run();
+  m.ended = true;
+  m.exitStatus = m.cutShort ? -1 : status;
+  m.NoteSaves(folder_, m.saves);
+  return m.exitStatus;
 }
 
 bool Replay::RunFrames(uint32_t n) {

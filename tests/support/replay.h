@@ -69,10 +69,13 @@ struct ReplayOptions {
   std::function<void(const std::string& folder)> prepare;
   // False: the audio device refuses to open (the game's no-sound path).
   bool soundDevice = true;
+  // The start stops after InitInstance, and RunShell runs the shell's own
+  // CGameApp::Run; such a script keys its inputs by time only.
+  bool shellRun = false;
 };
 
 struct SavedFile {
-  uint32_t frame;     // the frame during which it was written
+  uint32_t frame;     // the frame during which it was written (0 in a shell run)
   std::string name;   // as it lies in Save/
   std::vector<uint8_t> bytes;
 };
@@ -100,6 +103,10 @@ class Replay {
   // Frames until the program ends, at most maxFrames; its exit status, or
   // -1 when it still runs.
   int RunToEnd(uint32_t maxFrames);
+  // With shellRun: CGameApp::Run until the program ends, or until maxMs of
+  // virtual time have passed (then a quit is posted and -1 returned); the
+  // exit status. Frames are not counted.
+  int RunShell(uint32_t maxMs);
 
   bool Started() const;
   bool Ended() const;
@@ -112,7 +119,8 @@ class Replay {
   const std::vector<std::string>& SoundCalls() const;  // see sound_calls.h
   const std::vector<SavedFile>& Saves() const;
 
-  // FNV-1a over the whole data area; after the end, its value at the end.
+  // FNV-1a over the whole data area; after the end, its value when the
+  // quit arrived.
   uint64_t DataAreaHash() const;
   // The image a save holds (the data area from offset 256); empty when
   // there is no data area (before the start, after the end).
