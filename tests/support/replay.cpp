@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <algorithm>
 #include <map>
 
 #include "app/app_globals.h"
@@ -213,7 +214,7 @@ struct Replay::Impl {
     if (static_cast<int32_t>(target - now) < 1) target = now + 1;
     clock.AdvanceTo(target);
     ++idlePasses;
-    if (shellRun) NoteSaves(folder, saves);
+    if (shellRun) NoteSaves();
     if (shellLimited && !cutShort && static_cast<int32_t>(clock.NowMs() - shellEndMs) >= 0) {
       cutShort = true;
       host.PostQuit();
@@ -247,7 +248,8 @@ struct Replay::Impl {
   // (the game writes through a rename, so a rewrite is a new inode). The
   // folder's name is looked up again only when the program folder gained or
   // lost a subfolder (its link count changed).
-  void NoteSaves(const std::string& folder, std::vector<SavedFile>& saves) {
+  // Files that changed together are taken in the order of their names.
+  void NoteSaves() {
     struct stat st{};
     if (::stat(folder.c_str(), &st) != 0) return;
     if (st.st_nlink != folderLinks) {
@@ -255,14 +257,17 @@ struct Replay::Impl {
       saveDir = plat::ResolvePath(folder + "Save");
     }
     std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(saveDir, ec)) {
-      if (::stat(entry.path().c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-      std::string name = entry.path().filename().string();
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(saveDir, ec)) files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (const fs::path& path : files) {
+      if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+      std::string name = path.filename().string();
       FileMark mark{st.st_ino, st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec};
       auto it = marks.find(name);
       if (it != marks.end() && it->second == mark) continue;
       marks[name] = mark;
-      auto bytes = plat::ReadFile(entry.path().string());
+      auto bytes = plat::ReadFile(path.string());
       saves.push_back({frame, name, bytes ? *bytes : std::vector<uint8_t>{}});
     }
   }
@@ -308,12 +313,12 @@ Replay::Replay(ReplayScript script, ReplayOptions options) : impl_(std::make_uni
   m.audio.keep = false;
   m.audio.failOpen = !options.soundDevice;
 
-  folder_ = m.folder = MakeProgramFolder();
-  if (options.prepare) options.prepare(folder_);
+  m.folder = MakeProgramFolder();
+  if (options.prepare) options.prepare(m.folder);
   char cwd[4096];
   m.oldDir = ::getcwd(cwd, sizeof cwd) ? cwd : ".";
-  if (::chdir(folder_.c_str()) != 0) {
-    std::fprintf(stderr, "replay: cannot enter %s\n", folder_.c_str());
+  if (::chdir(m.folder.c_str()) != 0) {
+    std::fprintf(stderr, "replay: cannot enter %s\n", m.folder.c_str());
     std::abort();
   }
   m.oldHost = plat::HasHost() ? &plat::GetHost() : nullptr;
@@ -333,7 +338,7 @@ Replay::Replay(ReplayScript script, ReplayOptions options) : impl_(std::make_uni
     m.exitStatus = 1;
     return;
   }
-  g_baseDir = folder_;
+  g_baseDir = m.folder;
   m.shellRun = options.shellRun;
   if (m.shellRun) {
     m.started = true;
@@ -348,9 +353,8 @@ Replay::Replay(ReplayScript script, ReplayOptions options) : impl_(std::make_uni
 
 Replay::~Replay() {
   Impl& m = *impl_;
-  if (m.started && !m.ended && !m.shellRun) End();
-  delete g_mainFrame;  // left by an InitInstance that refused
-  g_mainFrame = nullptr;
+  // A shell run that never ran still has its sound and frame to end.
+  if (m.started && !m.ended) End();
   SetSoundCallSink(nullptr);
   SetEventHandler(nullptr);
   SetSignalQuitHandler(nullptr);
@@ -361,7 +365,7 @@ Replay::~Replay() {
   plat::SetAudioDevice(m.oldAudio);
   if (::chdir(m.oldDir.c_str()) != 0) std::fprintf(stderr, "replay: cannot go back to %s\n", m.oldDir.c_str());
   std::error_code ec;
-  fs::remove_all(folder_, ec);
+  fs::remove_all(m.folder, ec);
 }
 
 // As Run ends once its loop is over.
@@ -381,7 +385,7 @@ void Replay::End() {
   int sig = plat::QuitSignal();
   m.exitStatus = sig ? 128 + sig : g_exitStatus;
   m.ended = true;
-  m.NoteSaves(folder_, m.saves);
+  m.NoteSaves();
 }
 
 bool Replay::Step() {
@@ -393,7 +397,7 @@ bool Replay::Step() {
     return false;
   }
   RunFrame(g_mainFrame);
-  m.NoteSaves(folder_, m.saves);
+  m.NoteSaves();
   ++m.frame;
   return true;
 }
@@ -411,7 +415,7 @@ int Replay::RunShell(uint32_t maxMs) {
   int status = app.Run();
   m.ended = true;
   m.exitStatus = m.cutShort ? -1 : status;
-  m.NoteSaves(folder_, m.saves);
+  m.NoteSaves();
   return m.exitStatus;
 }
 
@@ -444,6 +448,7 @@ const std::vector<plat::ShownBox>& Replay::Boxes() const { return impl_->host.bo
 const std::vector<std::string>& Replay::SoundCalls() const { return impl_->sounds.calls; }
 const std::vector<SavedFile>& Replay::Saves() const { return impl_->saves; }
 plat::HeadlessHost& Replay::Host() { return impl_->host; }
+const std::string& Replay::Folder() const { return impl_->folder; }
 
 uint64_t Replay::DataAreaHash() const {
   if (impl_->ended) return impl_->endHash;

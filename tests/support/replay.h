@@ -130,7 +130,7 @@ class Replay {
   uint32_t ShownPixel(int x, int y) const;
 
   plat::HeadlessHost& Host();
-  const std::string& Folder() const { return folder_; }
+  const std::string& Folder() const;
 
   struct Impl;
 
@@ -138,7 +138,6 @@ class Replay {
   void End();
 
   std::unique_ptr<Impl> impl_;
-  std::string folder_;
 };
 
 uint64_t Fnv1a(const uint8_t* data, size_t size);
