@@ -12,11 +12,11 @@
 // next timed input), running the ticks due on the way. One Replay at a time.
 //
 // A start clears what the shell, the timer, the input and the sound switches
-// keep in globals; every other global starts as the run before left it (a
-// new process would start it afresh), so a scene that must start clean
-// clears its own state on its first step. The frame callees are the real
-// ones; a test may replace some after the constructor, before the first
-// Step. Answers for host dialogs beyond the boxes are set on Host() then.
+// keep in globals; every other global starts as the run before in the same
+// process left it, where a new process would start it afresh (two runs of
+// one script that disagree show such a leftover). The frame callees are
+// the real ones; a test may replace some after the constructor, before the
+// first Step. Answers for host dialogs beyond the boxes are set on Host() then.
 // With ReplayOptions::shellRun the shell's own CGameApp::Run runs instead,
 // on a script keyed by time.
 #pragma once
