@@ -163,16 +163,36 @@ TEST(Replay, FilesWrittenIntoSaveAreRecordedInOrder) {
   EXPECT_EQ(g_cursorOption, 1);
   EXPECT_EQ(r.Host().cursor, plat::CursorKind::Arrow);
   r.RunFrames(12);
-  ASSERT_EQ(r.Saves().size(), 3u);
+  ASSERT_EQ(r.Saves().size(), 2u);
   struct Want {
     uint32_t frame;
     uint8_t byte;
-  } want[] = {{0, 1}, {4, 0}, {9, 1}};  // the file that was there, then each toggle
-  for (size_t i = 0; i < 3; ++i) {
+  } want[] = {{4, 0}, {9, 1}};
+  for (size_t i = 0; i < 2; ++i) {
     EXPECT_EQ(r.Saves()[i].frame, want[i].frame) << i;
     EXPECT_EQ(r.Saves()[i].name, "OPT.QZT") << i;
     EXPECT_EQ(r.Saves()[i].bytes, std::vector<uint8_t>{want[i].byte}) << i;
   }
+}
+
+// A second run started with the first one's files reads them as its own.
+TEST(Replay, ASecondRunStartsWithTheFilesTheFirstWrote) {
+  std::vector<qvtest::SavedFile> saves;
+  {
+    ReplayScript s;
+    s.Command(AtFrame(3), plat::kCmdCursor).Close(AtFrame(6)).Answer(BoxAnswer::Yes);
+    Replay first{s};
+    EXPECT_EQ(first.RunToEnd(20), 0);
+    saves = first.Saves();
+  }
+  ASSERT_EQ(saves.size(), 1u);
+  qvtest::ReplayOptions o;
+  o.saves = saves;
+  Replay second{ReplayScript{}, o};
+  EXPECT_EQ(g_cursorOption, 1);
+  EXPECT_EQ(second.Host().cursor, plat::CursorKind::Arrow);
+  second.RunFrames(2);
+  EXPECT_TRUE(second.Saves().empty());  // found there, not written
 }
 
 TEST(Replay, OneScriptGivesOneResult) {

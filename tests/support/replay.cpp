@@ -314,7 +314,14 @@ Replay::Replay(ReplayScript script, ReplayOptions options) : impl_(std::make_uni
   m.audio.failOpen = !options.soundDevice;
 
   m.folder = MakeProgramFolder();
+  if (!options.saves.empty()) fs::create_directory(m.folder + "Save");
+  for (const SavedFile& f : options.saves) {
+    if (!sampledata::WriteBytes(m.folder + "Save/" + f.name, f.bytes)) std::abort();
+  }
   if (options.prepare) options.prepare(m.folder);
+  // What lies there before the start was not written by this run.
+  m.NoteSaves();
+  m.saves.clear();
   char cwd[4096];
   m.oldDir = ::getcwd(cwd, sizeof cwd) ? cwd : ".";
   if (::chdir(m.folder.c_str()) != 0) {

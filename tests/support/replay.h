@@ -72,21 +72,24 @@ class ReplayScript {
   std::deque<plat::BoxAnswer> answers;
 };
 
+struct SavedFile {
+  uint32_t frame;     // the frame during which it was written (0 in a shell run)
+  std::string name;   // as it lies in Save/
+  std::vector<uint8_t> bytes;
+};
+
 struct ReplayOptions {
+  // Files put into Save/ before the start, in order (a later one of the same
+  // name wins): the Saves() of a run before, to start again where it ended.
+  std::vector<SavedFile> saves;
   // Runs on the fresh program folder (trailing '/') before the start: extra
-  // files, a saved game, an options byte.
+  // files, a damaged data file.
   std::function<void(const std::string& folder)> prepare;
   // False: the audio device refuses to open (the game's no-sound path).
   bool soundDevice = true;
   // The start stops after InitInstance, and RunShell runs the shell's own
   // CGameApp::Run; such a script keys its inputs by time only.
   bool shellRun = false;
-};
-
-struct SavedFile {
-  uint32_t frame;     // the frame during which it was written (0 in a shell run)
-  std::string name;   // as it lies in Save/
-  std::vector<uint8_t> bytes;
 };
 
 class Replay {
@@ -126,6 +129,7 @@ class Replay {
 
   const std::vector<plat::ShownBox>& Boxes() const;
   const std::vector<std::string>& SoundCalls() const;  // see sound_calls.h
+  // Every file written into Save/ since the start (not those found there).
   const std::vector<SavedFile>& Saves() const;
 
   // FNV-1a over the whole data area; after the end, its value when the
