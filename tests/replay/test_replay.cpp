@@ -1,6 +1,7 @@
 // The replay support on the program as it stands: the start to the title,
 // scripted input by frame and by virtual time, the close question, signals,
-// the files written into Save/, and two runs of one script agreeing.
+// the files written into Save/ and a second run on them, two runs of one
+// script agreeing, and the shell's own Run agreeing with the replay loop.
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -28,9 +29,10 @@ TEST(Replay, StartsAtStateZeroAndWaitsAtTheTitle) {
   Replay r{ReplayScript{}};
   ASSERT_TRUE(r.Started());
   EXPECT_EQ(g_frameState, 0u);
-  EXPECT_EQ(r.DataAreaHash(), r.DataAreaHash());
+  uint64_t empty = r.DataAreaHash();
   EXPECT_TRUE(r.RunUntil([] { return g_frameState == 1; }, 5));
   EXPECT_EQ(r.Frame(), 1u);
+  EXPECT_NE(r.DataAreaHash(), empty);  // frame state 0 read the new-game data
   EXPECT_FALSE(r.RunUntil([] { return g_frameState != 1; }, 99));
   EXPECT_EQ(r.Frame(), 100u);
   EXPECT_FALSE(r.Ended());
@@ -47,7 +49,6 @@ TEST(Replay, StartsAtStateZeroAndWaitsAtTheTitle) {
   EXPECT_FALSE(r.Host().hidden);
   EXPECT_FALSE(r.Host().presented.empty());
   EXPECT_EQ(r.DataImage().size(), 29690u);
-  EXPECT_NE(r.DataAreaHash(), qvtest::Fnv1a(nullptr, 0));
 }
 
 TEST(Replay, WithoutASoundDeviceTheGameSaysSoAndGoesOn) {
