@@ -11,6 +11,7 @@
 #include "app/app_globals.h"
 #include "app/frame.h"
 #include "base/input.h"
+#include "base/surfaces.h"
 #include "base/timer.h"
 #include "platform/host.h"
 #include "support/replay.h"
@@ -49,6 +50,27 @@ TEST(Replay, StartsAtStateZeroAndWaitsAtTheTitle) {
   EXPECT_FALSE(r.Host().hidden);
   EXPECT_FALSE(r.Host().presented.empty());
   EXPECT_EQ(r.DataImage().size(), 29690u);
+}
+
+// A title stand-in that paints a red bar along the top once.
+uint32_t TitleWithARedBar() {
+  RECT bar;
+  SetRect(&bar, 0, 0, 800, 40);
+  FillRect(g_screen->pixels[kSurfBack], &bar, 200, 10, 20);
+  AddDirtyRect(nullptr, &bar);
+  return 0;
+}
+
+TEST(Replay, TheShownPictureIsReadAsTheScreenShowsIt) {
+  Replay r{ReplayScript{}};
+  g_frameCallees.runTitle = TitleWithARedBar;
+  r.RunFrames(2);
+  uint64_t before = r.ShownHash();
+  r.RunFrames(1);  // the bar's paint
+  EXPECT_NE(r.ShownHash(), before);
+  EXPECT_EQ(r.ShownPixel(400, 20), 0xC80A14u);
+  EXPECT_NE(r.ShownPixel(400, 580), 0xC80A14u);
+  EXPECT_EQ(r.ShownPixel(800, 0), 0u);  // outside
 }
 
 TEST(Replay, WithoutASoundDeviceTheGameSaysSoAndGoesOn) {
