@@ -13,8 +13,10 @@
 #include "base/input.h"
 #include "base/surfaces.h"
 #include "base/timer.h"
+#include "platform/big5.h"
 #include "platform/host.h"
 #include "support/replay.h"
+#include "ui/name_entry.h"
 
 namespace {
 
@@ -71,6 +73,28 @@ TEST(Replay, TheShownPictureIsReadAsTheScreenShowsIt) {
   EXPECT_EQ(r.ShownPixel(400, 20), 0xC80A14u);
   EXPECT_NE(r.ShownPixel(400, 580), 0xC80A14u);
   EXPECT_EQ(r.ShownPixel(800, 0), 0u);  // outside
+}
+
+// A title stand-in that opens the family-name dialog on each of its first
+// two calls and keeps what it returned.
+std::vector<uint32_t> g_dialogResults;
+uint32_t TitleAskingForNames() {
+  if (g_dialogResults.size() < 2) g_dialogResults.push_back(NameDialogProc(kFamilyNameDialog));
+  return 0;
+}
+
+TEST(Replay, NameDialogsTakeTheScriptedText) {
+  g_dialogResults.clear();
+  ReplayScript s;
+  s.Type("林").Type(std::nullopt);
+  Replay r{s};
+  g_frameCallees.runTitle = TitleAskingForNames;
+  r.RunFrames(4);
+  EXPECT_EQ(g_dialogResults, (std::vector<uint32_t>{1, 0}));  // OK, then Cancel
+  ASSERT_EQ(r.TextDialogs().size(), 2u);
+  EXPECT_EQ(r.TextDialogs()[0].label, "請輸入最多三個全形字");
+  EXPECT_EQ(r.TextDialogs()[0].answer, plat::Utf8ToBig5("林"));
+  EXPECT_EQ(r.TextDialogs()[1].answer, std::nullopt);
 }
 
 TEST(Replay, WithoutASoundDeviceTheGameSaysSoAndGoesOn) {

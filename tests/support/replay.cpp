@@ -310,6 +310,7 @@ Replay::Replay(ReplayScript script, ReplayOptions options) : impl_(std::make_uni
     (e.when.kind == When::kFrame ? m.byFrame : m.byMs).insert({e.when.n, e});
   m.host.answers = script.answers;
   m.host.defaultAnswer = script.defaultAnswer;
+  m.host.textAnswers = script.typed;
   m.audio.keep = false;
   m.audio.failOpen = !options.soundDevice;
 
@@ -452,6 +453,7 @@ uint32_t Replay::Frame() const { return impl_->frame; }
 uint32_t Replay::IdlePasses() const { return impl_->idlePasses; }
 uint32_t Replay::ElapsedMs() const { return impl_->clock.NowMs() - ReplayClock::kStartMs; }
 const std::vector<plat::ShownBox>& Replay::Boxes() const { return impl_->host.boxes; }
+const std::vector<plat::ShownTextDialog>& Replay::TextDialogs() const { return impl_->host.textDialogs; }
 const std::vector<std::string>& Replay::SoundCalls() const { return impl_->sounds.calls; }
 const std::vector<SavedFile>& Replay::Saves() const { return impl_->saves; }
 plat::HeadlessHost& Replay::Host() { return impl_->host; }

@@ -3,9 +3,9 @@
 // headless backend with a clock of its own, in a program folder made from
 // the sample set. A script feeds mouse and key events, the close box, menu
 // commands and signals, keyed by frame or by virtual time, and answers the
-// Yes/No boxes; the replay records the boxes, the sound calls and every
-// file written into Save/, and reads the data area and the shown picture
-// at any frame.
+// Yes/No boxes and the name dialogs; the replay records the boxes and
+// dialogs, the sound calls and every file written into Save/, and reads
+// the data area and the shown picture at any frame.
 //
 // Time is virtual: a pump that finds nothing waiting moves the clock to
 // where the desktop backend would wake (the next tick, the wait limit, the
@@ -16,7 +16,7 @@
 // process left it, where a new process would start it afresh (two runs of
 // one script that disagree show such a leftover). The frame callees are
 // the real ones; a test may replace some after the constructor, before the
-// first Step. Answers for host dialogs beyond the boxes are set on Host() then.
+// first Step.
 // With ReplayOptions::shellRun the shell's own CGameApp::Run runs instead,
 // on a script keyed by time.
 #pragma once
@@ -25,6 +25,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,9 @@ class ReplayScript {
   // used up, defaultAnswer. Other boxes answer Ok.
   ReplayScript& Answer(plat::BoxAnswer a);
   plat::BoxAnswer defaultAnswer = plat::BoxAnswer::No;
+  // What is typed into the text dialogs (the name dialogs) in the order they
+  // open: UTF-8, or nothing for Cancel. With none left a dialog is cancelled.
+  ReplayScript& Type(std::optional<std::string> utf8);
 
   struct Entry {
     When when;
@@ -70,6 +74,7 @@ class ReplayScript {
   };
   std::vector<Entry> entries;
   std::deque<plat::BoxAnswer> answers;
+  std::deque<std::optional<std::string>> typed;
 };
 
 struct SavedFile {
@@ -128,6 +133,7 @@ class Replay {
   uint32_t ElapsedMs() const;   // virtual time since the start
 
   const std::vector<plat::ShownBox>& Boxes() const;
+  const std::vector<plat::ShownTextDialog>& TextDialogs() const;
   const std::vector<std::string>& SoundCalls() const;  // see sound_calls.h
   // Every file written into Save/ since the start (not those found there).
   const std::vector<SavedFile>& Saves() const;

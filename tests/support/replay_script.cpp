@@ -61,4 +61,9 @@ ReplayScript& ReplayScript::Answer(plat::BoxAnswer a) {
   return *this;
 }
 
+ReplayScript& ReplayScript::Type(std::optional<std::string> utf8) {
+  typed.push_back(std::move(utf8));
+  return *this;
+}
+
 }  // namespace qvtest
