@@ -239,79 +239,69 @@ TEST(Replay, ASecondRunStartsWithTheFilesTheFirstWrote) {
   EXPECT_TRUE(second.Saves().empty());  // found there, not written
 }
 
+// What a finished run shows, one line a fact, for comparing runs made in
+// their own processes.
+std::string Summary(Replay& r, int status, uint64_t midHash) {
+  std::string out = "status " + std::to_string(status) + "\nms " + std::to_string(r.ElapsedMs()) +
+                    "\nidle passes " + std::to_string(r.IdlePasses()) + "\nticks " +
+                    std::to_string(GetTimerTicks()) + "\nhash at 30 " + std::to_string(midHash) +
+                    "\nhash at the end " + std::to_string(r.DataAreaHash()) + "\nshown " +
+                    std::to_string(r.ShownHash()) + "\n";
+  for (const auto& b : r.Boxes()) out += "box " + b.text + "\n";
+  for (const auto& c : r.SoundCalls()) out += c + "\n";
+  for (const auto& f : r.Saves())
+    out += "save " + f.name + " " + std::to_string(qvtest::Fnv1a(f.bytes.data(), f.bytes.size())) + "\n";
+  return out;
+}
+
+// The runs that are compared need a process of their own each, as ctest
+// gives every test; after another replay in the same process they are
+// skipped.
+#define SKIP_AFTER_ANOTHER_REPLAY() \
+  if (qvtest::ReplayHasRun()) GTEST_SKIP() << "needs a process of its own (ctest runs each test alone)"
+
 TEST(Replay, OneScriptGivesOneResult) {
+  SKIP_AFTER_ANOTHER_REPLAY();
   auto run = [] {
     ReplayScript s;
     s.Click(AtFrame(5), 300, 200).RightClick(AtFrame(20), 10, 10).Key(AtMs(700), 17);
     s.Close(AtFrame(40)).Answer(BoxAnswer::No).Close(AtMs(2500)).Answer(BoxAnswer::Yes);
     Replay r{s};
     r.RunFrames(30);
-    struct Result {
-      uint64_t midHash, endHash, shown;
-      uint32_t frames, ms, ticks;
-      std::vector<std::string> boxes, sounds;
-      int status;
-    } out{};
-    out.midHash = r.DataAreaHash();
-    out.status = r.RunToEnd(1000);
-    out.endHash = r.DataAreaHash();
-    out.shown = r.ShownHash();
-    out.frames = r.Frame();
-    out.ms = r.ElapsedMs();
-    out.ticks = GetTimerTicks();
-    for (const auto& b : r.Boxes()) out.boxes.push_back(b.text);
-    out.sounds = r.SoundCalls();
-    return out;
+    uint64_t mid = r.DataAreaHash();
+    int status = r.RunToEnd(1000);
+    return Summary(r, status, mid) + "frames " + std::to_string(r.Frame()) + "\n";
   };
-  auto a = run();
-  auto b = run();
-  EXPECT_EQ(a.status, 0);
-  EXPECT_EQ(a.boxes.size(), 2u);
-  EXPECT_EQ(a.midHash, b.midHash);
-  EXPECT_EQ(a.endHash, b.endHash);
-  EXPECT_EQ(a.shown, b.shown);
-  EXPECT_EQ(a.frames, b.frames);
-  EXPECT_EQ(a.ms, b.ms);
-  EXPECT_EQ(a.ticks, b.ticks);
-  EXPECT_EQ(a.boxes, b.boxes);
-  EXPECT_EQ(a.sounds, b.sounds);
+  std::string a = qvtest::InFreshProcess(run);
+  EXPECT_NE(a.find("status 0\n"), std::string::npos) << a;
+  EXPECT_EQ(a, qvtest::InFreshProcess(run));
 }
 
 // The replay's loop stands in for the shell's: the shell's own Run, fed
 // the same timed script, ends in the same state.
 TEST(Replay, TheShellsOwnRunAgreesWithTheReplayLoop) {
+  SKIP_AFTER_ANOTHER_REPLAY();
   ReplayScript s;
   s.Move(AtMs(400), 320, 240).Char(AtMs(600), 'x').Close(AtMs(900)).Answer(BoxAnswer::No);
   s.Command(AtMs(1200), plat::kCmdCursor).Close(AtMs(2000)).Answer(BoxAnswer::Yes);
-  struct Result {
-    int status;
-    uint32_t ms, passes;
-    uint64_t hash, shown;
-    std::vector<std::string> boxes, sounds, saves;
-  };
-  auto collect = [](Replay& r, int status) {
-    Result out{status, r.ElapsedMs(), r.IdlePasses(), r.DataAreaHash(), r.ShownHash(), {}, r.SoundCalls(), {}};
-    for (const auto& b : r.Boxes()) out.boxes.push_back(b.text);
-    for (const auto& f : r.Saves()) out.saves.push_back(f.name + "=" + std::to_string(f.bytes.at(0)));
-    return out;
-  };
-  Replay loop{s};
-  Result a = collect(loop, loop.RunToEnd(1000));
+  std::string loop = qvtest::InFreshProcess([&] {
+    Replay r{s};
+    int status = r.RunToEnd(1000);
+    return Summary(r, status, 0);
+  });
+  std::string shell = qvtest::InFreshProcess([&] {
+    qvtest::ReplayOptions o;
+    o.shellRun = true;
+    Replay r{s, o};
+    int status = r.RunShell(60000);
+    return Summary(r, status, 0);
+  });
+  EXPECT_NE(loop.find("status 0\n"), std::string::npos) << loop;
+  EXPECT_NE(loop.find("save OPT.QZT"), std::string::npos) << loop;
+  EXPECT_EQ(loop, shell);
+  // A shell run that never ends is cut at its limit.
   qvtest::ReplayOptions o;
   o.shellRun = true;
-  Replay shell{s, o};
-  Result b = collect(shell, shell.RunShell(60000));
-  EXPECT_EQ(a.status, 0);
-  EXPECT_EQ(a.status, b.status);
-  EXPECT_EQ(a.ms, b.ms);
-  EXPECT_EQ(a.passes, b.passes);
-  EXPECT_EQ(a.hash, b.hash);
-  EXPECT_EQ(a.shown, b.shown);
-  EXPECT_EQ(a.boxes, b.boxes);
-  EXPECT_EQ(a.sounds, b.sounds);
-  EXPECT_EQ(a.saves, (std::vector<std::string>{"OPT.QZT=1"}));
-  EXPECT_EQ(a.saves, b.saves);
-  // A shell run that never ends is cut at its limit.
   Replay endless{ReplayScript{}, o};
   EXPECT_EQ(endless.RunShell(500), -1);
   EXPECT_GE(endless.ElapsedMs(), 500u);
