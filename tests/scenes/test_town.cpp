@@ -13,6 +13,7 @@
 #include "sim/calendar.h"
 #include "sim/stat_engine.h"
 #include "sim/traits.h"
+#include "support/sound_calls.h"
 #include "ui/messages.h"
 
 namespace {
@@ -234,9 +235,11 @@ TEST_F(TownTest, CastleAudienceEndsAtTheFirstOfficialAboveHerLevel) {
   struct Case {
     uint16_t elegance, level, lastOfficial;
     const char* line;
+    std::vector<std::string> voices;  // the officials' in order
   } cases[] = {
-      {39, 0, 1, castle::Official(1).firstRefusal},
-      {60, 2, 3, castle::Official(3).firstRefusal},
+      {39, 0, 1, castle::Official(1).firstRefusal, {"voice 115", "voice 119"}},
+      {60, 2, 3, castle::Official(3).firstRefusal,
+       {"voice 115", "voice 121", "voice 123", "voice 127", "voice 129", "voice 131"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.elegance);
@@ -248,8 +251,16 @@ TEST_F(TownTest, CastleAudienceEndsAtTheFirstOfficialAboveHerLevel) {
     GetSetPersonFlags(g_daughter, 1, other | earlier);
     const uint16_t reputation = StatOf(g_daughter, kReputation);
     seen_.clear();
+    qvtest::SoundCallLog log;
+    SetSoundCallSink(&log);
     PointAtMenuItem(0);
     EXPECT_TRUE(RunFor(VisitCastle, 8000));
+    SetSoundCallSink(nullptr);
+    std::vector<std::string> officials;
+    for (const std::string& v : log.calls)
+      if (v.rfind("voice 1", 0) == 0 && v.size() == 9 && v >= "voice 115" && v <= "voice 159")
+        if (v != "voice 116" && v != "voice 117") officials.push_back(v);  // her greeting
+    EXPECT_EQ(officials, c.voices);
     const uint16_t flags = GetSetPersonFlags(g_daughter, 0, 0);
     EXPECT_EQ(flags & ~0x7E, other);
     for (uint16_t k = 1; k <= 6; ++k) {
