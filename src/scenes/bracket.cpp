@@ -8,7 +8,8 @@
 #include "base/surfaces.h"
 #include "platform/big5.h"
 #include "sim/data_area.h"
-#include "sim/records.h"
+#include "sim/random.h"
+#include "sim/traits.h"
 #include "text/text_helpers.h"
 #include "text/text_puts.h"
 #include "ui/messages.h"
@@ -307,4 +308,12 @@ void DrawBracketName(uint16_t slot) {
 
 void DrawBracketNames() {
   for (uint16_t s = 1; s <= kBracketSlots; ++s) DrawBracketName(s);
+}
+
+uint16_t OtherBoutResult(uint16_t recordA, uint16_t recordB) {
+  // The filler stands in only to make up the numbers: it never wins.
+  if (recordA == kTournamentFiller) return kBoutBWins;
+  if (recordB == kTournamentFiller) return kBoutAWins;
+  const uint16_t share = ExperienceShare(GetPersonRecord(recordA), GetPersonRecord(recordB));
+  return RandomPercent() < share ? kBoutAWins : kBoutBWins;
 }

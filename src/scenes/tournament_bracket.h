@@ -27,3 +27,6 @@ int32_t BracketSlotRow(uint16_t slot);
 void DrawBracketLines();
 void DrawBracketName(uint16_t slot);
 void DrawBracketNames();
+// A bout without the daughter, drawn by the fighters' experience:
+// kBoutAWins or kBoutBWins (record indices).
+uint16_t OtherBoutResult(uint16_t recordA, uint16_t recordB);

@@ -185,4 +185,31 @@ TEST_F(BracketTest, SegmentGeometryMirrorsTheLeftHalf) {
   EXPECT_EQ(BracketSegmentPoints(1, 17, p), 0u);
 }
 
+TEST_F(BracketTest, OtherBoutsFollowExperienceAndTheFillerAlwaysLoses) {
+  auto setExperience = [](uint16_t index, uint16_t v) {
+    SetStatWord(RecWord(GetPersonRecord(index), kRecStatRows), kExperience, 1, v);
+  };
+  struct Case {
+    uint16_t a, b, expA, expB;
+    int aWinsAtLeast, aWinsAtMost;  // of 200 draws
+  };
+  // The filler is a record of the sample image's person table.
+  ASSERT_GT(g_personCount, kTournamentFiller);
+  const Case cases[] = {
+      {1, 2, 0, 0, 0, 0},                           // a share of 0: B always wins
+      {1, 2, 500, 0, 190, 200},                     // a share of 100: a draw of 100 still loses
+      {kTournamentFiller, 2, 9000, 0, 0, 0},        // the filler as A
+      {3, kTournamentFiller, 0, 9000, 200, 200},    // the filler as B
+      {1, 2, 100, 100, 60, 140},                    // about even
+  };
+  for (const Case& c : cases) {
+    setExperience(c.a, c.expA);
+    setExperience(c.b, c.expB);
+    int aWins = 0;
+    for (int i = 0; i < 200; ++i) aWins += OtherBoutResult(c.a, c.b) == kBoutAWins;
+    EXPECT_GE(aWins, c.aWinsAtLeast) << c.a << " v " << c.b;
+    EXPECT_LE(aWins, c.aWinsAtMost) << c.a << " v " << c.b;
+  }
+}
+
 }  // namespace
