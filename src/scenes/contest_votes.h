@@ -23,3 +23,5 @@ extern uint16_t g_prizeRecord[4];
 
 // The three category values of a record: elegance, figure, charm.
 void CopyContestValues(uint16_t slot, uint16_t rec);
+// The vote-buying dialogue back to its first step (a test).
+void ResetContestBuySteps();
