@@ -23,5 +23,9 @@ extern uint16_t g_prizeRecord[4];
 
 // The three category values of a record: elegance, figure, charm.
 void CopyContestValues(uint16_t slot, uint16_t rec);
+// "預測：" with the category's caption and its first three names.
+const char* ContestForecastText(uint16_t category);
+// Step machine: the forecast of g_contestPhase's category.
+uint32_t ShowContestForecast();
 // The vote-buying dialogue back to its first step (a test).
 void ResetContestBuySteps();

@@ -4,6 +4,7 @@
 #include "scenes/contest_votes.h"
 #include "scenes/scene_fixture.h"
 #include "sim/traits.h"
+#include "ui/messages.h"
 #include "ui/portraits.h"
 
 namespace {
@@ -70,6 +71,37 @@ TEST_F(BuyVotesTest, NotBuyingAsksWhetherToGiveUp) {
   EXPECT_EQ(ChooseMenuItem(BuyVotes, 0), 1u);
   EXPECT_EQ(g_boughtVotes, 0);
   EXPECT_EQ(GetMoney(g_daughter), 500);
+}
+
+TEST_F(BuyVotesTest, TheForecastNamesTheFirstThreeOfTheCategory) {
+  // Slots 0..9 hold persons 34..43; give three of them the best values.
+  for (uint16_t i = 0; i < kContestSlots; ++i) {
+    const uint16_t rec = GetPersonRecord(34 + i);
+    g_contestRecords[i] = rec;
+    SetStatWord(RecWord(rec, kRecStatRows), kElegance, 1, 10);
+    SetParamOf(rec, kParamBody7, 300);
+  }
+  auto name = [](uint16_t slot) {
+    const uint16_t saved = g_msgPerson;
+    g_msgPerson = g_contestRecords[slot];
+    char text[40] = {};
+    CopyPersonFullName(text, sizeof text);
+    g_msgPerson = saved;
+    return std::string(text);
+  };
+  SetStatWord(RecWord(g_contestRecords[7], kRecStatRows), kElegance, 1, 90);
+  SetStatWord(RecWord(g_contestRecords[2], kRecStatRows), kElegance, 1, 80);
+  SetStatWord(RecWord(g_contestRecords[5], kRecStatRows), kElegance, 1, 70);
+  EXPECT_EQ(std::string(ContestForecastText(1)),
+            std::string(B5("預測：太陽神　獎　 第一／")) + name(7) + B5("@第二／") + name(2) +
+                B5(" 第三／") + name(5));
+  // The figure ranks by nearness to 100.
+  SetParamOf(g_contestRecords[4], kParamBody7, 100);
+  SetParamOf(g_contestRecords[1], kParamBody7, 110);
+  SetParamOf(g_contestRecords[8], kParamBody7, 85);
+  EXPECT_EQ(std::string(ContestForecastText(2)),
+            std::string(B5("預測：月　神　獎　 第一／")) + name(4) + B5("@第二／") + name(1) +
+                B5(" 第三／") + name(8));
 }
 
 }  // namespace
