@@ -10,7 +10,13 @@ bool g_quitReceived = false;
 namespace {
 EventHandler g_handler = nullptr;
 SignalQuitHandler g_signalQuit = nullptr;
+
+// Keys are left out: a key's character follows its press in the queue,
+// and the scenes read the two together.
+bool IsPress(plat::EventType t) {
+  return t == plat::EventType::LButtonDown || t == plat::EventType::RButtonDown;
 }
+}  // namespace
 
 void SetEventHandler(EventHandler h) { g_handler = h; }
 void SetSignalQuitHandler(SignalQuitHandler h) { g_signalQuit = h; }
@@ -43,6 +49,9 @@ bool PumpEvents(bool mayWait) {
       return false;
     }
     if (g_handler) g_handler(e);
+    // A button press is seen by a frame before its release is taken: a
+    // click whose two events arrive together would otherwise never be held.
+    if (IsPress(e.type)) break;
   }
   return true;
 }
