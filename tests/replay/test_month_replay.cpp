@@ -6,10 +6,12 @@
 #include "app/app_globals.h"
 #include "app/frame.h"
 #include "base/input.h"
+#include "base/mouse_cells.h"
 #include "base/surfaces.h"
 #include "platform/big5.h"
 #include "scenes/save_load.h"
 #include "support/replay.h"
+#include "ui/main_screen.h"
 #include "ui/menus.h"
 
 namespace {
@@ -80,6 +82,19 @@ TEST(MonthReplay, AGameSavedFromTheSampleLoadsFromTheTitleToTheMainScreen) {
   ClickDesign(r, (18 + 4 * 7 + 1) * 8 + 4, 238 + 32 * 2 + 10 + 40);
   ASSERT_TRUE(r.RunUntil([] { return g_frameState == 5; }, 2000)) << g_frameState;
   EXPECT_EQ(g_gameLoaded, 1);
+  r.RunFrames(300);  // the fade in and the calendar notices pass
+
+  // The pointer on the month command's region, from the region table, the
+  // panel origin and the cell offset of the screen's plane set.
+  uint16_t column = 0, row = 0, rawColumn = 0, rawRow = 0;
+  GetMouseCell(&column, &row);
+  GetLastMouseCell(&rawColumn, &rawRow);
+  const HOVERREGION& month = g_hoverRegions[kCmdMonth - 1];
+  const int32_t dx = (kPanelColumn + (month.x0 + month.x1) / 2 - (column - rawColumn)) * 8 + 4;
+  const int32_t dy = kPanelRow + (month.y0 + month.y1) / 2 - (row - rawRow);
+  r.Host().Push(MouseEvent(plat::EventType::MouseMove, ToWindow(dx), ToWindow(dy)));
+  r.RunFrames(10);
+  EXPECT_EQ(g_mainCommand, kCmdMonth);
 }
 
 }  // namespace
