@@ -65,7 +65,7 @@ std::vector<uint8_t> SampleSave() {
   return r.DataImage();
 }
 
-TEST(MonthReplay, AGameSavedFromTheSampleLoadsFromTheTitleToTheMainScreen) {
+TEST(MonthReplay, ASavedGameLoadsFromTheTitleAndTheMonthCommandOpensThePlanner) {
   const std::vector<uint8_t> saved = SampleSave();
   ASSERT_EQ(saved.size(), 29690u);
   ReplayOptions options;
@@ -95,6 +95,10 @@ TEST(MonthReplay, AGameSavedFromTheSampleLoadsFromTheTitleToTheMainScreen) {
   r.Host().Push(MouseEvent(plat::EventType::MouseMove, ToWindow(dx), ToWindow(dy)));
   r.RunFrames(10);
   EXPECT_EQ(g_mainCommand, kCmdMonth);
+  ClickDesign(r, dx, dy);
+  // The planner's activity menu takes the place of the title's last menu.
+  EXPECT_TRUE(r.RunUntil(
+      [] { return g_menuItems.count > 0 && !MenuShows(std::string(B5("遊戲開始"))); }, 400));
 }
 
 }  // namespace
