@@ -123,10 +123,7 @@ uint32_t RunScriptCommand(uint16_t d) {
     switch (g_play.command) {
       case 0:
         if (d == 1) {
-          g_planeRect[0] = 19;
-          g_planeRect[1] = 52;
-          g_planeRect[2] = 42;
-          g_planeRect[3] = 196;
+          g_winRect = {19, 52, 42, 196};
           DrawTextSheetFrame();
         } else if (d == 3) {
           SetGeometry(20, 60, 40, 180, 15);
