@@ -37,7 +37,8 @@
 
 namespace qvtest {
 
-inline std::string B5s(const char* utf8) { return plat::Big5Literal(utf8); }
+// Not Big5Literal: that one keeps its result by the text's address.
+inline std::string B5s(const char* utf8) { return plat::Utf8ToBig5(utf8).value_or("?"); }
 
 class EndingFixture : public ::testing::Test {
  protected:
