@@ -6,12 +6,14 @@ seconds=${1:-30}
 cmake --preset fuzz >/dev/null && cmake --build --preset fuzz -j "$(nproc)" || exit 1
 status=0
 pids=""
+# Absolute paths: a target may make a folder of its own the current directory.
+out=$(pwd)/build/fuzz
 for bin in build/fuzz/bin/fuzz_*; do
   [ -x "$bin" ] || continue
   name=$(basename "$bin")
-  corpus=build/fuzz/corpus/$name
+  corpus=$out/corpus/$name
   mkdir -p "$corpus"
-  "$bin" -max_total_time="$seconds" -rss_limit_mb=2048 -artifact_prefix=build/fuzz/ "$corpus" \
+  "$bin" -max_total_time="$seconds" -rss_limit_mb=2048 -artifact_prefix="$out/" "$corpus" \
     >"build/fuzz/$name.log" 2>&1 &
   pids="$pids $!:$name"
 done

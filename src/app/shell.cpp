@@ -9,6 +9,7 @@
 #include "app/display_mode.h"
 #include "app/frame.h"
 #include "app/main_frame.h"
+#include "app/scene_hooks.h"
 #include "app/work_setup.h"
 #include "base/pump.h"
 #include "base/report.h"
@@ -138,6 +139,7 @@ bool CGameApp::InitInstance() {
   g_mainFrame = new CMainFrame();
   InstallCalendarPanel();
   InstallStatList();
+  InstallSceneHooks();
   g_menuBarHeight = host.MenuBarHeight();
   host.ShowWindow();
   host.SetMenuTextProvider(MenuItemText);

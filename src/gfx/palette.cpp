@@ -226,6 +226,13 @@ void StartPaletteFadeFromHsv() {
   StartMorphLocked(1, 0);
 }
 
+void SetPaletteHsv(uint16_t hue, uint16_t saturation, uint16_t value) {
+  std::lock_guard lock(g_paletteMutex);
+  g_hsvRegister[0] = hue;
+  g_hsvRegister[1] = saturation;
+  g_hsvRegister[2] = value;
+}
+
 void StartPaletteMorphEx(uint16_t from, uint16_t to, uint16_t store, uint16_t k) {
   std::lock_guard lock(g_paletteMutex);
   LoadGroupLocked(from);

@@ -32,6 +32,9 @@ void StartPaletteMorph(uint16_t from, uint16_t to);
 void StartPaletteFadeFromColour();
 void StartPaletteFadeToColour();
 void StartPaletteFadeFromHsv();
+// The current hue, saturation and value registers StartPaletteFadeFromHsv
+// starts from.
+void SetPaletteHsv(uint16_t hue, uint16_t saturation, uint16_t value);
 void StartPaletteMorphEx(uint16_t from, uint16_t to, uint16_t store, uint16_t k);
 void AdvancePaletteMorph();
 uint16_t IsPaletteMorphDone();

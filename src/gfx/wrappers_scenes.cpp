@@ -9,20 +9,14 @@
 #include "gfx/pic_kind.h"
 #include "gfx/planar_blits.h"
 #include "gfx/planes.h"
+#include "gfx/wrapper_steps.h"
 #include "gfx/wrappers.h"
 
 namespace {
 
-void Kind(uint32_t kind, uint16_t a = 0, uint16_t b = 0, uint16_t c = 0, uint16_t d = 0) {
-  LoadPicKind(a, b, c, d, kind);
-}
-
-void BankMode(uint16_t bank, uint16_t mode) {
-  SelectCelBank(bank);
-  SetCelDrawMode(mode);
-}
-
-void Pos(int32_t x, int32_t y) { g_celPos = {static_cast<uint16_t>(x), static_cast<uint16_t>(y)}; }
+using wrapper_steps::BankMode;
+using wrapper_steps::Kind;
+using wrapper_steps::Pos;
 
 void FrameCel(uint16_t x, uint16_t y, int32_t part) {
   BankMode(3, 0);

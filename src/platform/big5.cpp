@@ -17,6 +17,25 @@ const uint32_t kTable[0x7E][kTrails] = {
 #include "platform/big5_table.inc"
 };
 
+// Pairs that CP950 leaves to its user-defined area (iconv gives private-use
+// code points) and the game's own texts use as kana: the naming keyboard's
+// labels. C7BD as iconv's BIG5-HKSCS reads it; C6E3 is the keyboard's mi.
+struct Override {
+  uint16_t code;
+  uint32_t cp;
+};
+constexpr Override kOverrides[] = {
+    {0xC6E3, 0x307F},  // mi
+    {0xC7BD, 0x30C1},  // katakana chi
+};
+
+uint32_t OverrideOf(uint8_t lead, uint8_t trail) {
+  const uint16_t code = static_cast<uint16_t>((lead << 8) | trail);
+  for (const Override& o : kOverrides)
+    if (o.code == code) return o.cp;
+  return 0;
+}
+
 int TrailIndex(uint8_t t) {
   if (t >= 0x40 && t <= 0x7E) return t - 0x40;
   if (t >= 0xA1 && t <= 0xFE) return 63 + (t - 0xA1);
@@ -37,6 +56,7 @@ struct Reverse {
         uint32_t cp = kTable[lead - 0x81][ti];
         if (cp) map.emplace_back(cp, static_cast<uint16_t>((lead << 8) | t));
       }
+    for (const Override& o : kOverrides) map.emplace_back(o.cp, o.code);
     auto common = [](uint16_t code) { return code >= 0xA440 && code <= 0xC67E; };
     std::stable_sort(map.begin(), map.end(), [&](const auto& a, const auto& b) {
       if (a.first != b.first) return a.first < b.first;
@@ -91,7 +111,9 @@ void AppendUtf8(std::string& out, uint32_t cp) {
 uint32_t Big5PairToUnicode(uint8_t lead, uint8_t trail) {
   if (!IsBig5Lead(lead)) return 0;
   int ti = TrailIndex(trail);
-  return ti < 0 ? 0 : kTable[lead - 0x81][ti];
+  if (ti < 0) return 0;
+  const uint32_t cp = OverrideOf(lead, trail);
+  return cp ? cp : kTable[lead - 0x81][ti];
 }
 
 int UnicodeToBig5(uint32_t cp, uint8_t out[2]) {

@@ -62,6 +62,23 @@ BoxAnswer HeadlessHost::MessageBox(std::string_view text, TextEncoding enc, BoxK
 
 void HeadlessHost::ShowAboutBox() { ++aboutShown; }
 
+std::optional<std::string> HeadlessHost::AskText(const TextDialog& dialog) {
+  ShownTextDialog shown{Big5ToUtf8(dialog.caption), Big5ToUtf8(dialog.label), Big5ToUtf8(dialog.text),
+                        std::nullopt};
+  while (!textAnswers.empty()) {
+    std::optional<std::string> typed = std::move(textAnswers.front());
+    textAnswers.pop_front();
+    if (!typed) break;
+    if (std::optional<std::string> big5 = Utf8ToBig5(*typed)) {
+      shown.answer = std::move(big5);
+      break;
+    }
+    MessageBox(dialog.refusal, TextEncoding::Big5, BoxKind::ExclamationOk);
+  }
+  textDialogs.push_back(shown);
+  return shown.answer;
+}
+
 bool HeadlessHost::SetCursor(CursorKind kind) {
   if (!cursorLoads && kind == CursorKind::Program) return false;
   cursor = kind;

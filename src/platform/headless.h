@@ -17,6 +17,11 @@ struct ShownBox {
   BoxAnswer answer;
 };
 
+struct ShownTextDialog {
+  std::string caption, label, text;  // UTF-8; text as the dialog opened
+  std::optional<std::string> answer;  // Big5, nothing when cancelled
+};
+
 class HeadlessHost : public Host {
  public:
   HeadlessHost();
@@ -33,6 +38,7 @@ class HeadlessHost : public Host {
   BoxAnswer MessageBox(std::string_view text, TextEncoding enc,
                        BoxKind kind) override;
   void ShowAboutBox() override;
+  std::optional<std::string> AskText(const TextDialog& dialog) override;
   void ShowWindow() override { hidden = false; }
   void HideWindow() override { hidden = true; }
   bool SetCursor(CursorKind kind) override;
@@ -51,12 +57,18 @@ class HeadlessHost : public Host {
   // get defaultAnswer. Other boxes answer Ok.
   std::deque<BoxAnswer> answers;
   BoxAnswer defaultAnswer = BoxAnswer::No;
+  // What the user types into the next text dialogs, in order (UTF-8), or
+  // nothing for Cancel. A text with a character that has no Big5 form is
+  // refused as the desktop refuses it (the refusal is shown as a box) and
+  // the dialog takes the next; with none queued it is cancelled.
+  std::deque<std::optional<std::string>> textAnswers;
   // Called while a box is open (to act from inside a modal loop).
   void (*onBox)(const ShownBox&) = nullptr;
 
   // What happened.
   std::vector<ShownBox> boxes;
   int aboutShown = 0;
+  std::vector<ShownTextDialog> textDialogs;
   bool hidden = true;
   bool fullScreen = false;
   bool refuseFullScreen = false;

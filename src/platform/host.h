@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,6 +54,15 @@ enum class BoxKind : uint8_t { Ok, YesNo, ExclamationOk };
 enum class BoxAnswer : uint8_t { Ok, Yes, No };
 enum class TextEncoding : uint8_t { Big5, Utf8 };
 enum class CursorKind : uint8_t { Program, Arrow };
+
+// A modal dialog over the frame: a caption, a label, a one-line text field
+// that holds the input focus (the system's input method types into it), OK
+// and Cancel. All texts Big5. The field's text is taken on OK only when
+// every character has a Big5 form; otherwise the refusal is shown and the
+// dialog stays open.
+struct TextDialog {
+  std::string caption, label, text, okText, cancelText, refusal;
+};
 
 // Asked by the backend when a pop-up of the frame menu opens: the text that
 // a changing item shows now (Big5 bytes), or empty to keep the resource text.
@@ -108,6 +118,8 @@ class Host {
   virtual BoxAnswer MessageBox(std::string_view text, TextEncoding enc,
                                BoxKind kind) = 0;
   virtual void ShowAboutBox() = 0;
+  // The entered text in Big5, or nothing when the dialog was cancelled.
+  virtual std::optional<std::string> AskText(const TextDialog& dialog) = 0;
   virtual void ShowWindow() = 0;
   virtual void HideWindow() = 0;
 

@@ -25,7 +25,8 @@ void SetGridColumns(const uint16_t* widths, const uint16_t* kinds, const char* t
 void SetGridValues(uint16_t values);
 void OpenGrid();
 void CloseGrid();
-// Stores g_gridCellValue into the current cell; redraws it while open.
+// Stores g_gridCellValue into the current cell; redraws it while open. A
+// current cell outside the grid is neither read nor written.
 void RedrawGridCell();
 void GetGridCell();
 void RedrawAllGridCells();

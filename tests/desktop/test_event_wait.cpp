@@ -10,22 +10,13 @@
 #include <memory>
 #include <thread>
 
+#include "desktop/desktop_fixture.h"
 #include "platform/desktop.h"
 #include "platform/signals.h"
 
 namespace {
 
-plat::Host& Desktop() {
-  static std::unique_ptr<plat::Host> host = [] {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    plat::InstallQuitSignals();  // before the host, which watches them
-    static int argc = 1;
-    static char name[] = "test_desktop";
-    static char* argv[] = {name, nullptr};
-    return plat::CreateDesktopHost(argc, argv, plat::WindowResources{});
-  }();
-  return *host;
-}
+using desktoptest::Desktop;
 
 TEST(DesktopEventWait, AWakeUpFromAnotherThreadEndsIt) {
   plat::Host& host = Desktop();

@@ -35,6 +35,16 @@ TEST(Big5, UndecodableAndCutPairs) {
   EXPECT_FALSE(plat::Utf8ToBig5("\xFF").has_value());
 }
 
+// The naming keyboard's kana labels lie in CP950's user-defined area: a small
+// table beside it reads them both ways; other kana still have no form.
+TEST(Big5, KeyboardKanaPairsOutsideCp950) {
+  EXPECT_EQ(plat::Big5PairToUnicode(0xC6, 0xE3), 0x307Fu);  // み
+  EXPECT_EQ(plat::Big5PairToUnicode(0xC7, 0xBD), 0x30C1u);  // チ
+  EXPECT_EQ(plat::Big5ToUtf8("\xC6\xE3\xC7\xBD"), "みチ");
+  EXPECT_EQ(plat::Utf8ToBig5("みチ").value_or("?"), "\xC6\xE3\xC7\xBD");
+  EXPECT_FALSE(plat::Utf8ToBig5("ミ").has_value());
+}
+
 // Every B5("...") literal of the program converts and comes back unchanged.
 TEST(Big5, EveryProgramLiteralRoundTrips) {
   namespace fs = std::filesystem;

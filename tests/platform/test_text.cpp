@@ -77,6 +77,17 @@ TEST(TextPainter, UndecodableAndCutBytesDrawNothing) {
   EXPECT_GT(cv.Ink(0, 200, 20, 220), 20);
 }
 
+// The keyboard's kana pairs (read through the table beside CP950) paint.
+TEST(TextPainter, TheKeyboardKanaPairsPaint) {
+  const plat::FontId f = Ming(20, 10);
+  for (const char* pair : {"\xC6\xE3", "\xC7\xBD"}) {
+    SCOPED_TRACE(plat::Big5ToUtf8(pair));
+    Canvas cv;
+    plat::DrawBig5Text(cv.px.data(), kWhole, f, 0, 0, pair, 2, 255, 255, 255);
+    EXPECT_GT(cv.Ink(0, 0, 20, 20), 20);
+  }
+}
+
 TEST(TextPainter, TheCellTopIsTheOrigin) {
   const plat::FontId f = Ming(20, 10);
   Canvas cv;

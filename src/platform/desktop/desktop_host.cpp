@@ -164,6 +164,11 @@ class DesktopHostImpl : public Host, public QObject, public EventSink {
     if (QuitSignal() == 0) RunAboutBox(window_, res_);
   }
 
+  std::optional<std::string> AskText(const TextDialog& dialog) override {
+    if (QuitSignal() != 0) return std::nullopt;
+    return RunTextDialog(window_->isVisible() ? window_ : nullptr, dialog);
+  }
+
   void ShowWindow() override {
     window_->show();
     window_->activateWindow();

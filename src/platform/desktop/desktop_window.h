@@ -2,11 +2,17 @@
 // presented picture. They hand their input to an event sink.
 #pragma once
 
+#include <QDialog>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QMainWindow>
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/host.h"
@@ -62,6 +68,31 @@ class MainWindow : public QMainWindow {
  private:
   EventSink* sink_;
 };
+
+// The text dialog of Host::AskText. OK takes the field only when all of it
+// has a Big5 form; else the refusal is shown and the dialog stays open.
+class TextEntryDialog : public QDialog {
+ public:
+  TextEntryDialog(QWidget* parent, const TextDialog& d);
+  QLabel* Label() const { return label_; }
+  QLineEdit* Field() const { return field_; }
+  QPushButton* OkButton() const { return ok_; }
+  QPushButton* CancelButton() const { return cancel_; }
+  // The accepted text in Big5.
+  const std::string& Answer() const { return answer_; }
+  // Shows the refusal (a warning box over the dialog unless replaced).
+  std::function<void(const QString&)> refuse;
+  void accept() override;
+
+ private:
+  QString refusal_;
+  QLabel* label_;
+  QLineEdit* field_;
+  QPushButton* ok_;
+  QPushButton* cancel_;
+  std::string answer_;
+};
+std::optional<std::string> RunTextDialog(QWidget* parent, const TextDialog& d);
 
 // Modal boxes over the frame (null parent while it is hidden).
 BoxAnswer RunMessageBox(QWidget* parent, const QString& title, const QString& text, BoxKind kind);

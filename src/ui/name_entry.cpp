@@ -1,0 +1,180 @@
+// The naming scene: the family name, then the daughter's given name, each on
+// the keyboard or in its dialog, between palette morphs of the naming screen.
+#include "ui/name_entry.h"
+
+#include "base/input.h"
+#include "base/mouse_cells.h"
+#include "base/surfaces.h"
+#include "base/timer.h"
+#include "gfx/palette.h"
+#include "gfx/pic_kind.h"
+#include "text/text_groups.h"
+#include "text/text_slots.h"
+#include "ui/name_entry_state.h"
+#include "ui/name_keys.h"
+
+namespace {
+
+constexpr uint32_t kMorphFrames = 22;
+constexpr uint8_t kClearNewGameTexts = 7;
+
+uint32_t g_sceneStep = 0;
+uint32_t g_morphCount = 0;
+
+void LoadKind(uint32_t kind) { LoadPicKind(0, 0, 0, 0, kind); }
+
+// Steps 5, 7, 18 and 20 begin with it.
+void FreshNameField() {
+  RestoreNameField();
+  ClearNameFieldText();
+}
+
+// Steps 19 and 21: the dialog's text becomes the entry.
+void TakeDialogText() {
+  g_nameEntry.length = static_cast<uint16_t>(g_nameEntry.dialogLength);
+  PutNameCell(0, g_nameEntry.text);
+}
+
+uint32_t Step(uint32_t mode) {
+  switch (g_sceneStep) {
+    case 0:
+      for (int i = 0; i < kPaletteEntries; ++i) SetPaletteSlotLock(i, 0);
+      SetPaletteHsv(250, 56, 100);
+      StartPaletteFadeFromHsv();
+      SetWaitTicks(60);
+      g_morphCount = 0;
+      g_sceneStep = 1;
+      break;
+    case 1:
+      if (IsWaitOver()) g_sceneStep = 2;
+      break;
+    case 2:
+    case 9:
+      SetWaitTicks(g_sceneStep == 2 ? 2 : 1);
+      ++g_sceneStep;
+      break;
+    case 3:
+    case 10:
+      if (!IsWaitOver()) break;
+      if (g_sceneStep == 3) {
+        LoadKind(77);
+        AdvancePaletteMorph();
+      } else {
+        AdvancePaletteMorph();
+        LoadKind(78);
+      }
+      if (++g_morphCount < kMorphFrames) {
+        --g_sceneStep;
+      } else {
+        g_morphCount = 0;
+        ++g_sceneStep;
+      }
+      break;
+    case 4:
+      PutSlot(0x40000001, 100, 120, 70, 160, 190, 140, 10, 160, 331);
+      PutSlot(1, 100, 120, 70, 160, 190, 140, 10, 160, 331);
+      DrawAllNameKeys();
+      ShowNameEntryMessage(1);
+      g_sceneStep = 5;
+      break;
+    case 5:
+      FreshNameField();
+      PollMouseCell();
+      g_sceneStep = 6;
+      break;
+    case 6:
+      g_nameEntry.limit = kFamilyNameBytes;
+      switch (NameKeyboard()) {
+        case kNamingDone:
+          CommitFamilyName();
+          g_sceneStep = 7;
+          break;
+        case kNamingDialog:
+          if (NameDialogProc(kFamilyNameDialog)) g_sceneStep = 18;
+          break;
+        default: break;
+      }
+      break;
+    case 7:
+      FreshNameField();
+      StartPaletteMorph(0, 2);
+      SetWaitTicks(60);
+      g_morphCount = 0;
+      g_sceneStep = 8;
+      break;
+    case 8:
+      if (IsWaitOver()) g_sceneStep = 9;
+      break;
+    case 11:
+      DrawAllNameKeys();
+      g_sceneStep = 12;
+      break;
+    case 12:
+      if (TEXTSLOT* slot = SlotRecord(1)) {
+        *slot = TEXTSLOT{50, 40, 15, 255, 120, 240, slot->s, slot->spare, slot->x, slot->y};
+      }
+      ShowNameEntryMessage(2);
+      PollMouseCell();
+      g_nameEntry.length = 0;
+      g_sceneStep = 13;
+      break;
+    case 13:
+      if (g_lastChar == '+') g_skipSetup = 1;
+      g_nameEntry.limit = kGirlNameBytes;
+      switch (NameKeyboard()) {
+        case kNamingDialog:
+          if (NameDialogProc(kGirlNameDialog)) g_sceneStep = 20;
+          break;
+        case kNamingSkipped:
+          StartPaletteMorph(2, 0);
+          SetWaitTicks(60);
+          NewGameTexts(kClearNewGameTexts);
+          // The next new game names from the start, fade and picture included.
+          g_sceneStep = 0;
+          return kNamingSkipped;
+        case kNamingDone:
+          CommitGirlName();
+          NewGameTexts(kClearNewGameTexts);
+          g_sceneStep = 17;
+          return kNamingDone;
+        default: break;
+      }
+      break;
+    case 17:
+      g_sceneStep = mode != 0 ? 11 : 0;
+      return Step(mode);
+    case 18:
+    case 20:
+      FreshNameField();
+      PollMouseCell();
+      ++g_sceneStep;
+      break;
+    case 19:
+      TakeDialogText();
+      g_sceneStep = 6;
+      break;
+    case 21:
+      TakeDialogText();
+      g_sceneStep = 13;
+      break;
+    default:
+      g_sceneStep = 0;
+      break;
+  }
+  return kNamingRunning;
+}
+
+}  // namespace
+
+void ResetNamingScene() {
+  g_sceneStep = 0;
+  g_morphCount = 0;
+  ResetNameKeyboard();
+}
+
+uint32_t NamingScene(uint32_t mode) {
+  const uint32_t result = Step(mode);
+  RECT dirty;
+  AddDirtyRect(nullptr, SetRect(&dirty, 130, 200, 662, 527));
+  return result;
+}
