@@ -28,6 +28,7 @@
 #include "scenes/prologue.h"
 #include "sim/data_area.h"
 #include "text/text_groups.h"
+#include "text/text_helpers.h"
 #include "ui/ending_script.h"
 #include "ui/ending_text.h"
 
