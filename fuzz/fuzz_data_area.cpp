@@ -1,10 +1,19 @@
-// Saved games are outside input: a crafted image must be refused or, once
+// Saved games are outside input: a crafted file goes through the load path
+// and must be refused, leaving the running game as it was, or, once
 // accepted, keep every routine inside the data area. Odd-sized inputs are
-// raw images; even-sized ones are patches (offset, byte) to the sample
-// image, which reach the checks past the header.
+// raw files (after a selector byte: bit 0 pads or cuts them to an image's
+// size); even-sized ones are patches (offset, byte) to the sample image,
+// which reach the checks past the header.
 #include <cstddef>
 #include <cstdint>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "base/work_memory.h"
@@ -60,20 +69,40 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return image;
   }();
   static std::vector<uint8_t> area(kDataAreaSize);
+  static const std::string path =
+      (std::filesystem::temp_directory_path() / ("fuzz_save_" + std::to_string(::getpid()) + ".QZT"))
+          .string();
+  static const bool removeAtExit = (std::atexit([] { std::remove(path.c_str()); }), true);
   (void)once;
-  g_dataArea = area.data();
-  std::memset(area.data(), 0, area.size());
+  (void)removeAtExit;
+  std::vector<uint8_t> file;
   if (size % 2) {
-    std::memcpy(area.data() + kImageOffset, data, size < kImageSize ? size : kImageSize);
+    file.assign(data + 1, data + size);
+    if (data[0] & 1) file.resize(kImageSize);
   } else {
-    std::memcpy(area.data() + kImageOffset, sample.data(), sample.size());
+    file = sample;
     for (size_t i = 0; i + 2 <= size; i += 2) {
       // Patches land in the first part of the image, where tables and records lie.
       uint32_t at = (static_cast<uint32_t>(data[i]) * 131 + i * 7) % 8192;
-      area[kImageOffset + at] = data[i + 1];
+      file[at] = data[i + 1];
     }
   }
+  std::ofstream(path, std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+
+  // A game in progress, which a refused file must leave alone.
+  g_dataArea = area.data();
+  std::memset(area.data(), 0, area.size());
+  std::memcpy(area.data() + kImageOffset, sample.data(), sample.size());
+  SetEventMemory();
+  if (ParseDataArea() != 0) __builtin_trap();
+  const std::vector<uint8_t> before = area;
+  const uint16_t header = g_dataHeader, persons = g_personCount;
   RandomReset();
-  if (ParseDataArea() == 0) Exercise();
+  if (LoadSaveAndParse(path.c_str()) == 0) {
+    Exercise();
+  } else if (area != before || g_dataHeader != header || g_personCount != persons) {
+    __builtin_trap();  // a refused file changed the game
+  }
   return 0;
 }

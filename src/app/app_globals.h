@@ -7,10 +7,10 @@
 
 #include "base/data_files.h"
 #include "base/pump.h"
+#include "sound/sound.h"  // g_noSound
 
 extern uint8_t g_cursorOption;       // 0 program cursor, else the arrow
 extern int32_t g_exitStatus;         // non-zero once an error ends the game
-extern uint8_t g_noSound;
 extern int32_t g_menuBarHeight;
 extern int32_t g_captureFlag;        // the frame's mouse capture
 

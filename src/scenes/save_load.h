@@ -11,14 +11,16 @@ constexpr uint16_t kSaveSlots = kSaveRows * kSaveColumns;
 // 1 after a successful load, until the next save/load entry or the return
 // to the title.
 extern uint16_t g_gameLoaded;
-// 1 when the status menu asked for a load, else a save.
+// 1 when the status menu asked for a load, else a save (its save entry
+// sets 2).
 extern uint16_t g_saveLoadMode;
 // 1 for each slot whose file exists, row by row.
 extern uint16_t g_saveSlots[kSaveSlots];
 
 // Step machine: mode 0 saves, any other loads. When done: 1 after success
-// or a cancel; 2 after a failed save; after a failed load the parse's code
-// (1 tag missing, 2 file unreadable).
+// or a cancel; 2 after a failed save (reported in a box naming the file);
+// after a refused load 1 (no tag, or the image does not hold together) or
+// 2 (unreadable, or not an image's size), with the game left as it was.
 uint32_t RunSaveLoad(uint32_t mode);
 // 2 when a game was loaded, else 1.
 uint32_t RunTitleLoad();
@@ -31,6 +33,15 @@ uint32_t ChooseSaveSlot();
 uint32_t SaveToSlot(const char* name);
 uint32_t LoadFromSlot(const char* name);
 void MakeSaveFileName();
-// Creates the Save folder when it is missing.
+// Whether the current slot's file is in the Save folder; creates the
+// folder when it is missing.
 bool SaveFileExists();
 void ScanSaveSlots();
+// The frame around the slot screen, in the planes.
+void DrawSaveSlotBox();
+// The name of the chosen slot's file ("LOMByx.QZT").
+const char* CurrentSaveFileName();
+// Chooses the slot (column 0..9, row 0..3) as a click on it would.
+void SetSaveSlot(uint16_t column, uint16_t row);
+// Every step machine back to its first state (a new game, or a test).
+void ResetSaveLoadSteps();

@@ -137,6 +137,17 @@ void ComputeAgeAndSign(uint16_t rec);
 // failure *why names the first fault.
 bool ValidateDataArea(const DataView& area, const char** why = nullptr);
 
+// Saved games: the image (kImageSize bytes from kImageOffset) as one file.
+// SaveDataArea: 0 written, 2 not written (the old file is untouched).
+uint32_t SaveDataArea(const char* path);
+// Reads the file into a buffer of its own and takes it only when it is a
+// whole, sound image: 0 loaded and parsed; 1 the tag is missing or the
+// image does not hold together; 2 the file is unreadable or not an image's
+// size. On 1 and 2 the data area is unchanged.
+uint32_t LoadSaveAndParse(const char* path);
+// The same checks on an image in memory, without touching the data area.
+uint32_t CheckSaveImage(const uint8_t* image, size_t size);
+
 // Records and persons.
 uint16_t GetPersonRecord(uint32_t i);
 void SelectPerson(uint32_t i);

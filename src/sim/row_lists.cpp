@@ -2,8 +2,7 @@
 
 #include "sim/data_area.h"
 
-uint16_t g_listDesc = kListNone;
-uint16_t g_listRowWords = 0;
+const ITEMPAGEDESC* g_listDesc = nullptr;
 uint16_t g_listBase = 0;
 uint16_t g_listCount = 0;
 uint16_t g_listRowIndex = 0;
@@ -51,8 +50,7 @@ uint16_t ItemRowAt(uint16_t table, uint32_t cat, uint32_t index) {
 uint16_t GetItemRow(uint32_t cat, uint32_t index) { return ItemRowAt(g_itemRowTable, cat, index); }
 
 void ListItemCategory(uint32_t cat) {
-  g_listDesc = kListItems;
-  g_listRowWords = kItemRowBytes / 2;
+  g_listDesc = SelectItemPageDesc(cat);
   g_listBase = RowTableFirst(g_itemRowTable, cat);
   g_listCount = RowTableCount(g_itemRowTable, cat);
   g_candCount = 0;
@@ -62,8 +60,7 @@ void ListItemCategory(uint32_t cat) {
 }
 
 void ListActivityRows(uint32_t kind, uint16_t level) {
-  g_listDesc = kListActivities;
-  g_listRowWords = kActivityRowBytes / 2;
+  g_listDesc = SelectJobPageDesc(kind);
   g_listBase = RowTableFirst(g_activityRowTable, kind);
   g_listCount = RowTableCount(g_activityRowTable, kind);
   g_listLevel = level;

@@ -5,13 +5,14 @@
 
 #include <cstdint>
 
+#include "sim/page_desc.h"
 #include "sim/sinks.h"
 
 constexpr uint16_t kMaxCandidates = 20;
-enum : uint16_t { kListNone = 0, kListItems = 1, kListActivities = 2 };
 
-extern uint16_t g_listDesc;      // which kind of rows the list holds
-extern uint16_t g_listRowWords;  // row size in words
+// The page of the rows the list holds (title, fields, row size); null
+// before the first list.
+extern const ITEMPAGEDESC* g_listDesc;
 extern uint16_t g_listBase;
 extern uint16_t g_listCount;
 extern uint16_t g_listRowIndex;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+// 1 when sound failed to start (or was switched off): music stays off.
+extern uint8_t g_noSound;
 extern uint8_t g_soundInitPending;
 extern uint8_t g_voiceOn;
 extern uint8_t g_voiceLatch;

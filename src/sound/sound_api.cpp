@@ -3,6 +3,7 @@
 #include "sound/sound.h"
 #include "sound/sound_manager.h"
 
+uint8_t g_noSound = 0;
 uint8_t g_soundInitPending = 1;
 uint8_t g_voiceOn = 0;
 uint8_t g_voiceLatch = 0;

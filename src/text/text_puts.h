@@ -81,6 +81,6 @@ struct PutRings {
 };
 extern PutRings g_putRings;
 
-// The item-page layout mode (0 items, 1 lesson fees, 2 jobs): the item-page
+// The item-page layout mode (0 items, 1 jobs, 2 lesson fees): the item-page
 // numbers and cells shift while it is 0.
 extern uint8_t g_itemPageLayoutMode;

@@ -19,7 +19,8 @@ struct SPEAKERFRAME {
   uint16_t left, top, right, bottom, width, height, saved;
 };
 extern const SPEAKERFRAME g_speakerFrames[kSpeakerCount];
-// The speech window's lines and line length for a speaker.
+// The speech window's lines and line length for a speaker. A speaker past
+// the table stands for the last one.
 uint16_t SpeakerLineCount(uint16_t speaker);
 uint16_t SpeakerLineBytes(uint16_t speaker);
 
@@ -46,5 +47,8 @@ void ShowNamePlate(uint16_t entrant, uint16_t mode);
 
 void OpenSpeakerFrame(uint16_t speaker);
 void CloseSpeakerFrame(uint16_t speaker);
-// Step machine; 1 when the text has been said.
+// Step machine; 1 when the text has been said. The text stays the
+// caller's until then.
 uint32_t Talk(uint16_t speaker, const char* text);
+// Talk back to its first step (a new game, or a test).
+void ResetTalk();

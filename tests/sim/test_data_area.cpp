@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/app_globals.h"
+#include "platform/big5.h"
 #include "platform/files.h"
 #include "sim/calendar.h"
 #include "sim/data_area.h"
@@ -225,6 +226,34 @@ TEST_F(DataAreaTest, JobListKeepsRowsUpToTheLevelInTableOrder) {
   EXPECT_EQ(GetActivityRow(0, 11, &row), 0u);
   EXPECT_STREQ(AreaText(Peek16(row)), AreaText(GetStateWord(63)));
   EXPECT_EQ(GetActivityRow(kActivityKindCount, 0, &row), 1u);
+}
+
+TEST_F(DataAreaTest, EachListKeepsThePageOfItsRows) {
+  struct Case {
+    bool items;
+    uint32_t category;
+    const char* title;
+    uint32_t fields, words;
+  } const cases[] = {
+      {true, 1, "防具‧盔", 6, kItemRowBytes / 2},
+      {true, 7, "技", 6, kItemRowBytes / 2},
+      {true, 9, "", 6, kItemRowBytes / 2},
+      {false, 0, "工作", 10, kActivityRowBytes / 2},
+  };
+  for (const Case& c : cases) {
+    if (c.items) {
+      ListItemCategory(c.category);
+    } else {
+      ListActivityRows(c.category, 12);
+    }
+    ASSERT_NE(g_listDesc, nullptr);
+    EXPECT_STREQ(g_listDesc->title, plat::Utf8ToBig5(c.title).value().c_str()) << c.category;
+    EXPECT_EQ(g_listDesc->fieldCount, c.fields);
+    EXPECT_EQ(g_listDesc->rowWords, c.words);
+    uint32_t words = 0;
+    for (uint32_t i = 0; i < g_listDesc->fieldCount; ++i) words += FieldWords(g_listDesc->fields[i].kind);
+    EXPECT_EQ(words, c.words) << "the fields take the whole row";
+  }
 }
 
 TEST_F(DataAreaTest, MenuListTakesTwentyTextsAndOverwritesTheLast) {

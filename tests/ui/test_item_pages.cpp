@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "gfx/pic_kind.h"
+#include "platform/big5.h"
+#include "sim/row_lists.h"
+#include "ui/item_pages.h"
+#include "ui/panel_fixture.h"
+#include "ui/windows.h"
+
+namespace {
+
+// A text of a group as paint would place it.
+struct Shown {
+  int32_t x, y;
+  std::string text;  // UTF-8
+  bool operator==(const Shown&) const = default;
+};
+std::ostream& operator<<(std::ostream& os, const Shown& s) {
+  return os << "(" << s.x << "," << s.y << " " << s.text << ")";
+}
+
+std::vector<int32_t>& IconCells() {
+  static std::vector<int32_t> cells;
+  return cells;
+}
+
+class ItemPages : public PanelFixture {
+ protected:
+  void SetUp() override {
+    PanelFixture::SetUp();
+    ItemNumberTexts(39);
+    ItemCellTexts(39);
+    ResetItemPanel();
+    g_itemPanelPosition = 0;
+    saved_ = g_picKindCalls;
+    IconCells().clear();
+    // The icon strip: which of its 38 cells each icon blit takes.
+    g_picKindCalls.directPngS2 = [](int32_t n, int32_t, int32_t, int32_t, int32_t, int32_t l, int32_t t,
+                                    int32_t, int32_t) {
+      if (n == 115) IconCells().push_back(1 + l / 40 + 19 * (t / 40));
+      return true;
+    };
+  }
+  void TearDown() override {
+    g_picKindCalls = saved_;
+    PanelFixture::TearDown();
+  }
+  static std::vector<Shown> Texts(const TextGroup& group, TextSlotId first) {
+    std::vector<Shown> all;
+    for (int i = 0; i < group.count; ++i) {
+      const char* buf = group.At(i);
+      if (!buf) continue;
+      std::string s = buf;
+      while (!s.empty() && s.back() == ' ') s.pop_back();
+      if (s.empty()) continue;
+      const TEXTSLOT t = Slot(first + static_cast<TextSlotId>(i));
+      all.push_back({static_cast<int32_t>(t.x), static_cast<int32_t>(t.y), plat::Big5ToUtf8(s)});
+    }
+    return all;
+  }
+  static std::vector<Shown> Cells() { return Texts(g_itemCellGroup, 0x20001); }
+  static std::vector<Shown> Numbers() { return Texts(g_itemNumberGroup, 0x10001); }
+  static std::vector<int16_t> Box() { return {g_winRect.x, g_winRect.y, g_winRect.w, g_winRect.h}; }
+
+  PicKindCalls saved_{};
+};
+
+TEST_F(ItemPages, AnItemPanelShowsTheFieldsOfItsPage) {
+  struct Case {
+    uint16_t category, row, position;
+    std::vector<int16_t> box;
+    int32_t icon;
+    std::vector<Shown> cells, numbers;
+  } const cases[] = {
+      // One effect and two unused pairs: three lines.
+      {0, 0, 0, {1, 2, 17, 76}, 1,
+       {{18, 60, "小刀"}, {58, 100, "攻擊"}},
+       {{58, 80, "＄１"}, {138, 100, "+2"}}},
+      // The second panel row and column: the texts move down to the grid's
+      // rows and right to its columns.
+      {0, 2, 6, {17, 66, 17, 92}, 3,
+       {{188, 155, "釘頭錘"}, {228, 195, "攻擊"}, {228, 215, "敏捷"}},
+       {{228, 175, "＄２７７"}, {308, 195, "+12"}, {308, 215, "-3"}}},
+      // No effects at all still makes a panel of two lines; a name that
+      // names no good has the default icon.
+      {5, 0, 0, {1, 2, 17, 60}, 22, {{18, 60, "學問初級證書"}}, {{58, 80, "＄０"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row);
+    TearDown();
+    SetUp();
+    SelectItemPage(c.category);
+    g_itemPanelPosition = c.position;
+    EXPECT_EQ(OpenItemRow(c.category, c.row), 0u);
+    EXPECT_EQ(Box(), c.box);
+    EXPECT_EQ(IconCells(), std::vector<int32_t>{c.icon});
+    EXPECT_EQ(Cells(), c.cells);
+    EXPECT_EQ(Numbers(), c.numbers);
+  }
+}
+
+TEST_F(ItemPages, ARowPastTheCategoryDrawsNothing) {
+  g_winRect = {};
+  SelectItemPage(1);
+  EXPECT_EQ(OpenItemRow(1, RowTableCount(g_itemRowTable, 1)), 2u);
+  EXPECT_EQ(OpenItemRow(9, 0), 2u);  // no such category
+  SelectJobPage(0);
+  EXPECT_EQ(OpenJobRow(0, RowTableCount(g_activityRowTable, 0)), 2u);
+  EXPECT_EQ(Box(), (std::vector<int16_t>{0, 0, 0, 0}));
+  EXPECT_TRUE(Cells().empty());
+  EXPECT_TRUE(Numbers().empty());
+  EXPECT_TRUE(IconCells().empty());
+}
+
+TEST_F(ItemPages, EveryGoodHasTheIconOfItsPlaceInTheList) {
+  // Icon n + 1 for the n-th good of the list, by name.
+  struct Case {
+    uint16_t category, row, icon;
+  } const cases[] = {{0, 0, 1}, {0, 6, 7}, {1, 0, 8}, {2, 0, 14}, {2, 1, 11}, {4, 0, 15}, {4, 6, 21},
+                     {2, 4, 22}, {4, 7, 22}, {3, 0, 22}};
+  for (const Case& c : cases)
+    EXPECT_EQ(ItemIconOf(GetItemRow(c.category, c.row)), c.icon) << c.category << "/" << c.row;
+  DrawItemIconAt(GetItemRow(0, 6), 60, 266);
+  EXPECT_EQ(IconCells(), std::vector<int32_t>{7});
+}
+
+TEST_F(ItemPages, JobPanelsTakeTheSlotsInTurnAndShowThreeFields) {
+  // Slot k: column x, row y of the table; the box one column left and six
+  // rows above the text at (x + 2, (y + 1) x 8).
+  const int16_t slots[12][2] = {{0, 20},  {16, 20}, {32, 20}, {0, 28}, {16, 28}, {32, 28},
+                                {0, 12},  {16, 12}, {32, 12}, {0, 4},  {16, 4},  {32, 4}};
+  SelectJobPage(0);
+  for (int k = 0; k < 13; ++k) {
+    EXPECT_EQ(OpenJobRow(0, 0), 0u);
+    const int16_t* s = slots[k % 12];
+    // Name, wage, needs, four effects and the least age: eight lines.
+    EXPECT_EQ(Box(), (std::vector<int16_t>{static_cast<int16_t>(s[0] + 1),
+                                           static_cast<int16_t>((s[1] + 1) * 8 - 6), 14, 156}))
+        << "panel " << k;
+  }
+  // A panel in the first slot: its first three fields, no effects.
+  ItemCellTexts(41);
+  ItemNumberTexts(41);
+  ResetItemPanel();
+  EXPECT_EQ(OpenJobRow(0, 0), 0u);
+  EXPECT_EQ(Cells(), (std::vector<Shown>{{18, 260, "農場幫手"}, {58, 300, "要，"}, {98, 300, "體力"}}));
+  EXPECT_EQ(Numbers(), (std::vector<Shown>{{58, 280, "＄３０"}}));
+}
+
+TEST_F(ItemPages, LessonFeePanelsShowTheirFees) {
+  DrawStatPanels();
+  EXPECT_EQ(IconCells(), (std::vector<int32_t>{35, 36, 37, 38}));
+  EXPECT_EQ(Box(), (std::vector<int16_t>{27, 226, 14, 60}));
+  EXPECT_EQ(Cells(), (std::vector<Shown>{{70, 220, "武術"},
+                                         {110, 240, "初級"},
+                                         {110, 260, "中級"},
+                                         {110, 280, "高級"},
+                                         {70, 320, "學問"},
+                                         {110, 340, "初級"},
+                                         {110, 360, "中級"},
+                                         {110, 380, "高級"},
+                                         {280, 260, "禮儀"},
+                                         {280, 340, "武者修行"}}));
+  EXPECT_EQ(Numbers(), (std::vector<Shown>{{150, 240, "＄１０"},
+                                           {150, 260, "＄２０"},
+                                           {150, 280, "＄４０"},
+                                           {150, 340, "＄１０"},
+                                           {150, 360, "＄２０"},
+                                           {150, 380, "＄４０"},
+                                           {320, 280, "＄１０"}}));
+}
+
+class TableCells : public PanelFixture {
+ protected:
+  void SetUp() override {
+    PanelFixture::SetUp();
+    TableTextsA(70);
+    TableDigitTexts(60);
+    TableNumberTexts(10);
+    TableWordTexts(20);
+  }
+  static std::string At(const TextGroup& group, TextSlotId first, int32_t column, int32_t row) {
+    for (int i = 0; i < group.count; ++i) {
+      const TEXTSLOT t = Slot(first + static_cast<TextSlotId>(i));
+      if (group.At(i) && static_cast<int32_t>(t.x) == PutX(column) && static_cast<int32_t>(t.y) == PutY(row)) {
+        std::string s = group.At(i);
+        while (!s.empty() && s.back() == ' ') s.pop_back();
+        return plat::Big5ToUtf8(s);
+      }
+    }
+    return "-";
+  }
+};
+
+TEST_F(TableCells, EachColumnKindPutsItsValueInItsCells) {
+  const TABLERECT rect{10, 100, 20, 60};
+  const TABLECOLUMN columns[kTableColumns] = {
+      {0, 0, 0, 0, 2, 0}, {1, 0, 0, 16, 2, 16}, {2, 0, 0, 32, 2, 32}, {3, 0, 8, 0, 10, 0},
+      {2, 0, 8, 16, 10, 16}, {1, 0, 8, 32, 10, 32}, {0, 0, 8, 48, 10, 48}};
+  SetTableLayout(&rect, columns);
+  DrawTableCell(0, 'A', 1234);
+  DrawTableCell(1, 'B', 45);
+  DrawTableCell(2, 'C', GetStateWord(65));  // a text of the data area
+  DrawTableCell(3, 'D', uint16_t{0});
+  DrawTableCell(4, 'E', B5("總計"));
+  DrawTableCell(5, 'F', uint16_t{0});
+  DrawTableCell(6, 'G', B5("ABCDEFGHI"));
+  DrawTableCell(7, 'H', 99);  // no such column
+  struct Expect {
+    int32_t column, row;
+    std::string label, digits, number, word;
+  } const expect[] = {
+      {10, 100, "A:", "-", "-", "-"}, {12, 100, "-", "1234", "-", "-"},
+      {10, 116, "B:", "-", "-", "-"}, {12, 116, "-", "-", "45%", "-"},
+      {10, 132, "-", "-", "-", "武術"}, {12, 132, "-", "-", "-", "-"},
+      {18, 100, "D:", "-", "-", "-"}, {20, 100, "-", "0", "-", "-"},
+      {18, 116, "-", "-", "-", "總計"}, {18, 132, "F:", "-", "-", "-"},
+      {20, 132, "-", "-", "0%", "-"},  {18, 148, "G:", "-", "-", "-"},
+      {20, 148, "-", "-", "-", "ABCDEF"},
+  };
+  for (const Expect& e : expect) {
+    SCOPED_TRACE(testing::Message() << e.column << "," << e.row);
+    EXPECT_EQ(At(g_tableAGroup, 0x2000001, e.column, e.row), e.label);
+    EXPECT_EQ(At(g_tableDigitGroup, 0x4000001, e.column, e.row), e.digits);
+    EXPECT_EQ(At(g_tableNumberGroup, 0x8000001, e.column, e.row), e.number);
+    EXPECT_EQ(At(g_tableWordGroup, 0x10000001, e.column, e.row), e.word);
+  }
+  g_winRect = {};
+  ShowTableFrame();
+  // The frame over the table's rectangle: the window colour inside it.
+  EXPECT_TRUE(IsColour(kSurfBack, ScaleToScreen(8 * 10 + 20), ScaleToScreen(100 + 60), 170, 120, 120));
+}
+
+}  // namespace
