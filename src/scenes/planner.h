@@ -56,3 +56,5 @@ void ClearCurrentPeriodRow();
 void SetPeriodDates();
 void CountLessonDays();
 void RedrawPeriodRow();
+// Every step machine here back to its first state (a new game, or a test).
+void ResetPlannerSteps();

@@ -44,3 +44,5 @@ void SuppressStatRedraw();
 void AllowStatRedraw();
 void OpenIllInfoBox();
 void CloseIllInfoBox();
+// Every step machine here back to its first state (a new game, or a test).
+void ResetScheduleRunSteps();

@@ -1,0 +1,4 @@
+// The trip ends' own step words, reset with the executor's.
+#pragma once
+
+void ResetTripSteps();
