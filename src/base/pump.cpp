@@ -10,7 +10,12 @@ bool g_quitReceived = false;
 namespace {
 EventHandler g_handler = nullptr;
 SignalQuitHandler g_signalQuit = nullptr;
+
+bool IsPress(plat::EventType t) {
+  return t == plat::EventType::LButtonDown || t == plat::EventType::RButtonDown ||
+         t == plat::EventType::KeyDown || t == plat::EventType::SysKeyDown;
 }
+}  // namespace
 
 void SetEventHandler(EventHandler h) { g_handler = h; }
 void SetSignalQuitHandler(SignalQuitHandler h) { g_signalQuit = h; }
@@ -43,6 +48,9 @@ bool PumpEvents(bool mayWait) {
       return false;
     }
     if (g_handler) g_handler(e);
+    // A press is seen by a frame before its release is taken: a click
+    // whose two events arrive together would otherwise never be held.
+    if (IsPress(e.type)) break;
   }
   return true;
 }

@@ -8,7 +8,8 @@
 // Course levels, derived from the carried certificates.
 enum : uint16_t { kLevelBeginner = 1, kLevelIntermediate = 2, kLevelAdvanced = 3, kLevelGraduated = 4 };
 
-// The level of the last choice, to notice a change; 0xFFFF at start.
+// The level of the last choice, to notice a rise; 0xFFFF after every parse
+// of the data area (kept with it).
 extern uint16_t g_lastMartialLevel;
 extern uint16_t g_lastStudyLevel;
 

@@ -57,6 +57,9 @@ uint32_t LoadNewGameData() {
   return 0;
 }
 
+uint16_t g_lastMartialLevel = 0xFFFF;
+uint16_t g_lastStudyLevel = 0xFFFF;
+
 uint32_t ParseDataArea() {
   // Nothing is committed unless the whole image holds together.
   if (!ValidateDataArea(DataAreaView())) return 1;
@@ -66,6 +69,8 @@ uint32_t ParseDataArea() {
   InitCalendar();
   InitPersonRecords();
   GetPortraitChoiceSink().ChooseDaughterPortrait();
+  g_lastMartialLevel = 0xFFFF;
+  g_lastStudyLevel = 0xFFFF;
   return 0;
 }
 

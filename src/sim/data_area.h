@@ -93,6 +93,11 @@ extern uint16_t g_opponentStatCount;
 extern uint16_t g_opponentParamRows;
 extern uint16_t g_opponentParamCount;
 
+// The lessons' levels of their last choice, to announce a rise; not saved,
+// and back to 0xFFFF whenever an area is parsed (new game or load).
+extern uint16_t g_lastMartialLevel;
+extern uint16_t g_lastStudyLevel;
+
 // The view over g_dataArea (empty before AllocWork).
 DataView DataAreaView();
 inline uint16_t Peek16(uint32_t offset) { return DataAreaView().U16(offset); }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "base/pump.h"
 #include "base/timer.h"
 #include "support/headless_env.h"
@@ -82,6 +84,30 @@ TEST_F(IdleWaitTest, ThePumpLimitsTheWait) {
   EXPECT_EQ(host.waitUntilMs, (now / 10 + 4) * 10);
   PumpEvents(true);
   EXPECT_FALSE(host.waitLimited);  // nothing asked again
+}
+
+// A click whose press and release arrive together: the pump stops after
+// the press, so the frame between the two calls sees the button held.
+TEST_F(IdleWaitTest, APressIsHeldForOneFrameBeforeItsRelease) {
+  std::vector<plat::EventType> seen;
+  static std::vector<plat::EventType>* record;
+  record = &seen;
+  SetEventHandler([](const plat::Event& e) { record->push_back(e.type); });
+  for (plat::EventType t : {plat::EventType::MouseMove, plat::EventType::LButtonDown,
+                            plat::EventType::LButtonUp, plat::EventType::KeyDown,
+                            plat::EventType::KeyUp}) {
+    plat::Event e;
+    e.type = t;
+    qvtest::Host().Push(e);
+  }
+  using T = plat::EventType;
+  PumpEvents(false);
+  EXPECT_EQ(seen, (std::vector<T>{T::MouseMove, T::LButtonDown}));
+  PumpEvents(false);
+  EXPECT_EQ(seen, (std::vector<T>{T::MouseMove, T::LButtonDown, T::LButtonUp, T::KeyDown}));
+  PumpEvents(false);
+  EXPECT_EQ(seen.size(), 5u);
+  SetEventHandler(nullptr);
 }
 
 }  // namespace
