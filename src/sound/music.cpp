@@ -19,6 +19,7 @@ constexpr uint32_t kMusicCount = 16;
 }
 
 bool PlayMusic(uint32_t id, uint8_t loop, uint32_t source) {
+  GetSoundCallSink().MusicCalled(id, loop, source);
   if (id == 0 || id >= kMusicCount) return false;
   bool ok = false;
   if (source == 1) {
@@ -36,11 +37,13 @@ bool PlayMusic(uint32_t id, uint8_t loop, uint32_t source) {
 }
 
 void StopMusic(uint32_t source) {
+  GetSoundCallSink().MusicStopCalled(source);
   if (source == 1) g_soundManager.ReleaseStream(1);
   else if (source == 2) g_soundManager.StopMidi();
 }
 
 void StartMusicFade(uint8_t on, uint16_t mode) {
+  GetSoundCallSink().MusicFadeCalled(on, mode);
   g_musicFadeOn = on;
   g_musicFadeMode = mode;
 }

@@ -55,6 +55,20 @@ void FadeOutMusic();
 void SetMusicOn(uint16_t on);
 void SetMusicSource(uint16_t source);
 
+// The calls the game makes into the voice and music API, as they come (the
+// arguments as given, before any switch or latch decides): replays record
+// them. By default nothing listens; nullptr restores that.
+class SoundCallSink {
+ public:
+  virtual ~SoundCallSink() = default;
+  virtual void VoiceCalled(uint32_t n) = 0;
+  virtual void MusicCalled(uint32_t id, uint8_t loop, uint32_t source) = 0;
+  virtual void MusicStopCalled(uint32_t source) = 0;
+  virtual void MusicFadeCalled(uint8_t on, uint16_t mode) = 0;
+};
+void SetSoundCallSink(SoundCallSink* sink);
+SoundCallSink& GetSoundCallSink();
+
 void SetYushoChr(uint16_t index, const char* name, uint32_t mode);
 void PlayYushoVoice(uint32_t variant);
 void SetButohChr(uint16_t i);

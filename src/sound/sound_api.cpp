@@ -25,7 +25,20 @@ class SoundVoiceClip : public VoiceClipSink {
   bool VoiceFinished() override { return IsVoiceFinished(); }
 };
 SoundVoiceClip g_voiceClip;
+
+class NoSoundCalls : public SoundCallSink {
+ public:
+  void VoiceCalled(uint32_t) override {}
+  void MusicCalled(uint32_t, uint8_t, uint32_t) override {}
+  void MusicStopCalled(uint32_t) override {}
+  void MusicFadeCalled(uint8_t, uint16_t) override {}
+};
+NoSoundCalls g_noSoundCalls;
+SoundCallSink* g_soundCalls = &g_noSoundCalls;
 }  // namespace
+
+void SetSoundCallSink(SoundCallSink* sink) { g_soundCalls = sink ? sink : &g_noSoundCalls; }
+SoundCallSink& GetSoundCallSink() { return *g_soundCalls; }
 
 // The device decides; MIDI may be missing (no soundfont) and the streams
 // still play.

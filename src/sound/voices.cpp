@@ -36,6 +36,7 @@ void FindVoiceOnCdrom(const char* path, std::string& out) {
 }
 
 void PlayVoice(uint32_t n) {
+  GetSoundCallSink().VoiceCalled(n);
   if (n == 0) {
     g_voiceLatch = 0;
     return;

@@ -17,6 +17,7 @@
 #include "sound/sound_manager.h"
 #include "sound/voice_table.h"
 #include "support/headless_env.h"
+#include "support/sound_calls.h"
 
 namespace {
 
@@ -382,6 +383,26 @@ TEST(SoundApiNoDevice, InitFailsAndNothingPlays) {
   ShutdownSound();
   SetVoiceOn(0);
   g_voiceLatch = 0;
+}
+
+// The recorder sees every call as the game makes it, also those that a
+// switch or the latch then drops, and those made on the game's behalf.
+TEST_F(SoundApiTest, CallsReachTheInstalledRecorder) {
+  qvtest::SoundCallLog log;
+  SetSoundCallSink(&log);
+  PlayVoice(5);
+  PlayVoice(6);  // latched: asked for, not played
+  PlayVoice(0);
+  ChangeMusic(3);  // music is off: no call reaches PlayMusic
+  SetMusicSource(1);
+  ChangeMusic(4);
+  FadeOutMusic();
+  StopMusic(2);
+  SetSoundCallSink(nullptr);
+  PlayVoice(7);
+  EXPECT_EQ(log.calls, (std::vector<std::string>{"voice 5", "voice 6", "voice 0",
+                                                 "music 4 loop 1 source 1", "fade 1 mode 1",
+                                                 "stop 2"}));
 }
 
 }  // namespace

@@ -1,0 +1,519 @@
+#include "support/replay.h"
+
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <algorithm>
+#include <map>
+
+#include "app/app_globals.h"
+#include "app/display_mode.h"
+#include "app/frame.h"
+#include "app/main_frame.h"
+#include "app/shell.h"
+#include "app/work_setup.h"
+#include "base/input.h"
+#include "base/mouse_cells.h"
+#include "base/pump.h"
+#include "base/surfaces.h"
+#include "base/timer.h"
+#include "base/work_memory.h"
+#include "platform/audio.h"
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "platform/signals.h"
+#include "sampledata.h"
+#include "sim/data_area.h"
+#include "sound/sound.h"
+#include "support/sound_calls.h"
+
+namespace qvtest {
+
+namespace fs = std::filesystem;
+
+uint64_t Fnv1a(const uint8_t* data, size_t size) {
+  uint64_t h = 14695981039346656037ull;
+  for (size_t i = 0; i < size; ++i) h = (h ^ data[i]) * 1099511628211ull;
+  return h;
+}
+
+namespace {
+bool g_replayHasRun = false;
+}
+
+bool ReplayHasRun() { return g_replayHasRun; }
+
+std::string InFreshProcess(const std::function<std::string()>& run) {
+  if (g_replayHasRun) return "<a replay ran in this process before the fork>";
+  int fds[2];
+  if (::pipe(fds) != 0) return "<no pipe>";
+  std::fflush(nullptr);
+  pid_t pid = ::fork();
+  if (pid < 0) return "<no fork>";
+  if (pid == 0) {
+    ::close(fds[0]);
+    std::string out = run();
+    for (size_t done = 0; done < out.size();) {
+      ssize_t n = ::write(fds[1], out.data() + done, out.size() - done);
+      if (n <= 0) ::_exit(2);
+      done += static_cast<size_t>(n);
+    }
+    ::_exit(0);  // nothing of the test process's own ending runs twice
+  }
+  ::close(fds[1]);
+  std::string out;
+  char buf[4096];
+  for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;) out.append(buf, static_cast<size_t>(n));
+  ::close(fds[0]);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) out += "<child failed: " + std::to_string(status) + ">";
+  return out;
+}
+
+namespace {
+
+// Ticks at their own times however the clock is moved, so that a jump to a
+// wait limit between two ticks keeps the tick phase.
+class ReplayClock : public plat::Clock {
+ public:
+  uint32_t NowMs() override { return now_; }
+  uint32_t StartTicks(uint32_t periodMs, plat::TickCallback cb) override {
+    period_ = periodMs ? periodMs : 1;
+    cb_ = cb;
+    next_ = now_ + period_;
+    if (++id_ == 0) ++id_;
+    return id_;
+  }
+  void StopTicks(uint32_t id) override {
+    if (id == id_) cb_ = nullptr;
+  }
+  bool NextTick(uint32_t* at) const {
+    if (!cb_) return false;
+    *at = next_;
+    return true;
+  }
+  // Moves to ms, running every tick due on the way at its time.
+  void AdvanceTo(uint32_t ms) {
+    while (cb_ && static_cast<int32_t>(next_ - ms) <= 0) {
+      now_ = next_;
+      next_ += period_;
+      cb_();
+    }
+    if (static_cast<int32_t>(ms - now_) > 0) now_ = ms;
+  }
+
+  static constexpr uint32_t kStartMs = 3600000u;
+
+ private:
+  uint32_t now_ = kStartMs;
+  uint32_t period_ = 15;
+  uint32_t next_ = 0;
+  uint32_t id_ = 0;
+  plat::TickCallback cb_ = nullptr;
+};
+
+// The build writes the sample set once; without it (the library used
+// elsewhere) it is written once per process. Each run gets a copy.
+struct SampleFolders {
+  fs::path root = fs::temp_directory_path() / ("qvtest-" + std::to_string(::getpid())) / "replay";
+  fs::path pristine;
+  int runs = 0;
+  ~SampleFolders() {
+    std::error_code ec;
+    fs::remove_all(root, ec);
+  }
+};
+
+SampleFolders& Folders() {
+  static SampleFolders f;
+  return f;
+}
+
+fs::path PristineSet() {
+  SampleFolders& f = Folders();
+  if (!f.pristine.empty()) return f.pristine;
+#ifdef QV_REPLAY_SET
+  if (fs::exists(fs::path(QV_REPLAY_SET) / "data" / ".stamp")) return f.pristine = QV_REPLAY_SET;
+#endif
+  fs::path set = f.root / "set";
+  fs::remove_all(set);
+  fs::create_directories(set);
+  std::string p = set.string() + "/";
+  if (!sampledata::MakeFolders(p) || !sampledata::WriteDataImage(p) || !sampledata::WritePictureSet(p) ||
+      !sampledata::WriteSoundSet(p)) {
+    std::fprintf(stderr, "replay: the sample set could not be written\n");
+    std::abort();
+  }
+  return f.pristine = set;
+}
+
+std::string MakeProgramFolder() {
+  fs::path set = PristineSet();
+  fs::path run = Folders().root / ("run" + std::to_string(++Folders().runs));
+  fs::remove_all(run);
+  fs::create_directories(run);
+  for (const char* sub : {"data", "snd", "voice"})
+    fs::copy(set / sub, run / sub, fs::copy_options::recursive);
+  fs::remove(run / "data" / ".stamp");
+  return run.string() + "/";
+}
+
+plat::Event ReleaseOf(const plat::Event& press) {
+  plat::Event e = press;
+  switch (press.type) {
+    case plat::EventType::LButtonDown: e.type = plat::EventType::LButtonUp; break;
+    case plat::EventType::RButtonDown: e.type = plat::EventType::RButtonUp; break;
+    default: e.type = plat::EventType::KeyUp; break;
+  }
+  return e;
+}
+
+// What the shell, the timer, the input and the sound switches keep between
+// runs of one process; a fresh process starts with all of it as here.
+void ResetShellState() {
+  g_frameState = 0;
+  g_quitting = 0;
+  g_quitReceived = false;
+  g_exitStatus = 0;
+  g_cursor = kNoCursor;
+  g_cursorOption = 0;
+  g_fullScreen = 0;
+  StopFrameTimer();
+  g_waitTicks = 0;
+  g_wait2Ticks = 0;
+  g_lineWaitTicks = 0;
+  g_talkWaitTicks = 0;
+  g_lineWaitStep = 0;
+  g_tickCount = 0;
+  g_morphTick = 0;
+  g_timerBusy = 0;
+  std::memset(g_effectSlots, 0, sizeof g_effectSlots);
+  uint32_t unused;
+  TakeWaitDeadline(&unused);
+  plat::ClearQuitSignal();
+  ClearHeldInput();
+  g_mouseX = g_mouseY = 0;
+  g_clickX = g_clickY = 0;
+  g_voiceOn = g_voiceLatch = 0;
+  g_musicOn = 0;
+  g_musicSource = 2;
+  g_curMusic = g_homeMusic = 0;
+  g_musicFadeOn = 0;
+  g_musicFadeMode = 0;
+  g_streamFadeVolume = g_midiFadeVolume = 0;
+  g_musicFadeTimer = 0;
+}
+
+}  // namespace
+
+struct Replay::Impl {
+  class Host : public plat::HeadlessHost {
+   public:
+    explicit Host(Impl* impl) : impl_(impl) {}
+    bool PeekEvent(plat::Event& out, bool mayWait) override {
+      impl_->Deliver(When::kMs);
+      if (HeadlessHost::PeekEvent(out, mayWait)) {
+        if (out.type == plat::EventType::Quit && !impl_->quitSeen) {
+          impl_->quitSeen = true;
+          impl_->endHash = g_dataArea ? Fnv1a(g_dataArea, kDataAreaSize) : 0;
+        }
+        return true;
+      }
+      if (mayWait) impl_->WaitIdle();
+      return false;
+    }
+
+   private:
+    Impl* impl_;
+  };
+
+  // Nothing waits: the clock moves to where the desktop backend would wake.
+  void WaitIdle() {
+    uint32_t now = clock.NowMs();
+    uint32_t target = now + 15;  // nothing would wake it: the next pass comes later anyway
+    auto earlier = [&](uint32_t t) {
+      if (static_cast<int32_t>(t - target) < 0) target = t;
+    };
+    uint32_t tick;
+    if (clock.NextTick(&tick)) target = tick;
+    if (host.waitLimited) earlier(host.waitUntilMs);
+    if (!byMs.empty()) earlier(ReplayClock::kStartMs + byMs.begin()->first);
+    // A limit already past wakes at once; a millisecond still passes.
+    if (static_cast<int32_t>(target - now) < 1) target = now + 1;
+    clock.AdvanceTo(target);
+    ++idlePasses;
+    if (shellRun) NoteSaves();
+    if (shellLimited && !cutShort && static_cast<int32_t>(clock.NowMs() - shellEndMs) >= 0) {
+      cutShort = true;
+      host.PostQuit();
+    }
+  }
+
+  void Deliver(When::Kind kind) {
+    auto& queue = kind == When::kFrame ? byFrame : byMs;
+    uint32_t bound = kind == When::kFrame ? frame : clock.NowMs() - ReplayClock::kStartMs;
+    while (!queue.empty() && queue.begin()->first <= bound) {
+      ReplayScript::Entry e = queue.begin()->second;
+      queue.erase(queue.begin());
+      if (e.signal) {
+        ::raise(e.signal);
+        continue;
+      }
+      host.Push(e.event);
+      if (!e.releaseLater) continue;
+      // A shell run counts no frames: the release waits for the next pump
+      // after a wait.
+      if (shellRun) {
+        uint32_t at = clock.NowMs() - ReplayClock::kStartMs + 1;
+        byMs.insert({at, {AtMs(at), ReleaseOf(e.event)}});
+      } else {
+        byFrame.insert({frame + 1, {AtFrame(frame + 1), ReleaseOf(e.event)}});
+      }
+    }
+  }
+
+  // Every file in Save/ that is new or was replaced since the last look
+  // (the game writes through a rename, so a rewrite is a new inode). The
+  // folder's name is looked up again only when the program folder gained or
+  // lost a subfolder (its link count changed).
+  // Files that changed together are taken in the order of their names.
+  void NoteSaves() {
+    struct stat st{};
+    if (::stat(folder.c_str(), &st) != 0) return;
+    if (st.st_nlink != folderLinks) {
+      folderLinks = st.st_nlink;
+      saveDir = plat::ResolvePath(folder + "Save");
+    }
+    std::error_code ec;
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(saveDir, ec)) files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (const fs::path& path : files) {
+      if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+      std::string name = path.filename().string();
+      FileMark mark{st.st_ino, st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec};
+      auto it = marks.find(name);
+      if (it != marks.end() && it->second == mark) continue;
+      marks[name] = mark;
+      auto bytes = plat::ReadFile(path.string());
+      saves.push_back({frame, name, bytes ? *bytes : std::vector<uint8_t>{}});
+    }
+  }
+
+  struct FileMark {
+    ino_t ino;
+    off_t size;
+    time_t sec;
+    long nsec;
+    bool operator==(const FileMark&) const = default;
+  };
+
+  ReplayClock clock;
+  Host host{this};
+  plat::NullAudioDevice audio;
+  SoundCallLog sounds;
+  std::multimap<uint32_t, ReplayScript::Entry> byFrame, byMs;
+  std::map<std::string, FileMark> marks;
+  nlink_t folderLinks = 0;
+  std::string saveDir;
+  std::vector<SavedFile> saves;
+  plat::Host* oldHost = nullptr;
+  plat::Clock* oldClock = nullptr;
+  plat::AudioDevice* oldAudio = nullptr;
+  std::string oldDir;
+  uint32_t frame = 0;
+  uint32_t idlePasses = 0;
+  bool started = false, ended = false;
+  int exitStatus = -1;
+  bool quitSeen = false;
+  uint64_t endHash = 0;
+  std::string folder;
+  bool shellRun = false, shellLimited = false, cutShort = false;
+  uint32_t shellEndMs = 0;
+};
+
+Replay::Replay(ReplayScript script, ReplayOptions options) : impl_(std::make_unique<Impl>()) {
+  g_replayHasRun = true;
+  Impl& m = *impl_;
+  for (const auto& e : script.entries)
+    (e.when.kind == When::kFrame ? m.byFrame : m.byMs).insert({e.when.n, e});
+  m.host.answers = script.answers;
+  m.host.defaultAnswer = script.defaultAnswer;
+  m.host.textAnswers = script.typed;
+  m.audio.keep = false;
+  m.audio.failOpen = !options.soundDevice;
+
+  m.folder = MakeProgramFolder();
+  if (!options.saves.empty()) fs::create_directory(m.folder + "Save");
+  for (const SavedFile& f : options.saves) {
+    if (!sampledata::WriteBytes(m.folder + "Save/" + f.name, f.bytes)) std::abort();
+  }
+  if (options.prepare) options.prepare(m.folder);
+  // What lies there before the start was not written by this run.
+  m.NoteSaves();
+  m.saves.clear();
+  char cwd[4096];
+  m.oldDir = ::getcwd(cwd, sizeof cwd) ? cwd : ".";
+  if (::chdir(m.folder.c_str()) != 0) {
+    std::fprintf(stderr, "replay: cannot enter %s\n", m.folder.c_str());
+    std::abort();
+  }
+  m.oldHost = plat::HasHost() ? &plat::GetHost() : nullptr;
+  m.oldClock = &plat::GetClock();
+  m.oldAudio = &plat::GetAudioDevice();
+  plat::SetHost(&m.host);
+  plat::SetClock(&m.clock);
+  plat::SetAudioDevice(&m.audio);
+  ResetShellState();
+  g_frameCallees = DefaultFrameCallees();
+  SetSoundCallSink(&m.sounds);
+  plat::InstallQuitSignals();
+
+  CGameApp app;
+  if (!app.InitInstance()) {
+    m.ended = true;
+    m.exitStatus = 1;
+    return;
+  }
+  g_baseDir = m.folder;
+  m.shellRun = options.shellRun;
+  if (m.shellRun) {
+    m.started = true;
+    return;
+  }
+  // What Run does before its loop.
+  g_cursorOption = ReadOptionsByte();
+  LoadGameCursor();
+  AllocWork();
+  m.started = true;
+}
+
+Replay::~Replay() {
+  Impl& m = *impl_;
+  // A shell run that never ran still has its sound and frame to end.
+  if (m.started && !m.ended) End();
+  SetSoundCallSink(nullptr);
+  SetEventHandler(nullptr);
+  SetSignalQuitHandler(nullptr);
+  ResetShellState();
+  g_frameCallees = DefaultFrameCallees();
+  plat::SetHost(m.oldHost);
+  plat::SetClock(m.oldClock);
+  plat::SetAudioDevice(m.oldAudio);
+  if (::chdir(m.oldDir.c_str()) != 0) std::fprintf(stderr, "replay: cannot go back to %s\n", m.oldDir.c_str());
+  std::error_code ec;
+  fs::remove_all(m.folder, ec);
+}
+
+// As Run ends once its loop is over.
+void Replay::End() {
+  Impl& m = *impl_;
+  if (!m.quitSeen) m.endHash = g_dataArea ? Fnv1a(g_dataArea, kDataAreaSize) : 0;
+  if (g_screen) {
+    g_screen->Release();
+    delete g_screen;
+    g_screen = nullptr;
+  }
+  FreeAll();
+  if (IsFullScreen() == 1) SetScreenMode(g_mainFrame, 2);
+  ShutdownSound();
+  delete g_mainFrame;
+  g_mainFrame = nullptr;
+  int sig = plat::QuitSignal();
+  m.exitStatus = sig ? 128 + sig : g_exitStatus;
+  m.ended = true;
+  m.NoteSaves();
+}
+
+bool Replay::Step() {
+  Impl& m = *impl_;
+  if (!m.started || m.ended || m.shellRun) return false;
+  m.Deliver(When::kFrame);
+  if (g_quitReceived || !PumpEvents(true)) {
+    End();
+    return false;
+  }
+  RunFrame(g_mainFrame);
+  m.NoteSaves();
+  ++m.frame;
+  return true;
+}
+
+int Replay::RunShell(uint32_t maxMs) {
+  Impl& m = *impl_;
+  if (!m.shellRun || !m.started || m.ended) return m.exitStatus;
+  if (!m.byFrame.empty()) {
+    std::fprintf(stderr, "replay: a shell run takes no inputs keyed by frame\n");
+    return -1;
+  }
+  m.shellLimited = true;
+  m.shellEndMs = m.clock.NowMs() + maxMs;
+  CGameApp app;
+  int status = app.Run();
+  m.ended = true;
+  m.exitStatus = m.cutShort ? -1 : status;
+  m.NoteSaves();
+  return m.exitStatus;
+}
+
+bool Replay::RunFrames(uint32_t n) {
+  for (uint32_t i = 0; i < n; ++i)
+    if (!Step()) return false;
+  return !Ended();
+}
+
+bool Replay::RunUntil(const std::function<bool()>& done, uint32_t maxFrames) {
+  for (uint32_t i = 0;; ++i) {
+    if (done()) return true;
+    if (i == maxFrames || !Step()) return done();
+  }
+}
+
+int Replay::RunToEnd(uint32_t maxFrames) {
+  for (uint32_t i = 0; i < maxFrames && Step(); ++i) {
+  }
+  return ExitStatus();
+}
+
+bool Replay::Started() const { return impl_->started; }
+bool Replay::Ended() const { return impl_->ended; }
+int Replay::ExitStatus() const { return impl_->exitStatus; }
+uint32_t Replay::Frame() const { return impl_->frame; }
+uint32_t Replay::IdlePasses() const { return impl_->idlePasses; }
+uint32_t Replay::ElapsedMs() const { return impl_->clock.NowMs() - ReplayClock::kStartMs; }
+const std::vector<plat::ShownBox>& Replay::Boxes() const { return impl_->host.boxes; }
+const std::vector<plat::ShownTextDialog>& Replay::TextDialogs() const { return impl_->host.textDialogs; }
+const std::vector<std::string>& Replay::SoundCalls() const { return impl_->sounds.calls; }
+const std::vector<SavedFile>& Replay::Saves() const { return impl_->saves; }
+plat::HeadlessHost& Replay::Host() { return impl_->host; }
+const std::string& Replay::Folder() const { return impl_->folder; }
+
+uint64_t Replay::DataAreaHash() const {
+  if (impl_->ended) return impl_->endHash;
+  return g_dataArea ? Fnv1a(g_dataArea, kDataAreaSize) : 0;
+}
+
+std::vector<uint8_t> Replay::DataImage() const {
+  if (impl_->ended || !g_dataArea) return {};
+  return {g_dataArea + kImageOffset, g_dataArea + kImageEnd};
+}
+
+uint64_t Replay::ShownHash() const {
+  const auto& shown = impl_->host.shown;
+  return Fnv1a(shown.data(), shown.size());
+}
+
+uint32_t Replay::ShownPixel(int x, int y) const {
+  if (x < 0 || x >= 800 || y < 0 || y >= 600) return 0;
+  const uint8_t* p = impl_->host.shown.data() + (static_cast<size_t>(599 - y) * 800 + x) * 3;
+  return static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[1]) << 8 | p[0];
+}
+
+}  // namespace qvtest
