@@ -43,6 +43,9 @@ uint32_t RunTitle() {
       return 0;
     case 3:
       SelectFullPlanes();
+      // The naming keyboard, the blood type and the birthday draw into the
+      // new-game group, which the birthday page releases at the end.
+      NewGameTexts(kNewGameTextsAlloc);
       g_titleStep = 4;
       [[fallthrough]];
     case 4:
