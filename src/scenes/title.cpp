@@ -107,3 +107,8 @@ uint32_t RunNewGame() {
       return 1;
   }
 }
+
+void ResetTitleSteps() {
+  g_titleStep = 0;
+  g_newGameStep = 0;
+}

@@ -21,6 +21,7 @@
 #include "base/input.h"
 #include "base/mouse_cells.h"
 #include "base/pump.h"
+#include "base/reset.h"
 #include "base/surfaces.h"
 #include "base/timer.h"
 #include "base/work_memory.h"
@@ -30,8 +31,11 @@
 #include "platform/signals.h"
 #include "sampledata.h"
 #include "sim/data_area.h"
+#include "scenes/reset.h"
+#include "sound/reset.h"
 #include "sound/sound.h"
 #include "support/sound_calls.h"
+#include "ui/reset.h"
 
 namespace qvtest {
 
@@ -175,40 +179,19 @@ plat::Event ReleaseOf(const plat::Event& press) {
   return e;
 }
 
-// What the shell, the timer, the input and the sound switches keep between
-// runs of one process; a fresh process starts with all of it as here.
+// What the shell and every area keep between runs of one process; a fresh
+// process starts with all of it as here.
 void ResetShellState() {
   g_frameState = 0;
-  g_quitting = 0;
-  g_quitReceived = false;
   g_exitStatus = 0;
   g_cursor = kNoCursor;
   g_cursorOption = 0;
   g_fullScreen = 0;
-  StopFrameTimer();
-  g_waitTicks = 0;
-  g_wait2Ticks = 0;
-  g_lineWaitTicks = 0;
-  g_talkWaitTicks = 0;
-  g_lineWaitStep = 0;
-  g_tickCount = 0;
-  g_morphTick = 0;
-  g_timerBusy = 0;
-  std::memset(g_effectSlots, 0, sizeof g_effectSlots);
-  uint32_t unused;
-  TakeWaitDeadline(&unused);
-  plat::ClearQuitSignal();
+  ResetBaseState();
   ClearHeldInput();
-  g_mouseX = g_mouseY = 0;
-  g_clickX = g_clickY = 0;
-  g_voiceOn = g_voiceLatch = 0;
-  g_musicOn = 0;
-  g_musicSource = 2;
-  g_curMusic = g_homeMusic = 0;
-  g_musicFadeOn = 0;
-  g_musicFadeMode = 0;
-  g_streamFadeVolume = g_midiFadeVolume = 0;
-  g_musicFadeTimer = 0;
+  ResetSoundState();
+  ResetUiState();
+  ResetScenesState();
 }
 
 }  // namespace
