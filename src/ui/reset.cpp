@@ -18,5 +18,5 @@ void ResetUiState() {
   ResetNamingScene();
   ResetTalk();
   ResetGlyphRenderer();
-  ResetMenuPosition();
+  ResetMenuSteps();
 }

@@ -2,7 +2,6 @@
 
 #include <signal.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -45,40 +44,6 @@ uint64_t Fnv1a(const uint8_t* data, size_t size) {
   uint64_t h = 14695981039346656037ull;
   for (size_t i = 0; i < size; ++i) h = (h ^ data[i]) * 1099511628211ull;
   return h;
-}
-
-namespace {
-bool g_replayHasRun = false;
-}
-
-bool ReplayHasRun() { return g_replayHasRun; }
-
-std::string InFreshProcess(const std::function<std::string()>& run) {
-  if (g_replayHasRun) return "<a replay ran in this process before the fork>";
-  int fds[2];
-  if (::pipe(fds) != 0) return "<no pipe>";
-  std::fflush(nullptr);
-  pid_t pid = ::fork();
-  if (pid < 0) return "<no fork>";
-  if (pid == 0) {
-    ::close(fds[0]);
-    std::string out = run();
-    for (size_t done = 0; done < out.size();) {
-      ssize_t n = ::write(fds[1], out.data() + done, out.size() - done);
-      if (n <= 0) ::_exit(2);
-      done += static_cast<size_t>(n);
-    }
-    ::_exit(0);  // nothing of the test process's own ending runs twice
-  }
-  ::close(fds[1]);
-  std::string out;
-  char buf[4096];
-  for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;) out.append(buf, static_cast<size_t>(n));
-  ::close(fds[0]);
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) out += "<child failed: " + std::to_string(status) + ">";
-  return out;
 }
 
 namespace {
@@ -323,7 +288,6 @@ struct Replay::Impl {
 };
 
 Replay::Replay(ReplayScript script, ReplayOptions options) : impl_(std::make_unique<Impl>()) {
-  g_replayHasRun = true;
   Impl& m = *impl_;
   for (const auto& e : script.entries)
     (e.when.kind == When::kFrame ? m.byFrame : m.byMs).insert({e.when.n, e});
