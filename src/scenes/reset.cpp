@@ -10,9 +10,7 @@
 #include "scenes/status_menu.h"
 #include "scenes/title.h"
 
-void ResetScenesState() {
-  ResetTitleSteps();
-  ResetCycleSteps();
+void ResetGameScenes() {
   ResetPlannerSteps();
   ResetScheduleRunSteps();
   ResetTripSteps();
@@ -22,4 +20,10 @@ void ResetScenesState() {
   ResetStatusMenuSteps();
   ResetDressSteps();
   ResetSaveLoadSteps();
+}
+
+void ResetScenesState() {
+  ResetTitleSteps();
+  ResetCycleSteps();
+  ResetGameScenes();
 }
