@@ -11,9 +11,10 @@ namespace {
 EventHandler g_handler = nullptr;
 SignalQuitHandler g_signalQuit = nullptr;
 
+// Keys are left out: a key's character follows its press in the queue,
+// and the scenes read the two together.
 bool IsPress(plat::EventType t) {
-  return t == plat::EventType::LButtonDown || t == plat::EventType::RButtonDown ||
-         t == plat::EventType::KeyDown || t == plat::EventType::SysKeyDown;
+  return t == plat::EventType::LButtonDown || t == plat::EventType::RButtonDown;
 }
 }  // namespace
 
@@ -48,8 +49,8 @@ bool PumpEvents(bool mayWait) {
       return false;
     }
     if (g_handler) g_handler(e);
-    // A press is seen by a frame before its release is taken: a click
-    // whose two events arrive together would otherwise never be held.
+    // A button press is seen by a frame before its release is taken: a
+    // click whose two events arrive together would otherwise never be held.
     if (IsPress(e.type)) break;
   }
   return true;

@@ -3,7 +3,4 @@
 
 uint32_t RunBeautyContest() { return 1; }
 uint32_t WatchBeautyContest() { return 1; }
-void DistributeVotes() {}
-uint32_t BuyVotes() { return 1; }
-void RankContestVotes() {}
 uint32_t AwardContestPrizes() { return 1; }

@@ -25,3 +25,6 @@ uint32_t MeetQueen(uint16_t level);
 uint32_t MeetKing(uint16_t level);
 // SelectMenu's step result; the choice is in g_menuResult.
 uint32_t AskMenuChoice(const char* text);
+
+// Every step machine of the castle back to its idle state.
+void ResetCastleSteps();

@@ -223,7 +223,9 @@ uint16_t GameYearBracket() {
   const int32_t year = g_calendar.month < 4 ? g_calendar.year - 1 : g_calendar.year;
   const int32_t game = year < g_startYear ? 1 : year - g_startYear + 1;
   g_gameYear = static_cast<uint16_t>(game);
-  return static_cast<uint16_t>((g_gameYear - 1) / 2);
+  // Two game years a bracket, four brackets: a later date reads the last.
+  const uint16_t bracket = static_cast<uint16_t>((g_gameYear - 1) / 2);
+  return bracket > 3 ? 3 : bracket;
 }
 
 uint16_t GetDateWord() { return g_calendar.holiday; }

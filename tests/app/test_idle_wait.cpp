@@ -103,10 +103,9 @@ TEST_F(IdleWaitTest, APressIsHeldForOneFrameBeforeItsRelease) {
   using T = plat::EventType;
   PumpEvents(false);
   EXPECT_EQ(seen, (std::vector<T>{T::MouseMove, T::LButtonDown}));
-  PumpEvents(false);
-  EXPECT_EQ(seen, (std::vector<T>{T::MouseMove, T::LButtonDown, T::LButtonUp, T::KeyDown}));
-  PumpEvents(false);
-  EXPECT_EQ(seen.size(), 5u);
+  PumpEvents(false);  // a key does not stop the pump
+  EXPECT_EQ(seen, (std::vector<T>{T::MouseMove, T::LButtonDown, T::LButtonUp, T::KeyDown,
+                                  T::KeyUp}));
   SetEventHandler(nullptr);
 }
 

@@ -1,0 +1,37 @@
+// Step machines of the scenes built from parts that each run to
+// completion in turn.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+
+namespace scene {
+
+// Runs each part until it reports nonzero, then the next; 1 when the last
+// is done, with step back at 0.
+inline uint32_t Chain(uint32_t& step, std::initializer_list<std::function<uint32_t()>> parts) {
+  while (step < parts.size()) {
+    if (!parts.begin()[step]()) return 0;
+    ++step;
+  }
+  step = 0;
+  return 1;
+}
+
+// A part that does its work at once.
+inline std::function<uint32_t()> Do(std::function<void()> f) {
+  return [f] {
+    f();
+    return 1u;
+  };
+}
+
+// Picks one of n voices (2 or 3) by a draw r in 1..100.
+inline uint16_t VoiceByDraw(const uint16_t* voices, uint32_t n, uint32_t r) {
+  if (n >= 3) return voices[r <= 33 ? 0 : r <= 66 ? 1 : 2];
+  if (n == 2) return voices[r <= 50 ? 0 : 1];
+  return n ? voices[0] : 0;
+}
+
+}  // namespace scene

@@ -1,0 +1,321 @@
+#include <set>
+#include <string>
+
+#include "platform/big5.h"
+#include "scenes/castle.h"
+#include "scenes/castle_lines.h"
+#include "scenes/rumour_lines.h"
+#include "scenes/rumours.h"
+#include "scenes/scene_fixture.h"
+#include "scenes/shop.h"
+#include "scenes/shop_voices.h"
+#include "scenes/talk.h"
+#include "sim/calendar.h"
+#include "sim/stat_engine.h"
+#include "sim/traits.h"
+#include "support/sound_calls.h"
+#include "ui/messages.h"
+
+namespace {
+
+class TownTest : public SceneFixture {
+ protected:
+  void SetUp() override {
+    SceneFixture::SetUp();
+    g_daughter = GetPersonRecord(0);
+    SelectPerson(0);
+    ResetShopSteps();
+    ResetTalkSteps();
+    ResetCastleSteps();
+    ResetRumourSteps();
+  }
+  void TearDown() override {
+    g_leftButton = g_rightButton = 0;
+    SceneFixture::TearDown();
+  }
+  static void PointAtMenuItem(int i) {
+    g_mouseX = (g_menuPlace.x + 2) * 8;
+    g_mouseY = g_menuPlace.y + 16 + 18 * i + 9;
+  }
+  // Runs step up to ticks ticks, clicking at the pointer (the right button
+  // when cancelling) whenever it waits and keeping every window line shown;
+  // true when it ended.
+  bool RunFor(const std::function<uint32_t()>& step, uint32_t ticks, bool cancelling = false) {
+    uint16_t& button = cancelling ? g_rightButton : g_leftButton;
+    uint32_t stalled = 0;
+    for (uint32_t t = 0; t < ticks; ++t) {
+      const bool done = step() != 0;
+      for (const std::string& l : Lines()) seen_.insert(l);
+      if (done) {
+        button = 0;
+        return true;
+      }
+      if (button) {
+        button = 0;
+      } else if (++stalled > 30) {
+        button = 1;
+        stalled = 0;
+      }
+      OnTimerTick();
+    }
+    button = 0;
+    return false;
+  }
+  // Short texts: a longer one may be wrapped over two lines.
+  bool Saw(const char* big5) const {
+    const std::string want(big5);
+    for (const std::string& l : seen_)
+      if (l.find(want) != std::string::npos) return true;
+    return false;
+  }
+  static uint16_t Money() { return ParamOf(g_daughter, kParamMoney); }
+  static void SetMoney(uint16_t v) { SetParamOf(g_daughter, kParamMoney, v); }
+  static uint16_t Carried() { return Peek16(RecWord(g_daughter, kRecItems) + 2); }
+  static void SetCarried(std::initializer_list<std::pair<uint16_t, uint16_t>> pairs) {
+    const uint16_t list = RecWord(g_daughter, kRecItems);
+    uint16_t k = 0;
+    for (auto [cat, index] : pairs) {
+      Poke16(list + 4 + 4 * k, cat);
+      Poke16(list + 6 + 4 * k, index);
+      ++k;
+    }
+    Poke16(list + 2, k);
+  }
+  static void SetStat(uint32_t row, uint16_t v) { SetStatWord(RecWord(g_daughter, kRecStatRows), row, 1, v); }
+
+  std::set<std::string> seen_;
+};
+
+TEST(ShopVoices, NameKeysStopAtTheirTerminator) {
+  struct Case {
+    const char* name;
+    uint16_t buy, sell;
+  } cases[] = {
+      {B5("小刀"), 73, 48},
+      {B5("鐵甲"), 85, 60},
+      {B5("鐵甲衣"), 0, 60},  // buying compares the key's terminator too
+      {B5("鐵製屐"), 89, 64},
+      {B5("鐵"), 0, 0},        // a name shorter than every key it starts
+      {B5("洋裝"), 93, 68},
+      {B5("花瓶"), 0, 0},
+      {"", 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(plat::Big5ToUtf8(c.name));
+    EXPECT_EQ(ShopVoiceByName(c.name, false), c.buy);
+    EXPECT_EQ(ShopVoiceByName(c.name, true), c.sell);
+  }
+  EXPECT_FALSE(NameKeyMatches(nullptr, B5("小"), 2));
+}
+
+TEST(RumourLines, EveryFameClassAndTraitHasItsLineAndVoices) {
+  // Fame: the voiced part and its voices; classes 4 and 5 open silent.
+  struct Fame {
+    uint16_t cls, voicedPart, first, count;
+  } fames[] = {{0, 0, 160, 3}, {1, 0, 160, 3}, {3, 0, 162, 3}, {4, 1, 163, 3},
+               {5, 1, 164, 3}, {6, 0, 165, 3}, {7, 0, 166, 2},  {9, 0, 166, 2}};
+  for (const Fame& f : fames) {
+    SCOPED_TRACE(f.cls);
+    const rumour::FAMELINE& line = rumour::FameLine(f.cls);
+    EXPECT_EQ(line.voicedPart, f.voicedPart);
+    EXPECT_EQ(line.voice.voices[0], f.first);
+    EXPECT_EQ(line.voice.count, f.count);
+    ASSERT_NE(line.parts[0], nullptr);
+    EXPECT_EQ(std::string(line.parts[0]).rfind(B5("@路人「"), 0), 0u);
+  }
+  // Traits: six lines each; grit never reads past a table.
+  struct Trait {
+    uint16_t trait, line, strongFirst, weakFirst, strongCount, weakCount;
+  } traits[] = {{0, 0, 167, 172, 3, 3}, {1, 1, 168, 173, 3, 2}, {2, 2, 169, 174, 3, 3},
+                {3, 3, 170, 175, 3, 3}, {4, 3, 170, 175, 3, 3}, {5, 4, 171, 176, 3, 3},
+                {6, 5, 197, 177, 2, 2}};
+  std::set<std::string> strong, weak;
+  for (const Trait& t : traits) {
+    SCOPED_TRACE(t.trait);
+    EXPECT_EQ(rumour::TraitLineIndex(t.trait), t.line);
+    EXPECT_EQ(rumour::StrongestTraitVoices(t.trait).voices[0], t.strongFirst);
+    EXPECT_EQ(rumour::WeakestTraitVoices(t.trait).voices[0], t.weakFirst);
+    EXPECT_EQ(rumour::StrongestTraitVoices(t.trait).count, t.strongCount);
+    EXPECT_EQ(rumour::WeakestTraitVoices(t.trait).count, t.weakCount);
+    if (t.trait != 4) {
+      strong.insert(rumour::StrongestTraitLine(t.trait));
+      weak.insert(rumour::WeakestTraitLine(t.trait));
+    }
+  }
+  EXPECT_EQ(strong.size(), 6u);
+  EXPECT_EQ(weak.size(), 6u);
+}
+
+TEST(CastleLines, DepartureAnswerByConditionAndBracket) {
+  struct Case {
+    uint16_t flags, bracket, voice;
+  } cases[] = {{0, 0, 103}, {0, 3, 112}, {0, 9, 112}, {0x1000, 1, 107}, {0x3000, 2, 110},
+               {0x1000, 3, 0}, {0x2000, 0, 105}, {0x2000, 3, 114}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.flags * 10 + c.bracket);
+    EXPECT_EQ(castle::DepartureAnswer(c.flags, c.bracket).voice, c.voice);
+  }
+}
+
+TEST_F(TownTest, GameYearBracketStaysWithinTheFourLineTables) {
+  const CalendarSet kept = g_calendar;
+  for (int years : {0, 2, 7, 8, 12, 40}) {
+    SCOPED_TRACE(years);
+    g_calendar.year = static_cast<uint16_t>(g_startYear + years);
+    g_calendar.month = 6;
+    EXPECT_EQ(GameYearBracket(), std::min(years / 2, 3));
+  }
+  g_calendar = kept;
+}
+
+TEST_F(TownTest, BuyingWithEnoughMoneyAndThenTooLittle) {
+  const uint16_t row = GetItemRow(0, 0);
+  ASSERT_NE(row, 0);
+  const uint16_t price = RecWord(row, 1);
+  ASSERT_GT(price, 0);
+  SetCarried({});
+  SetMoney(price);  // exactly one
+  PointAtMenuItem(0);
+  EXPECT_FALSE(RunFor(ShopWeapons, 3000));
+  EXPECT_EQ(Money(), 0);
+  EXPECT_EQ(Carried(), 1);
+  EXPECT_TRUE(Saw(B5("錢好像不")));
+  EXPECT_TRUE(RunFor(ShopWeapons, 2000, true));
+  EXPECT_TRUE(Saw(B5("還要做什")));
+}
+
+TEST_F(TownTest, AnEmptyCategoryAnswersAsACancel) {
+  Poke16(g_itemRowTable + 4 * 4 + 2, 0);  // no items for sale
+  PointAtMenuItem(0);
+  EXPECT_TRUE(RunFor(ShopItems, 600));
+  EXPECT_TRUE(Saw(B5("還要做什")));
+}
+
+TEST_F(TownTest, SellingWornArmourTakesItOffAndPays) {
+  const uint16_t armour = GetItemRow(2, 0);
+  ASSERT_NE(armour, 0);
+  const uint16_t sale = GetSellPrice(armour);
+  ASSERT_GT(sale, 0);
+  const uint16_t rows = RecWord(g_daughter, kRecStatRows);
+  // The stats' values, without the change marks that showing them leaves.
+  auto stats = [&] {
+    std::vector<uint16_t> v;
+    for (uint32_t r = 0; r < RecWord(g_daughter, kRecStatCount); ++r) v.push_back(StatWord(rows, r, 1));
+    return v;
+  };
+  const std::vector<uint16_t> bare = stats();
+  SetCarried({{2, 0}});
+  ASSERT_EQ(EquipItem(g_daughter, 2, 0, armour, rows, RecWord(g_daughter, kRecParamRows)), 0u);
+  ASSERT_NE(stats(), bare);
+  SetMoney(10);
+  PointAtMenuItem(0);
+  EXPECT_TRUE(RunFor(SellItems, 4000));
+  EXPECT_EQ(Money(), 10 + sale);
+  EXPECT_EQ(Carried(), 0);
+  EXPECT_EQ(Peek16(RecWord(g_daughter, kRecEquip) + 8), kEmptySlot);
+  EXPECT_EQ(stats(), bare);
+  EXPECT_TRUE(Saw(B5("這樣的話")));
+}
+
+TEST_F(TownTest, OneTalkAMonth) {
+  g_calendar.month = 5;
+  MonthlyOnceGuard(1);
+  PointAtMenuItem(0);
+  EXPECT_TRUE(RunFor(RunTalk, 4000));
+  EXPECT_TRUE(Saw(B5("偶而親子")));
+  const std::vector<std::string> before = Lines();
+  EXPECT_TRUE(RunFor(RunTalk, 2)) << "the month's talk is used";
+  EXPECT_EQ(Lines(), before);
+  g_calendar.month = 6;
+  EXPECT_FALSE(RunFor(RunTalk, 2)) << "a new month, a new talk";
+  EXPECT_TRUE(RunFor(RunTalk, 4000));
+}
+
+TEST_F(TownTest, CastleAudienceEndsAtTheFirstOfficialAboveHerLevel) {
+  struct Case {
+    uint16_t elegance, level, lastOfficial;
+    const char* line;
+    std::vector<std::string> voices;  // the officials' in order
+  } cases[] = {
+      {39, 0, 1, castle::Official(1).firstRefusal, {"voice 115", "voice 119"}},
+      {60, 2, 3, castle::Official(3).firstRefusal,
+       {"voice 115", "voice 121", "voice 123", "voice 127", "voice 129", "voice 131"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.elegance);
+    for (uint16_t k = 1; k <= kOfficials; ++k) Poke16(g_castleEvents + 2 * (k - 1), 0);
+    SetStat(kElegance, c.elegance);
+    ASSERT_EQ(GetAudienceLevel(g_daughter), c.level);
+    const uint16_t other = 0x1 | 0x1000 | 0x8000;
+    const uint16_t earlier = 0x2 | 0x4 | 0x8 | 0x40;  // left by an earlier visit
+    GetSetPersonFlags(g_daughter, 1, other | earlier);
+    const uint16_t reputation = StatOf(g_daughter, kReputation);
+    seen_.clear();
+    qvtest::SoundCallLog log;
+    SetSoundCallSink(&log);
+    PointAtMenuItem(0);
+    EXPECT_TRUE(RunFor(VisitCastle, 8000));
+    SetSoundCallSink(nullptr);
+    std::vector<std::string> officials;
+    for (const std::string& v : log.calls)
+      if (v.rfind("voice 1", 0) == 0 && v.size() == 9 && v >= "voice 115" && v <= "voice 159")
+        if (v != "voice 116" && v != "voice 117") officials.push_back(v);  // her greeting
+    EXPECT_EQ(officials, c.voices);
+    const uint16_t flags = GetSetPersonFlags(g_daughter, 0, 0);
+    EXPECT_EQ(flags & ~0x7E, other);
+    for (uint16_t k = 1; k <= 6; ++k) {
+      SCOPED_TRACE(k);
+      const uint16_t word = castle::MemoryWord(k);
+      const int was = (earlier >> k) & 1;
+      EXPECT_EQ((flags >> k) & 1, k < c.lastOfficial ? 1 : k == c.lastOfficial ? 0 : was);
+      EXPECT_EQ(word, k < c.lastOfficial ? (castle::kMet | castle::kAdmitted)
+                      : k == c.lastOfficial ? (castle::kMet | castle::kRefused) : 0);
+    }
+    EXPECT_EQ(StatOf(g_daughter, kReputation), reputation + 8 * (c.lastOfficial - 1));
+    const std::string line(c.line);
+    EXPECT_TRUE(Saw(line.substr(0, 8).c_str()));
+  }
+}
+
+TEST_F(TownTest, RumoursOfTheTownByCondition) {
+  struct Case {
+    uint16_t flags;
+    bool delinquency, illness;
+  } cases[] = {{0, false, false}, {0x1000, false, true}, {0x3000, true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.flags);
+    GetSetPersonFlags(g_daughter, 1, c.flags);
+    seen_.clear();
+    PointAtMenuItem(0);
+    EXPECT_TRUE(RunFor(RunTownRumour, 6000));
+    EXPECT_TRUE(Saw(B5("路人「")));
+    EXPECT_EQ(Saw(B5("最近變壞")), c.delinquency);
+    EXPECT_EQ(Saw(B5("生病了")), c.illness);
+  }
+  // Giving up hears no passer-by.
+  seen_.clear();
+  PointAtMenuItem(1);
+  EXPECT_TRUE(RunFor(RunTownRumour, 2000));
+  EXPECT_FALSE(Saw(B5("路人「")));
+}
+
+TEST_F(TownTest, ALectureGoneBadlyFollowedByPunishmentIsHeardToTheEnd) {
+  for (uint32_t row : {kStamina, kStrength, kIntelligence, kElegance, kGrit, kMorality}) SetStat(row, 1);
+  SetStat(kCharm, 900);  // charm strongest: the punishment raises it
+  SetStat(kFatigue, 50);   // morality below fatigue: the lecture goes badly
+  GetSetPersonFlags(g_daughter, 1, 0);
+  g_calendar.month = 7;
+  MonthlyOnceGuard(1);
+  PointAtMenuItem(2);  // the lecture, then the punishment
+  EXPECT_TRUE(RunFor(RunTalk, 6000));
+  EXPECT_TRUE(Saw(B5("道德觀念低")));
+  EXPECT_TRUE(Saw(B5("魅力增加")));
+  // The next month's talk starts from its opening.
+  g_calendar.month = 8;
+  seen_.clear();
+  PointAtMenuItem(0);
+  EXPECT_TRUE(RunFor(RunTalk, 6000));
+  EXPECT_TRUE(Saw(B5("偶而親子")));
+}
+
+}  // namespace
