@@ -4,6 +4,7 @@
 #include "gfx/planes.h"
 #include "platform/big5.h"
 #include "scenes/prologue.h"
+#include "scenes/reset.h"
 #include "scenes/save_load.h"
 #include "sim/data_area.h"
 #include "sim/random.h"
@@ -106,7 +107,13 @@ uint32_t RunNewGame() {
       ParseDataArea();
       NewGameTexts(11);
       if (g_screen && g_screen->overlayFlags) *g_screen->overlayFlags = 0;
+      ResetGameScenes();
       g_newGameStep = 0;
       return 1;
   }
+}
+
+void ResetTitleSteps() {
+  g_titleStep = 0;
+  g_newGameStep = 0;
 }
