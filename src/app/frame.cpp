@@ -92,7 +92,14 @@ uint16_t TierBase(uint16_t tier) {
   return tier <= 5 ? kBase[tier] : 0;
 }
 
+// The ending viewer's pictures reveal as in the game: while effect slot 5
+// is set its step runs and the viewer waits.
+bool StepEndingPicture() {
+  return GetEffectSlot(5) && C().endPicAll(0, 0, 0, 800, 600, 2) != 0;
+}
+
 void StepState() {
+  if (g_frameState >= 12 && g_frameState <= 15 && StepEndingPicture()) return;
   switch (g_frameState) {
     case 0:
       InitGame();
@@ -144,6 +151,7 @@ void StepState() {
         return;
       }
       g_gameLoaded = 0;
+      StartFrameTimer();  // the ending ran on the 20 ms tick
       g_frameState = 1;
       break;
     case 12:
@@ -174,6 +182,7 @@ void StepState() {
     }
     case 15:
       if (!C().runEndingText(1)) return;
+      StartFrameTimer();
       ClearScreenBlack();
       ResetPlaneSets();
       if (g_endingSingle) {
@@ -244,5 +253,6 @@ void InitGame() {
   ResetMenuPosition();
   InstallPaletteHooks();
   SetMenuItemList(&MenuItemListSink());
+  SetStoryLineSink(&StoryLinePrinter());
   StartFrameTimer();
 }

@@ -9,3 +9,14 @@ uint8_t g_ctrlDown = 0, g_vDown = 0;
 uint32_t g_dirKeys = 0;
 uint8_t g_menuShown = 1;
 uint8_t g_menuSaved = 0;
+
+void ResetInputState() {
+  g_mouseX = g_mouseY = 0;
+  g_leftButton = g_rightButton = 0;
+  g_clickX = g_clickY = 0;
+  g_lastKey = g_lastChar = 0;
+  g_ctrlDown = g_vDown = 0;
+  g_dirKeys = 0;
+  g_menuShown = 1;
+  g_menuSaved = 0;
+}

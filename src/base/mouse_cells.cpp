@@ -53,3 +53,10 @@ void SetMouseCellOffset(uint16_t x, uint16_t y) {
   g_cellOffsetX = x;
   g_cellOffsetY = y;
 }
+
+void ResetMouseCells() {
+  g_mouseCellX = g_mouseCellY = 0;
+  g_lastCellX = g_lastCellY = 0;
+  g_cellOffsetX = g_cellOffsetY = 0;
+  g_pollWord = 0;
+}

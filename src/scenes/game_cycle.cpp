@@ -306,3 +306,16 @@ uint32_t ShowCalendarNotice() {
 }
 
 uint32_t RunFateDayStub() { return RunFateDay(); }
+
+void ResetCycleSteps() {
+  g_cycleState = 0;
+  g_mainScreenStep = 0;
+  g_mainCommandStep = 0;
+  g_monthStep = 0;
+  g_noticeStep = 0;
+  g_mainResult = 0;
+  g_noticeIndex = 0;
+  g_lastCommand = 0;
+  g_commandOutcome = 0;
+  g_flowCommand = '0';
+}

@@ -28,6 +28,8 @@ extern uint8_t g_flowCommand;
 // 1 once, when the day of fate has finished; else 0.
 uint32_t RunGameCycle();
 uint32_t RunMainScreen();
+// The cycle, the main screen and the month back at their first step.
+void ResetCycleSteps();
 uint32_t RunMainCommand();
 // The status menu; a nonzero r is kept as r - 1 in g_commandOutcome.
 uint32_t RunStatusCommand();

@@ -4,6 +4,7 @@
 #include "gfx/planes.h"
 #include "platform/big5.h"
 #include "scenes/prologue.h"
+#include "scenes/reset.h"
 #include "scenes/save_load.h"
 #include "sim/data_area.h"
 #include "sim/random.h"
@@ -43,6 +44,9 @@ uint32_t RunTitle() {
       return 0;
     case 3:
       SelectFullPlanes();
+      // The naming keyboard, the blood type and the birthday draw into the
+      // new-game group, which the birthday page releases at the end.
+      NewGameTexts(kNewGameTextsAlloc);
       g_titleStep = 4;
       [[fallthrough]];
     case 4:
@@ -103,7 +107,13 @@ uint32_t RunNewGame() {
       ParseDataArea();
       NewGameTexts(11);
       if (g_screen && g_screen->overlayFlags) *g_screen->overlayFlags = 0;
+      ResetGameScenes();
       g_newGameStep = 0;
       return 1;
   }
+}
+
+void ResetTitleSteps() {
+  g_titleStep = 0;
+  g_newGameStep = 0;
 }

@@ -12,6 +12,8 @@ extern uint32_t g_newGameStep;
 uint32_t RunTitle();
 uint32_t ChooseMusicSource();
 uint32_t RunNewGame();
+// The title and the new game back at their first step.
+void ResetTitleSteps();
 // 1 when a type was chosen, 2 when skipped.
 uint32_t BloodTypeStep();
 // 1 when a birthday was chosen, 3 when skipped.

@@ -38,6 +38,8 @@ struct TextGroup {
 
 // The managers of the interface's paint-time texts.
 char* NewGameTexts(uint8_t op);
+// The new-game group's allocate, clear and free operations.
+constexpr uint8_t kNewGameTextsAlloc = 6, kNewGameTextsClear = 7, kNewGameTextsFree = 11;
 char* ProloguePageTexts(uint8_t op);
 char* NarrationTexts(uint8_t op);
 char* MenuItemTexts(uint8_t op);

@@ -243,3 +243,10 @@ MenuItemList& MenuItemListSink() {
   static MenuItemsSink sink;
   return sink;
 }
+
+void ResetMenuSteps() {
+  g_steps = {};
+  g_menuItems = {};
+  g_menuPlace = {kMenuHomeX, kMenuHomeY, 8, 255};
+  g_menuResult = kMenuCancelled;
+}

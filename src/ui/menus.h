@@ -46,6 +46,8 @@ uint32_t SelectMenu(const char* items);
 uint32_t RunMenu();
 // The menu place back at column 35, row 220.
 void ResetMenuPosition();
+// The menu's step machines, items, place and result back at their start.
+void ResetMenuSteps();
 // Highlights the item in g_menuResult; its hit rectangle in columns and
 // design pixels.
 void HighlightMenuItem(int16_t left, int16_t top, int16_t right, int16_t bottom);

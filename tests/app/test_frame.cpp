@@ -154,10 +154,12 @@ TEST_F(FrameTest, StateSixWaitsForAButtonThenReloads) {
   g_gameLoaded = 1;
   RunFrame(nullptr);
   EXPECT_EQ(g_frameState, 6u);
+  RestartTimer20();  // as the ending leaves it
   g_rightButton = 1;
   RunFrame(nullptr);
   EXPECT_EQ(g_frameState, 1u);
   EXPECT_EQ(g_calls, (std::vector<std::string>{"fadeout3"}));
+  EXPECT_EQ(qvtest::Clock().PeriodMs(), 15u);  // whatever the ending left
   EXPECT_EQ(g_gameLoaded, 0);
   EXPECT_EQ(g_quitting.load(), 0);
 
@@ -167,6 +169,7 @@ TEST_F(FrameTest, StateSixWaitsForAButtonThenReloads) {
   RunFrame(nullptr);
   EXPECT_EQ(g_quitting.load(), 1);
   EXPECT_TRUE(qvtest::Host().quitPosted);
+  StopFrameTimer();
   FreeAll();
   g_baseDir.clear();
 }
@@ -224,6 +227,28 @@ TEST_F(FrameTest, ContinuousShowPlaysThirtyDownToOne) {
   EXPECT_EQ(g_calls[29], "ending1/1");
   RunFrame(nullptr);  // state 16 does nothing
   EXPECT_EQ(g_calls.size(), 30u);
+}
+
+// The viewer's picture reveals while effect slot 5 is set, and the viewer
+// waits for it; each ending leaves the 15 ms tick behind it.
+TEST_F(FrameTest, EndingViewerStepsItsPictureAndRestoresTheTick) {
+  g_frameState = 15;
+  g_endingSingle = 1;
+  g_endingIndex = 5;
+  g_endingTier = 2;
+  SetEffectSlot(1, 5);
+  g_effectRunning = 1;
+  RunFrame(nullptr);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"endpic"}));
+  EXPECT_EQ(g_frameState, 15u);
+  g_effectRunning = 0;
+  SetEffectSlot(0, 5);
+  RestartTimer20();
+  RunFrame(nullptr);
+  EXPECT_EQ(g_calls.back(), "ending5/2");
+  EXPECT_EQ(g_frameState, 13u);
+  EXPECT_EQ(qvtest::Clock().PeriodMs(), 15u);
+  StopFrameTimer();
 }
 
 TEST_F(FrameTest, CtrlVFlipsTheSoundSwitchOncePerPress) {

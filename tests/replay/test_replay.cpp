@@ -240,8 +240,7 @@ TEST(Replay, ASecondRunStartsWithTheFilesTheFirstWrote) {
   EXPECT_TRUE(second.Saves().empty());  // found there, not written
 }
 
-// What a finished run shows, one line a fact, for comparing runs made in
-// their own processes.
+// What a finished run shows, one line a fact, for comparing runs.
 std::string Summary(Replay& r, int status, uint64_t midHash) {
   std::string out = "status " + std::to_string(status) + "\nms " + std::to_string(r.ElapsedMs()) +
                     "\nidle passes " + std::to_string(r.IdlePasses()) + "\nticks " +
@@ -255,14 +254,9 @@ std::string Summary(Replay& r, int status, uint64_t midHash) {
   return out;
 }
 
-// The runs that are compared need a process of their own each, as ctest
-// gives every test; after another replay in the same process they are
-// skipped.
-#define SKIP_AFTER_ANOTHER_REPLAY() \
-  if (qvtest::ReplayHasRun()) GTEST_SKIP() << "needs a process of its own (ctest runs each test alone)"
-
+// Each run starts every area's run state afresh, so runs in one process
+// agree: the first one here ends in a menu that the second must not inherit.
 TEST(Replay, OneScriptGivesOneResult) {
-  SKIP_AFTER_ANOTHER_REPLAY();
   auto run = [] {
     ReplayScript s;
     s.Click(AtFrame(5), 300, 200).RightClick(AtFrame(20), 10, 10).Key(AtMs(700), 17);
@@ -273,30 +267,29 @@ TEST(Replay, OneScriptGivesOneResult) {
     int status = r.RunToEnd(1000);
     return Summary(r, status, mid) + "frames " + std::to_string(r.Frame()) + "\n";
   };
-  std::string a = qvtest::InFreshProcess(run);
+  std::string a = run();
   EXPECT_NE(a.find("status 0\n"), std::string::npos) << a;
-  EXPECT_EQ(a, qvtest::InFreshProcess(run));
+  EXPECT_EQ(a, run());
 }
 
 // The replay's loop stands in for the shell's: the shell's own Run, fed
 // the same timed script, ends in the same state.
 TEST(Replay, TheShellsOwnRunAgreesWithTheReplayLoop) {
-  SKIP_AFTER_ANOTHER_REPLAY();
   ReplayScript s;
   s.Move(AtMs(400), 320, 240).Char(AtMs(600), 'x').Close(AtMs(900)).Answer(BoxAnswer::No);
   s.Command(AtMs(1200), plat::kCmdCursor).Close(AtMs(2000)).Answer(BoxAnswer::Yes);
-  std::string loop = qvtest::InFreshProcess([&] {
+  std::string loop = [&] {
     Replay r{s};
     int status = r.RunToEnd(1000);
     return Summary(r, status, 0);
-  });
-  std::string shell = qvtest::InFreshProcess([&] {
+  }();
+  std::string shell = [&] {
     qvtest::ReplayOptions o;
     o.shellRun = true;
     Replay r{s, o};
     int status = r.RunShell(60000);
     return Summary(r, status, 0);
-  });
+  }();
   EXPECT_NE(loop.find("status 0\n"), std::string::npos) << loop;
   EXPECT_NE(loop.find("save OPT.QZT"), std::string::npos) << loop;
   EXPECT_EQ(loop, shell);

@@ -25,6 +25,7 @@ class ActivityFixture : public SceneFixture {
  protected:
   void SetUp() override {
     SceneFixture::SetUp();
+    TickInPumpedWaits();  // the promotion match's battle flashes its stat rows
     AllocFrameTextGroups();
     std::memset(g_saidOnce, 0, sizeof g_saidOnce);
     g_calendar.holiday = 0;

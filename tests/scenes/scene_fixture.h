@@ -9,6 +9,8 @@
 
 #include "base/data_files.h"
 #include "base/input.h"
+#include "base/pump.h"
+#include "support/headless_env.h"
 #include "base/timer.h"
 #include "base/work_memory.h"
 #include "gfx/planes.h"
@@ -42,6 +44,7 @@ class SceneFixture : public MessageFixture {
     g_baseDir = qvtest::MakeTempDir("game");
   }
   void TearDown() override {
+    SetEventHandler(nullptr);
     SelectVisiblePlanes();
     SetMenuItemList(nullptr);
     g_dataArea = saved_;
@@ -66,6 +69,18 @@ class SceneFixture : public MessageFixture {
   }
   static void PointAtSlot(int column, int row, int planeOffset = 0) {
     PointAtCell(18 + 4 * column + 1, 238 + 32 * row + 10, planeOffset);
+  }
+  // The pumped waits inside a step (a flashing stat row) count one timer
+  // tick on every pass through the pump, so they end as they would in the
+  // running game; TearDown takes the handler away.
+  static void TickInPumpedWaits() {
+    SetEventHandler([](const plat::Event& e) {
+      OnTimerTick();
+      qvtest::Host().PushAfterIdle(1, e);
+    });
+    plat::Event move;
+    move.type = plat::EventType::MouseMove;
+    qvtest::Host().PushAfterIdle(1, move);
   }
   // A click: held for a few ticks, then let go.
   static uint32_t Click(const std::function<uint32_t()>& step, int after = 20) {

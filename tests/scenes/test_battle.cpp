@@ -21,6 +21,7 @@ class BattleTest : public SceneFixture {
     SceneFixture::SetUp();
     ResetBattleSteps();
     g_soundInitPending = 1;
+    TickInPumpedWaits();
   }
   void TearDown() override {
     ResetBattleSteps();

@@ -76,6 +76,19 @@ TEST_F(TitleTest, CancelsGoBackAndALoadFromTheTitleReturnsTwo) {
   EXPECT_EQ(Image(), saved);
 }
 
+// The keyboard's labels live in the new-game group: a new game chosen at the
+// title allocates it before the naming scene draws its keys.
+TEST_F(TitleTest, ANewGameAllocatesTheNewGameTexts) {
+  NewGameTexts(kNewGameTextsFree);
+  ASSERT_EQ(NewGameTexts(0), nullptr);
+  ASSERT_EQ(ChooseMenuItem(Title, 2), 0u);
+  ASSERT_EQ(ChooseMenuItem(Title, 0), 0u);
+  Frames(Title, 2);
+  EXPECT_NE(NewGameTexts(0), nullptr);
+  EXPECT_NE(NewGameTexts(10), nullptr);
+  NewGameTexts(kNewGameTextsFree);
+}
+
 TEST_F(TitleTest, TheBloodTypePageStoresTheChosenStateWord) {
   struct Case {
     int column;

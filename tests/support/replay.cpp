@@ -2,7 +2,6 @@
 
 #include <signal.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -21,6 +20,7 @@
 #include "base/input.h"
 #include "base/mouse_cells.h"
 #include "base/pump.h"
+#include "base/reset.h"
 #include "base/surfaces.h"
 #include "base/timer.h"
 #include "base/work_memory.h"
@@ -30,8 +30,11 @@
 #include "platform/signals.h"
 #include "sampledata.h"
 #include "sim/data_area.h"
+#include "scenes/reset.h"
+#include "sound/reset.h"
 #include "sound/sound.h"
 #include "support/sound_calls.h"
+#include "ui/reset.h"
 
 namespace qvtest {
 
@@ -41,40 +44,6 @@ uint64_t Fnv1a(const uint8_t* data, size_t size) {
   uint64_t h = 14695981039346656037ull;
   for (size_t i = 0; i < size; ++i) h = (h ^ data[i]) * 1099511628211ull;
   return h;
-}
-
-namespace {
-bool g_replayHasRun = false;
-}
-
-bool ReplayHasRun() { return g_replayHasRun; }
-
-std::string InFreshProcess(const std::function<std::string()>& run) {
-  if (g_replayHasRun) return "<a replay ran in this process before the fork>";
-  int fds[2];
-  if (::pipe(fds) != 0) return "<no pipe>";
-  std::fflush(nullptr);
-  pid_t pid = ::fork();
-  if (pid < 0) return "<no fork>";
-  if (pid == 0) {
-    ::close(fds[0]);
-    std::string out = run();
-    for (size_t done = 0; done < out.size();) {
-      ssize_t n = ::write(fds[1], out.data() + done, out.size() - done);
-      if (n <= 0) ::_exit(2);
-      done += static_cast<size_t>(n);
-    }
-    ::_exit(0);  // nothing of the test process's own ending runs twice
-  }
-  ::close(fds[1]);
-  std::string out;
-  char buf[4096];
-  for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;) out.append(buf, static_cast<size_t>(n));
-  ::close(fds[0]);
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) out += "<child failed: " + std::to_string(status) + ">";
-  return out;
 }
 
 namespace {
@@ -175,40 +144,19 @@ plat::Event ReleaseOf(const plat::Event& press) {
   return e;
 }
 
-// What the shell, the timer, the input and the sound switches keep between
-// runs of one process; a fresh process starts with all of it as here.
+// What the shell and every area keep between runs of one process; a fresh
+// process starts with all of it as here.
 void ResetShellState() {
   g_frameState = 0;
-  g_quitting = 0;
-  g_quitReceived = false;
   g_exitStatus = 0;
   g_cursor = kNoCursor;
   g_cursorOption = 0;
   g_fullScreen = 0;
-  StopFrameTimer();
-  g_waitTicks = 0;
-  g_wait2Ticks = 0;
-  g_lineWaitTicks = 0;
-  g_talkWaitTicks = 0;
-  g_lineWaitStep = 0;
-  g_tickCount = 0;
-  g_morphTick = 0;
-  g_timerBusy = 0;
-  std::memset(g_effectSlots, 0, sizeof g_effectSlots);
-  uint32_t unused;
-  TakeWaitDeadline(&unused);
-  plat::ClearQuitSignal();
+  ResetBaseState();
   ClearHeldInput();
-  g_mouseX = g_mouseY = 0;
-  g_clickX = g_clickY = 0;
-  g_voiceOn = g_voiceLatch = 0;
-  g_musicOn = 0;
-  g_musicSource = 2;
-  g_curMusic = g_homeMusic = 0;
-  g_musicFadeOn = 0;
-  g_musicFadeMode = 0;
-  g_streamFadeVolume = g_midiFadeVolume = 0;
-  g_musicFadeTimer = 0;
+  ResetSoundState();
+  ResetUiState();
+  ResetScenesState();
 }
 
 }  // namespace
@@ -340,7 +288,6 @@ struct Replay::Impl {
 };
 
 Replay::Replay(ReplayScript script, ReplayOptions options) : impl_(std::make_unique<Impl>()) {
-  g_replayHasRun = true;
   Impl& m = *impl_;
   for (const auto& e : script.entries)
     (e.when.kind == When::kFrame ? m.byFrame : m.byMs).insert({e.when.n, e});

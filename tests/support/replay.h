@@ -161,13 +161,4 @@ class Replay {
 
 uint64_t Fnv1a(const uint8_t* data, size_t size);
 
-// Runs run() in a child process forked from this one and hands back what it
-// returned: a replay there starts from this process's globals, untouched by
-// any run before (a run in the test process itself inherits the scenes'
-// step globals from the run before it). A child that fails says so in the
-// returned text. Only while no replay has run in this process (its sound
-// libraries' threads do not survive a fork): see ReplayHasRun.
-std::string InFreshProcess(const std::function<std::string()>& run);
-bool ReplayHasRun();
-
 }  // namespace qvtest

@@ -1,0 +1,108 @@
+// The ending-text file is outside input, plain or scrambled and packed: its
+// load, index and parse, and a run of the player over it, stay inside the
+// script area and the line buffers. The first byte picks the form; in the
+// packed form the rest is the word-LZ stream itself (scrambled here with
+// the key, so the fuzzer reaches the unpacker directly).
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "base/data_files.h"
+#include "base/input.h"
+#include "base/surfaces.h"
+#include "base/timer.h"
+#include "base/work_memory.h"
+#include "fuzz_support.h"
+#include "gfx/planes.h"
+#include "gfx/wrappers.h"
+#include "image_content.h"
+#include "platform/clock.h"
+#include "platform/headless.h"
+#include "scenes/prologue.h"
+#include "sim/data_area.h"
+#include "text/text_groups.h"
+#include "text/text_helpers.h"
+#include "ui/ending_script.h"
+#include "ui/ending_text.h"
+
+namespace {
+
+std::string Folder() {
+  static std::string root = [] {
+    std::string pattern = (std::filesystem::temp_directory_path() / "fuzz_ending_XXXXXX").string();
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    const char* made = mkdtemp(name.data());
+    std::string r = made ? std::string(made) + "/" : "./";
+    std::string data = r + "data";
+    mkdir(data.c_str(), 0700);
+    return r;
+  }();
+  return root;
+}
+
+void SetUpOnce() {
+  FuzzInstallHeadless();
+  AllocWorkBlocks();
+  RelocateWorkRegions();
+  ResetPlaneSets();
+  PointTextPlanes();
+  g_screen = new CScreenSurfaces();
+  g_screen->Clear();
+  std::vector<uint8_t> image;
+  sampledata::BuildWindow1(image);
+  std::copy(image.begin(), image.end(), g_dataArea + kImageOffset);
+  ParseDataArea();
+  SelectPerson(0);
+  SetStoryLineSink(&StoryLinePrinter());
+  g_baseDir = Folder();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static bool once = (SetUpOnce(), true);
+  (void)once;
+  if (size < 1) return 0;
+  std::vector<uint8_t> file;
+  if (data[0] & 1) {
+    file = {0x01, 0x02};
+    for (size_t i = 1; i < size; ++i)
+      file.push_back(static_cast<uint8_t>(data[i] + kEndingKey[(i - 1) % 6]));
+  } else {
+    file.assign(data + 1, data + size);
+  }
+  const std::string path = Folder() + "data/OCHITEXT.TXT";
+  if (FILE* f = std::fopen(path.c_str(), "wb")) {
+    std::fwrite(file.data(), 1, file.size(), f);
+    std::fclose(f);
+  }
+  FuzzInstallHeadless();
+  LoadEndingScript();
+  if (g_script.length > kOchiTextSize) __builtin_trap();
+  // Every section parsed to its end.
+  for (int table = 0; table < 2; ++table)
+    for (uint16_t k = 1; k <= (table ? kEndingSections : kCommonSections); ++k) {
+      const uint16_t at = ScriptSectionOffset(table == 0, k);
+      if (!at) continue;
+      SetScriptLine(at);
+      for (int n = 0; n < 40000 && ParseScriptLine() != kLineEnd; ++n) {
+        if (std::strlen(g_lineBuf) > kLineBufSize) __builtin_trap();
+      }
+    }
+  // One ending played through with Esc held, as far as a few frames go.
+  NarrationTexts(5);
+  g_lastKey = 27;
+  g_endingTier = static_cast<uint16_t>(1 + data[0] / 2 % 5);
+  g_endingIndex = static_cast<uint16_t>(1 + data[0] / 10 % 30);
+  for (int frame = 0; frame < 200 && !RunEndingText(1); ++frame)
+    static_cast<plat::VirtualClock&>(plat::GetClock()).AdvanceTicks(1);
+  return 0;
+}

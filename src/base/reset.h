@@ -1,0 +1,6 @@
+#pragma once
+
+// The base area's run state (timer counters and slots, waits, the pump's
+// quit latches, the input and the mouse cells) back at its start value.
+// The installed host, clock and sinks stay.
+void ResetBaseState();

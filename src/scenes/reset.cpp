@@ -1,0 +1,39 @@
+#include "scenes/reset.h"
+
+#include "scenes/castle.h"
+#include "scenes/contest_votes.h"
+#include "scenes/game_cycle.h"
+#include "scenes/month_end.h"
+#include "scenes/planner.h"
+#include "scenes/rest.h"
+#include "scenes/rumours.h"
+#include "scenes/save_load.h"
+#include "scenes/schedule_run.h"
+#include "scenes/schedule_trips.h"
+#include "scenes/shop.h"
+#include "scenes/status_menu.h"
+#include "scenes/talk.h"
+#include "scenes/title.h"
+
+void ResetGameScenes() {
+  ResetPlannerSteps();
+  ResetScheduleRunSteps();
+  ResetTripSteps();
+  ResetRestSteps();
+  ResetVacationSteps();
+  ResetConditionSteps();
+  ResetStatusMenuSteps();
+  ResetDressSteps();
+  ResetSaveLoadSteps();
+  ResetShopSteps();
+  ResetTalkSteps();
+  ResetRumourSteps();
+  ResetCastleSteps();
+  ResetContestBuySteps();
+}
+
+void ResetScenesState() {
+  ResetTitleSteps();
+  ResetCycleSteps();
+  ResetGameScenes();
+}

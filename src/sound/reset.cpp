@@ -1,0 +1,14 @@
+#include "sound/reset.h"
+
+#include "sound/sound.h"
+
+void ResetSoundState() {
+  g_voiceOn = g_voiceLatch = 0;
+  g_musicOn = 0;
+  g_musicSource = 2;
+  g_curMusic = g_homeMusic = 0;
+  g_musicFadeOn = 0;
+  g_musicFadeMode = 0;
+  g_streamFadeVolume = g_midiFadeVolume = 0;
+  g_musicFadeTimer = 0;
+}
