@@ -69,3 +69,5 @@ uint32_t ShowContestForecast() {
       return 1;
   }
 }
+
+void ResetForecastSteps() { g_forecastStep = 0; }

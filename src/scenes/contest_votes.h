@@ -29,3 +29,5 @@ const char* ContestForecastText(uint16_t category);
 uint32_t ShowContestForecast();
 // The vote-buying dialogue back to its first step (a test).
 void ResetContestBuySteps();
+// The forecast back at its first step.
+void ResetForecastSteps();

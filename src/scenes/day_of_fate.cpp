@@ -105,3 +105,5 @@ uint32_t RunFateDay() {
   g_fateDayStep = 0;
   return 1;
 }
+
+void ResetFateDaySteps() { g_fateDayStep = g_playFateDayStep = 0; }

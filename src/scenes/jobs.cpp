@@ -268,3 +268,5 @@ uint32_t EndJobPeriod() {
   });
   return done;
 }
+
+void ResetJobSteps() { g_s = Steps{}; }

@@ -339,3 +339,8 @@ void EvalStudyPromotion() {
     w.promotion = w.level;
   w.testFee = w.promotion ? kTestFees[w.promotion - 1] : 0;
 }
+
+void ResetLessonSteps() {
+  g_s = Steps{};
+  g_headingStep = 0;
+}

@@ -45,3 +45,5 @@ void GrantStudyTitle();
 void GrantStudySpell();
 uint16_t MartialLevelFromCertificates();
 uint16_t StudyLevelFromCertificates();
+// Every lesson step machine back at its first step.
+void ResetLessonSteps();

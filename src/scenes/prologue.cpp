@@ -304,3 +304,9 @@ uint32_t RunNamingBackdrop(uint32_t mode) {
   g_namingStep = 0;
   return r;
 }
+
+void ResetPrologueSteps() {
+  g_p = Prologue{};
+  g_namingStep = 0;
+  g_fadeSub = 0;
+}

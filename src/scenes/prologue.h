@@ -40,3 +40,6 @@ extern char* (*g_storyLineAlloc)(size_t size);
 uint16_t StoryLineHold();
 // This printer as the ending-text player's sink.
 StoryLineSink& StoryLinePrinter();
+// The prologue's and the story pause's step machines back at their first step.
+void ResetPrologueSteps();
+void ResetStoryLineSteps();

@@ -1,10 +1,15 @@
 #include "scenes/reset.h"
 
+#include "scenes/battle_state.h"
 #include "scenes/castle.h"
 #include "scenes/contest_votes.h"
+#include "scenes/day_of_fate.h"
 #include "scenes/game_cycle.h"
+#include "scenes/jobs.h"
+#include "scenes/lessons.h"
 #include "scenes/month_end.h"
 #include "scenes/planner.h"
+#include "scenes/prologue.h"
 #include "scenes/rest.h"
 #include "scenes/rumours.h"
 #include "scenes/save_load.h"
@@ -30,6 +35,13 @@ void ResetGameScenes() {
   ResetRumourSteps();
   ResetCastleSteps();
   ResetContestBuySteps();
+  ResetForecastSteps();
+  ResetLessonSteps();
+  ResetJobSteps();
+  ResetPrologueSteps();
+  ResetStoryLineSteps();
+  ResetFateDaySteps();
+  ResetBattleSteps();
 }
 
 void ResetScenesState() {

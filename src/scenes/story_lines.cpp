@@ -237,3 +237,5 @@ void StartLineHold() {
 uint32_t IsStoryWaitOver() { return IsWait2Over() ? 1 : 0; }
 
 uint16_t StoryLineHold() { return g_line.hold; }
+
+void ResetStoryLineSteps() { g_pauseStep = 0; }

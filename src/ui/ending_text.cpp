@@ -385,3 +385,5 @@ uint32_t RunEndingText(uint32_t argument) {
     }
   }
 }
+
+void ResetEndingTextSteps() { g_endingStep = 0; }

@@ -50,3 +50,5 @@ class StoryLineSink {
 };
 // nullptr restores the default.
 void SetStoryLineSink(StoryLineSink* sink);
+// The player back at its first step.
+void ResetEndingTextSteps();

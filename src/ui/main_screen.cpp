@@ -167,3 +167,5 @@ void RedrawStatusCards() {
   DrawCurrentCard();
   RestoreLayout(kInfoLayout);
 }
+
+void ResetMainScreenSteps() { g_buildStep = g_redrawStep = g_fadeToStep = 0; }

@@ -76,3 +76,5 @@ class FigurePanelSink {
 // nullptr restores the default.
 void SetFigurePanelSink(FigurePanelSink* sink);
 FigurePanelSink& GetFigurePanelSink();
+// The building, redrawing and fading step machines back at their first step.
+void ResetMainScreenSteps();

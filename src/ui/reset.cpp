@@ -1,6 +1,8 @@
 #include "ui/reset.h"
 
+#include "ui/ending_text.h"
 #include "ui/glyphs.h"
+#include "ui/main_screen.h"
 #include "ui/menus.h"
 #include "ui/message_build.h"
 #include "ui/message_lines.h"
@@ -19,4 +21,6 @@ void ResetUiState() {
   ResetTalk();
   ResetGlyphRenderer();
   ResetMenuSteps();
+  ResetEndingTextSteps();
+  ResetMainScreenSteps();
 }
