@@ -257,3 +257,5 @@ void QueueBirthCalenderPut(int16_t column, uint16_t y, uint16_t day, uint8_t now
   LoadPicKind(static_cast<uint16_t>(q.column), q.y, q.day, q.sheet, 83);
   q.pending = 0;
 }
+
+void ResetResidentIconSteps() { g_mushaStep = 0; }

@@ -28,3 +28,5 @@ extern HIBMP* g_mcDigitSheet;
 // walk frame, asked by MushaAll's cross-fade from the training scene above.
 // The default gives an empty view and frame 0.
 extern uint16_t (*g_advMapViewSink)(uint8_t* view, uint16_t* frame);
+// The side-cell cross-fade back to idle.
+void ResetResidentIconSteps();

@@ -256,3 +256,5 @@ uint16_t SubtractClamped(uint16_t a, int16_t amount) {
   }
   return SubtractFloor(a, static_cast<uint16_t>(amount));
 }
+
+void ResetStatEngineWork() { g_foundRowIndex = kStatRowCount; }

@@ -86,3 +86,5 @@ void TrainingDayGain(uint16_t rec);
 uint32_t AllBasicStatsAtLeast(uint16_t value);
 uint16_t GetSpellCountOfCurrent();
 uint16_t SubtractClamped(uint16_t a, int16_t amount);
+// The remembered row of the last search forgotten.
+void ResetStatEngineWork();

@@ -218,3 +218,5 @@ void NumberToWide(uint16_t n, char* buffer, size_t size) {
   TrimLeadingSpaces(digits);
   ExpandDigitsWide(digits, buffer, size);
 }
+
+void ResetTextHelperSteps() { g_pauseStep = 0; }

@@ -49,3 +49,5 @@ void TrimLeadingSpaces(char* text);
 char* SignedNumberText(int16_t n);
 // NumberToDigits, BlankLeadingZeros, TrimLeadingSpaces, ExpandDigitsWide.
 void NumberToWide(uint16_t n, char* buffer, size_t size);
+// The pause step machine back at its first step.
+void ResetTextHelperSteps();

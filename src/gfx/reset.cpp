@@ -1,0 +1,7 @@
+#include "gfx/reset.h"
+
+#include "gfx/resident_sets.h"
+
+void ResetGfxState() {
+  ResetResidentIconSteps();
+}

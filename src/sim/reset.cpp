@@ -1,0 +1,7 @@
+#include "sim/reset.h"
+
+#include "sim/stat_engine.h"
+
+void ResetSimState() {
+  ResetStatEngineWork();
+}

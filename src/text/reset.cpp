@@ -1,0 +1,7 @@
+#include "text/reset.h"
+
+#include "text/text_helpers.h"
+
+void ResetTextState() {
+  ResetTextHelperSteps();
+}
