@@ -2,6 +2,28 @@
 
 #include "platform/audio.h"
 
+#ifdef QV_TEST_LINKS_BASE
+#include "base/reset.h"
+#endif
+#ifdef QV_TEST_LINKS_TEXT
+#include "text/reset.h"
+#endif
+#ifdef QV_TEST_LINKS_SIM
+#include "sim/reset.h"
+#endif
+#ifdef QV_TEST_LINKS_GFX
+#include "gfx/reset.h"
+#endif
+#ifdef QV_TEST_LINKS_SOUND
+#include "sound/reset.h"
+#endif
+#ifdef QV_TEST_LINKS_UI
+#include "ui/reset.h"
+#endif
+#ifdef QV_TEST_LINKS_SCENES
+#include "scenes/reset.h"
+#endif
+
 #include <filesystem>
 #include <memory>
 
@@ -28,6 +50,29 @@ void ResetHeadless() {
   g_clock = std::make_unique<plat::VirtualClock>();
   plat::SetHost(g_host.get());
   plat::SetClock(g_clock.get());
+  // Each test starts from the run state of a fresh program, in every layer
+  // this binary links.
+#ifdef QV_TEST_LINKS_BASE
+  ResetBaseState();
+#endif
+#ifdef QV_TEST_LINKS_TEXT
+  ResetTextState();
+#endif
+#ifdef QV_TEST_LINKS_SIM
+  ResetSimState();
+#endif
+#ifdef QV_TEST_LINKS_GFX
+  ResetGfxState();
+#endif
+#ifdef QV_TEST_LINKS_SOUND
+  ResetSoundState();
+#endif
+#ifdef QV_TEST_LINKS_UI
+  ResetUiState();
+#endif
+#ifdef QV_TEST_LINKS_SCENES
+  ResetScenesState();
+#endif
 }
 
 std::string MakeTempDir(const std::string& name) {

@@ -21,6 +21,9 @@
 #include "base/mouse_cells.h"
 #include "base/pump.h"
 #include "base/reset.h"
+#include "gfx/reset.h"
+#include "sim/reset.h"
+#include "text/reset.h"
 #include "base/surfaces.h"
 #include "base/timer.h"
 #include "base/work_memory.h"
@@ -153,6 +156,9 @@ void ResetShellState() {
   g_cursorOption = 0;
   g_fullScreen = 0;
   ResetBaseState();
+  ResetTextState();
+  ResetSimState();
+  ResetGfxState();
   ClearHeldInput();
   ResetSoundState();
   ResetUiState();
