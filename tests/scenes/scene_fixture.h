@@ -82,6 +82,26 @@ class SceneFixture : public MessageFixture {
     move.type = plat::EventType::MouseMove;
     qvtest::Host().PushAfterIdle(1, move);
   }
+  // Runs step once a tick for up to ticks ticks, clicking whenever it has
+  // waited 30 ticks; true when it ended.
+  static bool RunClicking(const std::function<uint32_t()>& step, uint32_t ticks) {
+    uint32_t stalled = 0;
+    for (uint32_t t = 0; t < ticks; ++t) {
+      if (step()) {
+        g_leftButton = 0;
+        return true;
+      }
+      if (g_leftButton) {
+        g_leftButton = 0;
+      } else if (++stalled > 30) {
+        g_leftButton = 1;
+        stalled = 0;
+      }
+      OnTimerTick();
+    }
+    g_leftButton = 0;
+    return false;
+  }
   // A click: held for a few ticks, then let go.
   static uint32_t Click(const std::function<uint32_t()>& step, int after = 20) {
     g_leftButton = 1;

@@ -31,22 +31,7 @@ class BattleTest : public SceneFixture {
 
   // Runs step, clicking whenever it stalls; true when it ended.
   static bool RunFor(const std::function<uint32_t()>& step, uint32_t ticks = 3000) {
-    uint32_t stalled = 0;
-    for (uint32_t t = 0; t < ticks; ++t) {
-      if (step()) {
-        g_leftButton = 0;
-        return true;
-      }
-      if (g_leftButton) {
-        g_leftButton = 0;
-      } else if (++stalled > 30) {
-        g_leftButton = 1;
-        stalled = 0;
-      }
-      OnTimerTick();
-    }
-    g_leftButton = 0;
-    return false;
+    return RunClicking(step, ticks);
   }
   // The next n percent draws, the sequence left where it was.
   static std::array<uint16_t, 4> NextDraws() {

@@ -26,24 +26,7 @@ class DressTest : public SceneFixture {
   }
   // Runs the dress change for up to ticks ticks, clicking whenever it waits;
   // true when it ended.
-  static bool RunFor(uint32_t ticks) {
-    uint32_t stalled = 0;
-    for (uint32_t t = 0; t < ticks; ++t) {
-      if (ChangeDress()) {
-        g_leftButton = 0;
-        return true;
-      }
-      if (g_leftButton) {
-        g_leftButton = 0;
-      } else if (++stalled > 30) {
-        g_leftButton = 1;
-        stalled = 0;
-      }
-      OnTimerTick();
-    }
-    g_leftButton = 0;
-    return false;
-  }
+  static bool RunFor(uint32_t ticks) { return RunClicking(ChangeDress, ticks); }
   uint16_t Outfit() const { return RecWord(g_daughter, kRecOutfit); }
   std::string Shown() const {
     std::string all;
@@ -96,24 +79,7 @@ class EquipTest : public SceneFixture {
     ResetStatusMenuSteps();
     g_equipSlot = 0;
   }
-  static bool RunFor(uint32_t ticks) {
-    uint32_t stalled = 0;
-    for (uint32_t t = 0; t < ticks; ++t) {
-      if (RunEquipSlot()) {
-        g_leftButton = 0;
-        return true;
-      }
-      if (g_leftButton) {
-        g_leftButton = 0;
-      } else if (++stalled > 30) {
-        g_leftButton = 1;
-        stalled = 0;
-      }
-      OnTimerTick();
-    }
-    g_leftButton = 0;
-    return false;
-  }
+  static bool RunFor(uint32_t ticks) { return RunClicking(RunEquipSlot, ticks); }
   static void PointAtMenuItem(int i) {
     g_mouseX = (g_menuPlace.x + 2) * 8;
     g_mouseY = g_menuPlace.y + 16 + 18 * i + 9;
