@@ -174,6 +174,10 @@ struct Replay::Impl {
     bool PeekEvent(plat::Event& out, bool mayWait) override {
       impl_->Deliver(When::kMs);
       if (HeadlessHost::PeekEvent(out, mayWait)) {
+        // A pass that takes a paint does not wait; on a real
+        // machine its work still takes time, and a scene that paints every
+        // frame must see its waits end.
+        if (mayWait && out.type == plat::EventType::Paint) impl_->clock.AdvanceTo(impl_->clock.NowMs() + 1);
         if (out.type == plat::EventType::Quit && !impl_->quitSeen) {
           impl_->quitSeen = true;
           impl_->endHash = g_dataArea ? Fnv1a(g_dataArea, kDataAreaSize) : 0;

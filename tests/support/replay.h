@@ -9,7 +9,9 @@
 //
 // Time is virtual: a pump that finds nothing waiting moves the clock to
 // where the desktop backend would wake (the next tick, the wait limit, the
-// next timed input), running the ticks due on the way. One Replay at a time.
+// next timed input), running the ticks due on the way; a frame whose pump
+// took a paint instead of waiting moves it by a millisecond.
+// One Replay at a time.
 //
 // A start clears what the shell, the timer, the input and the sound switches
 // keep in globals; every other global starts as the run before in the same

@@ -1,0 +1,258 @@
+#include "play_driver.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <sstream>
+
+#include "app/frame.h"
+#include "base/input.h"
+#include "base/mouse_cells.h"
+#include "base/surfaces.h"
+#include "platform/big5.h"
+#include "scenes/game_cycle.h"
+#include "scenes/title.h"
+#include "sim/calendar.h"
+#include "sim/data_area.h"
+#include "text/text_groups.h"
+#include "text/text_slots.h"
+#include "ui/main_screen.h"
+#include "ui/menus.h"
+#include "ui/message_window.h"
+#include "ui/name_entry.h"
+#include "ui/name_entry_state.h"
+#include "ui/name_keys.h"
+
+namespace playtest {
+namespace {
+
+// A menu on screen holds the menu-item texts' overlay bit.
+bool MenuOpen() {
+  return (OverlayFlags() & 0x80) && g_menuItems.count > 0 && g_menuItems.texts[0];
+}
+
+std::string MenuFirstItem() {
+  return plat::Big5ToUtf8(std::string(g_menuItems.texts[0], g_menuItems.lengths[0]));
+}
+
+std::string WindowLines() {
+  std::string all;
+  for (uint8_t i = 0; i < 7; ++i) {
+    const char* p = MainWindowTexts(i);
+    if (p)
+      for (; *p; ++p)
+        if (*p != ' ') all += *p;
+  }
+  return all;
+}
+
+// Frames a menu shows before the pointer moves onto its item, and before
+// the press; the menu opens before it takes the pointer.
+constexpr uint32_t kMenuPoint = 6, kMenuPress = 8, kMenuAgain = 20;
+// Frames without new text before a click pages on.
+constexpr uint32_t kStallClick = 12;
+
+}  // namespace
+
+int32_t ToWindow(int32_t design) {
+  int32_t w = (design * 5 + 2) / 4;
+  while (ScaleToDesign(w) < design) ++w;
+  return w;
+}
+
+Vitals ReadVitals() {
+  return {ParamOf(g_daughter, kParamMoney), StatOf(g_daughter, kFatigue), StatOf(g_daughter, kMorality)};
+}
+
+void SetVitals(const Vitals& v) {
+  SetParamOf(g_daughter, kParamMoney, v.money);
+  const uint16_t rows = RecWord(g_daughter, kRecStatRows);
+  for (uint32_t w : {1u, 2u}) {
+    SetStatWord(rows, kFatigue, w, v.fatigue);
+    SetStatWord(rows, kMorality, w, v.morality);
+  }
+}
+
+std::string LastDayOfNextMonth(const std::string& date) {
+  int y = std::stoi(date.substr(0, 4)), m = std::stoi(date.substr(5, 2)) + 1;
+  if (m == 13) {
+    m = 1;
+    ++y;
+  }
+  const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+  const int lengths[] = {31, leap ? 29 : 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  char t[16];
+  std::snprintf(t, sizeof t, "%04d/%02d/%02d", y % 10000, m, lengths[m - 1]);
+  return t;
+}
+
+void StartSkippedGame(qvtest::Replay& r, Player& p) {
+  p.Choose("ＰＣＭ音源", {0});
+  p.Choose("遊戲開始", {0});
+  ASSERT_TRUE(p.Until([] { return g_titleStep == 4; }, 2000)) << p.Failure();
+  ASSERT_TRUE(p.PressNameKey(kKeyA, [] { return g_nameEntry.length == 2; }));
+  ASSERT_TRUE(p.PressNameKey(kKeyAccept, [] { return g_familyNameLength > 0; }));
+  plat::Event plus;
+  plus.type = plat::EventType::Char;
+  plus.key = '+';
+  r.Host().Push(plus);
+  ASSERT_TRUE(p.Until(Player::OnMainScreen, 5000)) << p.Failure();
+}
+
+std::string CurrentDateText() {
+  char t[11] = {};
+  ReadDateAt(g_currentDateRec, t);
+  return t;
+}
+
+void Player::Choose(const std::string& first, std::initializer_list<uint16_t> items) {
+  Policy& p = table_[first];
+  p.items.insert(p.items.end(), items);
+}
+
+void Player::Always(const std::string& first, uint16_t item) { table_[first].standing = item; }
+
+bool Player::OnMainScreen() { return g_frameState == 5 && g_cycleState == 4 && g_mainScreenStep == 4; }
+
+void Player::Push(int type, int32_t x, int32_t y) {
+  plat::Event e;
+  e.type = static_cast<plat::EventType>(type);
+  e.x = ToWindow(x);
+  e.y = ToWindow(y);
+  r_.Host().Push(e);
+}
+
+void Player::MoveDesign(int32_t x, int32_t y) { Push(static_cast<int>(plat::EventType::MouseMove), x, y); }
+
+void Player::ClickDesign(int32_t x, int32_t y) {
+  MoveDesign(x, y);
+  r_.RunFrames(2);
+  Push(static_cast<int>(plat::EventType::LButtonDown), x, y);
+  r_.RunFrames(1);
+  Push(static_cast<int>(plat::EventType::LButtonUp), x, y);
+  r_.RunFrames(1);
+  NoteLines();
+}
+
+void Player::ClickCommand(uint16_t cmd) {
+  // The panel origin and the cell offset of the screen's plane set.
+  uint16_t column = 0, row = 0, rawColumn = 0, rawRow = 0;
+  GetMouseCell(&column, &row);
+  GetLastMouseCell(&rawColumn, &rawRow);
+  const HOVERREGION& region = g_hoverRegions[cmd - 1];
+  const int32_t x = (kPanelColumn + (region.x0 + region.x1) / 2 - (column - rawColumn)) * 8 + 4;
+  const int32_t y = kPanelRow + (region.y0 + region.y1) / 2 - (row - rawRow);
+  MoveDesign(x, y);
+  r_.RunFrames(10);
+  ClickDesign(x, y);
+}
+
+bool Player::PressNameKey(uint16_t k, const std::function<bool()>& took) {
+  // The naming screen's plane set lies 40 rows down.
+  const NameKeyBox b = NameKeyBoxOf(k);
+  for (int i = 0; i < 400 && !r_.Ended(); ++i) {
+    ClickDesign((b.column + 1) * 8, b.row + 5 + 40);
+    r_.RunFrames(2);
+    if (took()) return true;
+    r_.RunFrames(8);
+  }
+  return took();
+}
+
+void Player::NoteLines() {
+  std::string now = WindowLines();
+  if (now == lastLines_) return;
+  lastLines_ = now;
+  said_ += plat::Big5ToUtf8(now) + "\n";
+}
+
+size_t Player::CountSaid(const std::string& text) const {
+  // A line stays on screen while more text follows it: count the states
+  // where it appears, not those that keep it.
+  size_t n = 0;
+  bool before = false;
+  std::istringstream in(said_);
+  for (std::string state; std::getline(in, state);) {
+    const bool now = state.find(text) != std::string::npos;
+    if (now && !before) ++n;
+    before = now;
+  }
+  return n;
+}
+
+bool Player::Until(const std::function<bool()>& done, uint32_t limit) {
+  failure_.clear();
+  std::string menu;
+  uint32_t menuFrames = 0, stalled = 0;
+  int item = -1;
+  bool fromQueue = false, held = false;
+  for (uint32_t frame = 0;; ++frame) {
+    if (done()) return true;
+    if (r_.Ended()) {
+      failure_ = "the program ended at frame state " + std::to_string(g_frameState);
+      return false;
+    }
+    if (frame == limit) {
+      std::ostringstream s;
+      s << "still running after " << limit << " frames at frame state " << g_frameState
+        << ", cycle state " << g_cycleState << ", date " << CurrentDateText();
+      failure_ = s.str();
+      return false;
+    }
+    if (MenuOpen() && !held) {
+      const std::string first = MenuFirstItem();
+      if (first != menu || menuFrames >= kMenuAgain) {
+        menu = first;
+        menuFrames = 0;
+        auto it = table_.find(first);
+        fromQueue = false;
+        if (it != table_.end() && !it->second.items.empty()) {
+          item = it->second.items.front();
+          fromQueue = true;
+        } else if (it != table_.end() && it->second.standing >= 0) {
+          item = it->second.standing;
+        } else if (g_menuItems.count == 1 && !strictOneItem) {
+          item = 0;
+        } else if (otherMenus >= 0) {
+          item = otherMenus;
+        } else {
+          std::ostringstream s;
+          s << "an unexpected menu at frame state " << g_frameState << " (cycle state " << g_cycleState
+            << "): its first item is \"" << first << "\"";
+          failure_ = s.str();
+          return false;
+        }
+      }
+      const int32_t x = (g_menuPlace.x + 2) * 8;
+      const int32_t y = g_menuPlace.y + 16 + 18 * item + 9;
+      if (menuFrames == kMenuPoint) MoveDesign(x, y);
+      if (menuFrames == kMenuPress) {
+        Push(static_cast<int>(plat::EventType::LButtonDown), x, y);
+        if (fromQueue) table_[menu].items.pop_front();
+      }
+      if (menuFrames == kMenuPress + 1) Push(static_cast<int>(plat::EventType::LButtonUp), x, y);
+      ++menuFrames;
+      stalled = 0;
+    } else {
+      menu.clear();
+      // Inside the message window: no command region, no menu.
+      const int32_t x = (kMainWindowTable.left + kMainWindowTable.right) / 2 * 8;
+      const int32_t y = (kMainWindowTable.top + kMainWindowTable.bottom) / 2;
+      if (held) {
+        Push(static_cast<int>(plat::EventType::LButtonUp), x, y);
+        held = false;
+      } else if (++stalled > kStallClick) {
+        MoveDesign(x, y);
+        Push(static_cast<int>(plat::EventType::LButtonDown), x, y);
+        held = true;
+        stalled = 0;
+      }
+    }
+    if (!r_.Step()) continue;
+    const std::string old = lastLines_;
+    NoteLines();
+    if (lastLines_ != old) stalled = 0;
+  }
+}
+
+}  // namespace playtest

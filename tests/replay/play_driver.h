@@ -1,0 +1,97 @@
+// Plays a replay as a player would: menus are answered from a table keyed
+// by the menu's first item, at the places the menu keeps; a screen that
+// waits shows no new message text for a while and gets a click in the
+// message window. A menu the table does not know stops the run with a
+// message naming the frame state and the menu, so that a new scene in the
+// way fails a test instead of hanging it.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <string>
+
+#include "support/replay.h"
+
+namespace playtest {
+
+// The window pixel that the shell maps onto a design pixel.
+int32_t ToWindow(int32_t design);
+
+// The daughter's money, fatigue and morality, read from the data area.
+struct Vitals {
+  uint16_t money, fatigue, morality;
+};
+Vitals ReadVitals();
+// Sets the three on both value words (a fixture's daughter).
+void SetVitals(const Vitals& v);
+std::string CurrentDateText();
+// "YYYY/MM/DD" of the last day of the month after the one of date.
+std::string LastDayOfNextMonth(const std::string& date);
+
+// The planner's period menu and its closing menu, by their first items.
+inline const char kPeriodMenu[] = "排定課程";
+inline const char kPlanDoneMenu[] = "時間表排定完成";
+// Naming keyboard keys.
+constexpr uint16_t kKeyA = 1, kKeyB = 6, kKeyAccept = 61;
+
+class Player;
+// From frame state 0 to the main screen of a new game: the sound source,
+// the start menu, a family name on the keyboard and "+" for the given
+// name, which leaves out the set-up pages and the prologue.
+void StartSkippedGame(qvtest::Replay& r, Player& p);
+
+class Player {
+ public:
+  explicit Player(qvtest::Replay& r) : r_(r) {}
+
+  // The menu whose first item is first (UTF-8) takes these items in turn;
+  // once they are used up it takes its standing item, if one was given.
+  void Choose(const std::string& first, std::initializer_list<uint16_t> items);
+  void Always(const std::string& first, uint16_t item);
+  // Menus of one item (captions, confirmations) are acknowledged unless
+  // the table says otherwise; with strictOneItem they must be listed too.
+  bool strictOneItem = false;
+  // A menu not in the table takes this item instead of failing (a list
+  // whose items are game data, such as the jobs); -1 fails.
+  int otherMenus = -1;
+
+  // Frames until done() holds, at most limit. False when the limit ran
+  // out or an unknown menu came; Failure() says what stood on screen.
+  bool Until(const std::function<bool()>& done, uint32_t limit);
+  const std::string& Failure() const { return failure_; }
+
+  // The main screen waiting for a command.
+  static bool OnMainScreen();
+  // Points at command cmd's hover region (from the region table) and
+  // clicks it.
+  void ClickCommand(uint16_t cmd);
+  // The naming keyboard's key k (1..65), pressed until took() holds (the
+  // keyboard takes no press while it opens); false when it never did.
+  bool PressNameKey(uint16_t k, const std::function<bool()>& took);
+  void MoveDesign(int32_t x, int32_t y);
+  void ClickDesign(int32_t x, int32_t y);
+
+  // Every state of the main message window's lines, in UTF-8, one a line.
+  const std::string& Said() const { return said_; }
+  // How often text appeared in Said().
+  size_t CountSaid(const std::string& text) const;
+
+ private:
+  struct Policy {
+    std::deque<uint16_t> items;
+    int standing = -1;
+  };
+  void Push(int type, int32_t x, int32_t y);
+  void NoteLines();
+
+  qvtest::Replay& r_;
+  std::map<std::string, Policy> table_;
+  std::string failure_;
+  std::string said_;
+  std::string lastLines_;
+};
+
+}  // namespace playtest

@@ -1,0 +1,125 @@
+// Whole months played from the title: a new game through the skip
+// shortcut, the month command, the planner's menus and the month run to
+// its end, checked against the rules of rest and vacation on the numbers
+// the daughter had when each period began.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "app/frame.h"
+#include "play_driver.h"
+#include "scenes/game_cycle.h"
+#include "scenes/planner.h"
+#include "scenes/schedule_cells.h"
+#include "scenes/schedule_run.h"
+#include "sim/calendar.h"
+#include "sim/data_area.h"
+#include "support/replay.h"
+#include "ui/main_screen.h"
+
+namespace {
+
+using playtest::Player;
+using playtest::Vitals;
+using qvtest::Replay;
+using qvtest::ReplayScript;
+
+// One rest period by the rules: the pocket money is the fatigue at its
+// start, paid in shares of ceil(money / days) a day (the last share what
+// is left); a day's share lowers money and fatigue by itself and morality
+// by half of it; the rest stops once fatigue is 0 or the money is short.
+struct Rested {
+  Vitals after;
+  uint16_t paid;
+};
+Rested RestPeriod(Vitals v, uint16_t days) {
+  const uint16_t pocket = days ? v.fatigue : 0;
+  const uint16_t share = days ? static_cast<uint16_t>((pocket + days - 1) / days) : pocket;
+  uint16_t left = pocket, paid = 0;
+  for (uint16_t d = 0; d < days; ++d) {
+    const uint16_t s = std::min(share, left);
+    if (v.money < s) break;
+    v.money = static_cast<uint16_t>(v.money - s);
+    v.fatigue = static_cast<uint16_t>(v.fatigue > s ? v.fatigue - s : 0);
+    v.morality = static_cast<uint16_t>(v.morality > s / 2 ? v.morality - s / 2 : 0);
+    left = static_cast<uint16_t>(left - s);
+    paid = static_cast<uint16_t>(paid + s);
+    if (v.fatigue == 0) break;
+  }
+  return {v, paid};
+}
+
+struct RestMonthResult {
+  std::string startDate, endDate;
+  std::vector<Vitals> atPeriodStart;  // three, then the month's end
+  std::vector<uint16_t> days, cost;
+  uint64_t hash = 0;
+};
+
+// A new game, a daughter tired from work, and a month of three rests.
+RestMonthResult PlayRestMonth(Vitals start) {
+  RestMonthResult out;
+  Replay r{ReplayScript{}};
+  Player p(r);
+  playtest::StartSkippedGame(r, p);
+  if (::testing::Test::HasFatalFailure()) return out;
+  playtest::SetVitals(start);
+  out.startDate = playtest::CurrentDateText();
+  p.Choose(playtest::kPeriodMenu, {2, 2, 2});
+  p.Choose(playtest::kPlanDoneMenu, {0});
+  p.ClickCommand(kCmdMonth);
+  for (uint32_t row = 0; row < 3; ++row) {
+    EXPECT_TRUE(p.Until([row] { return g_monthStep == 2 && g_periodsRun == row; }, 20000)) << p.Failure();
+    out.atPeriodStart.push_back(playtest::ReadVitals());
+  }
+  EXPECT_TRUE(p.Until([] { return g_monthStep == 3; }, 20000)) << p.Failure();
+  out.atPeriodStart.push_back(playtest::ReadVitals());
+  EXPECT_TRUE(p.Until(Player::OnMainScreen, 20000)) << p.Failure();
+  for (uint32_t row = 0; row < 3; ++row) {
+    out.days.push_back(ReadScheduleCell(row, kColDays));
+    out.cost.push_back(ReadScheduleCell(row, kColCost));
+  }
+  out.endDate = playtest::CurrentDateText();
+  out.hash = r.DataAreaHash();
+  return out;
+}
+
+TEST(WholeMonths, ThreeRestsFromANewGameFollowTheRulesAndRepeat) {
+  // Fatigue 95 pays out in shares of 10; with 40 gold the money runs short
+  // on the fifth day and every later share is refused.
+  const Vitals starts[] = {{1000, 95, 60}, {40, 95, 60}};
+  for (const Vitals& start : starts) {
+    SCOPED_TRACE(start.money);
+    const RestMonthResult a = PlayRestMonth(start);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    ASSERT_EQ(a.atPeriodStart.size(), 4u);
+    EXPECT_EQ(a.endDate, playtest::LastDayOfNextMonth(a.startDate));
+    EXPECT_EQ(a.days[0], 10);
+    EXPECT_EQ(a.days[1], 10);
+    EXPECT_EQ(std::stoi(a.endDate.substr(8, 2)), a.days[0] + a.days[1] + a.days[2]);
+    Vitals v = start;
+    for (uint32_t row = 0; row < 3; ++row) {
+      SCOPED_TRACE(row);
+      const Vitals& seen = a.atPeriodStart[row];
+      EXPECT_EQ(seen.money, v.money);
+      EXPECT_EQ(seen.fatigue, v.fatigue);
+      EXPECT_EQ(seen.morality, v.morality);
+      const Rested rest = RestPeriod(seen, a.days[row]);
+      EXPECT_EQ(a.cost[row], rest.paid);
+      v = rest.after;
+    }
+    // The month's end changes none of the three for the raised daughter.
+    const Vitals& end = a.atPeriodStart[3];
+    EXPECT_EQ(end.money, v.money);
+    EXPECT_EQ(end.fatigue, v.fatigue);
+    EXPECT_EQ(end.morality, v.morality);
+    if (&start != starts) continue;
+    EXPECT_EQ(v.fatigue, 0);
+    // The same play again leaves the same data area, byte for byte.
+    EXPECT_EQ(PlayRestMonth(start).hash, a.hash);
+  }
+}
+
+}  // namespace
