@@ -50,7 +50,7 @@ std::string WindowLines() {
 // the press; the menu opens before it takes the pointer.
 constexpr uint32_t kMenuPoint = 6, kMenuPress = 8, kMenuAgain = 20;
 // Frames without new text before a click pages on.
-constexpr uint32_t kStallClick = 12;
+constexpr uint32_t kStallClick = 4;
 
 }  // namespace
 
@@ -97,6 +97,12 @@ void StartSkippedGame(qvtest::Replay& r, Player& p) {
   plus.key = '+';
   r.Host().Push(plus);
   ASSERT_TRUE(p.Until(Player::OnMainScreen, 5000)) << p.Failure();
+}
+
+void SetCurrentDate(const char* date) {
+  WriteDateAt(g_currentDateRec, date);
+  ReadCurrentDate();
+  ComputeDayFlags();
 }
 
 std::string CurrentDateText() {

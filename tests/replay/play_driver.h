@@ -28,6 +28,8 @@ Vitals ReadVitals();
 // Sets the three on both value words (a fixture's daughter).
 void SetVitals(const Vitals& v);
 std::string CurrentDateText();
+// Moves the calendar to date (a fixture's jump over months).
+void SetCurrentDate(const char* date);
 // "YYYY/MM/DD" of the last day of the month after the one of date.
 std::string LastDayOfNextMonth(const std::string& date);
 

@@ -51,10 +51,38 @@ Rested RestPeriod(Vitals v, uint16_t days) {
   return {v, paid};
 }
 
-struct RestMonthResult {
+// One month from the main screen: the period menu answered with the given
+// entries, the plan confirmed, the month run; the daughter's numbers when
+// each period began and at the month's end, and the schedule's rows.
+struct MonthRun {
   std::string startDate, endDate;
-  std::vector<Vitals> atPeriodStart;  // three, then the month's end
-  std::vector<uint16_t> days, cost;
+  std::vector<Vitals> at;  // three period starts, then the month's end
+  std::vector<uint16_t> days, cost, variant;
+};
+MonthRun PlayMonth(Player& p, std::initializer_list<uint16_t> periodEntries) {
+  MonthRun out;
+  out.startDate = playtest::CurrentDateText();
+  p.Choose(playtest::kPeriodMenu, periodEntries);
+  p.Choose(playtest::kPlanDoneMenu, {0});
+  p.ClickCommand(kCmdMonth);
+  for (uint32_t row = 0; row < 3; ++row) {
+    EXPECT_TRUE(p.Until([row] { return g_monthStep == 2 && g_periodsRun == row; }, 20000)) << p.Failure();
+    out.at.push_back(playtest::ReadVitals());
+  }
+  EXPECT_TRUE(p.Until([] { return g_monthStep == 3; }, 20000)) << p.Failure();
+  out.at.push_back(playtest::ReadVitals());
+  EXPECT_TRUE(p.Until(Player::OnMainScreen, 20000)) << p.Failure();
+  for (uint32_t row = 0; row < 3; ++row) {
+    out.days.push_back(ReadScheduleCell(row, kColDays));
+    out.cost.push_back(ReadScheduleCell(row, kColCost));
+    out.variant.push_back(ReadScheduleCell(row, kColVariant));
+  }
+  out.endDate = playtest::CurrentDateText();
+  return out;
+}
+
+struct RestMonthResult {
+  MonthRun month;
   uint64_t hash = 0;
 };
 
@@ -66,22 +94,7 @@ RestMonthResult PlayRestMonth(Vitals start) {
   playtest::StartSkippedGame(r, p);
   if (::testing::Test::HasFatalFailure()) return out;
   playtest::SetVitals(start);
-  out.startDate = playtest::CurrentDateText();
-  p.Choose(playtest::kPeriodMenu, {2, 2, 2});
-  p.Choose(playtest::kPlanDoneMenu, {0});
-  p.ClickCommand(kCmdMonth);
-  for (uint32_t row = 0; row < 3; ++row) {
-    EXPECT_TRUE(p.Until([row] { return g_monthStep == 2 && g_periodsRun == row; }, 20000)) << p.Failure();
-    out.atPeriodStart.push_back(playtest::ReadVitals());
-  }
-  EXPECT_TRUE(p.Until([] { return g_monthStep == 3; }, 20000)) << p.Failure();
-  out.atPeriodStart.push_back(playtest::ReadVitals());
-  EXPECT_TRUE(p.Until(Player::OnMainScreen, 20000)) << p.Failure();
-  for (uint32_t row = 0; row < 3; ++row) {
-    out.days.push_back(ReadScheduleCell(row, kColDays));
-    out.cost.push_back(ReadScheduleCell(row, kColCost));
-  }
-  out.endDate = playtest::CurrentDateText();
+  out.month = PlayMonth(p, {2, 2, 2});
   out.hash = r.DataAreaHash();
   return out;
 }
@@ -92,9 +105,10 @@ TEST(WholeMonths, ThreeRestsFromANewGameFollowTheRulesAndRepeat) {
   const Vitals starts[] = {{1000, 95, 60}, {40, 95, 60}};
   for (const Vitals& start : starts) {
     SCOPED_TRACE(start.money);
-    const RestMonthResult a = PlayRestMonth(start);
+    const RestMonthResult result = PlayRestMonth(start);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
-    ASSERT_EQ(a.atPeriodStart.size(), 4u);
+    const MonthRun& a = result.month;
+    ASSERT_EQ(a.at.size(), 4u);
     EXPECT_EQ(a.endDate, playtest::LastDayOfNextMonth(a.startDate));
     EXPECT_EQ(a.days[0], 10);
     EXPECT_EQ(a.days[1], 10);
@@ -102,7 +116,7 @@ TEST(WholeMonths, ThreeRestsFromANewGameFollowTheRulesAndRepeat) {
     Vitals v = start;
     for (uint32_t row = 0; row < 3; ++row) {
       SCOPED_TRACE(row);
-      const Vitals& seen = a.atPeriodStart[row];
+      const Vitals& seen = a.at[row];
       EXPECT_EQ(seen.money, v.money);
       EXPECT_EQ(seen.fatigue, v.fatigue);
       EXPECT_EQ(seen.morality, v.morality);
@@ -111,15 +125,71 @@ TEST(WholeMonths, ThreeRestsFromANewGameFollowTheRulesAndRepeat) {
       v = rest.after;
     }
     // The month's end changes none of the three for the raised daughter.
-    const Vitals& end = a.atPeriodStart[3];
+    const Vitals& end = a.at[3];
     EXPECT_EQ(end.money, v.money);
     EXPECT_EQ(end.fatigue, v.fatigue);
     EXPECT_EQ(end.morality, v.morality);
     if (&start != starts) continue;
     EXPECT_EQ(v.fatigue, 0);
     // The same play again leaves the same data area, byte for byte.
-    EXPECT_EQ(PlayRestMonth(start).hash, a.hash);
+    EXPECT_EQ(PlayRestMonth(start).hash, result.hash);
   }
+}
+
+// One vacation period by the rules: a fee of 100 when she can pay it
+// (else the days pass at home and nothing changes); morality rises by
+// morality x 2 / 10 held to 2..30 and fatigue falls by 20, not below 0.
+Vitals VacationPeriod(Vitals v) {
+  if (v.money < 100) return v;
+  v.money = static_cast<uint16_t>(v.money - 100);
+  v.morality = static_cast<uint16_t>(v.morality + std::clamp(v.morality * 2 / 10, 2, 30));
+  v.fatigue = static_cast<uint16_t>(v.fatigue > 20 ? v.fatigue - 20 : 0);
+  return v;
+}
+
+// Four months of three vacations, one month in each season: the place is
+// the season of the period's first day (1 spring to 4 winter, by the day
+// of the year); between the months the calendar is moved on to the next
+// season's month.
+TEST(WholeMonths, AVacationInEachSeasonGoesToThatSeasonsPlace) {
+  struct Month {
+    const char* before;  // the last day before the month
+    uint16_t place;
+  };
+  const Month months[] = {
+      {"1670/03/31", 1}, {"1670/06/30", 2}, {"1670/08/31", 3}, {"1670/10/31", 4}};
+  Replay r{ReplayScript{}};
+  Player p(r);
+  playtest::StartSkippedGame(r, p);
+  ASSERT_FALSE(::testing::Test::HasFatalFailure());
+  // Fatigue from a working year; the last month finds her short of money
+  // after its first period.
+  Vitals v{1000, 150, 40};
+  playtest::SetVitals(v);
+  for (const Month& m : months) {
+    SCOPED_TRACE(m.before);
+    if (&m == &months[3]) {
+      v.money = 150;
+      playtest::SetVitals(v);
+    }
+    playtest::SetCurrentDate(m.before);
+    const MonthRun run = PlayMonth(p, {3, 3, 3});
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    EXPECT_EQ(run.endDate, playtest::LastDayOfNextMonth(m.before));
+    for (uint32_t row = 0; row < 3; ++row) {
+      SCOPED_TRACE(row);
+      EXPECT_EQ(run.variant[row], m.place);
+      EXPECT_EQ(run.cost[row], 100);
+      EXPECT_EQ(run.at[row].money, v.money);
+      EXPECT_EQ(run.at[row].fatigue, v.fatigue);
+      EXPECT_EQ(run.at[row].morality, v.morality);
+      v = VacationPeriod(run.at[row]);
+    }
+    EXPECT_EQ(run.at[3].money, v.money);
+    EXPECT_EQ(run.at[3].fatigue, v.fatigue);
+    EXPECT_EQ(run.at[3].morality, v.morality);
+  }
+  EXPECT_NE(p.Said().find("錢不夠啊！"), std::string::npos);
 }
 
 }  // namespace
