@@ -149,7 +149,9 @@ uint32_t RunOpening(size_t page) {
       SetPaletteMorphDelay(3);
       StartPaletteMorph(1, 2);
       PutStoryCelMasked();
-      SetEffectSlot(1, 1);
+      // The pictures 60 and 59 pulse: their fade's own slot (0), which the
+      // frame dispatcher steps; slot 1 belongs to the last page's fade.
+      SetEffectSlot(1, 0);
       LoadPicKind(1, 0, 0, 0, 97);
       return 1;
     case 2:
@@ -216,6 +218,7 @@ uint32_t RunLastPage() {
       case 4:
         if (!Fade(true, &g_fadeSub)) return 0;
         LoadPicKind(1, 0, 0, 0, 22);
+        SetEffectSlot(1, 1);
         g_p.rounds = 0;
         s = 5;
         [[fallthrough]];
