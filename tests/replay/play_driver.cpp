@@ -118,6 +118,8 @@ void Player::Choose(const std::string& first, std::initializer_list<uint16_t> it
 
 void Player::Always(const std::string& first, uint16_t item) { table_[first].standing = item; }
 
+bool Player::MenuShows(const std::string& first) { return MenuOpen() && MenuFirstItem() == first; }
+
 bool Player::OnMainScreen() { return g_frameState == 5 && g_cycleState == 4 && g_mainScreenStep == 4; }
 
 void Player::Push(int type, int32_t x, int32_t y) {
@@ -163,6 +165,21 @@ bool Player::PressNameKey(uint16_t k, const std::function<bool()>& took) {
     r_.RunFrames(8);
   }
   return took();
+}
+
+bool Player::ClickCellUntil(uint16_t column, uint16_t row, const std::function<bool()>& done,
+                            uint32_t tries) {
+  for (uint32_t i = 0; i < tries && !r_.Ended(); ++i) {
+    if (done()) return true;
+    // The cell offset of the plane set on screen.
+    uint16_t c = 0, rw = 0, rc = 0, rr = 0;
+    GetMouseCell(&c, &rw);
+    GetLastMouseCell(&rc, &rr);
+    const int32_t x = (column - (c - rc)) * 8 + 4, y = row - (rw - rr);
+    ClickDesign(x, y);
+    r_.RunFrames(6);
+  }
+  return done();
 }
 
 void Player::NoteLines() {

@@ -65,6 +65,8 @@ class Player {
   bool Until(const std::function<bool()>& done, uint32_t limit);
   const std::string& Failure() const { return failure_; }
 
+  // A menu on screen whose first item is first (UTF-8).
+  static bool MenuShows(const std::string& first);
   // The main screen waiting for a command.
   static bool OnMainScreen();
   // Points at command cmd's hover region (from the region table) and
@@ -73,6 +75,10 @@ class Player {
   // The naming keyboard's key k (1..65), pressed until took() holds (the
   // keyboard takes no press while it opens); false when it never did.
   bool PressNameKey(uint16_t k, const std::function<bool()>& took);
+  // Clicks the mouse cell (column, row) of the plane set on screen, again
+  // every few frames until done() holds; false when it never did.
+  bool ClickCellUntil(uint16_t column, uint16_t row, const std::function<bool()>& done,
+                      uint32_t tries = 200);
   void MoveDesign(int32_t x, int32_t y);
   void ClickDesign(int32_t x, int32_t y);
 
