@@ -11,7 +11,7 @@
 #include "app/frame.h"
 #include "platform/big5.h"
 #include "sampledata.h"
-#include "play_driver.h"
+#include "support/play_driver.h"
 #include "scenes/save_load.h"
 #include "scenes/title.h"
 #include "sim/data_area.h"

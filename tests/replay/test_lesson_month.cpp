@@ -9,7 +9,7 @@
 #include <array>
 #include <vector>
 
-#include "play_driver.h"
+#include "support/play_driver.h"
 #include "scenes/game_cycle.h"
 #include "scenes/planner.h"
 #include "scenes/schedule_cells.h"
@@ -46,8 +46,7 @@ int StatRowOfId(uint16_t id) {
 TEST(LessonMonth, MannersAJobAndARestFollowTheirRules) {
   Replay r{ReplayScript{}};
   Player p(r);
-  playtest::StartSkippedGame(r, p);
-  ASSERT_FALSE(::testing::Test::HasFatalFailure());
+  ASSERT_TRUE(playtest::StartSkippedGame(r, p)) << p.Failure();
   playtest::SetVitals({1000, 10, 50});
   const std::string startDate = playtest::CurrentDateText();
 

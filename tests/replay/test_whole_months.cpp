@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/frame.h"
-#include "play_driver.h"
+#include "support/play_driver.h"
 #include "scenes/game_cycle.h"
 #include "scenes/planner.h"
 #include "scenes/schedule_cells.h"
@@ -91,8 +91,10 @@ RestMonthResult PlayRestMonth(Vitals start) {
   RestMonthResult out;
   Replay r{ReplayScript{}};
   Player p(r);
-  playtest::StartSkippedGame(r, p);
-  if (::testing::Test::HasFatalFailure()) return out;
+  if (!playtest::StartSkippedGame(r, p)) {
+    ADD_FAILURE() << p.Failure();
+    return out;
+  }
   playtest::SetVitals(start);
   out.month = PlayMonth(p, {2, 2, 2});
   out.hash = r.DataAreaHash();
@@ -106,7 +108,7 @@ TEST(WholeMonths, ThreeRestsFromANewGameFollowTheRulesAndRepeat) {
   for (const Vitals& start : starts) {
     SCOPED_TRACE(start.money);
     const RestMonthResult result = PlayRestMonth(start);
-    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    ASSERT_FALSE(::testing::Test::HasFailure());
     const MonthRun& a = result.month;
     ASSERT_EQ(a.at.size(), 4u);
     EXPECT_EQ(a.endDate, playtest::LastDayOfNextMonth(a.startDate));
@@ -160,8 +162,7 @@ TEST(WholeMonths, AVacationInEachSeasonGoesToThatSeasonsPlace) {
       {"1670/03/31", 1}, {"1670/06/30", 2}, {"1670/08/31", 3}, {"1670/10/31", 4}};
   Replay r{ReplayScript{}};
   Player p(r);
-  playtest::StartSkippedGame(r, p);
-  ASSERT_FALSE(::testing::Test::HasFatalFailure());
+  ASSERT_TRUE(playtest::StartSkippedGame(r, p)) << p.Failure();
   // Fatigue from a working year; the last month finds her short of money
   // after its first period.
   Vitals v{1000, 150, 40};
@@ -174,7 +175,7 @@ TEST(WholeMonths, AVacationInEachSeasonGoesToThatSeasonsPlace) {
     }
     playtest::SetCurrentDate(m.before);
     const MonthRun run = PlayMonth(p, {3, 3, 3});
-    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    ASSERT_FALSE(::testing::Test::HasFailure());
     EXPECT_EQ(run.endDate, playtest::LastDayOfNextMonth(m.before));
     for (uint32_t row = 0; row < 3; ++row) {
       SCOPED_TRACE(row);

@@ -12,6 +12,8 @@
 #include <initializer_list>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "support/replay.h"
 
@@ -43,7 +45,8 @@ class Player;
 // From frame state 0 to the main screen of a new game: the sound source,
 // the start menu, a family name on the keyboard and "+" for the given
 // name, which leaves out the set-up pages and the prologue.
-void StartSkippedGame(qvtest::Replay& r, Player& p);
+// False (with the player's Failure) when it did not get there.
+bool StartSkippedGame(qvtest::Replay& r, Player& p);
 
 class Player {
  public:
@@ -52,7 +55,12 @@ class Player {
   // The menu whose first item is first (UTF-8) takes these items in turn;
   // once they are used up it takes its standing item, if one was given.
   void Choose(const std::string& first, std::initializer_list<uint16_t> items);
+  // The same, in place of what was left to take.
+  void Set(const std::string& first, const std::vector<uint16_t>& items);
   void Always(const std::string& first, uint16_t item);
+  // A menu whose items are game data, told by a test of what is on screen
+  // (tried after the table).
+  void ChooseIf(const std::function<bool()>& isMenu, uint16_t item);
   // Menus of one item (captions, confirmations) are acknowledged unless
   // the table says otherwise; with strictOneItem they must be listed too.
   bool strictOneItem = false;
@@ -64,6 +72,7 @@ class Player {
   // out or an unknown menu came; Failure() says what stood on screen.
   bool Until(const std::function<bool()>& done, uint32_t limit);
   const std::string& Failure() const { return failure_; }
+  void SetFailure(std::string why) { failure_ = std::move(why); }
 
   // A menu on screen whose first item is first (UTF-8).
   static bool MenuShows(const std::string& first);
@@ -93,13 +102,30 @@ class Player {
     int standing = -1;
   };
   void Push(int type, int32_t x, int32_t y);
+  int ChooseByTest() const;
   void NoteLines();
 
   qvtest::Replay& r_;
   std::map<std::string, Policy> table_;
+  std::vector<std::pair<std::function<bool()>, uint16_t>> tests_;
   std::string failure_;
   std::string said_;
   std::string lastLines_;
 };
+
+// What a whole game met on its way.
+struct GameLog {
+  uint32_t months = 0, festivals = 0;
+  bool fateDay = false;
+  uint16_t tier = 0, ending = 0;    // graded on the day of fate
+  uint16_t mostScrollLines = 0;     // the sheet's and the staff roll's lines
+};
+// From the main screen, month after month on the same plan (the period
+// menu's entries; entry 0 takes the lesson menu's entry lesson, entry 1
+// the first job offered), the harvest festival rested through each year,
+// to the day of fate, its ending and the staff roll, and back at the
+// title. False with the player's Failure when it stalled.
+bool PlayToTheTitle(Player& p, const std::vector<uint16_t>& periods, uint16_t lesson, GameLog* log,
+                    uint32_t maxMonths = 120);
 
 }  // namespace playtest

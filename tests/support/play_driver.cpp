@@ -1,7 +1,6 @@
-#include "play_driver.h"
+#include "support/play_driver.h"
 
-#include <gtest/gtest.h>
-
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 
@@ -14,6 +13,8 @@
 #include "scenes/title.h"
 #include "sim/calendar.h"
 #include "sim/data_area.h"
+#include "ui/ending_text.h"
+#include "ui/scroll_text.h"
 #include "text/text_groups.h"
 #include "text/text_slots.h"
 #include "ui/main_screen.h"
@@ -86,17 +87,20 @@ std::string LastDayOfNextMonth(const std::string& date) {
   return t;
 }
 
-void StartSkippedGame(qvtest::Replay& r, Player& p) {
+bool StartSkippedGame(qvtest::Replay& r, Player& p) {
   p.Choose("ＰＣＭ音源", {0});
   p.Choose("遊戲開始", {0});
-  ASSERT_TRUE(p.Until([] { return g_titleStep == 4; }, 2000)) << p.Failure();
-  ASSERT_TRUE(p.PressNameKey(kKeyA, [] { return g_nameEntry.length == 2; }));
-  ASSERT_TRUE(p.PressNameKey(kKeyAccept, [] { return g_familyNameLength > 0; }));
+  if (!p.Until([] { return g_titleStep == 4; }, 2000)) return false;
+  if (!p.PressNameKey(kKeyA, [] { return g_nameEntry.length == 2; }) ||
+      !p.PressNameKey(kKeyAccept, [] { return g_familyNameLength > 0; })) {
+    p.SetFailure("the naming keyboard took no key");
+    return false;
+  }
   plat::Event plus;
   plus.type = plat::EventType::Char;
   plus.key = '+';
   r.Host().Push(plus);
-  ASSERT_TRUE(p.Until(Player::OnMainScreen, 5000)) << p.Failure();
+  return p.Until(Player::OnMainScreen, 5000);
 }
 
 void SetCurrentDate(const char* date) {
@@ -116,7 +120,19 @@ void Player::Choose(const std::string& first, std::initializer_list<uint16_t> it
   p.items.insert(p.items.end(), items);
 }
 
+void Player::Set(const std::string& first, const std::vector<uint16_t>& items) {
+  table_[first].items.assign(items.begin(), items.end());
+}
+
 void Player::Always(const std::string& first, uint16_t item) { table_[first].standing = item; }
+
+void Player::ChooseIf(const std::function<bool()>& isMenu, uint16_t item) { tests_.push_back({isMenu, item}); }
+
+int Player::ChooseByTest() const {
+  for (const auto& t : tests_)
+    if (t.first()) return t.second;
+  return -1;
+}
 
 bool Player::MenuShows(const std::string& first) { return MenuOpen() && MenuFirstItem() == first; }
 
@@ -234,6 +250,8 @@ bool Player::Until(const std::function<bool()>& done, uint32_t limit) {
           fromQueue = true;
         } else if (it != table_.end() && it->second.standing >= 0) {
           item = it->second.standing;
+        } else if (const int chosen = ChooseByTest(); chosen >= 0) {
+          item = chosen;
         } else if (g_menuItems.count == 1 && !strictOneItem) {
           item = 0;
         } else if (otherMenus >= 0) {
@@ -276,6 +294,55 @@ bool Player::Until(const std::function<bool()>& done, uint32_t limit) {
     NoteLines();
     if (lastLines_ != old) stalled = 0;
   }
+}
+
+bool PlayToTheTitle(Player& p, const std::vector<uint16_t>& periods, uint16_t lesson, GameLog* log,
+                    uint32_t maxMonths) {
+  // The festival's menu: tournament, beauty contest, rest.
+  p.Always("武　　鬥　　會", 2);
+  // The job list ends with the text of state word 109.
+  p.ChooseIf(
+      [] {
+        const char* last = GetStateText(109);
+        const uint16_t n = g_menuItems.count;
+        return n > 1 && last && g_menuItems.texts[n - 1] &&
+               std::string(g_menuItems.texts[n - 1], g_menuItems.lengths[n - 1]) == last;
+      },
+      0);
+  const std::vector<uint16_t> lessons(static_cast<size_t>(std::count(periods.begin(), periods.end(), 0)), lesson);
+  for (uint32_t month = 0; month <= maxMonths; ++month) {
+    if (!p.Until(Player::OnMainScreen, 20000)) return false;
+    p.Set(kPeriodMenu, periods);
+    p.Set("武　　藝", lessons);
+    p.Set(kPlanDoneMenu, {0});
+    p.ClickCommand(kCmdMonth);
+    bool ran = false, festival = false;
+    const bool ended = p.Until(
+        [&] {
+          ran = ran || g_cycleState == 6;
+          festival = festival || g_cycleState == 1;
+          if (g_cycleState == 10) log->fateDay = true;
+          log->mostScrollLines = std::max(log->mostScrollLines, g_scrollLineCount);
+          if (g_frameState == 6 && log->fateDay && log->ending == 0) {
+            log->tier = g_endingTier;
+            log->ending = g_endingIndex;
+          }
+          return g_frameState == 1 || ((ran || festival) && Player::OnMainScreen());
+        },
+        200000);
+    if (!ended) return false;
+    if (ran) ++log->months;
+    if (festival) {
+      ++log->festivals;
+      // The festival's stand-in returns at once and leaves the calendar in
+      // September; the festival walks it to the last of October.
+      const std::string date = CurrentDateText();
+      if (date.substr(5, 2) == "09") SetCurrentDate((date.substr(0, 5) + "10/31").c_str());
+    }
+    if (g_frameState == 1) return true;
+  }
+  p.SetFailure("no day of fate after " + std::to_string(maxMonths) + " months");
+  return false;
 }
 
 }  // namespace playtest
