@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <sstream>
 
 #include "app/frame.h"
@@ -14,7 +15,6 @@
 #include "sim/calendar.h"
 #include "sim/data_area.h"
 #include "ui/ending_text.h"
-#include "ui/scroll_text.h"
 #include "text/text_groups.h"
 #include "text/text_slots.h"
 #include "ui/main_screen.h"
@@ -321,8 +321,12 @@ bool PlayToTheTitle(Player& p, const std::vector<uint16_t>& periods, uint16_t le
         [&] {
           ran = ran || g_cycleState == 6;
           festival = festival || g_cycleState == 1;
-          if (g_cycleState == 10) log->fateDay = true;
-          log->mostScrollLines = std::max(log->mostScrollLines, g_scrollLineCount);
+          if (g_cycleState == 10) {
+            log->fateDay = true;
+            for (int i = 0; i < g_staffRollGroup.count; ++i)
+              if (const char* line = g_staffRollGroup.At(i))
+                log->rolled.insert(plat::Big5ToUtf8(std::string(line, strnlen(line, g_staffRollGroup.SizeOf(i)))));
+          }
           if (g_frameState == 6 && log->fateDay && log->ending == 0) {
             log->tier = g_endingTier;
             log->ending = g_endingIndex;

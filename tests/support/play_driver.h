@@ -11,6 +11,7 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -118,7 +119,7 @@ struct GameLog {
   uint32_t months = 0, festivals = 0;
   bool fateDay = false;
   uint16_t tier = 0, ending = 0;    // graded on the day of fate
-  uint16_t mostScrollLines = 0;     // the sheet's and the staff roll's lines
+  std::set<std::string> rolled;     // the result sheet's and staff roll's lines (UTF-8)
 };
 // From the main screen, month after month on the same plan (the period
 // menu's entries; entry 0 takes the lesson menu's entry lesson, entry 1
