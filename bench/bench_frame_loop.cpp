@@ -2,7 +2,9 @@
 // timer ticking: wake-ups (passes of the loop) and CPU seconds used per
 // second, on a title that waits for a click and on a screen whose frame
 // waits on a running time gate; and the busy loop that never waits, to
-// compare.
+// compare. Then the game itself idle: its title menu and a new game's
+// main screen, reached by a headless replay and handed over to the
+// desktop backend and the real clock (target: at most 5 % of a core).
 #include <benchmark/benchmark.h>
 #include <time.h>
 
@@ -15,7 +17,13 @@
 #include "base/timer.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
+#include "app/app_globals.h"
+#include "app/main_frame.h"
+#include "platform/audio.h"
+#include "platform/headless.h"
 #include "res/resources.h"
+#include "support/play_driver.h"
+#include "support/replay.h"
 
 namespace {
 
@@ -92,6 +100,57 @@ void BM_BusyLoopWithoutWait(benchmark::State& state) { IdleLoop(state, TitleWait
 BENCHMARK(BM_IdleTitle)->Iterations(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IdleRunningGate)->Iterations(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BusyLoopWithoutWait)->Iterations(2)->Unit(benchmark::kMillisecond);
+
+// The program as a replay left it, on the desktop backend and the real
+// clock for a second of wall time per iteration.
+void IdleGame(benchmark::State& state, bool mainScreen) {
+  plat::Host& desktop = DesktopHost();
+  static plat::VirtualClock standInClock;
+  static plat::NullAudioDevice standInAudio;
+  standInAudio.keep = false;
+  plat::SetClock(&standInClock);
+  plat::SetAudioDevice(&standInAudio);
+  {
+    qvtest::Replay replay{qvtest::ReplayScript{}};
+    playtest::Player player(replay);
+    const bool there = mainScreen ? playtest::StartSkippedGame(replay, player)
+                                  : replay.RunUntil([] { return g_frameState == 1; }, 5);
+    if (!there) {
+      state.SkipWithError(player.Failure().c_str());
+      return;
+    }
+    replay.RunFrames(300);  // the fades pass; then nothing moves
+    plat::Host& headless = plat::GetHost();
+    plat::Clock& virtualClock = plat::GetClock();
+    StopFrameTimer();
+    plat::SetHost(&desktop);
+    plat::SetClock(&plat::RealClock());
+    StartFrameTimer();
+    for (auto _ : state) {
+      double wall0 = Seconds(CLOCK_MONOTONIC), cpu0 = Seconds(CLOCK_PROCESS_CPUTIME_ID);
+      int64_t passes = 0;
+      while (Seconds(CLOCK_MONOTONIC) - wall0 < 1.0) {
+        PumpEvents(true);
+        RunFrame(g_mainFrame);
+        ++passes;
+      }
+      double wall = Seconds(CLOCK_MONOTONIC) - wall0, cpu = Seconds(CLOCK_PROCESS_CPUTIME_ID) - cpu0;
+      state.counters["wakeups_per_s"] = static_cast<double>(passes) / wall;
+      state.counters["cpu_s_per_s"] = cpu / wall;
+    }
+    StopFrameTimer();
+    plat::SetHost(&headless);
+    plat::SetClock(&virtualClock);
+    StartFrameTimer();
+  }
+  plat::SetHost(&desktop);
+  plat::SetClock(&plat::RealClock());
+}
+
+void BM_IdleGameTitle(benchmark::State& state) { IdleGame(state, false); }
+void BM_IdleMainScreen(benchmark::State& state) { IdleGame(state, true); }
+BENCHMARK(BM_IdleGameTitle)->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IdleMainScreen)->Iterations(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

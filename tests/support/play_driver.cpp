@@ -296,11 +296,12 @@ bool Player::Until(const std::function<bool()>& done, uint32_t limit) {
   }
 }
 
-bool PlayToTheTitle(Player& p, const std::vector<uint16_t>& periods, uint16_t lesson, GameLog* log,
-                    uint32_t maxMonths) {
-  // The festival's menu: tournament, beauty contest, rest.
+namespace {
+
+// The festival's menu takes its rest entry; the job list (it ends with the
+// text of state word 109) its first job.
+void AnswerTheYearsMenus(Player& p) {
   p.Always("武　　鬥　　會", 2);
-  // The job list ends with the text of state word 109.
   p.ChooseIf(
       [] {
         const char* last = GetStateText(109);
@@ -309,40 +310,52 @@ bool PlayToTheTitle(Player& p, const std::vector<uint16_t>& periods, uint16_t le
                std::string(g_menuItems.texts[n - 1], g_menuItems.lengths[n - 1]) == last;
       },
       0);
+}
+
+}  // namespace
+
+bool PlayMonth(Player& p, const std::vector<uint16_t>& periods, uint16_t lesson, GameLog* log) {
+  AnswerTheYearsMenus(p);
+  if (!p.Until(Player::OnMainScreen, 20000)) return false;
   const std::vector<uint16_t> lessons(static_cast<size_t>(std::count(periods.begin(), periods.end(), 0)), lesson);
+  p.Set(kPeriodMenu, periods);
+  p.Set("武　　藝", lessons);
+  p.Set(kPlanDoneMenu, {0});
+  p.ClickCommand(kCmdMonth);
+  bool ran = false, festival = false;
+  const bool ended = p.Until(
+      [&] {
+        ran = ran || g_cycleState == 6;
+        festival = festival || g_cycleState == 1;
+        if (g_cycleState == 10) {
+          log->fateDay = true;
+          for (int i = 0; i < g_staffRollGroup.count; ++i)
+            if (const char* line = g_staffRollGroup.At(i))
+              log->rolled.insert(plat::Big5ToUtf8(std::string(line, strnlen(line, g_staffRollGroup.SizeOf(i)))));
+        }
+        if (g_frameState == 6 && log->fateDay && log->ending == 0) {
+          log->tier = g_endingTier;
+          log->ending = g_endingIndex;
+        }
+        return g_frameState == 1 || ((ran || festival) && Player::OnMainScreen());
+      },
+      200000);
+  if (!ended) return false;
+  if (ran) ++log->months;
+  if (festival) {
+    ++log->festivals;
+    // The festival's stand-in returns at once and leaves the calendar in
+    // September; the festival walks it to the last of October.
+    const std::string date = CurrentDateText();
+    if (date.substr(5, 2) == "09") SetCurrentDate((date.substr(0, 5) + "10/31").c_str());
+  }
+  return true;
+}
+
+bool PlayToTheTitle(Player& p, const std::vector<uint16_t>& periods, uint16_t lesson, GameLog* log,
+                    uint32_t maxMonths) {
   for (uint32_t month = 0; month <= maxMonths; ++month) {
-    if (!p.Until(Player::OnMainScreen, 20000)) return false;
-    p.Set(kPeriodMenu, periods);
-    p.Set("武　　藝", lessons);
-    p.Set(kPlanDoneMenu, {0});
-    p.ClickCommand(kCmdMonth);
-    bool ran = false, festival = false;
-    const bool ended = p.Until(
-        [&] {
-          ran = ran || g_cycleState == 6;
-          festival = festival || g_cycleState == 1;
-          if (g_cycleState == 10) {
-            log->fateDay = true;
-            for (int i = 0; i < g_staffRollGroup.count; ++i)
-              if (const char* line = g_staffRollGroup.At(i))
-                log->rolled.insert(plat::Big5ToUtf8(std::string(line, strnlen(line, g_staffRollGroup.SizeOf(i)))));
-          }
-          if (g_frameState == 6 && log->fateDay && log->ending == 0) {
-            log->tier = g_endingTier;
-            log->ending = g_endingIndex;
-          }
-          return g_frameState == 1 || ((ran || festival) && Player::OnMainScreen());
-        },
-        200000);
-    if (!ended) return false;
-    if (ran) ++log->months;
-    if (festival) {
-      ++log->festivals;
-      // The festival's stand-in returns at once and leaves the calendar in
-      // September; the festival walks it to the last of October.
-      const std::string date = CurrentDateText();
-      if (date.substr(5, 2) == "09") SetCurrentDate((date.substr(0, 5) + "10/31").c_str());
-    }
+    if (!PlayMonth(p, periods, lesson, log)) return false;
     if (g_frameState == 1) return true;
   }
   p.SetFailure("no day of fate after " + std::to_string(maxMonths) + " months");

@@ -126,6 +126,10 @@ struct GameLog {
 // the first job offered), the harvest festival rested through each year,
 // to the day of fate, its ending and the staff roll, and back at the
 // title. False with the player's Failure when it stalled.
+// One month from the main screen on that plan, or the festival when its
+// date has come, or the day of fate: true once the main screen or the title
+// is back.
+bool PlayMonth(Player& p, const std::vector<uint16_t>& periods, uint16_t lesson, GameLog* log);
 bool PlayToTheTitle(Player& p, const std::vector<uint16_t>& periods, uint16_t lesson, GameLog* log,
                     uint32_t maxMonths = 120);
 
