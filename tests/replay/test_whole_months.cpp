@@ -59,7 +59,7 @@ struct MonthRun {
   std::vector<Vitals> at;  // three period starts, then the month's end
   std::vector<uint16_t> days, cost, variant;
 };
-MonthRun PlayMonth(Player& p, std::initializer_list<uint16_t> periodEntries) {
+MonthRun PlayPlannedMonth(Player& p, std::initializer_list<uint16_t> periodEntries) {
   MonthRun out;
   out.startDate = playtest::CurrentDateText();
   p.Choose(playtest::kPeriodMenu, periodEntries);
@@ -96,7 +96,7 @@ RestMonthResult PlayRestMonth(Vitals start) {
     return out;
   }
   playtest::SetVitals(start);
-  out.month = PlayMonth(p, {2, 2, 2});
+  out.month = PlayPlannedMonth(p, {2, 2, 2});
   out.hash = r.DataAreaHash();
   return out;
 }
@@ -174,7 +174,7 @@ TEST(WholeMonths, AVacationInEachSeasonGoesToThatSeasonsPlace) {
       playtest::SetVitals(v);
     }
     playtest::SetCurrentDate(m.before);
-    const MonthRun run = PlayMonth(p, {3, 3, 3});
+    const MonthRun run = PlayPlannedMonth(p, {3, 3, 3});
     ASSERT_FALSE(::testing::Test::HasFailure());
     EXPECT_EQ(run.endDate, playtest::LastDayOfNextMonth(m.before));
     for (uint32_t row = 0; row < 3; ++row) {
