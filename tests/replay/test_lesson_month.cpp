@@ -54,7 +54,7 @@ TEST(LessonMonth, MannersAJobAndARestFollowTheirRules) {
   p.Choose(playtest::kPeriodMenu, {0, 1, 2});
   p.Choose("武　　藝", {2});
   p.Choose(playtest::kPlanDoneMenu, {0});
-  p.otherMenus = 0;
+  playtest::ChooseFirstJob(p);
   p.ClickCommand(kCmdMonth);
   std::vector<Snapshot> at;
   for (uint32_t row = 0; row < 3; ++row) {

@@ -254,8 +254,6 @@ bool Player::Until(const std::function<bool()>& done, uint32_t limit) {
           item = chosen;
         } else if (g_menuItems.count == 1 && !strictOneItem) {
           item = 0;
-        } else if (otherMenus >= 0) {
-          item = otherMenus;
         } else {
           std::ostringstream s;
           s << "an unexpected menu at frame state " << g_frameState << " (cycle state " << g_cycleState
@@ -296,12 +294,7 @@ bool Player::Until(const std::function<bool()>& done, uint32_t limit) {
   }
 }
 
-namespace {
-
-// The festival's menu takes its rest entry; the job list (it ends with the
-// text of state word 109) its first job.
-void AnswerTheYearsMenus(Player& p) {
-  p.Always("武　　鬥　　會", 2);
+void ChooseFirstJob(Player& p) {
   p.ChooseIf(
       [] {
         const char* last = GetStateText(109);
@@ -312,10 +305,10 @@ void AnswerTheYearsMenus(Player& p) {
       0);
 }
 
-}  // namespace
-
 bool PlayMonth(Player& p, const std::vector<uint16_t>& periods, uint16_t lesson, GameLog* log) {
-  AnswerTheYearsMenus(p);
+  // The festival's menu: tournament, beauty contest, rest.
+  p.Always("武　　鬥　　會", 2);
+  ChooseFirstJob(p);
   if (!p.Until(Player::OnMainScreen, 20000)) return false;
   const std::vector<uint16_t> lessons(static_cast<size_t>(std::count(periods.begin(), periods.end(), 0)), lesson);
   p.Set(kPeriodMenu, periods);

@@ -65,9 +65,6 @@ class Player {
   // Menus of one item (captions, confirmations) are acknowledged unless
   // the table says otherwise; with strictOneItem they must be listed too.
   bool strictOneItem = false;
-  // A menu not in the table takes this item instead of failing (a list
-  // whose items are game data, such as the jobs); -1 fails.
-  int otherMenus = -1;
 
   // Frames until done() holds, at most limit. False when the limit ran
   // out or an unknown menu came; Failure() says what stood on screen.
@@ -113,6 +110,10 @@ class Player {
   std::string said_;
   std::string lastLines_;
 };
+
+// The job list (its items are game data; it ends with the text of state
+// word 109) takes its first job.
+void ChooseFirstJob(Player& p);
 
 // What a whole game met on its way.
 struct GameLog {
