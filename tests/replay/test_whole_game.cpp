@@ -75,6 +75,8 @@ TEST(WholeGame, EightYearsToAnEndingAndTheViewerShowsItAgain) {
   }
   EXPECT_TRUE(age);
   EXPECT_TRUE(staff);
+  // Every planned period ran its own activity.
+  EXPECT_EQ(p.Said().find("沒有工作啊"), std::string::npos);
   // Frame state 6 read the new-game image again.
   EXPECT_EQ(r.DataImage(), newGame);
   EXPECT_TRUE(r.Boxes().empty());
