@@ -29,14 +29,17 @@ constexpr uint16_t kFeetColumn = 6, kFeetRow = 6;
 constexpr uint16_t kUpperCell = (kFeetRow - 1) * kViewColumns + kFeetColumn;
 constexpr uint16_t kFeetCell = kFeetRow * kViewColumns + kFeetColumn;
 
+// Signposts and chests by the view position whose feet cell (+ (6, 6)) is
+// the object's cell.
 struct MapObject {
   uint16_t number;
-  int16_t x, y;  // the view position she faces it from the list's way
+  int16_t x, y;
 };
 constexpr MapObject kChests[] = {{1, 19, 89}, {2, 2, 12}, {3, 107, 18}, {4, 4, 11}, {5, 13, 58}};
 constexpr MapObject kSignposts[] = {{1, 68, 84},  {2, 15, 51},  {3, 30, 31}, {4, 26, 8},
                                     {5, 75, 26},  {6, 45, 87},  {7, 106, 78}, {8, 100, 88}};
 
+// Which numbers a grid's lookups may match.
 bool SignpostCounts(uint16_t grid, uint16_t number) {
   return grid == 1 ? number != 6 : number >= 6 && number <= 8;
 }
