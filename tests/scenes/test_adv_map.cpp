@@ -157,6 +157,18 @@ TEST_F(AdvMapWalk, SetUpStartsAtTheStartWithNoCodeLeftOver) {
   ExpectWindowShowsView();
 }
 
+// The night's cross-fade draws the view the map shows, with her figure.
+TEST_F(AdvMapWalk, CrossFadeDrawsTheShownView) {
+  Walk(-1, 0);
+  ASSERT_EQ(MushaAll(0, 0, 0, 5, 0), 1);
+  MushaAll(0, 0, 0, 6, 0);
+  for (int c = 0; c < kViewColumns; ++c) {
+    const auto p = At(kSurfBackup, 32 + 40 * c + 20, 106 + 4);
+    EXPECT_EQ(p[0], g_advMap.cells[g_advMap.y * g_advMap.width + g_advMap.x + c]) << c;
+  }
+  EXPECT_EQ(At(kSurfBackup, 290, 330)[0], 10 * (2 * g_advMap.frame + 1));
+}
+
 TEST_F(AdvMapWalk, TurningAgainstAWallRedrawsTheFigureWithoutMoving) {
   // Above her feet the clearing ends; on her left it goes on.
   Place({1, 68, 82});
