@@ -1,5 +1,6 @@
 #include "scenes/reset.h"
 
+#include "scenes/adv_map_state.h"
 #include "scenes/battle_state.h"
 #include "scenes/castle.h"
 #include "scenes/contest_votes.h"
@@ -42,6 +43,7 @@ void ResetGameScenes() {
   ResetStoryLineSteps();
   ResetFateDaySteps();
   ResetBattleSteps();
+  ResetAdvMapSteps();
 }
 
 void ResetScenesState() {
