@@ -183,7 +183,7 @@ uint32_t RunMushaTraining(uint16_t continuing, uint16_t* birthday) {
     case 23:
       if (!Chain(g_m.sub, {[] { return ShowLineBreak(); },
                            [] { return ShowMessage(B5("預定行程所剩下的")); },
-                           [] { return ShowNumber(DaysLeft()); },
+                           [] { return ShowNumberWide(DaysLeft()); },
                            [] { return ShowMessage(IdledAtHomeLine()); }}))
         return 0;
       g_eventPicMode = 3;
@@ -340,7 +340,7 @@ uint32_t ShowMushaSummary() {
                        [] { return ShowNumberWide(g_musha.dayNumber); },
                        [] { return ShowMessage(B5("日來的冒險，共計")); },
                        [] {
-                         return ShowNumber(
+                         return ShowNumberWide(
                              static_cast<uint16_t>(g_musha.expEnd - g_musha.expStart));
                        },
                        [] { return ShowMessage(B5("點經驗值獲得。")); }}))
@@ -385,11 +385,11 @@ uint32_t ShowHomeRestSummary() {
     g_m.rest = 1;
   }
   if (!Chain(g_m.sub, {[] { return ShowMessage(B5("@評價")); },
-                       [] { return ShowNumber(kHomeReputation); },
+                       [] { return ShowNumberWide(kHomeReputation); },
                        [] { return ShowMessage(B5("提升了。在剩下的@")); },
-                       [] { return ShowNumber(g_musha.homeDays); },
+                       [] { return ShowNumberWide(g_musha.homeDays); },
                        [] { return ShowMessage(B5("天之中")); },
-                       [] { return ShowNumber(g_musha.regained); },
+                       [] { return ShowNumberWide(g_musha.regained); },
                        [] { return ShowMessage(B5("疲勞恢復了。")); },
                        [] { return ConfirmMenu(); }}))
     return 0;
