@@ -120,7 +120,8 @@ class Training : public monthtest::MonthFixture {
   }
   // A daughter no monster of the map can beat, or one that any beats.
   void MakeStrong(uint16_t girl) {
-    for (uint32_t row : {kHp, kAttack, kDefence, kBattle10, kBattle11}) SetStat(girl, row, 900);
+    for (uint32_t row : {kStamina, kStrength, kGrit, kHp, kAttack, kDefence, kBattle10, kBattle11})
+      SetStat(girl, row, 900);
   }
   void MakeWeak(uint16_t girl) {
     for (uint32_t row : {kHp, kAttack, kDefence, kBattle10, kBattle11}) SetStat(girl, row, 1);
@@ -190,6 +191,56 @@ TEST_F(Training, ADefeatOnTheFirstDaySendsHerHomeForTheRest) {
                            "預定行程所剩下的９天"})
     EXPECT_NE(Said().find(line), std::string::npos) << line;
   EXPECT_EQ(Said().find("疲勞恢復了"), std::string::npos);
+}
+
+int g_pictures91 = 0;
+bool CountTrainingScreens(int32_t n, int32_t w, int32_t h, int32_t x, int32_t y) {
+  if (n == 64 && w == 640) ++g_pictures91;
+  return DefaultPicKindCalls().directPng(n, w, h, x, y);
+}
+
+// Two training periods in a row are one trip: one departure, twenty days
+// out with the night's gains (region 1: reputation + 1, stamina and
+// fatigue + 1), and the summary at the trip's end, where the experience the
+// victories gave is counted a second time.
+TEST_F(Training, ConsecutivePeriodsAreOneTrip) {
+  g_picKindCalls.directPng = CountTrainingScreens;
+  g_pictures91 = 0;
+  const uint16_t girl = Girl();
+  MakeStrong(girl);
+  SetStat(girl, kFatigue, 10);
+  const uint16_t reputation = Stat(girl, kReputation), stamina = Stat(girl, kStamina);
+  const uint16_t experience = Stat(girl, kExperience);
+  PlanTraining({kActTraining, kActTraining});
+  ASSERT_TRUE(Run(RunMonthSchedule));
+  g_picKindCalls = DefaultPicKindCalls();
+  EXPECT_EQ(CurrentDate(), "1670/04/20");
+  EXPECT_EQ(g_musha.dayNumber, 20);
+  EXPECT_EQ(g_prevPeriodCode, 0);
+  EXPECT_EQ(Stat(girl, kFatigue), 30);
+  EXPECT_EQ(Stat(girl, kStamina), stamina + 20);
+  EXPECT_EQ(Stat(girl, kReputation), reputation + 20);
+  const uint16_t tally = static_cast<uint16_t>(g_musha.expEnd - g_musha.expStart);
+  EXPECT_GT(tally, 0);
+  EXPECT_EQ(Stat(girl, kExperience), experience + 2 * tally);
+  EXPECT_EQ(g_pictures91, 1);
+  // A flight on the way leaves the message window its lines.
+  EXPECT_NE(MainWindowTexts(0), nullptr);
+  EXPECT_NE(Said().find("２０日來的冒險，共計"), std::string::npos);
+  EXPECT_EQ(Said().find("１０日來的冒險"), std::string::npos);
+}
+
+// A day part after a night rolls at the day's rate.
+TEST_F(Training, EveryDayStartsInDaylight) {
+  g_musha.region = 1;
+  g_musha.dayNight = 2;
+  g_musha.percent = 0;
+  for (int tick = 0; tick < 1000 && g_musha.percent == 0; ++tick) {
+    RunMushaDay();
+    OnTimerTick();
+  }
+  EXPECT_EQ(g_musha.dayNight, 1);
+  EXPECT_EQ(g_musha.percent, 40);
 }
 
 }  // namespace
