@@ -42,6 +42,9 @@ struct TripSteps {
 
 uint32_t Finish(uint16_t* birthday) {
   g_musha.step = 0;
+  // A period of no days (a schedule from elsewhere) decides nothing: the
+  // trip goes on, and the schedule is not asked to run it again.
+  if (g_musha.outcome == 0) g_musha.outcome = kTripGoesOn;
   if (birthday) *birthday = g_musha.birthday;
   // The trip ends with the month or with the belated birthday: nothing of
   // the map is needed after this period.

@@ -243,4 +243,16 @@ TEST_F(Training, EveryDayStartsInDaylight) {
   EXPECT_EQ(g_musha.percent, 40);
 }
 
+// A period of no days in a saved schedule ends at once with the trip
+// going on, instead of asking to be run again for ever.
+TEST_F(Training, APeriodOfNoDaysEndsAtOnce) {
+  g_periodDays = 0;
+  uint16_t birthday = 7;
+  uint32_t r = 0;
+  for (int frame = 0; frame < 10 && !r; ++frame) r = RunMushaTraining(1, &birthday);
+  EXPECT_EQ(r, kTripGoesOn);
+  EXPECT_EQ(birthday, 0);
+  EXPECT_EQ(g_musha.step, 0u);
+}
+
 }  // namespace
