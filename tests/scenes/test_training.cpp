@@ -88,6 +88,39 @@ TEST(MushaTexts, NightfallTextsStayInTheirTable) {
   EXPECT_EQ(NightfallIndex(3, 2), kNightfallTexts - 1);
 }
 
+// The walk's direction: the pointer's sector around her place (232, 272),
+// y growing downwards; held arrows override it; nothing held, she stops.
+TEST(MushaWalkInput, PointerSectorsAndArrows) {
+  struct Case {
+    uint16_t button;
+    int32_t x, y;
+    uint32_t keys;
+    int16_t dx, dy;
+    uint16_t moving;
+  };
+  const Case cases[] = {
+      {1, 300, 272, 0, 1, 0, 1},  {1, 300, 340, 0, 1, 1, 1},  {1, 232, 340, 0, 0, 1, 1},
+      {1, 170, 330, 0, -1, 1, 1}, {1, 100, 272, 0, -1, 0, 1}, {1, 170, 210, 0, -1, -1, 1},
+      {1, 232, 200, 0, 0, -1, 1}, {1, 300, 200, 0, 1, -1, 1}, {1, 300, 290, 0, 1, 0, 1},
+      {1, 232, 272, 0, 0, 0, 1},  {0, 300, 272, 0, 0, 0, 0},
+      // Arrows: bit 0 left, 1 right, 2 up, 3 down.
+      {0, 0, 0, 1 | 4, -1, -1, 1}, {1, 300, 340, 8, 0, 1, 1}, {0, 0, 0, 2, 1, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " keys " << c.keys);
+    g_leftButton = c.button;
+    g_mouseX = c.x;
+    g_mouseY = c.y;
+    g_dirKeys = c.keys;
+    ReadWalkInput();
+    EXPECT_EQ(g_musha.dx, c.dx);
+    EXPECT_EQ(g_musha.dy, c.dy);
+    EXPECT_EQ(g_musha.moving, c.moving);
+  }
+  g_leftButton = 0;
+  g_dirKeys = 0;
+}
+
 class Training : public monthtest::MonthFixture {
  protected:
   void SetUp() override {
