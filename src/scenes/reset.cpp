@@ -1,5 +1,6 @@
 #include "scenes/reset.h"
 
+#include "scenes/adv_map_state.h"
 #include "scenes/battle_state.h"
 #include "scenes/castle.h"
 #include "scenes/contest_votes.h"
@@ -44,6 +45,7 @@ void ResetGameScenes() {
   ResetFateDaySteps();
   ResetBattleSteps();
   ResetTrainingSteps();
+  ResetAdvMapSteps();
 }
 
 void ResetScenesState() {

@@ -314,7 +314,6 @@ uint32_t RunMushaDeparture() {
       g_musha.region = 1;
       RedrawIndicators();
       OpenLayout(3, g_daughterIndex);
-      InstallMapViewForFade();
       AdvMapOperation(kMapSetUp, 0, 0);
       g_musha.dx = g_musha.dy = 0;
       g_musha.found = 0;

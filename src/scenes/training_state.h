@@ -51,5 +51,4 @@ void RunHomeRestDay();
 void StartHomeRest(uint16_t kind);
 void ReleaseAdventurePictures();
 void ResetTrainingSteps();
-void InstallMapViewForFade();
 void ResetMushaWalkSteps();

@@ -74,12 +74,6 @@ struct WalkSteps {
   uint32_t walkResult = 0;
 } g_w;
 
-// The map's view for MushaAll's cross-fade.
-uint16_t MapViewForFade(uint8_t* view, uint16_t* frame) {
-  GetAdvMapView(view, frame);
-  return *frame;
-}
-
 void StartMapColouring(bool night) {
   StartPaletteMorph(night ? 0 : 1, night ? 1 : 0);
   MushaAll(0, 0, 0, 5, 0);
@@ -390,7 +384,5 @@ void MushaNightGain() {
   AddReputation(g_daughter, g_musha.region, nullptr, nullptr);
   TrainingDayGain(g_daughter);
 }
-
-void InstallMapViewForFade() { g_advMapViewSink = MapViewForFade; }
 
 void ResetMushaWalkSteps() { g_w = WalkSteps{}; }

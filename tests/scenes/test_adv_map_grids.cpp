@@ -10,11 +10,9 @@
 #include <tuple>
 #include <vector>
 
-#include "adv_map.h"
+#include "scenes/adv_map_grids.h"
 
 namespace {
-
-using sampledata::AdvMapGrid;
 
 struct View {
   int grid, x, y;
@@ -38,14 +36,15 @@ const Object kObjects[] = {
 const View kStart{1, 68, 89}, kGate{1, 99, 90};
 const View kToGrid2{1, 107, 67}, kArrival2{2, 0, 2}, kToGrid1{2, 48, 89}, kArrival1{1, 108, 80};
 
-class AdvMap : public ::testing::Test {
+class AdvMapGrids : public ::testing::Test {
  protected:
-  std::array<std::vector<uint8_t>, 3> grids_{{{}, AdvMapGrid(1), AdvMapGrid(2)}};
-  static int Width(int grid) { return grid == 1 ? sampledata::kAdvGrid1Width : sampledata::kAdvGrid2Width; }
+  std::array<std::vector<uint8_t>, 3> grids_{
+      {{}, {kAdvGrid1.begin(), kAdvGrid1.end()}, {kAdvGrid2.begin(), kAdvGrid2.end()}}};
+  static int Width(int grid) { return grid == 1 ? kAdvGrid1Width : kAdvGrid2Width; }
   int Cell(int grid, int x, int y) const { return grids_[grid][y * Width(grid) + x]; }
   int Feet(const View& v) const { return Cell(v.grid, v.x + 6, v.y + 6); }
   static bool InBounds(const View& v) {
-    return v.x >= 0 && v.y >= 0 && v.x <= Width(v.grid) - 12 && v.y <= sampledata::kAdvGridHeight - 10;
+    return v.x >= 0 && v.y >= 0 && v.x <= Width(v.grid) - 12 && v.y <= kAdvGridHeight - 10;
   }
 
   // Every view position the walk reaches from `from` by single steps, the
@@ -69,7 +68,7 @@ class AdvMap : public ::testing::Test {
   }
 };
 
-TEST_F(AdvMap, GridsHoldTilesOfTheTileSetOnly) {
+TEST_F(AdvMapGrids, GridsHoldTilesOfTheTileSetOnly) {
   ASSERT_EQ(grids_[1].size(), 120u * 100u);
   ASSERT_EQ(grids_[2].size(), 60u * 100u);
   for (int g : {1, 2})
@@ -77,10 +76,9 @@ TEST_F(AdvMap, GridsHoldTilesOfTheTileSetOnly) {
       ASSERT_LE(v, 65) << g;
       ASSERT_NE(v, 53) << "an open chest in the stored grid " << g;
     }
-  EXPECT_TRUE(AdvMapGrid(3).empty());
 }
 
-TEST_F(AdvMap, FixedPlacesStandOnTheirTiles) {
+TEST_F(AdvMapGrids, FixedPlacesStandOnTheirTiles) {
   const std::tuple<const char*, View, int> table[] = {
       {"start", kStart, 29},          {"gate", kGate, 5},
       {"passage to grid 2", kToGrid2, 42}, {"arrival in grid 2", kArrival2, 42},
@@ -92,26 +90,30 @@ TEST_F(AdvMap, FixedPlacesStandOnTheirTiles) {
   }
 }
 
-TEST_F(AdvMap, ObjectsAndRegionsWhereTheWalkLooksForThem) {
+TEST_F(AdvMapGrids, ObjectsAndRegionsWhereTheWalkLooksForThem) {
   std::set<std::tuple<int, int, int, int>> expected;  // grid, x, y, tile
   for (const Object& o : kObjects) expected.insert({o.at.grid, o.at.x + 6, o.at.y + 6, o.tile});
   for (auto [x, y] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}}) expected.insert({1, x, y, kSignpost});
   std::set<std::tuple<int, int, int, int>> found;
   for (int g : {1, 2})
-    for (int y = 0; y < sampledata::kAdvGridHeight; ++y)
+    for (int y = 0; y < kAdvGridHeight; ++y)
       for (int x = 0; x < Width(g); ++x) {
         int v = Cell(g, x, y);
         if (v == kSignpost || v == kClosedChest) found.insert({g, x, y, v});
         // Region 1 lies in grid 1's south-west; region 3 in its north-east.
-        if (v == 29) EXPECT_TRUE(g == 1 && x >= 16 && x <= 76 && y >= 70 && y <= 96) << g << " " << x << "," << y;
-        if ((v == 35 || v == 42) && g == 1) EXPECT_TRUE(x >= 46 && y >= 8 && y <= 78) << x << "," << y;
+        if (v == 29) {
+          EXPECT_TRUE(g == 1 && x >= 16 && x <= 76 && y >= 70 && y <= 96) << g << " " << x << "," << y;
+        }
+        if ((v == 35 || v == 42) && g == 1) {
+          EXPECT_TRUE(x >= 46 && y >= 8 && y <= 78) << x << "," << y;
+        }
       }
   EXPECT_EQ(found, expected);
 }
 
 // A chest or signpost is found when she faces it: from the cell below it,
 // walking up.
-TEST_F(AdvMap, WalkReachesEveryObjectAndThroughBothPassagesTheGate) {
+TEST_F(AdvMapGrids, WalkReachesEveryObjectAndThroughBothPassagesTheGate) {
   std::set<View> all = Reach(kStart, true);
   for (const Object& o : kObjects) {
     View below{o.at.grid, o.at.x, o.at.y + 1};
