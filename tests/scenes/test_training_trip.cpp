@@ -3,19 +3,12 @@
 // and walks back to the town gate, then spends the days left at home.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <map>
-#include <queue>
-#include <set>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "base/input.h"
 #include "base/pump.h"
+#include "map_walker.h"
 #include "month_fixture.h"
-#include "scenes/adv_map.h"
-#include "scenes/adv_map_state.h"
 #include "scenes/training.h"
 #include "scenes/training_state.h"
 #include "scenes/training_texts.h"
@@ -28,23 +21,6 @@
 #include "ui/menus.h"
 
 namespace {
-
-using Cell = std::pair<int16_t, int16_t>;
-
-const std::set<int> kPassable = {1, 5, 6, 27, 28, 29, 30, 33, 35, 36, 42};
-// Where the walk goes: below signpost 1 and chest 1 of grid 1 (both faced
-// walking up), through the passage to grid 2 and the one back, then to the
-// gate.
-struct Leg {
-  uint16_t grid;
-  Cell at;
-  bool faceUp;
-};
-const Leg kLegs[] = {
-    {1, {68, 85}, true}, {1, {19, 90}, true}, {1, {107, 67}, false},
-    {2, {48, 89}, false}, {1, {99, 90}, false},
-};
-const Cell kPassages[3] = {{}, {107, 67}, {48, 89}};
 
 class TrainingTrip : public monthtest::MonthFixture {
  protected:
@@ -66,89 +42,9 @@ class TrainingTrip : public monthtest::MonthFixture {
     monthtest::MonthFixture::TearDown();
   }
 
-  static bool Passable(Cell c) {
-    if (c.first < 0 || c.second < 0 || c.first > g_advMap.maxX || c.second > g_advMap.maxY) return false;
-    return kPassable.count(g_advMap.cells[(c.second + 6) * g_advMap.width + c.first + 6]) > 0;
-  }
-  // The first step of a shortest walk of single steps from `from` to `to`
-  // in the current grid, through no passage but the one it may end on;
-  // `from` itself when there is none.
-  static Cell NextStep(Cell from, Cell to) {
-    const int w = g_advMap.maxX + 1, h = g_advMap.maxY + 1;
-    auto at = [w](Cell c) { return c.second * w + c.first; };
-    std::vector<int> came(static_cast<size_t>(w * h), -1);
-    std::queue<Cell> todo;
-    todo.push(from);
-    came[at(from)] = at(from);
-    const Cell passage = kPassages[g_advMap.grid];
-    while (!todo.empty()) {
-      const Cell c = todo.front();
-      todo.pop();
-      if (c == to) {
-        int step = at(c);
-        while (came[step] != at(from)) step = came[step];
-        return {static_cast<int16_t>(step % w), static_cast<int16_t>(step / w)};
-      }
-      if (c == passage) continue;
-      for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
-        const Cell n{static_cast<int16_t>(c.first + dx), static_cast<int16_t>(c.second + dy)};
-        if (!Passable(n) || came[at(n)] >= 0) continue;
-        came[at(n)] = at(c);
-        todo.push(n);
-      }
-    }
-    return from;
-  }
-  static std::string Label(int i) {
-    const char* t = MapLabelTexts(static_cast<uint8_t>(i));
-    return t ? plat::Big5ToUtf8(t) : std::string();
-  }
   static bool MenuOpen() { return (OverlayFlags() & 0x80) && g_menuItems.count > 0; }
 
-  // Holds the arrow key of the next step of the current leg; at a leg's end
-  // faces up until the board shows and goes on once it has closed; a leg
-  // to a passage ends in the other grid.
-  void Steer() {
-    for (int i = 0; i < 2; ++i) labels_.insert(Label(i));
-    g_dirKeys = 0;
-    if (g_musha.wentHome && leg_ + 1 == std::size(kLegs)) ++leg_;
-    if (g_musha.step != 8 || leg_ >= std::size(kLegs) || g_musha.wentHome) return;
-    const Leg& leg = kLegs[leg_];
-    const Cell here{g_advMap.x, g_advMap.y};
-    if (g_advMap.grid != leg.grid) {
-      if (leg.at == kPassages[leg.grid]) ++leg_;
-      return;
-    }
-    if (MapLabelTexts(0)) {
-      boardSeen_ = here == leg.at;
-      return;
-    }
-    if (boardSeen_) {
-      boardSeen_ = false;
-      ++leg_;
-      return;
-    }
-    if (here == leg.at) {
-      if (leg.faceUp) g_dirKeys = 4;
-      return;
-    }
-    if (here != from_ || leg_ != stepLeg_) {
-      from_ = here;
-      stepLeg_ = leg_;
-      next_ = NextStep(here, leg.at);
-    }
-    g_dirKeys = next_.first < here.first     ? 1u
-                : next_.first > here.first   ? 2u
-                : next_.second < here.second ? 4u
-                : next_.second > here.second ? 8u
-                                             : 0u;
-  }
-
-  Cell from_{-1, -1}, next_{-1, -1};
-  size_t stepLeg_ = 99;
-  size_t leg_ = 0;
-  bool boardSeen_ = false;
-  std::set<std::string> labels_;
+  maptest::MapWalker walker_;
 };
 
 TEST_F(TrainingTrip, SignpostChestEncounterAndTheGate) {
@@ -175,15 +71,12 @@ TEST_F(TrainingTrip, SignpostChestEncounterAndTheGate) {
       g_mouseX = 232;
       g_mouseY = 272;
     }
-    Steer();
+    g_dirKeys = walker_.Keys();
     return RunMonthSchedule();
   }));
 
-  EXPECT_EQ(leg_, std::size(kLegs));
-  auto shown = [this](const std::string& text) {
-    return std::any_of(labels_.begin(), labels_.end(),
-                       [&](const std::string& s) { return s.find(text) != std::string::npos; });
-  };
+  EXPECT_TRUE(walker_.Done()) << "leg " << walker_.LegIndex();
+  auto shown = [this](const std::string& text) { return walker_.Shown(text); };
   EXPECT_TRUE(shown(plat::Big5ToUtf8(SignpostLine(1, 0))));
   EXPECT_TRUE(shown(plat::Big5ToUtf8(SignpostLine(1, 1))));
   EXPECT_TRUE(shown("藥草"));
