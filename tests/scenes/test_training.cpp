@@ -288,4 +288,32 @@ TEST_F(Training, APeriodOfNoDaysEndsAtOnce) {
   EXPECT_EQ(g_musha.step, 0u);
 }
 
+// Her birthday on day 3 of a trip that goes on: nothing is said on the
+// way; after the period the trip is summed up and the birthday kept late.
+TEST_F(Training, ABirthdayOnTheTripIsKeptLate) {
+  const uint16_t girl = Girl();
+  MakeStrong(girl);
+  WriteDateAt(ParamOf(girl, kParamBirthday), "1660/04/03");
+  const uint16_t age = ParamOf(girl, kParamAge);
+  PlanTraining({kActTraining});
+  ASSERT_TRUE(Run([] {
+    // The pointer on her own place: the driver's clicks do not walk her.
+    if (!(OverlayFlags() & 0x80)) {
+      g_mouseX = 232;
+      g_mouseY = 272;
+    }
+    return RunMonthSchedule();
+  }));
+  EXPECT_EQ(g_musha.outcome, kTripGoesOn);
+  EXPECT_EQ(g_musha.dayNumber, 10);
+  EXPECT_EQ(ParamOf(girl, kParamAge), age + 1);
+  const size_t summary = Said().find("１０日來的冒險，共計");
+  ASSERT_NE(summary, std::string::npos);
+  for (const char* line : {"７日，遲來的生日", "歲了。"}) {
+    const size_t at = Said().find(line);
+    EXPECT_NE(at, std::string::npos) << line;
+    EXPECT_GT(at, summary) << line;
+  }
+}
+
 }  // namespace
