@@ -10,6 +10,9 @@
 #include "base/pump.h"
 #include "gfx/pic_kind.h"
 #include "month_fixture.h"
+#include "gfx/resident_sets.h"
+#include "scenes/adv_map.h"
+#include "scenes/adv_map_state.h"
 #include "scenes/battle_state.h"
 #include "scenes/schedule_cells.h"
 #include "scenes/training.h"
@@ -19,6 +22,7 @@
 #include "sim/random.h"
 #include "sim/records.h"
 #include "sim/row_lists.h"
+#include "text/text_groups.h"
 
 namespace {
 
@@ -314,6 +318,34 @@ TEST_F(Training, ABirthdayOnTheTripIsKeptLate) {
     EXPECT_NE(at, std::string::npos) << line;
     EXPECT_GT(at, summary) << line;
   }
+}
+
+// Chest 1 faced with her fifteen places full: the board says so, and the
+// chest is closed again for a later try.
+TEST_F(Training, AChestSheCannotTakeIsClosedAgain) {
+  const uint16_t girl = Girl();
+  FillCarried(girl);
+  MushaAll(0, 0, 0, 4, 0);
+  AdvMapOperation(kMapSetUp, 0, 0);
+  g_advMap.x = 19;
+  g_advMap.y = 90;
+  uint32_t found = 0;
+  for (int frame = 0; frame < 4 && !found; ++frame) found = AdvMapOperation(kMapWalk, 0, -1);
+  ASSERT_EQ(found, (kMapChest << 16) | 1);
+  const uint8_t* chest = &g_advMap.cells[(89 + 6) * g_advMap.width + 19 + 6];
+  std::string board;
+  bool shownOpen = false;
+  const uint32_t done = Run([&] {
+    if (const char* t = MapLabelTexts(1)) board = plat::Big5ToUtf8(t);
+    shownOpen = shownOpen || *chest == 53;
+    return RunMushaWalkStep(found);
+  });
+  EXPECT_EQ(done, 1u);
+  EXPECT_NE(board.find("已經沒辦法帶了。"), std::string::npos) << board;
+  EXPECT_TRUE(shownOpen);
+  EXPECT_EQ(*chest, 52);
+  EXPECT_EQ(Carried(girl), 15);
+  MushaAll(0, 0, 0, 4, 0);
 }
 
 }  // namespace
