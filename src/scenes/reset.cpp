@@ -34,8 +34,7 @@ void ResetGameScenes() {
   ResetTalkSteps();
   ResetRumourSteps();
   ResetCastleSteps();
-  ResetContestBuySteps();
-  ResetForecastSteps();
+  ResetContestSteps();
   ResetLessonSteps();
   ResetJobSteps();
   ResetPrologueSteps();
