@@ -1,5 +1,6 @@
 // The whole beauty contest on virtual time: with the daughter buying votes,
 // and watched without her; and the prizes of a fixed line-up.
+#include <cstring>
 #include <numeric>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "sound/sound.h"
 #include "text/text_groups.h"
 #include "ui/portraits.h"
+#include "ui/windows.h"
 
 namespace {
 
@@ -144,6 +146,50 @@ TEST_F(ContestScene, PrizesOfAFixedLineUpAndTheirReputation) {
   EXPECT_EQ(Reputation(rec(8)), 100 + star / 10);
   EXPECT_EQ(Reputation(rec(0)), 100);
   EXPECT_EQ(g_yushoChr, 4);  // contestant 5
+  for (TextGroup* g : {&g_plateGroup, &g_tableAGroup, &g_tableDigitGroup, &g_tableWordGroup})
+    g->Run(g->freeOp);
+}
+
+TEST_F(ContestScene, EachWinnersCardOpensItsOwnSpeakerFrame) {
+  // The queen is the daughter, with a given name one byte too long for the
+  // card's 20.
+  const std::string given = std::string("x") + B5("一二三四五六七八九十");
+  const uint32_t at = 30100;
+  std::memcpy(g_dataArea + at, given.c_str(), given.size() + 1);
+  SetRecWord(g_daughter, kRecGivenName, static_cast<uint16_t>(at));
+  for (uint16_t i = 0; i < kContestSlots; ++i) {
+    g_contestLineUp[i] = static_cast<uint8_t>(i == 0 ? 1 : i + 1);
+    g_contestRecords[i] = i == 0 ? g_daughter : GetPersonRecord(33 + i);
+  }
+  const uint16_t winners[4] = {1, 2, 3, 0};  // sun, moon, star, queen
+  for (uint16_t p = 0; p < 4; ++p) {
+    g_prizeSlot[p] = winners[p];
+    g_prizeRecord[p] = g_contestRecords[winners[p]];
+  }
+  for (TextGroup* g : {&g_plateGroup, &g_tableAGroup, &g_tableDigitGroup, &g_tableWordGroup})
+    g->Run(g->allocOp);
+  // Speakers 4, 5, 6 and 3: each frame one corner of the screen.
+  const struct {
+    uint16_t phase;
+    int16_t x, y;
+  } cases[] = {{1, 41, 7}, {2, 1, 207}, {3, 41, 207}, {4, 1, 7}};
+  for (const auto& c : cases) {
+    g_contestPhase = c.phase;
+    EXPECT_EQ(ShowPrizeWinnerCard(), 0u);
+    EXPECT_EQ(g_winRect.x, c.x) << c.phase;
+    EXPECT_EQ(g_winRect.y, c.y) << c.phase;
+    EXPECT_EQ(g_winRect.h, 187) << c.phase;
+    ASSERT_EQ(Frames(ShowPrizeWinnerCard, 200), 1u) << c.phase;
+  }
+  // Her name on the card is cut before the character that would not fit.
+  std::string shown;
+  for (int i = 0; i < g_plateGroup.count; ++i) {
+    std::string t = g_plateGroup.At(i) ? g_plateGroup.At(i) : "";
+    while (!t.empty() && t.back() == ' ') t.pop_back();
+    if (!t.empty() && t[0] == 'x') shown = t;
+  }
+  EXPECT_EQ(shown, std::string("x") + B5("一二三四五六七八九"));
+  EXPECT_EQ(g_yushoChr, 18);  // no contestant of the cast
   for (TextGroup* g : {&g_plateGroup, &g_tableAGroup, &g_tableDigitGroup, &g_tableWordGroup})
     g->Run(g->freeOp);
 }
