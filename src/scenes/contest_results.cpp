@@ -133,10 +133,6 @@ void DrawVoteTable(uint16_t slot, const char* caption, uint16_t shown) {
   DrawTableAt(p.column, p.row, caption, shown, votes);
 }
 
-uint16_t PrizeReputationKind(uint16_t prize) { return static_cast<uint16_t>(prize < 4 ? prize + 1 : 4); }
-
-uint16_t PrizeSpeaker(uint16_t prize) { return Look(prize).speaker; }
-
 void DrawContestCardIcons(uint16_t x, uint16_t y, uint16_t rec) {
   DrawCardIconsAt(x, y, ParamOf(rec, kParamBlood), ParamOf(rec, kParamSign));
 }
@@ -233,7 +229,8 @@ uint32_t AwardContestPrizes() {
       case 3: {
         if (!ShowPrizeWinnerCard()) return 0;
         const uint16_t slot = g_prizeSlot[g_r.prize] < kContestSlots ? g_prizeSlot[g_r.prize] : 0;
-        AddReputationByKind(g_prizeRecord[g_r.prize], PrizeReputationKind(g_r.prize),
+        // Reputation kinds 1..4: a tenth of the votes the prize was won with.
+        AddReputationByKind(g_prizeRecord[g_r.prize], g_r.prize + 1u,
                             g_contestVotes[g_r.prize][slot]);
         if (++g_r.prize < 4) {
           g_r.award = 2;

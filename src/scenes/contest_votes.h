@@ -37,16 +37,14 @@ void SetUpContestants();
 // "total") and the columns of the categories in shown (bits 1, 2, 4, 8 for
 // the total).
 void DrawVoteTable(uint16_t slot, const char* caption, uint16_t shown);
-// The reputation kind of a prize (sun 1, moon 2, star 3, queen 4).
-uint16_t PrizeReputationKind(uint16_t prize);
-// The speaker frame and card origin of a prize's winner card.
-uint16_t PrizeSpeaker(uint16_t prize);
 
 // Step machines, 0 while running, 1 when done.
 uint32_t ShowContestOpening();
 uint32_t RunContestJudging();
 uint32_t ShowContestResults();
+// The card of g_contestPhase's prize (1 sun .. 4 queen).
 uint32_t ShowPrizeWinnerCard();
+// Her star sign and blood type icons.
 void DrawContestCardIcons(uint16_t x, uint16_t y, uint16_t rec);
 // Every step of the contest's scenes back at its start; the results' and
 // prizes' steps alone.
