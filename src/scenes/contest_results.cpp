@@ -113,13 +113,16 @@ void RestoreListRows(const ListRows& s) {
   g_paramRow = s.paramRow;
 }
 
+// The prize board: the four prizes one under the other, each with its
+// small panel beside its banner, before the cards come over them.
 void DrawPrizeStage() {
   SetFestivalPicIndex(5);
   LoadPicKind(0, 0, 0, 0, kBackdropKind);
   for (uint16_t prize = 0; prize < 4; ++prize) {
     const PrizeLook l = Look(prize);
-    DrawContestPanelA(static_cast<uint16_t>(l.column + 2), static_cast<uint16_t>(l.row + 60), l.banner);
-    DrawContestPanelB(static_cast<uint16_t>(l.column + 10), static_cast<uint16_t>(l.row + 120), l.panel);
+    const uint16_t row = static_cast<uint16_t>(60 + 80 * prize);
+    DrawContestPanelB(4, static_cast<uint16_t>(row + 2), l.panel);
+    DrawContestPanelA(26, row, l.banner);
   }
 }
 
