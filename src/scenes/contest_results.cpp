@@ -83,14 +83,21 @@ void DrawTableAt(uint16_t column, uint16_t row, const char* caption, uint16_t sh
     if (shown & (1u << c)) DrawTableCell(static_cast<uint16_t>(c + 1), kCellBytes[c], votes[c]);
 }
 
+// The window form of a stat row draws 8 columns right of and 32 rows
+// below its origin; the origin is moved so that it lines up with the rest.
+constexpr uint16_t kStatRowColumns = 8, kStatRowRows = 32;
+
 void DrawCardRow(uint16_t i) {
   const CardRow& r = kCardRows[i];
-  g_sceneOrigin = {static_cast<uint16_t>(g_r.cardColumn + 18),
-                   static_cast<uint16_t>(g_r.cardRow + 84 + kCardRowStep * i)};
+  const uint16_t column = static_cast<uint16_t>(g_r.cardColumn + 18);
+  const uint16_t row = static_cast<uint16_t>(g_r.cardRow + 84 + kCardRowStep * i);
   if (r.stat) {
+    g_sceneOrigin = {static_cast<uint16_t>(column - kStatRowColumns),
+                     static_cast<uint16_t>(row - kStatRowRows)};
     GetStatRow(r.row, nullptr, nullptr);
     DrawStatRowInWindow();
   } else {
+    g_sceneOrigin = {column, row};
     g_paramRow = r.row;
     DrawParamRowInWindow();
   }
