@@ -132,7 +132,9 @@ TEST_F(SaveBufTest, CleanUpBySlot) {
     SaveBuf(0, 0, 8, 8, c.slot);
     LoadBuf(c.slot, 0);
     EXPECT_EQ(*g_screen->overlayFlags, ~c.bitsCleared);
-    if (c.freed) EXPECT_EQ(c.freed(0), nullptr);
+    if (c.freed) {
+      EXPECT_EQ(c.freed(0), nullptr);
+    }
     if (c.cleared) {
       ASSERT_NE(c.cleared(0), nullptr);
       EXPECT_EQ(c.cleared(0)[0], ' ');
