@@ -35,8 +35,7 @@ void ResetGameScenes() {
   ResetTalkSteps();
   ResetRumourSteps();
   ResetCastleSteps();
-  ResetContestBuySteps();
-  ResetForecastSteps();
+  ResetContestSteps();
   ResetLessonSteps();
   ResetJobSteps();
   ResetPrologueSteps();
