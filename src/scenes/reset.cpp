@@ -19,6 +19,7 @@
 #include "scenes/status_menu.h"
 #include "scenes/talk.h"
 #include "scenes/title.h"
+#include "scenes/tournament.h"
 
 void ResetGameScenes() {
   ResetPlannerSteps();
@@ -42,6 +43,7 @@ void ResetGameScenes() {
   ResetStoryLineSteps();
   ResetFateDaySteps();
   ResetBattleSteps();
+  ResetTournamentSteps();
 }
 
 void ResetScenesState() {
