@@ -4,6 +4,7 @@
 #include "scenes/castle.h"
 #include "scenes/contest_votes.h"
 #include "scenes/day_of_fate.h"
+#include "scenes/festival.h"
 #include "scenes/game_cycle.h"
 #include "scenes/jobs.h"
 #include "scenes/lessons.h"
@@ -44,6 +45,7 @@ void ResetGameScenes() {
   ResetFateDaySteps();
   ResetBattleSteps();
   ResetTournamentSteps();
+  ResetFestivalSteps();
 }
 
 void ResetScenesState() {
