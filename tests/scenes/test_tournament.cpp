@@ -204,6 +204,7 @@ TEST_F(BracketTest, OtherBoutsFollowExperienceAndTheFillerAlwaysLoses) {
       {kTournamentFiller, 2, 9000, 0, 0, 0},        // the filler as A
       {3, kTournamentFiller, 0, 9000, 200, 200},    // the filler as B
       {1, 2, 100, 100, 60, 140},                    // about even
+      {1, 2, 9000, 1000, 160, 200},                 // 100 x 9000 needs 32 bits: a share of 90
   };
   for (const Case& c : cases) {
     setExperience(c.a, c.expA);
