@@ -15,6 +15,7 @@
 #include "image_content.h"
 #include "platform/big5.h"
 #include "scenes/battle_state.h"
+#include "scenes/contest_votes.h"
 #include "scenes/game_cycle.h"
 #include "scenes/tournament.h"
 #include "sim/calendar.h"
@@ -105,14 +106,17 @@ void LoadAndStartTheMonth(Replay& r) {
 
 struct Played {
   uint32_t battles = 0;
+  uint16_t boughtVotes = 0;
   bool festivalMenu = false;
   bool ended = false;
+  std::vector<std::string> menus;  // the first item of each menu answered
 };
 
-// Answers every menu with its first item (the festival menu with choice),
-// and pages on whenever nothing has changed for a while, until the cycle
-// is back on the main screen.
-Played PlayFestival(Replay& r, int choice, uint32_t maxFrames) {
+// Answers every menu with its first item (the festival menu with choice;
+// with buyVote the contest's first vote with one bought vote), and pages on
+// whenever nothing has changed for a while, until the cycle is back on the
+// main screen.
+Played PlayFestival(Replay& r, int choice, uint32_t maxFrames, bool buyVote = false) {
   Played p;
   uint16_t lastTurn = 0;
   uint32_t quiet = 0;
@@ -120,20 +124,28 @@ Played PlayFestival(Replay& r, int choice, uint32_t maxFrames) {
     r.RunFrames(1);
     if (g_battle.turn == 1 && lastTurn != 1) ++p.battles;
     lastTurn = g_battle.turn;
+    p.boughtVotes = std::max(p.boughtVotes, g_boughtVotes);
     if (g_cycleState == 4 && g_mainScreenStep >= 4) {
       p.ended = true;
       break;
     }
     if (++quiet < 40) continue;
     quiet = 0;
-    if (g_menuItems.count > 0 && MenuItem(0) == B5("武　　鬥　　會") && g_menuItems.count == 3) {
-      p.festivalMenu = true;
-      ChooseItem(r, choice);
-    } else if (g_menuItems.count > 0) {
-      ChooseItem(r, 0);
-    } else {
+    if (g_menuItems.count == 0) {
       ClickDesign(r, 320, 300);
+      continue;
     }
+    const std::string first = MenuItem(0);
+    p.menus.push_back(first);
+    int item = 0;
+    if (first == B5("武　　鬥　　會") && g_menuItems.count == 3) {
+      p.festivalMenu = true;
+      item = choice;
+    } else if (buyVote && (first == B5("開始投票") || first == B5("不要收買‥‥"))) {
+      item = 1;
+      if (first != B5("開始投票")) buyVote = false;
+    }
+    ChooseItem(r, item);
   }
   return p;
 }
