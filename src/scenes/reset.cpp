@@ -5,6 +5,7 @@
 #include "scenes/castle.h"
 #include "scenes/contest_votes.h"
 #include "scenes/day_of_fate.h"
+#include "scenes/festival.h"
 #include "scenes/game_cycle.h"
 #include "scenes/jobs.h"
 #include "scenes/lessons.h"
@@ -20,6 +21,7 @@
 #include "scenes/status_menu.h"
 #include "scenes/talk.h"
 #include "scenes/title.h"
+#include "scenes/tournament.h"
 
 void ResetGameScenes() {
   ResetPlannerSteps();
@@ -43,6 +45,8 @@ void ResetGameScenes() {
   ResetFateDaySteps();
   ResetBattleSteps();
   ResetAdvMapSteps();
+  ResetTournamentSteps();
+  ResetFestivalSteps();
 }
 
 void ResetScenesState() {
