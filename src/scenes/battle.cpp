@@ -663,7 +663,8 @@ void QueueTurn() {
         break;
       case kBattleRanAway:
       case kBattleLeft:
-        Now([] { MainWindowTexts(8); });
+        // Cleared, not freed: the message window goes on showing the trip.
+        Now([] { MainWindowTexts(g_mainWindowGroup.clearOp); });
         break;
       default:
         QueueTurn();

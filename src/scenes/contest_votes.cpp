@@ -15,6 +15,7 @@ uint16_t g_boughtVotes = 0;
 uint16_t g_contestPhase = 0;
 uint16_t g_prizeSlot[4];
 uint16_t g_prizeRecord[4];
+uint16_t g_shownCategories = 0;
 
 void CopyContestValues(uint16_t slot, uint16_t rec) {
   if (slot >= kContestSlots) return;

@@ -5,6 +5,7 @@
 #include "scenes/castle.h"
 #include "scenes/contest_votes.h"
 #include "scenes/day_of_fate.h"
+#include "scenes/festival.h"
 #include "scenes/game_cycle.h"
 #include "scenes/jobs.h"
 #include "scenes/lessons.h"
@@ -20,6 +21,8 @@
 #include "scenes/status_menu.h"
 #include "scenes/talk.h"
 #include "scenes/title.h"
+#include "scenes/tournament.h"
+#include "scenes/training_state.h"
 
 void ResetGameScenes() {
   ResetPlannerSteps();
@@ -35,15 +38,17 @@ void ResetGameScenes() {
   ResetTalkSteps();
   ResetRumourSteps();
   ResetCastleSteps();
-  ResetContestBuySteps();
-  ResetForecastSteps();
+  ResetContestSteps();
   ResetLessonSteps();
   ResetJobSteps();
   ResetPrologueSteps();
   ResetStoryLineSteps();
   ResetFateDaySteps();
   ResetBattleSteps();
+  ResetTrainingSteps();
   ResetAdvMapSteps();
+  ResetTournamentSteps();
+  ResetFestivalSteps();
 }
 
 void ResetScenesState() {

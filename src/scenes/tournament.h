@@ -27,3 +27,6 @@ uint32_t RunTournamentBout(uint16_t daughter, uint16_t opponent, uint16_t round)
 // kind 1..4.
 uint32_t TournamentBoutSpeech(uint16_t kind);
 uint32_t ShowTournamentResult();
+// Every step machine of the tournament back at its start (a new game, or a
+// test).
+void ResetTournamentSteps();

@@ -30,3 +30,9 @@ void DrawBracketNames();
 // A bout without the daughter, drawn by the fighters' experience:
 // kBoutAWins or kBoutBWins (record indices).
 uint16_t OtherBoutResult(uint16_t recordA, uint16_t recordB);
+
+// The line-up drawn for the tournament in hand (count-prefixed) and the
+// daughter's out flag (1 when she is not, or no longer, in it).
+const uint8_t* TournamentLineUp();
+uint16_t TournamentDaughterOut();
+void ResetTournamentBoutSteps();

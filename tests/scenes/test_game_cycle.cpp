@@ -3,6 +3,7 @@
 #include <string>
 
 #include "month_fixture.h"
+#include "scenes/festival.h"
 #include "scenes/game_cycle.h"
 #include "scenes/schedule_cells.h"
 #include "sim/data_area.h"
@@ -54,10 +55,11 @@ TEST_F(GameCycle, FestivalJumpResetsTheInterruptedSteps) {
   g_flowCommand = '1';
   RunGameCycle();
   EXPECT_EQ(g_flowCommand, '0');
-  EXPECT_EQ(g_cycleState, 2u);  // the festival stand-in ends at once
+  EXPECT_EQ(g_cycleState, 1u);  // the festival has begun
   EXPECT_EQ(g_mainScreenStep, 0u);
   EXPECT_EQ(g_mainCommandStep, 0u);
   EXPECT_EQ(g_lastCommand, 0);
+  ResetFestivalSteps();
 }
 
 class Planner : public monthtest::MonthFixture {};

@@ -1,7 +1,10 @@
 #include <array>
 #include <vector>
 
+#include "scenes/battle_state.h"
 #include "scenes/scene_fixture.h"
+#include "sim/stat_engine.h"
+#include "sound/sound.h"
 #include "scenes/tournament.h"
 #include "scenes/tournament_bracket.h"
 
@@ -201,6 +204,7 @@ TEST_F(BracketTest, OtherBoutsFollowExperienceAndTheFillerAlwaysLoses) {
       {kTournamentFiller, 2, 9000, 0, 0, 0},        // the filler as A
       {3, kTournamentFiller, 0, 9000, 200, 200},    // the filler as B
       {1, 2, 100, 100, 60, 140},                    // about even
+      {1, 2, 9000, 1000, 160, 200},                 // 100 x 9000 needs 32 bits: a share of 90
   };
   for (const Case& c : cases) {
     setExperience(c.a, c.expA);
@@ -210,6 +214,92 @@ TEST_F(BracketTest, OtherBoutsFollowExperienceAndTheFillerAlwaysLoses) {
     EXPECT_GE(aWins, c.aWinsAtLeast) << c.a << " v " << c.b;
     EXPECT_LE(aWins, c.aWinsAtMost) << c.a << " v " << c.b;
   }
+}
+
+// The whole tournament on the scene's own steps, the first menu item
+// chosen whenever it waits: with her, each of her bouts is a battle.
+class TournamentRun : public BracketTest {
+ protected:
+  void SetUp() override {
+    BracketTest::SetUp();
+    ResetTournamentSteps();
+    ResetBattleSteps();
+    g_soundInitPending = 1;
+    g_noSound = 1;
+    TickInPumpedWaits();
+  }
+  void TearDown() override {
+    ResetTournamentSteps();
+    ResetBattleSteps();
+    g_soundInitPending = 0;
+    g_noSound = 0;
+    BracketTest::TearDown();
+  }
+  static uint16_t Reputation(uint16_t index) {
+    return StatWord(RecWord(GetPersonRecord(index), kRecStatRows), kReputation, 1);
+  }
+  // Runs the tournament; the rounds of the battles she fought.
+  static std::vector<uint16_t> Run(uint32_t (*tournament)()) {
+    std::vector<uint16_t> battles;
+    uint16_t lastTurn = 0;
+    EXPECT_TRUE(RunClicking(
+        [&] {
+          g_mouseX = (g_menuPlace.x + 2) * 8;
+          g_mouseY = g_menuPlace.y + 16 + 9;
+          const uint32_t r = tournament();
+          if (g_battle.turn == 1 && lastTurn != 1) battles.push_back(g_battle.opponent);
+          lastTurn = g_battle.turn;
+          return r;
+        },
+        400000));
+    return battles;
+  }
+};
+
+TEST_F(TournamentRun, WithHerEveryBoutOfHersIsABattleFromRoundTwo) {
+  // Strong enough to win every bout: four battles, from a slot without a
+  // round-one bout, to the title.
+  const uint16_t rows = RecWord(GetPersonRecord(0), kRecStatRows);
+  for (uint32_t row : {kStamina, kStrength, kIntelligence, kGrit, kDefence, kAttack, kHp, kBattle10, kBattle11})
+    for (uint16_t w = 1; w <= 2; ++w) SetStatWord(rows, row, w, 3000);
+  const uint16_t reputation = Reputation(0);
+  const std::vector<uint16_t> opponents = Run(RunMartialTournament);
+  ASSERT_EQ(opponents.size(), 4u);
+  uint16_t champion = 9, runnerUp = 0;
+  ASSERT_EQ(GetTournamentWinners(&champion, &runnerUp), 1u);
+  EXPECT_EQ(champion, 0);
+  EXPECT_EQ(TournamentDaughterOut(), 0);
+  EXPECT_EQ(opponents.back(), runnerUp);
+  EXPECT_EQ(Reputation(0), reputation + 80);
+  for (uint16_t o : opponents) {
+    EXPECT_GE(o, 1);
+    EXPECT_LE(o, 23);
+  }
+  const uint8_t* lineUp = TournamentLineUp();
+  int her = 0;
+  for (int s = 1; s <= 24; ++s) her += lineUp[s] == 1;
+  EXPECT_EQ(her, 1);
+}
+
+TEST_F(TournamentRun, WithoutHerNoBattleIsFoughtAndTheWinnersGainReputation) {
+  std::vector<uint16_t> reputation;
+  for (uint16_t i = 0; i <= 23; ++i) reputation.push_back(Reputation(i));
+  EXPECT_TRUE(Run(WatchMartialTournament).empty());
+  uint16_t champion = 0, runnerUp = 0;
+  ASSERT_EQ(GetTournamentWinners(&champion, &runnerUp), 1u);
+  ASSERT_GE(champion, 1);
+  ASSERT_LE(champion, 23);
+  ASSERT_GE(runnerUp, 1);
+  ASSERT_LE(runnerUp, 23);
+  EXPECT_EQ(Reputation(champion), reputation[champion] + 80);
+  EXPECT_EQ(Reputation(runnerUp), reputation[runnerUp] + 60);
+  EXPECT_EQ(Reputation(0), reputation[0]);
+  // The filler stood in her place and lost its first bout.
+  uint16_t filler = 0;
+  for (uint16_t s = 1; s <= kBracketSlots; ++s)
+    if (BracketSlotEntrant(s) == 25) filler = s;
+  ASSERT_NE(filler, 0);
+  EXPECT_EQ(BracketSlotStatus(filler), 2);
 }
 
 }  // namespace

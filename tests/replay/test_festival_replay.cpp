@@ -1,0 +1,204 @@
+// The harvest festival through the real frame loop: a game saved on 30
+// September is loaded from the title, the month command starts the
+// festival, and every menu and page wait is answered as a player would.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "app/app_globals.h"
+#include "app/frame.h"
+#include "base/input.h"
+#include "base/mouse_cells.h"
+#include "base/surfaces.h"
+#include "image_content.h"
+#include "platform/big5.h"
+#include "scenes/battle_state.h"
+#include "scenes/contest_votes.h"
+#include "scenes/game_cycle.h"
+#include "scenes/tournament.h"
+#include "sim/calendar.h"
+#include "sim/data_area.h"
+#include "sim/stat_engine.h"
+#include "support/replay.h"
+#include "ui/main_screen.h"
+#include "ui/menus.h"
+
+namespace {
+
+using qvtest::Replay;
+using qvtest::ReplayOptions;
+using qvtest::ReplayScript;
+
+int32_t ToWindow(int32_t design) {
+  int32_t w = (design * 5 + 2) / 4;
+  while (ScaleToDesign(w) < design) ++w;
+  return w;
+}
+
+void Push(Replay& r, plat::EventType type, int32_t dx, int32_t dy) {
+  plat::Event e;
+  e.type = type;
+  e.x = ToWindow(dx);
+  e.y = ToWindow(dy);
+  r.Host().Push(e);
+}
+
+void ClickDesign(Replay& r, int32_t dx, int32_t dy) {
+  Push(r, plat::EventType::MouseMove, dx, dy);
+  r.RunFrames(2);
+  Push(r, plat::EventType::LButtonDown, dx, dy);
+  r.RunFrames(1);
+  Push(r, plat::EventType::LButtonUp, dx, dy);
+  r.RunFrames(1);
+}
+
+std::string MenuItem(int i) {
+  return i < g_menuItems.count ? std::string(g_menuItems.texts[i], g_menuItems.lengths[i]) : "";
+}
+
+void ChooseItem(Replay& r, int i) {
+  r.RunFrames(10);  // the menu opens before it takes the pointer
+  ClickDesign(r, (g_menuPlace.x + 2) * 8, g_menuPlace.y + 16 + 18 * i + 9);
+}
+
+std::string CurrentDate() {
+  char t[10];
+  ReadDateAt(g_currentDateRec, t);
+  return std::string(t, 10);
+}
+
+// The sample game on 30 September of its first year, in the slot of
+// column 7, row 2.
+ReplayOptions SeptemberSave(const char* date) {
+  sampledata::ImageContent content = sampledata::Window1Content();
+  content.currentDate = date;
+  std::vector<uint8_t> image;
+  EXPECT_TRUE(sampledata::BuildImage(content, image));
+  ReplayOptions options;
+  options.saves.push_back({0, "LOMB27.QZT", image});
+  return options;
+}
+
+// From the title to the main screen of the loaded game, then the month
+// command.
+void LoadAndStartTheMonth(Replay& r) {
+  ASSERT_TRUE(r.RunUntil([] { return MenuItem(0) == B5("ＰＣＭ音源"); }, 400));
+  ChooseItem(r, 2);
+  ASSERT_TRUE(r.RunUntil([] { return MenuItem(0) == B5("遊戲開始"); }, 400));
+  ChooseItem(r, 1);
+  r.RunFrames(40);
+  ClickDesign(r, (18 + 4 * 7 + 1) * 8 + 4, 238 + 32 * 2 + 10 + 40);
+  ASSERT_TRUE(r.RunUntil([] { return g_frameState == 5; }, 2000)) << g_frameState;
+  ASSERT_TRUE(r.RunUntil([] { return g_cycleState == 4 && g_mainScreenStep == 4; }, 2000));
+  uint16_t column = 0, row = 0, rawColumn = 0, rawRow = 0;
+  GetMouseCell(&column, &row);
+  GetLastMouseCell(&rawColumn, &rawRow);
+  const HOVERREGION& month = g_hoverRegions[kCmdMonth - 1];
+  const int32_t dx = (kPanelColumn + (month.x0 + month.x1) / 2 - (column - rawColumn)) * 8 + 4;
+  const int32_t dy = kPanelRow + (month.y0 + month.y1) / 2 - (row - rawRow);
+  Push(r, plat::EventType::MouseMove, dx, dy);
+  r.RunFrames(10);
+  ClickDesign(r, dx, dy);
+  ASSERT_TRUE(r.RunUntil([] { return g_cycleState == 1; }, 200));
+}
+
+struct Played {
+  uint32_t battles = 0;
+  uint16_t boughtVotes = 0;
+  bool festivalMenu = false;
+  bool ended = false;
+  std::vector<std::string> menus;  // the first item of each menu answered
+};
+
+// Answers every menu with its first item (the festival menu with choice;
+// with buyVote the contest's first vote with one bought vote), and pages on
+// whenever nothing has changed for a while, until the cycle is back on the
+// main screen.
+Played PlayFestival(Replay& r, int choice, uint32_t maxFrames, bool buyVote = false) {
+  Played p;
+  uint16_t lastTurn = 0;
+  uint32_t quiet = 0;
+  for (uint32_t f = 0; f < maxFrames && !r.Ended(); ++f) {
+    r.RunFrames(1);
+    if (g_battle.turn == 1 && lastTurn != 1) ++p.battles;
+    lastTurn = g_battle.turn;
+    p.boughtVotes = std::max(p.boughtVotes, g_boughtVotes);
+    if (g_cycleState == 4 && g_mainScreenStep >= 4) {
+      p.ended = true;
+      break;
+    }
+    if (++quiet < 40) continue;
+    quiet = 0;
+    if (g_menuItems.count == 0) {
+      ClickDesign(r, 320, 300);
+      continue;
+    }
+    const std::string first = MenuItem(0);
+    p.menus.push_back(first);
+    int item = 0;
+    if (first == B5("武　　鬥　　會") && g_menuItems.count == 3) {
+      p.festivalMenu = true;
+      item = choice;
+    } else if (buyVote && (first == B5("開始投票") || first == B5("不要收買‥‥"))) {
+      item = 1;
+      if (first != B5("開始投票")) buyVote = false;
+    }
+    ChooseItem(r, item);
+  }
+  return p;
+}
+
+TEST(FestivalReplay, TheTournamentWithHerBoutsAsBattlesAndBackOnTheMainScreenAtTheMonthsEnd) {
+  Replay r{ReplayScript{}, SeptemberSave("1670/09/30")};
+  ASSERT_TRUE(r.Started());
+  LoadAndStartTheMonth(r);
+  ASSERT_EQ(CurrentDate(), "1670/09/30");
+  const Played p = PlayFestival(r, 0, 200000);
+  EXPECT_TRUE(p.festivalMenu);
+  EXPECT_GE(p.battles, 1u);
+  EXPECT_LE(p.battles, 4u);
+  ASSERT_TRUE(p.ended);
+  EXPECT_EQ(CurrentDate(), "1670/10/31");
+  uint16_t champion = 0, runnerUp = 0;
+  EXPECT_EQ(GetTournamentWinners(&champion, &runnerUp), 1u);
+  ASSERT_GE(champion, 1);  // a new girl does not win it
+  ASSERT_LE(champion, 23);
+  // The ceremony: the king's praise and the champion's thanks in his voice.
+  const std::vector<std::string>& calls = r.SoundCalls();
+  auto played = [&](uint32_t n) {
+    return std::find(calls.begin(), calls.end(), "voice " + std::to_string(n)) != calls.end();
+  };
+  EXPECT_TRUE(played(683 + 4 * champion));
+  EXPECT_TRUE(played(684 + 4 * champion));
+  // Reputation: +80 for the champion, +60 for the runner-up.
+  const sampledata::PersonSource* persons = sampledata::Window1Content().persons;
+  auto reputation = [](uint16_t index) {
+    return StatWord(RecWord(GetPersonRecord(index), kRecStatRows), kReputation, 1);
+  };
+  EXPECT_EQ(reputation(champion), persons[champion].stats[kReputation] + 80);
+  EXPECT_EQ(reputation(runnerUp), persons[runnerUp].stats[kReputation] + 60);
+}
+
+// Resting, she fights no bout; and the walk ends on the last of October
+// whichever festival day the month was started on.
+TEST(FestivalReplay, RestingHoldsBothEventsWithoutHerAndEveryStartDayEndsOnTheLastOfOctober) {
+  for (const char* date : {"1670/09/21", "1670/09/27"}) {
+    SCOPED_TRACE(date);
+    Replay r{ReplayScript{}, SeptemberSave(date)};
+    ASSERT_TRUE(r.Started());
+    LoadAndStartTheMonth(r);
+    const Played p = PlayFestival(r, 2, 200000);
+    EXPECT_TRUE(p.festivalMenu);
+    EXPECT_EQ(p.battles, 0u);
+    ASSERT_TRUE(p.ended);
+    EXPECT_EQ(CurrentDate(), "1670/10/31");
+    uint16_t champion = 0, runnerUp = 0;
+    ASSERT_EQ(GetTournamentWinners(&champion, &runnerUp), 1u);
+    EXPECT_NE(champion, 0);
+    EXPECT_NE(runnerUp, 0);
+  }
+}
+
+}  // namespace
