@@ -291,3 +291,14 @@ void ChooseMushaTraining() {
 }
 
 void ResetPlannerSteps() { g_s = PlannerSteps{}; }
+
+void ResetPlannerFields() {
+  PeriodLengths[2] = 10;
+  g_periodCode = g_periodActivity = g_periodVariant = 0;
+  g_periodWage = g_periodCost = g_periodDays = g_lessonDays = 0;
+  g_periodRow = 0xFFFFFFFF;
+  g_planIndex = 0;
+  for (uint16_t& kind : g_periodKinds) kind = 0;
+  g_periodStartDay = 0;
+  g_planCancelled = 0;
+}

@@ -58,3 +58,6 @@ void CountLessonDays();
 void RedrawPeriodRow();
 // Every step machine here back to its first state (a new game, or a test).
 void ResetPlannerSteps();
+// The period fields, the row and plan counters and the third period's
+// length at their start values, as a fresh run has them (a replay's start).
+void ResetPlannerFields();

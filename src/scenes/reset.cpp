@@ -52,6 +52,8 @@ void ResetGameScenes() {
 }
 
 void ResetScenesState() {
+  ResetPlannerFields();
+  ResetScheduleRunFields();
   ResetTitleSteps();
   ResetCycleSteps();
   ResetGameScenes();

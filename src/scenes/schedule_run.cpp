@@ -402,6 +402,19 @@ uint32_t BirthdayInterruption() {
   return 1;
 }
 
+void ResetScheduleRunFields() {
+  g_periodLessonDays = 0;
+  g_runRow = 0;
+  g_periodsRun = 0;
+  g_prevPeriodCode = 0;
+  g_dayIndex = 0;
+  for (uint16_t& mark : g_saidOnce) mark = 0;
+  g_birthdayToday = 0;
+  g_birthdayAge = 0;
+  g_vacationPlace = 0;
+  g_illMark = 0;
+}
+
 void ResetScheduleRunSteps() {
   g_s = RunSteps{};
   ResetTripSteps();

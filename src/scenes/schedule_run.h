@@ -46,3 +46,6 @@ void OpenIllInfoBox();
 void CloseIllInfoBox();
 // Every step machine here back to its first state (a new game, or a test).
 void ResetScheduleRunSteps();
+// The running period's fields above at their start values, as a fresh run
+// has them (a replay's start).
+void ResetScheduleRunFields();

@@ -135,6 +135,12 @@ TEST(WholeMonths, ThreeRestsFromANewGameFollowTheRulesAndRepeat) {
     EXPECT_EQ(v.fatigue, 0);
     // The same play again leaves the same data area, byte for byte.
     EXPECT_EQ(PlayRestMonth(start).hash, result.hash);
+    // A run after a month starts with no month under way, as a new process.
+    Replay fresh{ReplayScript{}};
+    EXPECT_EQ(g_periodsRun, 0u);
+    EXPECT_EQ(g_periodRow, 0xFFFFFFFFu);
+    EXPECT_EQ(g_planIndex, 0u);
+    EXPECT_EQ(g_periodCode, 0);
   }
 }
 
