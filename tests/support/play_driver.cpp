@@ -337,10 +337,10 @@ bool PlayMonth(Player& p, const std::vector<uint16_t>& periods, uint16_t lesson,
   if (ran) ++log->months;
   if (festival) {
     ++log->festivals;
-    // The festival's stand-in returns at once and leaves the calendar in
-    // September; the festival walks it to the last of October.
-    const std::string date = CurrentDateText();
-    if (date.substr(5, 2) == "09") SetCurrentDate((date.substr(0, 5) + "10/31").c_str());
+    if (CurrentDateText().substr(5) != "10/31") {
+      p.SetFailure("the festival ended on " + CurrentDateText() + ", not on the last of October");
+      return false;
+    }
   }
   return true;
 }
