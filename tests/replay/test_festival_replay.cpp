@@ -22,6 +22,7 @@
 #include "sim/data_area.h"
 #include "sim/stat_engine.h"
 #include "support/replay.h"
+#include "text/text_groups.h"
 #include "ui/main_screen.h"
 #include "ui/menus.h"
 
@@ -179,6 +180,35 @@ TEST(FestivalReplay, TheTournamentWithHerBoutsAsBattlesAndBackOnTheMainScreenAtT
   };
   EXPECT_EQ(reputation(champion), persons[champion].stats[kReputation] + 80);
   EXPECT_EQ(reputation(runnerUp), persons[runnerUp].stats[kReputation] + 60);
+}
+
+// The contest with one vote bought for her (10 gold of her money), the
+// king's ceremony after the prizes, the tournament held without her, and
+// the info box's stat lists allocated again on the main screen.
+TEST(FestivalReplay, TheContestWithABoughtVoteTheCeremonyAndTheListsBack) {
+  Replay r{ReplayScript{}, SeptemberSave("1670/09/30")};
+  ASSERT_TRUE(r.Started());
+  LoadAndStartTheMonth(r);
+  const uint16_t money = ParamValue(RecWord(GetPersonRecord(0), kRecParamRows), kParamMoney);
+  const Played p = PlayFestival(r, 1, 300000, true);
+  EXPECT_TRUE(p.festivalMenu);
+  EXPECT_EQ(p.battles, 0u);
+  EXPECT_EQ(p.boughtVotes, 1u);
+  ASSERT_TRUE(p.ended);
+  EXPECT_EQ(CurrentDate(), "1670/10/31");
+  EXPECT_EQ(ParamValue(RecWord(GetPersonRecord(0), kRecParamRows), kParamMoney), money - 10);
+  // The ceremony's question comes after the prizes are shown and before
+  // the contest's closing menu.
+  auto at = [&](const char* first) {
+    return std::find(p.menus.begin(), p.menus.end(), std::string(first)) - p.menus.begin();
+  };
+  const auto prizes = at(B5("揭曉各個獎賞")), closing = at(B5("王國小姐選美已經結束了"));
+  ASSERT_LT(closing, static_cast<std::ptrdiff_t>(p.menus.size()));
+  EXPECT_LT(prizes, closing);
+  EXPECT_NE(std::find(p.menus.begin() + prizes, p.menus.begin() + closing, std::string(B5("這樣可以嗎？"))),
+            p.menus.begin() + closing);
+  EXPECT_NE(g_statValueGroup.At(0), nullptr);
+  EXPECT_NE(g_paramValueGroup.At(0), nullptr);
 }
 
 // Resting, she fights no bout; and the walk ends on the last of October
