@@ -221,7 +221,10 @@ uint32_t RunSaveLoad(uint32_t mode) {
     return 2;
   }
   const uint32_t r = LoadFromSlot(g_slotName);
-  return r == 0 ? 1 : r;
+  if (r == 0) return 1;
+  // A damaged or unreadable save is refused whole; say which file it was.
+  ReportError("%s%s", B5("無法讀入："), ("Save\\" + std::string(g_slotName)).c_str());
+  return r;
 }
 
 uint32_t RunTitleLoad() {

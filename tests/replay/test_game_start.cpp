@@ -178,14 +178,18 @@ TEST(GameStart, NamesBloodTypeBirthdayAndPrologueThenSlot28SavesAndLoadsBack) {
     g_saveLoadMode = 0;
     p.ClickCommand(kCmdStatus);
     ASSERT_TRUE(p.Until([] { return g_saveLoadMode == 1; }, 2000)) << p.Failure();
-    // Refused without a message: the status menu comes back.
+    // Refused with a message naming the file: the status menu comes back.
     ASSERT_TRUE(p.ClickCellUntil(SlotCellColumn(column), SlotCellRow(0),
                                  [] { return Player::MenuShows(kStatusMenu); }));
     ASSERT_TRUE(p.Until(Player::OnMainScreen, 4000)) << p.Failure();
     EXPECT_EQ(g_gameLoaded, 0);
     EXPECT_EQ(r.DataImage(), playing);
   }
-  EXPECT_TRUE(r.Boxes().empty());
+  ASSERT_EQ(r.Boxes().size(), 2u);
+  for (size_t i = 0; i < 2; ++i) {
+    const std::string file = "LOMB0" + std::to_string(i) + ".QZT";
+    EXPECT_NE(r.Boxes()[i].text.find(file), std::string::npos) << r.Boxes()[i].text;
+  }
 }
 
 // The family name through its dialog (the key 中文), then "+" while the
