@@ -11,6 +11,7 @@
 #include "gfx/wrappers.h"
 #include "platform/big5.h"
 #include "scenes/contest_votes.h"
+#include "scenes/scene_steps.h"
 #include "sim/data_area.h"
 #include "sim/random.h"
 #include "text/text_groups.h"
@@ -48,15 +49,7 @@ struct Contest {
   bool withDaughter = true;
 } g_c;
 
-uint32_t FadeOut() {
-  if (g_c.fade == 0) {
-    PrepareFadeOut();
-    g_c.fade = 1;
-  }
-  if (!StepFadeOut()) return 0;
-  g_c.fade = 0;
-  return 1;
-}
+uint32_t FadeOut() { return scene::Fade(false, g_c.fade); }
 
 TextGroup* const kContestGroups[] = {&g_plateGroup, &g_tableAGroup, &g_tableDigitGroup,
                                      &g_tableNumberGroup, &g_tableWordGroup};

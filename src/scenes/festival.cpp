@@ -35,15 +35,7 @@ uint32_t g_festivalDay = 0;
 // advance reached.
 uint16_t g_walkYear = 0, g_walkMonth = 0;
 
-uint32_t FadeOut() {
-  if (!g_fadeStarted) {
-    PrepareFadeOut();
-    g_fadeStarted = 1;
-  }
-  if (!StepFadeOut()) return 0;
-  g_fadeStarted = 0;
-  return 1;
-}
+uint32_t FadeOut() { return scene::Fade(false, g_fadeStarted); }
 
 // A one-entry menu the player acknowledges.
 std::function<uint32_t()> Caption(const char* text) {

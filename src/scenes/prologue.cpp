@@ -13,6 +13,7 @@
 #include "gfx/screen_fades.h"
 #include "gfx/wrappers.h"
 #include "platform/big5.h"
+#include "scenes/scene_steps.h"
 #include "sound/sound.h"
 #include "text/text_groups.h"
 #include "text/text_puts.h"
@@ -104,17 +105,7 @@ uint32_t RunBatches(size_t page) {
   }
 }
 
-// A fade out or in with the brightness fades; 1 when it is over.
-uint32_t Fade(bool in, uint32_t* sub) {
-  if (*sub == 0) {
-    if (in) PrepareFadeIn();
-    else PrepareFadeOut();
-    *sub = 1;
-  }
-  if (!(in ? StepFadeIn() : StepFadeOut())) return 0;
-  *sub = 0;
-  return 1;
-}
+uint32_t Fade(bool in, uint32_t* sub) { return scene::Fade(in, *sub); }
 
 uint32_t g_fadeSub = 0;
 

@@ -6,6 +6,8 @@
 #include <functional>
 #include <initializer_list>
 
+#include "gfx/screen_fades.h"
+
 namespace scene {
 
 // Runs each part until it reports nonzero, then the next; 1 when the last
@@ -25,6 +27,19 @@ inline std::function<uint32_t()> Do(std::function<void()> f) {
     f();
     return 1u;
   };
+}
+
+// A brightness fade out or in that starts on its first call; 1 when it is
+// over, with started back at 0.
+inline uint32_t Fade(bool in, uint32_t& started) {
+  if (!started) {
+    if (in) PrepareFadeIn();
+    else PrepareFadeOut();
+    started = 1;
+  }
+  if (!(in ? StepFadeIn() : StepFadeOut())) return 0;
+  started = 0;
+  return 1;
 }
 
 // Picks one of n voices (2 or 3) by a draw r in 1..100.

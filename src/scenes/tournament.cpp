@@ -14,6 +14,7 @@
 #include "gfx/wrappers.h"
 #include "platform/big5.h"
 #include "scenes/festival.h"
+#include "scenes/scene_steps.h"
 #include "scenes/tournament_bracket.h"
 #include "sim/data_area.h"
 #include "sim/random.h"
@@ -222,15 +223,7 @@ uint32_t RunTournamentRounds() {
 
 uint32_t g_fadeStarted = 0;
 
-uint32_t FadeOut() {
-  if (!g_fadeStarted) {
-    PrepareFadeOut();
-    g_fadeStarted = 1;
-  }
-  if (!StepFadeOut()) return 0;
-  g_fadeStarted = 0;
-  return 1;
-}
+uint32_t FadeOut() { return scene::Fade(false, g_fadeStarted); }
 
 uint32_t ShowTournamentOpening() {
   switch (g_openingStep) {

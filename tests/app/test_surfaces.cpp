@@ -171,7 +171,9 @@ TEST_F(SurfacesTest, BlinkBoxPhases) {
   const bool light[] = {true, true, false, false, true};
   for (bool l : light) {
     DrawBlinkBox(Surf(1), &r);
-    if (l) EXPECT_EQ(Count(1, 0, 0, 10, 10, 190, 190, 210), 100);
+    if (l) {
+      EXPECT_EQ(Count(1, 0, 0, 10, 10, 190, 190, 210), 100);
+    }
     else EXPECT_EQ(Count(1, 0, 0, 10, 10, 170, 120, 120), 100);
   }
   EXPECT_EQ(g_blinkPhase, 1);

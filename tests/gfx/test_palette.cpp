@@ -64,7 +64,9 @@ TEST(Palette, ToneAndSlotLocks) {
   SetPaletteSlotLock(3, 0);
   for (int i = 0; i < kPaletteEntries; ++i) {
     for (int c = 0; c < 3; ++c) {
-      if (i == 3) EXPECT_EQ(toned[4 * i + c], plain[4 * i + c]) << "locked slot " << i;
+      if (i == 3) {
+        EXPECT_EQ(toned[4 * i + c], plain[4 * i + c]) << "locked slot " << i;
+      }
       else EXPECT_EQ(toned[4 * i + c], 0) << "value level 0 is black, slot " << i;
     }
   }

@@ -179,7 +179,9 @@ TEST(Replay, SignalsEndTheRunWithoutTheQuestion) {
     Replay r{s};
     EXPECT_EQ(r.RunToEnd(200), c.status) << c.sig;
     EXPECT_TRUE(r.Boxes().empty()) << c.sig;
-    if (c.when.kind == qvtest::When::kFrame) EXPECT_EQ(r.Frame(), 5u) << c.sig;
+    if (c.when.kind == qvtest::When::kFrame) {
+      EXPECT_EQ(r.Frame(), 5u) << c.sig;
+    }
     else EXPECT_GE(r.ElapsedMs(), 1000u) << c.sig;
   }
 }

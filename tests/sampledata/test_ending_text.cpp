@@ -45,9 +45,15 @@ TEST(EndingText, PlainBig5WithCrLfUnderTheScriptArea) {
   EXPECT_LT(text.size(), kScriptArea);
   EXPECT_EQ(plat::Utf8ToBig5(plat::Big5ToUtf8(text)).value_or(""), text);
   for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\r') EXPECT_EQ(text[i + 1], '\n') << i;
-    if (text[i] == '\n') EXPECT_EQ(text[i - 1], '\r') << i;
-    if (static_cast<uint8_t>(text[i]) < 32) EXPECT_TRUE(text[i] == '\r' || text[i] == '\n') << i;
+    if (text[i] == '\r') {
+      EXPECT_EQ(text[i + 1], '\n') << i;
+    }
+    if (text[i] == '\n') {
+      EXPECT_EQ(text[i - 1], '\r') << i;
+    }
+    if (static_cast<uint8_t>(text[i]) < 32) {
+      EXPECT_TRUE(text[i] == '\r' || text[i] == '\n') << i;
+    }
   }
 }
 

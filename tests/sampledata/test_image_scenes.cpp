@@ -87,7 +87,9 @@ TEST_F(SceneData, ShopGoodsCoverEveryKeyPriceAndNote) {
   // The item panel's icons 1 to 21 belong to state words 26 to 39 and 41 to
   // 47: each is the id of goods on sale.
   for (uint32_t w = 26; w <= 47; ++w)
-    if (w != 40) EXPECT_EQ(ids.count(GetStateWord(w)), 1u) << "state word " << w;
+    if (w != 40) {
+      EXPECT_EQ(ids.count(GetStateWord(w)), 1u) << "state word " << w;
+    }
   EXPECT_TRUE(sellOnly) << "a name that goes on after 鐵甲";
   EXPECT_TRUE(noKey) << "a name with no key";
   EXPECT_TRUE(unusedPair);
@@ -184,7 +186,9 @@ TEST_F(SceneData, EnemiesCarryMoneyAndEveryOpponentSpell) {
     EXPECT_GE(RecWord(rec, kRecLevel), lastLevel) << i;
     lastLevel = RecWord(rec, kRecLevel);
     // An attack spell costs 20 MP, which a full MP must cover.
-    if (!Spells(rec).empty()) EXPECT_GE(StatOf(rec, kMp), 20u) << i;
+    if (!Spells(rec).empty()) {
+      EXPECT_GE(StatOf(rec, kMp), 20u) << i;
+    }
     for (uint16_t spell : Spells(rec)) {
       uint16_t index = 0;
       ASSERT_TRUE(FindStateWord(spell, &index)) << i;
@@ -215,9 +219,10 @@ TEST_F(SceneData, ContestantsSpanTheFigureAndNoNameStartsAnother) {
   // The voice layer finds the queen by comparing over each entrant's name.
   for (size_t a = 1; a < names.size(); ++a)
     for (size_t b = 0; b < names.size(); ++b)
-      if (a != b)
+      if (a != b) {
         EXPECT_NE(names[b].rfind(names[a], 0), 0u)
             << plat::Big5ToUtf8(names[a]) << " starts " << plat::Big5ToUtf8(names[b]);
+      }
 }
 
 TEST_F(SceneData, ParameterRowsSayHowTheyAreShown) {
@@ -229,9 +234,12 @@ TEST_F(SceneData, ParameterRowsSayHowTheyAreShown) {
       EXPECT_EQ(Peek16(params + kParamRowBytes * r + 2), expected[r][0]) << i << " " << r;
       EXPECT_EQ(Peek16(params + kParamRowBytes * r + 4), expected[r][1]) << i << " " << r;
       // Texts and the date are shown up to their terminator.
-      if (expected[r][0] == 2 || expected[r][0] == 3)
+      if (expected[r][0] == 2 || expected[r][0] == 3) {
         EXPECT_TRUE(TextInImage(ParamValue(params, r))) << i << " " << r;
-      if (expected[r][0] == 3) EXPECT_EQ(std::strlen(AreaText(ParamValue(params, r))), 10u) << i;
+      }
+      if (expected[r][0] == 3) {
+        EXPECT_EQ(std::strlen(AreaText(ParamValue(params, r))), 10u) << i;
+      }
     }
   }
 }

@@ -164,7 +164,9 @@ TEST_F(EndingTextPlayer, ParsesTheScriptLanguage) {
     SetScriptLine(ScriptSectionOffset(true, 1));
     g_script.waitNumber = 0;
     EXPECT_EQ(ParseScriptLine(), c.result) << c.line;
-    if (c.result != kLineEnd) EXPECT_EQ(plat::Big5ToUtf8(g_lineBuf), c.text) << c.line;
+    if (c.result != kLineEnd) {
+      EXPECT_EQ(plat::Big5ToUtf8(g_lineBuf), c.text) << c.line;
+    }
     EXPECT_EQ(ScriptCommand(), c.command) << c.line;
     EXPECT_EQ(ScriptWaitNumber(), c.wait) << c.line;
   }

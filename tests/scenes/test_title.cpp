@@ -44,7 +44,9 @@ TEST_F(TitleTest, TheSoundSourceMenuSetsTheMusic) {
     g_musicSource = 0;
     ASSERT_EQ(ChooseMenuItem(ChooseMusicSource, c.choice), 1u) << c.choice;
     EXPECT_EQ(g_musicOn, c.musicOn) << c.choice << " no sound " << int{c.noSound};
-    if (c.musicOn) EXPECT_EQ(g_musicSource, c.source) << c.choice;
+    if (c.musicOn) {
+      EXPECT_EQ(g_musicSource, c.source) << c.choice;
+    }
   }
 }
 

@@ -73,7 +73,9 @@ TEST(MushaEncounter, RegionAndPartGiveTheirRateAndEnemies) {
     }
     EXPECT_EQ(met, c.enemies);
     // Region 3 at night: only a draw of 100 passes by.
-    if (c.percent == 100) EXPECT_GT(none, 0);
+    if (c.percent == 100) {
+      EXPECT_GT(none, 0);
+    }
   }
 }
 

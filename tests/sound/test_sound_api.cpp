@@ -327,7 +327,9 @@ TEST_F(SoundApiTest, FestivalVoicesAndTheirRanges) {
     PlayVoice(0);
     SetButohChr(c.who);
     PlayButohChrVoice(c.variant);
-    if (c.voice) EXPECT_EQ(Voice().path, VoiceFile(c.voice));
+    if (c.voice) {
+      EXPECT_EQ(Voice().path, VoiceFile(c.voice));
+    }
     else EXPECT_EQ(LastBox(), c.error);
   }
 }

@@ -30,6 +30,15 @@
 
 namespace {
 
+plat::Event Ev(plat::EventType type, int32_t x, int32_t y, uint32_t key = 0) {
+  plat::Event e;
+  e.type = type;
+  e.x = x;
+  e.y = y;
+  e.key = key;
+  return e;
+}
+
 constexpr uint16_t kNone = 0xFFFF;
 CMainFrame* g_frame = nullptr;
 
@@ -121,7 +130,7 @@ class Naming : public ::testing::Test {
   }
   // The pointer onto mouse cell (column, row) of the naming screen.
   void Point(int32_t column, int32_t row) {
-    qvtest::Host().Push({plat::EventType::MouseMove, Client(8 * column), Client(row + 40)});
+    qvtest::Host().Push(Ev(plat::EventType::MouseMove, Client(8 * column), Client(row + 40)));
   }
   void PointAt(uint16_t k) {
     const NameKeyBox b = NameKeyBoxOf(k);
@@ -130,9 +139,9 @@ class Naming : public ::testing::Test {
   uint32_t Click(uint16_t k) {
     PointAt(k);
     uint32_t r = Frame();
-    qvtest::Host().Push({plat::EventType::LButtonDown, 0, 0});
+    qvtest::Host().Push(Ev(plat::EventType::LButtonDown, 0, 0));
     r = r ? r : Frame();
-    qvtest::Host().Push({plat::EventType::LButtonUp, 0, 0});
+    qvtest::Host().Push(Ev(plat::EventType::LButtonUp, 0, 0));
     return r ? r : Frame();
   }
   uint32_t Type(std::initializer_list<uint16_t> keys) {
@@ -197,9 +206,9 @@ TEST_F(Naming, BothNamesOnTheKeyboardWithDeleteAndTheRightButton) {
   ToGirlName();
   EXPECT_EQ(Type({kKeyC, kKeyB, kKeyA}), 0u);
   // The right button deletes on every frame it stays down: two frames, two.
-  qvtest::Host().Push({plat::EventType::RButtonDown, 0, 0});
+  qvtest::Host().Push(Ev(plat::EventType::RButtonDown, 0, 0));
   EXPECT_EQ(Frames(2), 0u);
-  qvtest::Host().Push({plat::EventType::RButtonUp, 0, 0});
+  qvtest::Host().Push(Ev(plat::EventType::RButtonUp, 0, 0));
   EXPECT_EQ(Frame(), 0u);
   EXPECT_EQ(Utf8(Entry()), "Ｃ");
   EXPECT_EQ(Type({kKeyMi}), 0u);
@@ -213,9 +222,9 @@ TEST_F(Naming, BothNamesOnTheKeyboardWithDeleteAndTheRightButton) {
 
 TEST_F(Naming, RightButtonOnAnEmptyEntryAndTheUnlabelledKeys) {
   ToFamilyName();
-  qvtest::Host().Push({plat::EventType::RButtonDown, 0, 0});
+  qvtest::Host().Push(Ev(plat::EventType::RButtonDown, 0, 0));
   EXPECT_EQ(Frames(2), 0u);
-  qvtest::Host().Push({plat::EventType::RButtonUp, 0, 0});
+  qvtest::Host().Push(Ev(plat::EventType::RButtonUp, 0, 0));
   EXPECT_EQ(Frame(), 0u);
   EXPECT_EQ(g_nameEntry.length, 0);
   // Pointing lights a key; keys 63 and 64 light none and take no press.
@@ -232,9 +241,9 @@ TEST_F(Naming, RightButtonOnAnEmptyEntryAndTheUnlabelledKeys) {
   const NameKeyBox a = NameKeyBoxOf(kKeyA);
   Point(a.column + 3, a.row + 5);
   EXPECT_EQ(Frame(), 0u);
-  qvtest::Host().Push({plat::EventType::LButtonDown, 0, 0});
+  qvtest::Host().Push(Ev(plat::EventType::LButtonDown, 0, 0));
   EXPECT_EQ(Frame(), 0u);
-  qvtest::Host().Push({plat::EventType::LButtonUp, 0, 0});
+  qvtest::Host().Push(Ev(plat::EventType::LButtonUp, 0, 0));
   EXPECT_EQ(Frame(), 0u);
   EXPECT_EQ(g_nameEntry.length, 0);
 }
@@ -267,7 +276,7 @@ TEST_F(Naming, PlusDuringTheGivenNameSkipsWithResultThree) {
   g_lastChar = 0;
   ToGirlName();
   EXPECT_EQ(Type({kKeyB}), 0u);
-  qvtest::Host().Push({plat::EventType::Char, 0, 0, '+'});
+  qvtest::Host().Push(Ev(plat::EventType::Char, 0, 0, '+'));
   EXPECT_EQ(Frames(2), kNamingSkipped);
   EXPECT_EQ(g_skipSetup, 1);
   EXPECT_EQ(Utf8(g_familyName), "Ａ");
