@@ -21,6 +21,7 @@
 #include "sim/calendar.h"
 #include "sim/data_area.h"
 #include "sim/stat_engine.h"
+#include "support/play_driver.h"
 #include "support/replay.h"
 #include "text/text_groups.h"
 #include "ui/main_screen.h"
@@ -28,46 +29,18 @@
 
 namespace {
 
+using playtest::Player;
 using qvtest::Replay;
 using qvtest::ReplayOptions;
 using qvtest::ReplayScript;
-
-int32_t ToWindow(int32_t design) {
-  int32_t w = (design * 5 + 2) / 4;
-  while (ScaleToDesign(w) < design) ++w;
-  return w;
-}
-
-void Push(Replay& r, plat::EventType type, int32_t dx, int32_t dy) {
-  plat::Event e;
-  e.type = type;
-  e.x = ToWindow(dx);
-  e.y = ToWindow(dy);
-  r.Host().Push(e);
-}
-
-void ClickDesign(Replay& r, int32_t dx, int32_t dy) {
-  Push(r, plat::EventType::MouseMove, dx, dy);
-  r.RunFrames(2);
-  Push(r, plat::EventType::LButtonDown, dx, dy);
-  r.RunFrames(1);
-  Push(r, plat::EventType::LButtonUp, dx, dy);
-  r.RunFrames(1);
-}
 
 std::string MenuItem(int i) {
   return i < g_menuItems.count ? std::string(g_menuItems.texts[i], g_menuItems.lengths[i]) : "";
 }
 
-void ChooseItem(Replay& r, int i) {
+void ChooseItem(Replay& r, Player& p, int i) {
   r.RunFrames(10);  // the menu opens before it takes the pointer
-  ClickDesign(r, (g_menuPlace.x + 2) * 8, g_menuPlace.y + 16 + 18 * i + 9);
-}
-
-std::string CurrentDate() {
-  char t[10];
-  ReadDateAt(g_currentDateRec, t);
-  return std::string(t, 10);
+  p.ClickDesign((g_menuPlace.x + 2) * 8, g_menuPlace.y + 16 + 18 * i + 9);
 }
 
 // The sample game on 30 September of its first year, in the slot of
@@ -85,23 +58,16 @@ ReplayOptions SeptemberSave(const char* date) {
 // From the title to the main screen of the loaded game, then the month
 // command.
 void LoadAndStartTheMonth(Replay& r) {
+  Player p(r);
   ASSERT_TRUE(r.RunUntil([] { return MenuItem(0) == B5("ＰＣＭ音源"); }, 400));
-  ChooseItem(r, 2);
+  ChooseItem(r, p, 2);
   ASSERT_TRUE(r.RunUntil([] { return MenuItem(0) == B5("遊戲開始"); }, 400));
-  ChooseItem(r, 1);
+  ChooseItem(r, p, 1);
   r.RunFrames(40);
-  ClickDesign(r, (18 + 4 * 7 + 1) * 8 + 4, 238 + 32 * 2 + 10 + 40);
+  p.ClickDesign((18 + 4 * 7 + 1) * 8 + 4, 238 + 32 * 2 + 10 + 40);
   ASSERT_TRUE(r.RunUntil([] { return g_frameState == 5; }, 2000)) << g_frameState;
   ASSERT_TRUE(r.RunUntil([] { return g_cycleState == 4 && g_mainScreenStep == 4; }, 2000));
-  uint16_t column = 0, row = 0, rawColumn = 0, rawRow = 0;
-  GetMouseCell(&column, &row);
-  GetLastMouseCell(&rawColumn, &rawRow);
-  const HOVERREGION& month = g_hoverRegions[kCmdMonth - 1];
-  const int32_t dx = (kPanelColumn + (month.x0 + month.x1) / 2 - (column - rawColumn)) * 8 + 4;
-  const int32_t dy = kPanelRow + (month.y0 + month.y1) / 2 - (row - rawRow);
-  Push(r, plat::EventType::MouseMove, dx, dy);
-  r.RunFrames(10);
-  ClickDesign(r, dx, dy);
+  p.ClickCommand(kCmdMonth);
   ASSERT_TRUE(r.RunUntil([] { return g_cycleState == 1; }, 200));
 }
 
@@ -118,6 +84,7 @@ struct Played {
 // whenever nothing has changed for a while, until the cycle is back on the
 // main screen.
 Played PlayFestival(Replay& r, int choice, uint32_t maxFrames, bool buyVote = false) {
+  Player player(r);
   Played p;
   uint16_t lastTurn = 0;
   uint32_t quiet = 0;
@@ -133,7 +100,7 @@ Played PlayFestival(Replay& r, int choice, uint32_t maxFrames, bool buyVote = fa
     if (++quiet < 40) continue;
     quiet = 0;
     if (g_menuItems.count == 0) {
-      ClickDesign(r, 320, 300);
+      player.ClickDesign(320, 300);
       continue;
     }
     const std::string first = MenuItem(0);
@@ -146,7 +113,7 @@ Played PlayFestival(Replay& r, int choice, uint32_t maxFrames, bool buyVote = fa
       item = 1;
       if (first != B5("開始投票")) buyVote = false;
     }
-    ChooseItem(r, item);
+    ChooseItem(r, player, item);
   }
   return p;
 }
@@ -155,13 +122,13 @@ TEST(FestivalReplay, TheTournamentWithHerBoutsAsBattlesAndBackOnTheMainScreenAtT
   Replay r{ReplayScript{}, SeptemberSave("1670/09/30")};
   ASSERT_TRUE(r.Started());
   LoadAndStartTheMonth(r);
-  ASSERT_EQ(CurrentDate(), "1670/09/30");
+  ASSERT_EQ(playtest::CurrentDateText(), "1670/09/30");
   const Played p = PlayFestival(r, 0, 200000);
   EXPECT_TRUE(p.festivalMenu);
   EXPECT_GE(p.battles, 1u);
   EXPECT_LE(p.battles, 4u);
   ASSERT_TRUE(p.ended);
-  EXPECT_EQ(CurrentDate(), "1670/10/31");
+  EXPECT_EQ(playtest::CurrentDateText(), "1670/10/31");
   uint16_t champion = 0, runnerUp = 0;
   EXPECT_EQ(GetTournamentWinners(&champion, &runnerUp), 1u);
   ASSERT_GE(champion, 1);  // a new girl does not win it
@@ -195,7 +162,7 @@ TEST(FestivalReplay, TheContestWithABoughtVoteTheCeremonyAndTheListsBack) {
   EXPECT_EQ(p.battles, 0u);
   EXPECT_EQ(p.boughtVotes, 1u);
   ASSERT_TRUE(p.ended);
-  EXPECT_EQ(CurrentDate(), "1670/10/31");
+  EXPECT_EQ(playtest::CurrentDateText(), "1670/10/31");
   EXPECT_EQ(ParamValue(RecWord(GetPersonRecord(0), kRecParamRows), kParamMoney), money - 10);
   // The ceremony's question comes after the prizes are shown and before
   // the contest's closing menu.
@@ -223,7 +190,7 @@ TEST(FestivalReplay, RestingHoldsBothEventsWithoutHerAndEveryStartDayEndsOnTheLa
     EXPECT_TRUE(p.festivalMenu);
     EXPECT_EQ(p.battles, 0u);
     ASSERT_TRUE(p.ended);
-    EXPECT_EQ(CurrentDate(), "1670/10/31");
+    EXPECT_EQ(playtest::CurrentDateText(), "1670/10/31");
     uint16_t champion = 0, runnerUp = 0;
     ASSERT_EQ(GetTournamentWinners(&champion, &runnerUp), 1u);
     EXPECT_NE(champion, 0);
