@@ -9,7 +9,6 @@
 #include "base/input.h"
 #include "base/pump.h"
 #include "gfx/pic_kind.h"
-#include "month_fixture.h"
 #include "gfx/resident_sets.h"
 #include "scenes/adv_map.h"
 #include "scenes/adv_map_state.h"
@@ -23,6 +22,7 @@
 #include "sim/records.h"
 #include "sim/row_lists.h"
 #include "text/text_groups.h"
+#include "training_fixture.h"
 
 namespace {
 
@@ -127,27 +127,8 @@ TEST(MushaWalkInput, PointerSectorsAndArrows) {
   g_dirKeys = 0;
 }
 
-class Training : public monthtest::MonthFixture {
+class Training : public trainingtest::TrainingFixture {
  protected:
-  void SetUp() override {
-    monthtest::MonthFixture::SetUp();
-    ResetTrainingSteps();
-    g_dirKeys = 0;
-    // The battle cards' flashing rows wait in the pump: a tick a pass.
-    SetEventHandler([](const plat::Event& e) {
-      OnTimerTick();
-      qvtest::Host().PushAfterIdle(1, e);
-    });
-    plat::Event move;
-    move.type = plat::EventType::MouseMove;
-    qvtest::Host().PushAfterIdle(1, move);
-  }
-  void TearDown() override {
-    SetEventHandler(nullptr);
-    g_dirKeys = 0;
-    monthtest::MonthFixture::TearDown();
-  }
-
   uint16_t Carried(uint16_t rec) const { return Peek16(RecWord(rec, kRecItems) + 2); }
   // Pair k of her carried items: category and index.
   std::pair<uint16_t, uint16_t> CarriedPair(uint16_t rec, uint16_t k) const {
@@ -157,11 +138,7 @@ class Training : public monthtest::MonthFixture {
   void FillCarried(uint16_t rec) {
     while (Carried(rec) < 15) ASSERT_EQ(AddInventoryItem(rec, 4, 0), 0u);
   }
-  // A daughter no monster of the map can beat, or one that any beats.
-  void MakeStrong(uint16_t girl) {
-    for (uint32_t row : {kStamina, kStrength, kGrit, kHp, kAttack, kDefence, kBattle10, kBattle11})
-      SetStat(girl, row, 900);
-  }
+  // A daughter that any monster beats.
   void MakeWeak(uint16_t girl) {
     for (uint32_t row : {kHp, kAttack, kDefence, kBattle10, kBattle11}) SetStat(girl, row, 1);
   }

@@ -8,7 +8,6 @@
 #include "base/input.h"
 #include "base/pump.h"
 #include "map_walker.h"
-#include "month_fixture.h"
 #include "scenes/training.h"
 #include "scenes/training_state.h"
 #include "scenes/training_texts.h"
@@ -18,30 +17,13 @@
 #include "sim/stat_engine.h"
 #include "text/text_groups.h"
 #include "text/text_slots.h"
+#include "training_fixture.h"
 #include "ui/menus.h"
 
 namespace {
 
-class TrainingTrip : public monthtest::MonthFixture {
+class TrainingTrip : public trainingtest::TrainingFixture {
  protected:
-  void SetUp() override {
-    monthtest::MonthFixture::SetUp();
-    ResetTrainingSteps();
-    g_dirKeys = 0;
-    SetEventHandler([](const plat::Event& e) {
-      OnTimerTick();
-      qvtest::Host().PushAfterIdle(1, e);
-    });
-    plat::Event move;
-    move.type = plat::EventType::MouseMove;
-    qvtest::Host().PushAfterIdle(1, move);
-  }
-  void TearDown() override {
-    SetEventHandler(nullptr);
-    g_dirKeys = 0;
-    monthtest::MonthFixture::TearDown();
-  }
-
   static bool MenuOpen() { return (OverlayFlags() & 0x80) && g_menuItems.count > 0; }
 
   maptest::MapWalker walker_;
@@ -49,8 +31,7 @@ class TrainingTrip : public monthtest::MonthFixture {
 
 TEST_F(TrainingTrip, SignpostChestEncounterAndTheGate) {
   const uint16_t girl = GetPersonRecord(0);
-  for (uint32_t row : {kStamina, kStrength, kGrit, kHp, kAttack, kDefence, kBattle10, kBattle11})
-    SetStat(girl, row, 900);
+  MakeStrong(girl);
   SetStat(girl, kFatigue, 100);
   const uint16_t carried = Peek16(RecWord(girl, kRecItems) + 2);
   PeriodLengths[2] = static_cast<uint16_t>(DaysInNextMonth() - 20);
