@@ -4,34 +4,17 @@
 // new game to the day of fate and back at the title). The start of each
 // game (the program folder, the title, the naming) is not measured.
 #include <benchmark/benchmark.h>
-#include <time.h>
 
 #include <memory>
 
-#include "platform/audio.h"
-#include "platform/clock.h"
-#include "platform/headless.h"
+#include "replay_backends.h"
 #include "support/play_driver.h"
 #include "support/replay.h"
 
 namespace {
 
-double CpuSeconds() {
-  timespec ts{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-  return static_cast<double>(ts.tv_sec) + ts.tv_nsec / 1e9;
-}
-
-// A replay puts back the backends it found; these stand in between runs.
-void InstallBackends() {
-  static plat::HeadlessHost host;
-  static plat::VirtualClock clock;
-  static plat::NullAudioDevice audio;
-  audio.keep = false;
-  plat::SetHost(&host);
-  plat::SetClock(&clock);
-  plat::SetAudioDevice(&audio);
-}
+using benchreplay::CpuSeconds;
+using benchreplay::InstallBackends;
 
 void BM_RestMonth(benchmark::State& state) {
   InstallBackends();

@@ -3,35 +3,16 @@
 // The start (the program folder, InitInstance, the work memory) is not
 // measured.
 #include <benchmark/benchmark.h>
-#include <time.h>
 
 #include <memory>
 
-#include "platform/audio.h"
-#include "platform/clock.h"
-#include "platform/headless.h"
+#include "replay_backends.h"
 #include "support/replay.h"
 
 namespace {
 
-// The game's thread: the sound worker idles on the silent device, and the
-// sample-set writer's worker threads may still spin after the start.
-double CpuSeconds() {
-  timespec ts{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-  return static_cast<double>(ts.tv_sec) + ts.tv_nsec / 1e9;
-}
-
-// A replay puts back the backends it found; these stand in between runs.
-void InstallBackends() {
-  static plat::HeadlessHost host;
-  static plat::VirtualClock clock;
-  static plat::NullAudioDevice audio;
-  audio.keep = false;
-  plat::SetHost(&host);
-  plat::SetClock(&clock);
-  plat::SetAudioDevice(&audio);
-}
+using benchreplay::CpuSeconds;
+using benchreplay::InstallBackends;
 
 void BM_ReplayFrames(benchmark::State& state) {
   InstallBackends();

@@ -1,0 +1,32 @@
+// What the replay benchmarks share: the game thread's CPU clock and the
+// headless backends that stand in between replays.
+#pragma once
+
+#include <time.h>
+
+#include "platform/audio.h"
+#include "platform/clock.h"
+#include "platform/headless.h"
+
+namespace benchreplay {
+
+// The game's thread: the sound worker idles on the silent device, and the
+// sample-set writer's worker threads may still spin after the start.
+inline double CpuSeconds() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) + ts.tv_nsec / 1e9;
+}
+
+// A replay puts back the backends it found; these stand in between runs.
+inline void InstallBackends() {
+  static plat::HeadlessHost host;
+  static plat::VirtualClock clock;
+  static plat::NullAudioDevice audio;
+  audio.keep = false;
+  plat::SetHost(&host);
+  plat::SetClock(&clock);
+  plat::SetAudioDevice(&audio);
+}
+
+}  // namespace benchreplay
