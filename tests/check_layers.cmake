@@ -2,7 +2,7 @@
 # may include Qt, SDL, FreeType, fontconfig, FluidSynth or mpg123. And the
 # game libraries form layers: a folder includes only the folders listed for
 # it below, so no include goes upward and no circle can form.
-set(layers base text sim gfx sound ui scenes app placeholders res)
+set(layers base text sim gfx sound ui scenes app res)
 set(allowed_base platform)
 set(allowed_text base platform)
 set(allowed_sim base platform)
@@ -11,8 +11,6 @@ set(allowed_sound sim base res platform)
 set(allowed_ui gfx sound text sim base platform)
 set(allowed_scenes ui gfx sound text sim base platform)
 set(allowed_app scenes ui gfx sound text sim base res platform)
-# A placeholder includes the header it stands in for and what it needs.
-set(allowed_placeholders scenes ui gfx sound text sim base platform)
 set(allowed_res platform)
 
 set(bad "")

@@ -1,2 +1,0 @@
-// The real function.
-int LandedRoutine() { return 1; }
