@@ -65,6 +65,22 @@ uint32_t ScreenWithARunningGate() {
   return 0;
 }
 
+// The shell's loop for a second of wall time: wake-ups and CPU per second
+// into the counters; the wall time it took.
+double LoopForASecond(benchmark::State& state, CMainFrame* frame, bool wait) {
+  const double wall0 = Seconds(CLOCK_MONOTONIC), cpu0 = Seconds(CLOCK_PROCESS_CPUTIME_ID);
+  int64_t passes = 0;
+  while (Seconds(CLOCK_MONOTONIC) - wall0 < 1.0) {
+    PumpEvents(wait);
+    RunFrame(frame);
+    ++passes;
+  }
+  const double wall = Seconds(CLOCK_MONOTONIC) - wall0, cpu = Seconds(CLOCK_PROCESS_CPUTIME_ID) - cpu0;
+  state.counters["wakeups_per_s"] = static_cast<double>(passes) / wall;
+  state.counters["cpu_s_per_s"] = cpu / wall;
+  return wall;
+}
+
 void IdleLoop(benchmark::State& state, uint32_t (*title)(), bool wait) {
   DesktopHost();
   g_frameCallees.runTitle = title;
@@ -73,16 +89,7 @@ void IdleLoop(benchmark::State& state, uint32_t (*title)(), bool wait) {
   for (auto _ : state) {
     g_gatePasses = 0;
     g_gateLateMax = 0;
-    double wall0 = Seconds(CLOCK_MONOTONIC), cpu0 = Seconds(CLOCK_PROCESS_CPUTIME_ID);
-    int64_t passes = 0;
-    while (Seconds(CLOCK_MONOTONIC) - wall0 < 1.0) {
-      PumpEvents(wait);
-      RunFrame(nullptr);
-      ++passes;
-    }
-    double wall = Seconds(CLOCK_MONOTONIC) - wall0, cpu = Seconds(CLOCK_PROCESS_CPUTIME_ID) - cpu0;
-    state.counters["wakeups_per_s"] = static_cast<double>(passes) / wall;
-    state.counters["cpu_s_per_s"] = cpu / wall;
+    const double wall = LoopForASecond(state, nullptr, wait);
     state.counters["ticks_per_s"] = 1000.0 / 15.0;
     if (title == ScreenWithARunningGate) {
       state.counters["gate_passes_per_s"] = static_cast<double>(g_gatePasses) / wall;
@@ -127,16 +134,7 @@ void IdleGame(benchmark::State& state, bool mainScreen) {
     plat::SetClock(&plat::RealClock());
     StartFrameTimer();
     for (auto _ : state) {
-      double wall0 = Seconds(CLOCK_MONOTONIC), cpu0 = Seconds(CLOCK_PROCESS_CPUTIME_ID);
-      int64_t passes = 0;
-      while (Seconds(CLOCK_MONOTONIC) - wall0 < 1.0) {
-        PumpEvents(true);
-        RunFrame(g_mainFrame);
-        ++passes;
-      }
-      double wall = Seconds(CLOCK_MONOTONIC) - wall0, cpu = Seconds(CLOCK_PROCESS_CPUTIME_ID) - cpu0;
-      state.counters["wakeups_per_s"] = static_cast<double>(passes) / wall;
-      state.counters["cpu_s_per_s"] = cpu / wall;
+      LoopForASecond(state, g_mainFrame, true);
     }
     StopFrameTimer();
     plat::SetHost(&headless);

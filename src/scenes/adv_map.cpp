@@ -91,8 +91,6 @@ void DrawViewCells() {
   m.drawnFrame = m.frame;
 }
 
-uint16_t ViewSink(uint8_t* view, uint16_t* frame) { return GetAdvMapView(view, frame); }
-
 // One try of a step: each axis moves only within its bounds; the try holds
 // when the cell under her feet there is passable.
 bool TryStep(int16_t dx, int16_t dy) {
@@ -190,7 +188,7 @@ void InitAdvMap() {
   m.objRow = kFeetRow - 1;
   m.lastCode = kCodeNothingNew;
   m.walkFrame = 0;
-  g_advMapViewSink = ViewSink;
+  g_advMapViewSink = GetAdvMapView;
 }
 
 void RedrawAdvMapView() {

@@ -13,7 +13,6 @@ constexpr uint32_t kAdvGrid1Cells = uint32_t{kAdvGrid1Width} * kAdvGridHeight;
 constexpr uint32_t kAdvGrid2Cells = uint32_t{kAdvGrid2Width} * kAdvGridHeight;
 
 // Tiles the walk gives a meaning.
-constexpr uint8_t kTileSignpost = 12;
 constexpr uint8_t kTileClosedChest = 52;
 constexpr uint8_t kTileOpenChest = 53;
 // The highest tile the tile sheets hold.

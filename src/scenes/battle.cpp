@@ -216,7 +216,6 @@ void DaughterHitEffect() {
   if (g_battle.herEffectHp > 20) return;
   Ticks(4);
   Now([] { ApplyPaletteGroups(0); });
-  // The crack is drawn one step a frame over the second wait.
   // The crack is drawn one step a frame from the start of the second wait;
   // the blow is counted once, whether the wait ended first or not.
   Do([step = 0u, started = false]() mutable {
@@ -242,7 +241,7 @@ void HitSound(uint32_t clip, const char* word) {
       SetVoiceOn(1);
       PlayVoice(clip);
       SetVoiceOn(0);
-      SetVoiceOn(g_noSound ? 0 : 1);
+      SetVoiceOn(g_noSound);
     }
     if (!ShowMessage(word)) return 0u;
     if (!g_soundInitPending) PlayVoice(0);
@@ -776,7 +775,6 @@ uint32_t StartBattle() {
 
 namespace {
 
-enum : uint16_t { kSceneIdle = 0 };
 
 uint16_t g_encounterStep = 0;
 uint16_t g_boutStep = 0;
@@ -784,8 +782,13 @@ uint16_t g_levelStep = 0;
 
 void EndBattleScene() {
   RestoreRaisedDefences();
-  g_openWindowId = kWinBattle;
-  CloseWindow();
+  CloseStandardWindow(kWinBattle);
+  RefillAfterBattle();
+}
+
+}  // namespace
+
+void RefillAfterBattle() {
   StatValueTexts(17);
   StatSubValueTexts(17);
   FillFromMaximum(FoeRec());
@@ -793,8 +796,6 @@ void EndBattleScene() {
   RefreshDerivedValues(FoeRec());
   RefreshDerivedValues(HerRec());
 }
-
-}  // namespace
 
 void TakeVictorySpoils(uint16_t* click) {
   uint16_t money = 0, experience = 0;
@@ -816,8 +817,7 @@ uint32_t StartMushaEncounter(uint16_t daughter, uint16_t enemy, uint16_t* click)
   switch (g_encounterStep) {
     case 0: {
       SetUpBattle(daughter, enemy, 0, 0);
-      g_openWindowId = kWinBattle;
-      OpenWindow();
+      OpenStandardWindow(kWinBattle);
       ClearMessageWindow();
       ChangeMusic(1001);
       Say(B5("遇到了什麼‥‥？@"));

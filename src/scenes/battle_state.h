@@ -39,6 +39,8 @@ void RecomputeDamages();
 void OpenBattleCards();
 void TakeVictorySpoils(uint16_t* click);
 void RestoreRaisedDefences();
+// The stat lists allocated again and both fighters refilled and refreshed.
+void RefillAfterBattle();
 void ResetBattleSteps();
 
 // The routines a turn is made of: each queues its steps, RunBattleQueue

@@ -141,7 +141,6 @@ uint32_t BracketSegmentPoints(uint16_t round, uint16_t segment, GridPoint* out) 
 uint16_t TournamentEntrantRecord(uint16_t position) {
   if (position == 1) return 0;
   if (position >= 2 && position <= 24) return static_cast<uint16_t>(position - 1);
-  if (position == 25) return kTournamentFiller;
   return kTournamentFiller;
 }
 

@@ -25,7 +25,6 @@
 namespace {
 
 constexpr uint16_t kDaughterEntrant = 1;
-constexpr uint16_t kCancelled = 0xFFFF;
 constexpr uint16_t kBackdropKind = 68;
 // The category panels of picture kind 70, by category 1..3.
 constexpr uint16_t kCategoryPanels[3] = {6, 2, 10};
@@ -204,7 +203,7 @@ uint32_t RunContestJudging() {
         [[fallthrough]];
       case 9:
         if (!SelectMenu(B5("開始投票,秘密買票"))) return 0;
-        if (g_menuResult == kCancelled || g_menuResult > 1) return 0;  // asked again
+        if (g_menuResult == kMenuCancelled || g_menuResult > 1) return 0;  // asked again
         g_c.judging = g_menuResult == 1 ? 10 : 11;
         continue;
       case 10:

@@ -14,7 +14,6 @@ namespace {
 
 constexpr uint16_t kVotePrice = 10;
 constexpr uint16_t kVoteCounts[12] = {0, 1, 10, 50, 100, 200, 300, 400, 500, 800, 900, 1000};
-constexpr uint16_t kCancelled = 0xFFFF;
 
 uint32_t g_buyStep = 0;
 uint32_t g_chooseStep = 0;
@@ -31,7 +30,7 @@ uint32_t ChooseVotesToBuy() {
                          "收買２００個人,收買３００個人,收買４００個人,５００人！,８００人！！,"
                          "９００人！！！,１０００人！！！！")))
         return 0;
-      if (g_menuResult == 0 || g_menuResult == kCancelled || g_menuResult >= 12) {
+      if (g_menuResult == 0 || g_menuResult == kMenuCancelled || g_menuResult >= 12) {
         g_chooseStep = 1;
         return 0;
       }

@@ -61,8 +61,7 @@ uint32_t ChooseJob() {
     switch (step) {
       case 0:
         g_periodCode = kActJob;
-        g_openWindowId = kWinJobList;
-        OpenWindow();
+        OpenStandardWindow(kWinJobList);
         ListActivityRows(kJobKind, ParamOf(g_daughter, kParamAge));
         ScanCandidateList(0);
         g_menuCount = GetMenuItemList().Count();
@@ -99,8 +98,7 @@ uint32_t ChooseJob() {
         break;
       }
       default:
-        g_openWindowId = kWinJobList;
-        CloseWindow();
+        CloseStandardWindow(kWinJobList);
         step = 0;
         return 1;
     }

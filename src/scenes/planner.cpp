@@ -221,16 +221,14 @@ uint32_t SelectLessonKind() {
       [[fallthrough]];
     case 1:
       if (!LessonMenuRemark()) return 0;
-      g_openWindowId = kWinPlanner;
-      OpenWindow();
+      OpenStandardWindow(kWinPlanner);
       DrawStatPanels();
       g_periodActivity = GetStateWord(0);
       g_s.lesson = 2;
       return 0;
     case 2:
       if (!SelectMenu(B5("武　　藝,學　　問,禮　　法,武者修行"))) return 0;
-      g_openWindowId = kWinPlanner;
-      CloseWindow();
+      CloseStandardWindow(kWinPlanner);
       if (g_menuResult == kMenuCancelled) return end(1, 1);
       g_s.lessonEntry = g_menuResult;
       g_s.lesson = 3;

@@ -32,7 +32,6 @@ void ResetGameScenes() {
   ResetVacationSteps();
   ResetConditionSteps();
   ResetStatusMenuSteps();
-  ResetDressSteps();
   ResetSaveLoadSteps();
   ResetShopSteps();
   ResetTalkSteps();

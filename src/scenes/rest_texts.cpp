@@ -1,43 +1,68 @@
 // The script of rest and vacation.
 #include "scenes/rest_texts.h"
 
+#include <algorithm>
+
 #include "platform/big5.h"
 
-namespace {
-
-uint16_t Clamp(uint16_t v, uint16_t lo, uint16_t hi) { return v < lo ? lo : v > hi ? hi : v; }
-
-}  // namespace
-
+// [fatigue class - 1][game-year bracket]
 const char* RestLine(bool start, uint16_t fatigueClass, uint16_t bracket) {
-  static const char* const kStart[4] = {
-      B5("@今天好好休息一下吧。"), B5("@有點累了，休息一下吧。"), B5("@看起來很累，要多休息。"),
-      B5("@累壞了吧，這次好好休息。")};
-  static const char* const kEnd[4] = {
-      B5("@休息得很充分。"), B5("@精神好多了。"), B5("@總算恢復了一些。"), B5("@還是有點累的樣子。")};
-  static const char* const kGrown[2] = {B5("@爸爸，我休息夠了。"), B5("@謝謝爸爸讓我休息。")};
-  const uint16_t c = static_cast<uint16_t>(Clamp(fatigueClass, 1, 4) - 1);
-  if (!start && Clamp(bracket, 0, 3) >= 2) return kGrown[c & 1];
-  return start ? kStart[c] : kEnd[c];
+  static const char* const kStart[4][4] = {
+      {B5("@今天可以休息嗎？好耶！"), B5("@今天好好休息一下吧。"), B5("@難得休息，放鬆一下。"),
+       B5("@今天就悠閒地過吧。")},
+      {B5("@有點累了，想睡午覺。"), B5("@有點累了，休息一下吧。"), B5("@最近有點累，該休息了。"),
+       B5("@稍微累了，好好休息吧。")},
+      {B5("@好累喔‥‥想躺下來。"), B5("@看起來很累，要多休息。"), B5("@真的累了，讓我休息吧。"),
+       B5("@累積了不少疲勞呢。")},
+      {B5("@累得走不動了‥‥"), B5("@累壞了吧，這次好好休息。"), B5("@已經累到極點了‥‥"),
+       B5("@身心都疲憊不堪了。")}};
+  static const char* const kEnd[4][4] = {
+      {B5("@睡得好飽，好有精神！"), B5("@休息得很充分。"), B5("@充分休息過了。"),
+       B5("@爸爸，我休息夠了。")},
+      {B5("@精神好多了！"), B5("@精神好多了。"), B5("@身體輕鬆多了。"), B5("@謝謝爸爸讓我休息。")},
+      {B5("@好像好一點了。"), B5("@總算恢復了一些。"), B5("@恢復了一些體力。"), B5("@總算喘了一口氣。")},
+      {B5("@還是好累喔‥‥"), B5("@還是有點累的樣子。"), B5("@疲勞還沒完全消除。"),
+       B5("@還需要再多休息。")}};
+  const uint16_t c = static_cast<uint16_t>(std::clamp<uint16_t>(fatigueClass, 1, 4) - 1);
+  const uint16_t b = std::clamp<uint16_t>(bracket, 0, 3);
+  return start ? kStart[c][b] : kEnd[c][b];
 }
 
 const char* RestPocketMoneyNarration() { return B5("拿了零用錢，高高興興地出門去了。"); }
 
+// [version: normal, ill, delinquent][place - 1][game-year bracket]
 const char* DepartureLine(uint16_t place, uint16_t bracket, uint16_t version) {
-  static const char* const kNormal[4] = {B5("@爸爸，我們出發吧！"), B5("@好期待喔！"),
-                                         B5("@一起去玩吧。"), B5("@好久沒出門了。")};
-  static const char* const kIll[2] = {B5("@咳咳‥‥我沒事的。"), B5("@身體有點不舒服‥‥")};
-  static const char* const kBad[2] = {B5("@哼，隨便啦。"), B5("@去就去嘛。")};
-  (void)place;
-  const uint16_t b = Clamp(bracket, 0, 3);
-  if (version == 1) return kIll[b & 1];
-  if (version == 2) return kBad[b & 1];
-  return kNormal[b];
+  static const char* const kDeparture[3][4][4] = {
+      {{B5("@春天的花開了，好期待！"), B5("@爸爸，我們去賞花吧！"), B5("@春天出遊，真是好天氣。"),
+        B5("@一起去看春天的景色吧。")},
+       {B5("@要去海邊嗎？好棒！"), B5("@夏天就是要玩水！"), B5("@好想快點到海邊。"),
+        B5("@夏天的旅行，出發吧。")},
+       {B5("@去山上撿落葉吧！"), B5("@秋天的山一定很漂亮。"), B5("@去看紅葉吧。"),
+        B5("@秋高氣爽，正適合出遊。")},
+       {B5("@要去玩雪嗎？好冷喔！"), B5("@冬天出門要穿暖一點。"), B5("@去看雪景吧。"),
+        B5("@冬天的旅行也不錯呢。")}},
+      {{B5("@咳咳‥‥我也要去看花。"), B5("@身體有點不舒服‥‥"), B5("@雖然不太舒服，還是想去。"),
+        B5("@咳‥‥看看花也許會好一點。")},
+       {B5("@頭暈暈的‥‥"), B5("@咳咳‥‥我沒事的。"), B5("@太陽好大，有點撐不住‥‥"),
+        B5("@身體不舒服，不過沒關係。")},
+       {B5("@咳咳‥‥好冷喔。"), B5("@有點發燒的樣子‥‥"), B5("@身體好重‥‥"),
+        B5("@咳‥‥山上的空氣也許有幫助。")},
+       {B5("@鼻子好癢‥‥哈啾！"), B5("@咳咳‥‥好冷‥‥"), B5("@冷得發抖‥‥"),
+        B5("@這種身體去雪地，真勉強呢。")}},
+      {{B5("@哼，花有什麼好看的。"), B5("@去就去嘛。"), B5("@哼，隨便啦。"), B5("@賞花？真無聊。")},
+       {B5("@海邊？隨便啦。"), B5("@哼，熱死了。"), B5("@要去就快點。"), B5("@真麻煩‥‥")},
+       {B5("@爬山？好累喔，不要。"), B5("@哼，落葉有什麼好看。"), B5("@去就去嘛。"), B5("@隨便你啦。")},
+       {B5("@好冷，不想出門。"), B5("@哼，隨便啦。"), B5("@雪有什麼好玩的。"), B5("@真拿你沒辦法。")}}};
+  return kDeparture[std::clamp<uint16_t>(version, 0, 2)][std::clamp<uint16_t>(place, 1, 4) - 1][std::clamp<uint16_t>(bracket, 0, 3)];
 }
 
+// [place - 1][game-year bracket]
 const char* ReturnLine(uint16_t place, uint16_t bracket) {
-  static const char* const kReturn[4] = {B5("@春天的旅行真開心。"), B5("@夏天的旅行真開心。"),
-                                         B5("@秋天的旅行真開心。"), B5("@冬天的旅行真開心。")};
-  (void)bracket;
-  return kReturn[Clamp(place, 1, 4) - 1];
+  static const char* const kReturn[4][4] = {
+      {B5("@春天的旅行真開心！"), B5("@春天的旅行真開心。"), B5("@看到好多花，真開心。"),
+       B5("@春天的景色真美。")},
+      {B5("@玩水好好玩！"), B5("@夏天的旅行真開心。"), B5("@在海邊玩得好愉快。"), B5("@夏天的回憶真美好。")},
+      {B5("@撿了好多葉子！"), B5("@秋天的旅行真開心。"), B5("@紅葉好漂亮。"), B5("@秋天的山真是美極了。")},
+      {B5("@雪好好玩！"), B5("@冬天的旅行真開心。"), B5("@雪景好美喔。"), B5("@冬天的旅行也很棒呢。")}};
+  return kReturn[std::clamp<uint16_t>(place, 1, 4) - 1][std::clamp<uint16_t>(bracket, 0, 3)];
 }

@@ -231,16 +231,14 @@ uint32_t RunTitleLoad() {
   switch (g_titleLoadStep) {
     case 0:
       g_gameLoaded = 0;
-      g_openWindowId = kWinSaveLoad;
-      OpenWindow();
+      OpenStandardWindow(kWinSaveLoad);
       SelectFullPlanes();
       g_titleLoadStep = 1;
       [[fallthrough]];
     default:
       if (RunSaveLoad(1) == 0) return 0;
       SelectVisiblePlanes();
-      g_openWindowId = kWinSaveLoad;
-      CloseWindow();
+      CloseStandardWindow(kWinSaveLoad);
       g_titleLoadStep = 0;
       return g_gameLoaded ? 2 : 1;
   }
@@ -269,8 +267,7 @@ uint32_t RunSaveLoadWindow() {
   switch (g_windowStep) {
     case 0:
       ClearMessageWindow();
-      g_openWindowId = kWinSaveLoad;
-      OpenWindow();
+      OpenStandardWindow(kWinSaveLoad);
       SelectFullPlanes();
       g_windowStep = 1;
       [[fallthrough]];
@@ -286,8 +283,7 @@ uint32_t RunSaveLoadWindow() {
     default:
       ClearMessageWindow();
       SelectVisiblePlanes();
-      g_openWindowId = kWinSaveLoad;
-      CloseWindow();
+      CloseStandardWindow(kWinSaveLoad);
       g_windowStep = 0;
       return g_windowResult;
   }

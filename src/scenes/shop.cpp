@@ -38,22 +38,15 @@ uint16_t g_salePrice = 0;
 uint16_t g_soldSomething = 0;
 uint16_t g_menuChoice = 0;
 uint32_t g_buyResult = 0;
+bool g_carriedRowsShown = false;
 
-void OpenStd(uint16_t n) {
-  g_openWindowId = n;
-  OpenWindow();
-}
-void CloseStd(uint16_t n) {
-  g_openWindowId = n;
-  CloseWindow();
-}
 void OpenShopWindows() {
-  OpenStd(kWinItemPage);
-  OpenStd(kWinShop);
+  OpenStandardWindow(kWinItemPage);
+  OpenStandardWindow(kWinShop);
 }
 void CloseShopWindows() {
-  CloseStd(kWinShop);
-  CloseStd(kWinItemPage);
+  CloseStandardWindow(kWinShop);
+  CloseStandardWindow(kWinItemPage);
 }
 
 // A line with its voice: started, printed, released.
@@ -126,11 +119,10 @@ uint32_t SayNothingCarried() { return ShowMessageWait(B5("什麼都沒有帶。"
 
 uint32_t ShowCarriedList() {
   if (g_candCount == 0) return SayNothingCarried();
-  static bool shown = false;
-  if (!shown) ShowCarriedRows();
-  shown = true;
+  if (!g_carriedRowsShown) ShowCarriedRows();
+  g_carriedRowsShown = true;
   if (!ShowMessageWait(B5("攜帶的物品有‥‥"))) return 0;
-  shown = false;
+  g_carriedRowsShown = false;
   return 1;
 }
 
@@ -456,8 +448,7 @@ uint32_t RunShop() {
         g_shopStep = 9;
         break;
       default:
-        g_openWindowId = kWinFace;
-        CloseWindow();
+        CloseStandardWindow(kWinFace);
         g_shopStep = 0;
         return 1;
     }
@@ -466,4 +457,5 @@ uint32_t RunShop() {
 
 void ResetShopSteps() {
   g_shopStep = g_categoryStep = g_buyStep = g_detailStep = g_carriedStep = g_sellStep = g_lineStep = 0;
+  g_carriedRowsShown = false;
 }

@@ -131,8 +131,7 @@ uint32_t ChangeDress() {
           break;
         case 9:
           AddThousandGold();
-          g_openWindowId = kWinStatus;
-          OpenWindow();
+          OpenStandardWindow(kWinStatus);
           g_cardIndex = g_daughterIndex;
           OpenEquipLayout();
           break;

@@ -36,28 +36,11 @@ uint32_t g_saveEntryStep = 0;
 uint32_t g_loadEntryStep = 0;
 uint16_t g_equipWindowOpen = 0;
 
-void Open(uint16_t id) {
-  g_openWindowId = id;
-  OpenWindow();
-}
-
-void Close(uint16_t id) {
-  g_openWindowId = id;
-  CloseWindow();
-}
-
 void OpenDaughterCard() {
-  Open(kWinStatus);
+  OpenStandardWindow(kWinStatus);
   RefreshDerivedValues(g_daughter);
   g_cardIndex = g_daughterIndex;
   OpenEquipLayout();
-}
-
-const char* ItemName(uint16_t row) { return AreaText(Peek16(row)); }
-
-void FillCandidateMenu() {
-  MenuItemListSink().SetCount(0);
-  for (uint16_t i = 0; i < g_candCount; ++i) AddMenuItem(ItemName(g_candRow[i]));
 }
 
 // The empty-list reply: her voice once, the one-entry answer, the voice
@@ -141,8 +124,8 @@ uint32_t ListSlotItems() {
 uint32_t RunEquipSlot() {
   switch (g_equipSlotStep) {
     case 0:
-      Open(kWinItemPage);
-      Open(kWinShop);
+      OpenStandardWindow(kWinItemPage);
+      OpenStandardWindow(kWinShop);
       g_equipSlotStep = 1;
       [[fallthrough]];
     case 1:
@@ -152,13 +135,13 @@ uint32_t RunEquipSlot() {
     case 2:
       if (!SayNothingToChoose(8, 9)) return 0;
       // The windows would otherwise stay over the main screen.
-      Close(kWinShop);
-      Close(kWinItemPage);
+      CloseStandardWindow(kWinShop);
+      CloseStandardWindow(kWinItemPage);
       g_equipSlotStep = 0;
       return 1;
     case 3:
       if (!ShowMessage(B5("@想要裝備那一項？"))) return 0;
-      FillCandidateMenu();
+      ScanCandidateList(0);
       AddMenuItem(GetStateText(86));
       AddMenuItem(B5("離開"));
       g_removeEntry = g_candCount;
@@ -166,13 +149,13 @@ uint32_t RunEquipSlot() {
       return 0;
     case 4:
       if (!RunMenu()) return 0;
-      Close(kWinShop);
-      Close(kWinItemPage);
+      CloseStandardWindow(kWinShop);
+      CloseStandardWindow(kWinItemPage);
       if (LeavesEquipMenu(g_menuResult)) {
         g_equipSlotStep = 7;
         return 0;
       }
-      Open(kWinItemUse);
+      OpenStandardWindow(kWinItemUse);
       g_equipWindowOpen = 1;
       OpenLayout(7, g_daughterIndex);
       g_statRow = 0;
@@ -188,7 +171,7 @@ uint32_t RunEquipSlot() {
       HandleEquipChoice(g_menuResult);
       return 0;
     default:
-      if (g_equipWindowOpen) Close(kWinItemUse);
+      if (g_equipWindowOpen) CloseStandardWindow(kWinItemUse);
       g_equipWindowOpen = 0;
       g_equipSlotStep = 0;
       return 1;
@@ -199,8 +182,8 @@ uint32_t UseItem() {
   switch (g_useItemStep) {
     case 0:
       if (!ShowMessage(B5("@道具"))) return 0;
-      Open(kWinItemPage);
-      Open(kWinShop);
+      OpenStandardWindow(kWinItemPage);
+      OpenStandardWindow(kWinShop);
       g_equipSlot = 4;
       g_useItemStep = 1;
       [[fallthrough]];
@@ -210,23 +193,23 @@ uint32_t UseItem() {
       return 0;
     case 2:
       if (!SayNothingToChoose(10, 11)) return 0;
-      Close(kWinShop);
-      Close(kWinItemPage);
+      CloseStandardWindow(kWinShop);
+      CloseStandardWindow(kWinItemPage);
       g_useItemStep = 0;
       return 1;
     case 3:
       if (!ShowMessage(B5("@要使用那一項呢？"))) return 0;
-      FillCandidateMenu();
+      ScanCandidateList(0);
       g_useItemStep = 4;
       return 0;
     default: {
       if (!RunMenu()) return 0;
-      Close(kWinShop);
-      Close(kWinItemPage);
+      CloseStandardWindow(kWinShop);
+      CloseStandardWindow(kWinItemPage);
       g_useItemStep = 0;
       const uint16_t i = g_menuResult;
       if (i == kMenuCancelled || i >= g_candCount) return 1;
-      Open(kWinStatus);
+      OpenStandardWindow(kWinStatus);
       OpenEquipLayout();
       ApplyItemEffect(g_daughter, g_statRows, g_paramRows, g_candRow[i]);
       RemoveInventoryItem(g_daughter, g_candPosition[i]);
@@ -238,8 +221,8 @@ uint32_t UseItem() {
 uint32_t UseBattleItemPage() {
   switch (g_battleItemStep) {
     case 0:
-      Open(kWinStatusLower);
-      Open(kWinStatusPage);
+      OpenStandardWindow(kWinStatusLower);
+      OpenStandardWindow(kWinStatusPage);
       g_equipSlot = 4;
       g_battleItemStep = 1;
       [[fallthrough]];
@@ -250,20 +233,20 @@ uint32_t UseBattleItemPage() {
     case 2:
       if (!ReplyNothingLeft()) return 0;
       ReleaseItemPageTexts();
-      Close(kWinStatusPage);
-      Close(kWinStatusLower);
+      CloseStandardWindow(kWinStatusPage);
+      CloseStandardWindow(kWinStatusLower);
       g_battleItemStep = 0;
       return 1;
     case 3:
       if (!ShowMessage(B5("@隨便使用哪一個都行嗎？"))) return 0;
-      FillCandidateMenu();
+      ScanCandidateList(0);
       g_battleItemStep = 4;
       return 0;
     default: {
       if (!RunMenu()) return 0;
       ReleaseItemPageTexts();
-      Close(kWinStatusPage);
-      Close(kWinStatusLower);
+      CloseStandardWindow(kWinStatusPage);
+      CloseStandardWindow(kWinStatusLower);
       g_battleItemStep = 0;
       const uint16_t i = g_menuResult;
       if (i == kMenuCancelled || i >= g_candCount) return 1;
@@ -291,7 +274,7 @@ uint32_t RunStatusMenu() {
     case 2:
       if (!SelectMenu(B5("武器裝備,頭盔裝備,鎧甲裝備,使用道具,換　　裝,存　　檔,讀　　檔,離　　開")))
         return 0;
-      Close(kWinStatus);
+      CloseStandardWindow(kWinStatus);
       g_statusStep = g_menuResult <= 6 ? 3 + g_menuResult : 10;
       return 0;
     case 3:

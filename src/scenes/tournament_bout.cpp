@@ -38,12 +38,8 @@ uint32_t FadeInPicture() {
   if (!g_fadeInStarted) {
     if (g_screen && g_screen->pixels[kSurfBackup] && g_screen->pixels[kSurfBack])
       CopyScreenRectXY(g_screen->pixels[kSurfBackup], g_screen->pixels[kSurfBack], 0, 0, 800, 600);
-    PrepareFadeIn();
-    g_fadeInStarted = 1;
   }
-  if (!StepFadeIn()) return 0;
-  g_fadeInStarted = 0;
-  return 1;
+  return scene::Fade(true, g_fadeInStarted);
 }
 
 uint32_t OpponentSays(uint16_t reaction) {
@@ -137,13 +133,7 @@ uint32_t RunTournamentBout(uint16_t daughter, uint16_t opponent, uint16_t round)
       [[fallthrough]];
     default: {
       if (!ConfirmMenu()) return 0;
-      StatValueTexts(17);
-      StatSubValueTexts(17);
-      const uint16_t her = GetPersonRecord(g_battle.daughter), foe = OpponentRec();
-      FillFromMaximum(foe);
-      FillFromMaximum(her);
-      RefreshDerivedValues(foe);
-      RefreshDerivedValues(her);
+      RefillAfterBattle();
       g_boutStep = 0;
       // A fixed bout ends won or lost; anything else counts as lost.
       return g_battle.outcome == kBattleWon ? 1u : 2u;

@@ -1,13 +1,9 @@
 // The script of warrior training.
 #include "scenes/training_texts.h"
 
+#include <algorithm>
+
 #include "platform/big5.h"
-
-namespace {
-
-uint16_t Hold(uint16_t v, uint16_t lo, uint16_t hi) { return v < lo ? lo : v > hi ? hi : v; }
-
-}  // namespace
 
 const char* DepartureRemark(uint16_t level) {
   static const char* const kRemarks[5] = {
@@ -17,7 +13,7 @@ const char* DepartureRemark(uint16_t level) {
       B5("「父親大人，我這就出發了。請多保重。」"),
       B5("「父親大人請放心，我一定平安歸來。」"),
   };
-  return kRemarks[Hold(level, 1, 5) - 1];
+  return kRemarks[std::clamp<uint16_t>(level, 1, 5) - 1];
 }
 
 const char* DefeatRemark(uint16_t cls) {
@@ -26,11 +22,11 @@ const char* DefeatRemark(uint16_t cls) {
       B5("「對不起，爸爸，我輸了‥‥」"),
       B5("「是我修行不足，下次一定不會輸。」"),
   };
-  return kRemarks[Hold(cls, 1, 3) - 1];
+  return kRemarks[std::clamp<uint16_t>(cls, 1, 3) - 1];
 }
 
 uint16_t NightfallIndex(uint16_t region, uint16_t kind) {
-  return static_cast<uint16_t>((Hold(region, 1, 3) - 1) * 3 + Hold(kind, 0, 2));
+  return static_cast<uint16_t>((std::clamp<uint16_t>(region, 1, 3) - 1) * 3 + std::clamp<uint16_t>(kind, 0, 2));
 }
 
 const char* NightfallText(uint16_t region, uint16_t kind) {
@@ -64,12 +60,12 @@ const char* SignpostLine(uint16_t n, uint16_t line) {
       {B5("蠻地入口"), B5("生還者寥寥無幾")},
       {B5("歡迎來到王城"), ""},
   };
-  return kLines[Hold(n, 1, kSignposts) - 1][line ? 1 : 0];
+  return kLines[std::clamp<uint16_t>(n, 1, kSignposts) - 1][line ? 1 : 0];
 }
 
 const char* TreasureName(uint16_t n) {
   static const char* const kNames[kTreasures] = {
       B5("藥草"), B5("布娃娃"), B5("書本"), B5("茶杯"), B5("洋裝"),
   };
-  return kNames[Hold(n, 1, kTreasures) - 1];
+  return kNames[std::clamp<uint16_t>(n, 1, kTreasures) - 1];
 }

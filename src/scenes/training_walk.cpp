@@ -1,6 +1,7 @@
 // The parts of a training day: the walk on the adventure map with its
 // signposts and chests, the colouring of the night, and the encounter that
 // ends each part.
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -63,7 +64,6 @@ constexpr uint16_t kTreasureWords[kTreasures] = {41, 42, 44, 46, 47};
 constexpr uint16_t kTreasureIcons[kTreasures] = {15, 16, 18, 20, 21};
 constexpr uint16_t kTreasureCategory = 4;
 
-uint16_t Held(uint16_t v, uint16_t lo, uint16_t hi) { return v < lo ? lo : v > hi ? hi : v; }
 
 struct WalkSteps {
   uint8_t day = 0, part = 0, walk = 0, object = 0, board = 0, encounter = 0, intro = 0;
@@ -187,11 +187,11 @@ uint32_t RunMushaPart(bool night) {
 }  // namespace
 
 uint16_t MushaEncounterPercent(uint16_t region, uint16_t part) {
-  return kRegionPercent[Held(region, 1, 3) - 1][Held(part, 1, 2) - 1];
+  return kRegionPercent[std::clamp<uint16_t>(region, 1, 3) - 1][std::clamp<uint16_t>(part, 1, 2) - 1];
 }
 
 const uint16_t* MushaEnemyList(uint16_t region, uint16_t part, uint16_t* count) {
-  const EnemyList& l = kEnemyLists[Held(region, 1, 3) - 1][Held(part, 1, 2) - 1];
+  const EnemyList& l = kEnemyLists[std::clamp<uint16_t>(region, 1, 3) - 1][std::clamp<uint16_t>(part, 1, 2) - 1];
   if (count) *count = l.count;
   return l.enemies;
 }
@@ -370,7 +370,7 @@ uint32_t TakeTreasure(uint16_t n) {
 uint32_t OpenTreasure(uint16_t n) {
   if (g_w.board == 0) {
     OpenBoard();
-    DrawItemIcon(15, 87, kTreasureIcons[Held(n, 1, kTreasures) - 1]);
+    DrawItemIcon(15, 87, kTreasureIcons[std::clamp<uint16_t>(n, 1, kTreasures) - 1]);
     PutMapLabel(20, 84, TreasureName(n));
     g_w.taken = static_cast<uint16_t>(TakeTreasure(n));
     PutMapLabel(15, 104, g_w.taken ? B5("到手了。") : B5("已經沒辦法帶了。"));

@@ -28,10 +28,8 @@ uint32_t SaveDataArea(const char* path) {
 uint32_t CheckSaveImage(const uint8_t* image, size_t size) {
   if (size != kImageSize) return 2;
   std::vector<uint8_t> area = StagedArea(image);
-  DataView view(area.data(), area.size());
-  uint32_t after = 0;
-  if (!FindDataTag(view, &after)) return 1;
-  return ValidateDataArea(view) ? 0 : 1;
+  // The validation refuses a missing tag first.
+  return ValidateDataArea(DataView(area.data(), area.size())) ? 0 : 1;
 }
 
 uint32_t LoadSaveAndParse(const char* path) {

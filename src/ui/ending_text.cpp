@@ -386,4 +386,7 @@ uint32_t RunEndingText(uint32_t argument) {
   }
 }
 
-void ResetEndingTextSteps() { g_endingStep = 0; }
+void ResetEndingTextSteps() {
+  g_endingStep = 0;
+  g_play = {};
+}

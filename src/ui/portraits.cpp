@@ -44,8 +44,7 @@ void SetWinRect(int16_t x, int16_t y, int16_t w, int16_t h) { g_winRect = {x, y,
 
 // Window 3 and its frame.
 void OpenFaceFrame() {
-  g_openWindowId = kWinFace;
-  OpenWindow();
+  OpenStandardWindow(kWinFace);
   SetWinRect(2, 224, 28, 159);
   FrameKind38();
 }
@@ -61,8 +60,7 @@ void OpenFace(uint16_t mark) {
 }
 
 void CloseFace() {
-  g_openWindowId = kWinFace;
-  CloseWindow();
+  CloseStandardWindow(kWinFace);
 }
 
 // The framed window of a portrait and its frame.

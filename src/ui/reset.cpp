@@ -1,26 +1,19 @@
 #include "ui/reset.h"
 
 #include "ui/ending_text.h"
-#include "ui/glyphs.h"
 #include "ui/main_screen.h"
 #include "ui/menus.h"
-#include "ui/message_build.h"
-#include "ui/message_lines.h"
-#include "ui/message_window.h"
 #include "ui/messages.h"
 #include "ui/name_keys.h"
 #include "ui/portraits.h"
+#include "ui/scroll_text.h"
 
 void ResetUiState() {
-  ResetMessageSteps();
-  ResetMessageBuilderSteps();
-  ResetMessageWindowSteps();
-  ResetMessageLineSteps();
-  ResetMessageAnswerSteps();
+  ResetMessageSteps();  // with the builders, the window, its lines and the glyphs
   ResetNamingScene();
   ResetTalk();
-  ResetGlyphRenderer();
   ResetMenuSteps();
   ResetEndingTextSteps();
+  ResetScrollingText();
   ResetMainScreenSteps();
 }

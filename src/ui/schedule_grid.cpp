@@ -121,8 +121,7 @@ void SetGridValues(uint16_t values) { g_grid.values = values; }
 void OpenGrid() {
   if (!g_grid.widths || !g_grid.kinds) return;
   g_grid.open = 1;
-  g_openWindowId = kWinSchedule;
-  OpenWindow();
+  OpenStandardWindow(kWinSchedule);
   LayOut();
   LoadPicKind(0, 0, 0, 0, kGridPicture);
   if (g_grid.title) TextSchedule(kTitleColumn, kTitleRow, g_grid.title);
@@ -130,8 +129,7 @@ void OpenGrid() {
 }
 
 void CloseGrid() {
-  g_openWindowId = kWinSchedule;
-  CloseWindow();
+  CloseStandardWindow(kWinSchedule);
   g_grid.open = 0;
 }
 

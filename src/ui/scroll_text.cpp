@@ -144,3 +144,8 @@ uint32_t RunScrollingText(const char* text, uint16_t length) {
     }
   }
 }
+
+void ResetScrollingText() {
+  g_scroll = {};
+  g_scrollLineCount = 0;
+}

@@ -13,3 +13,5 @@ void BuildResultSheet(char* address);
 // Step machine; 1 when the text has risen through. length sets the number
 // of scroll steps, (length + 299) / 4.
 uint32_t RunScrollingText(const char* text, uint16_t length);
+// The player idle and no line fetched, as at start.
+void ResetScrollingText();

@@ -8,6 +8,7 @@
 #include "sim/data_area.h"
 #include "ui/messages.h"
 #include "ui/panel_digits.h"
+#include "text/text_helpers.h"
 #include "text/text_puts.h"
 #include "ui/windows.h"
 
@@ -69,17 +70,10 @@ void MarkShown() {
 int32_t OriginX() { return g_cards.x; }
 int32_t OriginY(uint16_t card) { return 8 * g_cards.y + 16 * (card - g_cards.first); }
 
-// 1-based place of b in a count-prefixed list, or 0.
-uint16_t FindIn(const uint8_t* list, uint16_t b) {
-  for (uint16_t i = 1; i <= list[0]; ++i)
-    if (list[i] == b) return i;
-  return 0;
-}
-
 uint16_t IconFor(const uint8_t* list, uint16_t value) {
   uint16_t index = 0;
-  if (!FindStateWord(value, &index)) return 0;
-  return FindIn(list, index);
+  if (!FindStateWord(value, &index) || index > 255) return 0;
+  return static_cast<uint16_t>(FindInCountedList(list, static_cast<uint8_t>(index)));
 }
 
 void Kind(int32_t a, int32_t b, int32_t c, int32_t d, uint32_t kind) {

@@ -77,6 +77,16 @@ void CloseWindow() {
   ClearCelList();
 }
 
+void OpenStandardWindow(uint16_t id) {
+  g_openWindowId = id;
+  OpenWindow();
+}
+
+void CloseStandardWindow(uint16_t id) {
+  g_openWindowId = id;
+  CloseWindow();
+}
+
 void OpenInfoBox() {
   g_openWindowId = kWinInfoBox;
   OpenWindow();

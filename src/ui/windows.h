@@ -33,6 +33,9 @@ extern const STDWINDOW kStandardWindowTable[kStandardWindows];
 void OpenWindow();
 // Put the screen back (the slot takes the window's texts away).
 void CloseWindow();
+// OpenWindow and CloseWindow on window id.
+void OpenStandardWindow(uint16_t id);
+void CloseStandardWindow(uint16_t id);
 void OpenInfoBox();
 void CloseInfoBox();
 // Saves g_winRect's area into slot and remembers the slot.

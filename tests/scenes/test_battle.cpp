@@ -150,6 +150,28 @@ TEST_F(BattleTest, TurnsFollowTheDrawsInOrder) {
   }
 }
 
+// A hit sound plays with voices off, then leaves the voice switch at the
+// sound switch, whichever way it stood.
+TEST_F(BattleTest, AHitSoundLeavesTheVoiceSwitchAtTheSoundSwitch) {
+  g_soundInitPending = 0;
+  for (uint8_t noSound : {0, 1}) {
+    SCOPED_TRACE(static_cast<int>(noSound));
+    ResetBattleSteps();
+    SetUpBattle(0, kWolf, 1, 1);
+    g_battle.herHit = 100;
+    g_battle.herCritical = 0;
+    g_battle.herBlow = 1;
+    SetHp(kWolf, 30);
+    g_noSound = noSound;
+    SetVoiceOn(noSound ^ 1);
+    DaughterStrike();
+    ASSERT_TRUE(RunFor(RunBattleQueue));
+    EXPECT_EQ(IsVoiceOn(), noSound);
+  }
+  g_noSound = 0;
+  g_soundInitPending = 1;
+}
+
 TEST_F(BattleTest, SpellsCostTheirMpAndTheShieldIsRestoredAtTheEnd) {
   SetUpBattle(0, kGargoyle, 0, 0);
   const uint16_t foe = GetPersonRecord(kGargoyle);

@@ -80,7 +80,7 @@ std::string LastDayOfNextMonth(const std::string& date) {
     m = 1;
     ++y;
   }
-  const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+  const bool leap = y % 4 == 0;  // the game's calendar
   const int lengths[] = {31, leap ? 29 : 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   char t[40];
   std::snprintf(t, sizeof t, "%04d/%02d/%02d", y, m, lengths[m - 1]);

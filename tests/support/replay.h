@@ -13,10 +13,10 @@
 // took a paint instead of waiting moves it by a millisecond.
 // One Replay at a time.
 //
-// A start clears what the shell, the timer, the input and the sound switches
-// keep in globals; every other global starts as the run before in the same
-// process left it, where a new process would start it afresh (two runs of
-// one script that disagree show such a leftover). The frame callees are
+// A start clears the run state of every layer (their reset routines); a
+// global missing from those starts as the run before in the same process
+// left it, where a new process would start it afresh (two runs of one
+// script that disagree show such a leftover). The frame callees are
 // the real ones; a test may replace some after the constructor, before the
 // first Step.
 // With ReplayOptions::shellRun the shell's own CGameApp::Run runs instead,
