@@ -143,7 +143,7 @@ TEST(FestivalReplay, TheTournamentWithHerBoutsAsBattlesAndBackOnTheMainScreenAtT
   // Reputation: +80 for the champion, +60 for the runner-up.
   const sampledata::PersonSource* persons = sampledata::Window1Content().persons;
   auto reputation = [](uint16_t index) {
-    return StatWord(RecWord(GetPersonRecord(index), kRecStatRows), kReputation, 1);
+    return StatWord(RecWord(GetPersonRecord(PersonIndex(index)), kRecStatRows), kReputation, 1);
   };
   EXPECT_EQ(reputation(champion), persons[champion].stats[kReputation] + 80);
   EXPECT_EQ(reputation(runnerUp), persons[runnerUp].stats[kReputation] + 60);
@@ -156,14 +156,16 @@ TEST(FestivalReplay, TheContestWithABoughtVoteTheCeremonyAndTheListsBack) {
   Replay r{ReplayScript{}, SeptemberSave("1670/09/30")};
   ASSERT_TRUE(r.Started());
   LoadAndStartTheMonth(r);
-  const uint16_t money = ParamValue(RecWord(GetPersonRecord(0), kRecParamRows), kParamMoney);
+  const uint16_t money =
+      ParamValue(RecWord(GetPersonRecord(PersonIndex(0)), kRecParamRows), kParamMoney);
   const Played p = PlayFestival(r, 1, 300000, true);
   EXPECT_TRUE(p.festivalMenu);
   EXPECT_EQ(p.battles, 0u);
   EXPECT_EQ(p.boughtVotes, 1u);
   ASSERT_TRUE(p.ended);
   EXPECT_EQ(playtest::CurrentDateText(), "1670/10/31");
-  EXPECT_EQ(ParamValue(RecWord(GetPersonRecord(0), kRecParamRows), kParamMoney), money - 10);
+  EXPECT_EQ(ParamValue(RecWord(GetPersonRecord(PersonIndex(0)), kRecParamRows), kParamMoney),
+            money - 10);
   // The ceremony's question comes after the prizes are shown and before
   // the contest's closing menu.
   auto at = [&](const char* first) {

@@ -43,11 +43,11 @@ class BattleTest : public SceneFixture {
     g_randOffset = offset;
     return d;
   }
-  static uint16_t Hp(uint16_t person) { return StatOf(GetPersonRecord(person), kHp); }
+  static uint16_t Hp(uint16_t person) { return StatOf(GetPersonRecord(PersonIndex(person)), kHp); }
   static void SetHp(uint16_t person, uint16_t v) {
-    SetStatWord(RecWord(GetPersonRecord(person), kRecStatRows), kHp, 1, v);
+    SetStatWord(RecWord(GetPersonRecord(PersonIndex(person)), kRecStatRows), kHp, 1, v);
   }
-  static uint16_t Mp(uint16_t person) { return StatOf(GetPersonRecord(person), kMp); }
+  static uint16_t Mp(uint16_t person) { return StatOf(GetPersonRecord(PersonIndex(person)), kMp); }
   std::string Shown() const {
     std::string all;
     for (const std::string& l : Lines())
@@ -128,7 +128,7 @@ TEST_F(BattleTest, TurnsFollowTheDrawsInOrder) {
     ResetBattleSteps();
     RandomReset();
     for (int skip = 0; skip < 7; ++skip) RandomPercent();  // a sequence with no repeats early on
-    SetUpBattle(0, c.opponent, c.fixed, c.fixed);
+    SetUpBattle(PersonIndex(0), PersonIndex(c.opponent), c.fixed, c.fixed);
     ClearMessageWindow();
     BATTLE& b = g_battle;
     b.herBlow = 5, b.herCriticalBlow = 12, b.herMagic = 7;
@@ -157,7 +157,7 @@ TEST_F(BattleTest, AHitSoundLeavesTheVoiceSwitchAtTheSoundSwitch) {
   for (uint8_t noSound : {0, 1}) {
     SCOPED_TRACE(static_cast<int>(noSound));
     ResetBattleSteps();
-    SetUpBattle(0, kWolf, 1, 1);
+    SetUpBattle(PersonIndex(0), PersonIndex(kWolf), 1, 1);
     g_battle.herHit = 100;
     g_battle.herCritical = 0;
     g_battle.herBlow = 1;
@@ -173,8 +173,8 @@ TEST_F(BattleTest, AHitSoundLeavesTheVoiceSwitchAtTheSoundSwitch) {
 }
 
 TEST_F(BattleTest, SpellsCostTheirMpAndTheShieldIsRestoredAtTheEnd) {
-  SetUpBattle(0, kGargoyle, 0, 0);
-  const uint16_t foe = GetPersonRecord(kGargoyle);
+  SetUpBattle(PersonIndex(0), PersonIndex(kGargoyle), 0, 0);
+  const uint16_t foe = GetPersonRecord(PersonIndex(kGargoyle));
   FillFromMaximum(foe);
   const uint16_t mp = Mp(kGargoyle), defence = StatOf(foe, kDefence);
   g_battle.foeFlee = 0;
@@ -187,12 +187,12 @@ TEST_F(BattleTest, SpellsCostTheirMpAndTheShieldIsRestoredAtTheEnd) {
   RestoreRaisedDefences();
   EXPECT_EQ(StatOf(foe, kDefence), defence);
   // Her own card stayed as it was: the notices went to the opponent.
-  EXPECT_EQ(Mp(0), StatOf(GetPersonRecord(0), kMp));
+  EXPECT_EQ(Mp(0), StatOf(GetPersonRecord(PersonIndex(0)), kMp));
 }
 
 TEST_F(BattleTest, VictoryTakesTheSpoilsAndCountsTheExperienceAgain) {
-  SetUpBattle(0, kWolf, 0, 0);
-  const uint16_t her = GetPersonRecord(0), wolf = GetPersonRecord(kWolf);
+  SetUpBattle(PersonIndex(0), PersonIndex(kWolf), 0, 0);
+  const uint16_t her = GetPersonRecord(PersonIndex(0)), wolf = GetPersonRecord(PersonIndex(kWolf));
   const uint16_t money = ParamOf(her, kParamMoney), experience = StatOf(her, kExperience);
   uint16_t click = 0;
   TakeVictorySpoils(&click);
@@ -223,12 +223,12 @@ TEST_F(BattleTest, AnInstructorBoutEndsDecidedWithBothRefilled) {
   ASSERT_TRUE(RunFor([&] {
     g_mouseX = (g_menuPlace.x + 2) * 8;
     g_mouseY = g_menuPlace.y + 16 + 9;
-    r = RunInstructorBout(0, 51);
+    r = RunInstructorBout(PersonIndex(0), PersonIndex(51));
     return r;
   }, 60000));
   EXPECT_TRUE(r == 1 || r == 2) << r;
   EXPECT_EQ(g_battle.turn > 0, true);
-  const uint16_t her = GetPersonRecord(0);
+  const uint16_t her = GetPersonRecord(PersonIndex(0));
   FillFromMaximum(her);
   EXPECT_EQ(Hp(0), StatOf(her, kHp));
   g_noSound = 0;

@@ -190,7 +190,7 @@ TEST_F(BracketTest, SegmentGeometryMirrorsTheLeftHalf) {
 
 TEST_F(BracketTest, OtherBoutsFollowExperienceAndTheFillerAlwaysLoses) {
   auto setExperience = [](uint16_t index, uint16_t v) {
-    SetStatWord(RecWord(GetPersonRecord(index), kRecStatRows), kExperience, 1, v);
+    SetStatWord(RecWord(GetPersonRecord(PersonIndex(index)), kRecStatRows), kExperience, 1, v);
   };
   struct Case {
     uint16_t a, b, expA, expB;
@@ -236,7 +236,7 @@ class TournamentRun : public BracketTest {
     BracketTest::TearDown();
   }
   static uint16_t Reputation(uint16_t index) {
-    return StatWord(RecWord(GetPersonRecord(index), kRecStatRows), kReputation, 1);
+    return StatWord(RecWord(GetPersonRecord(PersonIndex(index)), kRecStatRows), kReputation, 1);
   }
   // Runs the tournament; the rounds of the battles she fought.
   static std::vector<uint16_t> Run(uint32_t (*tournament)()) {
@@ -259,7 +259,7 @@ class TournamentRun : public BracketTest {
 TEST_F(TournamentRun, WithHerEveryBoutOfHersIsABattleFromRoundTwo) {
   // Strong enough to win every bout: four battles, from a slot without a
   // round-one bout, to the title.
-  const uint16_t rows = RecWord(GetPersonRecord(0), kRecStatRows);
+  const uint16_t rows = RecWord(GetPersonRecord(PersonIndex(0)), kRecStatRows);
   for (uint32_t row : {kStamina, kStrength, kIntelligence, kGrit, kDefence, kAttack, kHp, kBattle10, kBattle11})
     for (uint16_t w = 1; w <= 2; ++w) SetStatWord(rows, row, w, 3000);
   const uint16_t reputation = Reputation(0);

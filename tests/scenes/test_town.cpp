@@ -22,8 +22,8 @@ class TownTest : public SceneFixture {
  protected:
   void SetUp() override {
     SceneFixture::SetUp();
-    g_daughter = GetPersonRecord(0);
-    SelectPerson(0);
+    g_daughter = GetPersonRecord(PersonIndex(0));
+    SelectPerson(PersonIndex(0));
     ResetShopSteps();
     ResetTalkSteps();
     ResetCastleSteps();
