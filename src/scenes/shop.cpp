@@ -213,11 +213,11 @@ uint32_t ItemDetailDialogue() {
         break;
       case 4:
         if (!SelectMenu(B5("感覺很中意,不　喜　歡,多少錢呢？"))) return 0;
-        ClearMessageWindow();
         if (g_menuResult == 0) {
           g_detailStep = 0;
           return 1;
         }
+        ClearMessageWindow();
         if (g_menuResult == 2) {
           g_detailStep = g_priceAsked ? 5 : 6;
           if (!g_priceAsked) PlayVoice(ShopVoiceByName(ItemName(g_itemRow), false));

@@ -184,6 +184,32 @@ TEST_F(TownTest, BuyingWithEnoughMoneyAndThenTooLittle) {
   EXPECT_TRUE(Saw(B5("還要做什")));
 }
 
+// Taking the item leaves its talk in the window: the thanks follow it.
+TEST_F(TownTest, TakingAnItemKeepsItsTalkAboveTheThanks) {
+  const uint16_t row = GetItemRow(0, 0);
+  ASSERT_NE(row, 0);
+  SetCarried({});
+  SetMoney(RecWord(row, 1));
+  PointAtMenuItem(0);
+  bool thanked = false, talkKept = false;
+  RunFor(
+      [&] {
+        const uint32_t r = ShopWeapons();
+        bool thanks = false, talk = false;
+        for (const std::string& l : Lines()) {
+          thanks = thanks || l.find(B5("謝謝惠顧")) != std::string::npos;
+          talk = talk || l.find(B5("啊～")) != std::string::npos;
+        }
+        if (thanks && !thanked) talkKept = talk;
+        thanked = thanked || thanks;
+        return thanked ? 1u : r;
+      },
+      3000);
+  ASSERT_TRUE(thanked);
+  EXPECT_TRUE(talkKept);
+  EXPECT_EQ(Carried(), 1);
+}
+
 TEST_F(TownTest, AnEmptyCategoryAnswersAsACancel) {
   Poke16(g_itemRowTable + 4 * 4 + 2, 0);  // no items for sale
   PointAtMenuItem(0);
