@@ -310,10 +310,12 @@ void DrawBracketNames() {
 }
 
 uint16_t OtherBoutResult(uint16_t recordA, uint16_t recordB) {
-  // The filler stands in only to make up the numbers: it never wins.
-  if (recordA == kTournamentFiller) return kBoutBWins;
-  if (recordB == kTournamentFiller) return kBoutAWins;
   const uint16_t share =
       ExperienceShare(GetPersonRecord(PersonIndex(recordA)), GetPersonRecord(PersonIndex(recordB)));
-  return RandomPercent() < share ? kBoutAWins : kBoutBWins;
+  const uint16_t drawn = RandomPercent() < share ? kBoutAWins : kBoutBWins;
+  // The filler stands in only to make up the numbers: it never wins, but
+  // its bout takes its draw like any other.
+  if (recordA == kTournamentFiller) return kBoutBWins;
+  if (recordB == kTournamentFiller) return kBoutAWins;
+  return drawn;
 }

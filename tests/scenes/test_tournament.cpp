@@ -213,6 +213,14 @@ TEST_F(BracketTest, OtherBoutsFollowExperienceAndTheFillerAlwaysLoses) {
     for (int i = 0; i < 200; ++i) aWins += OtherBoutResult(c.a, c.b) == kBoutAWins;
     EXPECT_GE(aWins, c.aWinsAtLeast) << c.a << " v " << c.b;
     EXPECT_LE(aWins, c.aWinsAtMost) << c.a << " v " << c.b;
+    // Every bout takes one draw, the filler's too, so the later bouts of a
+    // watched tournament fall as they would.
+    RandomReset();
+    RandomPercent();
+    const uint32_t second = RandomPercent();
+    RandomReset();
+    OtherBoutResult(c.a, c.b);
+    EXPECT_EQ(RandomPercent(), second) << c.a << " v " << c.b;
   }
 }
 
