@@ -780,8 +780,9 @@ uint16_t g_encounterStep = 0;
 uint16_t g_boutStep = 0;
 uint16_t g_levelStep = 0;
 
+// A decided battle has restored the raised defences already; one that ended
+// in flight keeps them.
 void EndBattleScene() {
-  RestoreRaisedDefences();
   CloseStandardWindow(kWinBattle);
   RefillAfterBattle();
 }

@@ -190,6 +190,37 @@ TEST_F(BattleTest, SpellsCostTheirMpAndTheShieldIsRestoredAtTheEnd) {
   EXPECT_EQ(Mp(0), StatOf(GetPersonRecord(PersonIndex(0)), kMp));
 }
 
+// An encounter that ends with her running away leaves a defence she raised
+// as it stands; only a decided battle restores it.
+TEST_F(BattleTest, ADefenceRaisedBeforeAFlightStaysRaised) {
+  const uint16_t her = GetPersonRecord(PersonIndex(0));
+  const uint16_t defence = StatOf(her, kDefence);
+  bool raised = false;
+  uint16_t click = 0;
+  ASSERT_TRUE(RunFor(
+      [&] {
+        const uint32_t r = StartMushaEncounter(PersonIndex(0), PersonIndex(kWolf), &click);
+        // At the first menu: as if her defence magic had been cast, and the
+        // flight sure to succeed; the pointer on "逃　　走".
+        const bool firstMenu = g_menuItems.count == 4;
+        if (firstMenu && !raised) {
+          RaiseDefence(her);
+          g_battle.herRaised = 1;
+          g_battle.flight = 100;
+          raised = true;
+        }
+        const int item = firstMenu ? 3 : 0;
+        g_mouseX = (g_menuPlace.x + 2) * 8;
+        g_mouseY = g_menuPlace.y + 16 + 18 * item + 9;
+        return r;
+      },
+      6000));
+  ASSERT_TRUE(raised);
+  EXPECT_EQ(g_battle.outcome, kBattleRanAway);
+  EXPECT_NE(Shown().find(B5("逃出成功")), std::string::npos) << Shown();
+  EXPECT_GT(StatOf(her, kDefence), defence);
+}
+
 TEST_F(BattleTest, VictoryTakesTheSpoilsAndCountsTheExperienceAgain) {
   SetUpBattle(PersonIndex(0), PersonIndex(kWolf), 0, 0);
   const uint16_t her = GetPersonRecord(PersonIndex(0)), wolf = GetPersonRecord(PersonIndex(kWolf));
