@@ -87,14 +87,20 @@ TEST_F(JobTest, TheLessonFeePanelsAfterAJobListStartAtTheirFirstSlot) {
 
 TEST_F(JobTest, AChosenJobPlansItsDailyWageOverTheLessonDays) {
   SetParamOf(Girl(), kParamAge, 12);
-  g_lessonDays = 8;
+  // The first ten days of the month after the sample's 31 March, a Friday:
+  // 2 and 9 April are Sundays.
+  g_periodStartDay = 1;
+  g_periodDays = 10;
   ASSERT_TRUE(Drive(ChooseJob, {2}));
   EXPECT_EQ(g_planCancelled, 0u);
   EXPECT_EQ(g_periodCode, kActJob);
   EXPECT_EQ(g_periodVariant, 2u);
   EXPECT_EQ(g_periodActivity, Peek16(JobRow(2)));
   EXPECT_EQ(g_periodCost, 0u);
-  EXPECT_EQ(g_periodWage % Peek16(JobRow(2) + 2), 0u);
+  const uint16_t daily = Peek16(JobRow(2) + 2);
+  ASSERT_GT(daily, 0);
+  EXPECT_EQ(g_lessonDays, 8u);
+  EXPECT_EQ(g_periodWage, 8u * daily);
 }
 
 TEST_F(JobTest, EachJobsNumberWageAndPay) {
