@@ -104,15 +104,24 @@ void ListShopCategory() {
   ScanCandidateList(0);
 }
 
+// Every candidate row in the panel grid, the p-th at column p / 5, row
+// p mod 5.
 void ShowItemRows() {
+  ResetItemPanel();
   SelectItemPage(g_shopCategory);
-  if (g_candCount) OpenItemRow(g_shopCategory, g_candIndex[0]);
+  for (uint16_t p = 0; p < g_candCount && p < kMaxCandidates; ++p) {
+    g_itemPanelPosition = p;
+    OpenItemRow(g_shopCategory, g_candIndex[p]);
+  }
 }
 
 void ShowCarriedRows() {
-  if (g_candCount == 0) return;
-  SelectItemPage(g_candCategory[0]);
-  OpenItemRow(g_candCategory[0], g_candIndex[0]);
+  ResetItemPanel();
+  for (uint16_t p = 0; p < g_candCount && p < kMaxCandidates; ++p) {
+    SelectItemPage(g_candCategory[p]);
+    g_itemPanelPosition = p;
+    OpenItemRow(g_candCategory[p], g_candIndex[p]);
+  }
 }
 
 uint32_t SayNothingCarried() { return ShowMessageWait(B5("什麼都沒有帶。")); }

@@ -124,6 +124,7 @@ TEST(FestivalReplay, TheTournamentWithHerBoutsAsBattlesAndBackOnTheMainScreenAtT
   LoadAndStartTheMonth(r);
   ASSERT_EQ(playtest::CurrentDateText(), "1670/09/30");
   const Played p = PlayFestival(r, 0, 200000);
+  for (const auto& b : r.Boxes()) ADD_FAILURE() << "box: " << b.text;
   EXPECT_TRUE(p.festivalMenu);
   EXPECT_GE(p.battles, 1u);
   EXPECT_LE(p.battles, 4u);
@@ -159,6 +160,7 @@ TEST(FestivalReplay, TheContestWithABoughtVoteTheCeremonyAndTheListsBack) {
   const uint16_t money =
       ParamValue(RecWord(GetPersonRecord(PersonIndex(0)), kRecParamRows), kParamMoney);
   const Played p = PlayFestival(r, 1, 300000, true);
+  for (const auto& b : r.Boxes()) ADD_FAILURE() << "box: " << b.text;
   EXPECT_TRUE(p.festivalMenu);
   EXPECT_EQ(p.battles, 0u);
   EXPECT_EQ(p.boughtVotes, 1u);
@@ -189,6 +191,7 @@ TEST(FestivalReplay, RestingHoldsBothEventsWithoutHerAndEveryStartDayEndsOnTheLa
     ASSERT_TRUE(r.Started());
     LoadAndStartTheMonth(r);
     const Played p = PlayFestival(r, 2, 200000);
+    for (const auto& b : r.Boxes()) ADD_FAILURE() << "box: " << b.text;
     EXPECT_TRUE(p.festivalMenu);
     EXPECT_EQ(p.battles, 0u);
     ASSERT_TRUE(p.ended);

@@ -177,6 +177,9 @@ TEST_F(BattleTest, SpellsCostTheirMpAndTheShieldIsRestoredAtTheEnd) {
   const uint16_t foe = GetPersonRecord(PersonIndex(kGargoyle));
   FillFromMaximum(foe);
   const uint16_t mp = Mp(kGargoyle), defence = StatOf(foe, kDefence);
+  const uint16_t herRows = RecWord(GetPersonRecord(PersonIndex(0)), kRecStatRows);
+  SetStatWord(herRows, kMp, 1, 40);
+  SetStatWord(herRows, kMp, 2, 40);
   g_battle.foeFlee = 0;
   g_battle.foeSpell = 7;
   OpponentSpell();
@@ -186,8 +189,9 @@ TEST_F(BattleTest, SpellsCostTheirMpAndTheShieldIsRestoredAtTheEnd) {
   EXPECT_EQ(g_battle.foeShieldUsed, 1);
   RestoreRaisedDefences();
   EXPECT_EQ(StatOf(foe, kDefence), defence);
-  // Her own card stayed as it was: the notices went to the opponent.
-  EXPECT_EQ(Mp(0), StatOf(GetPersonRecord(PersonIndex(0)), kMp));
+  // Her own MP stayed as it was: the spell was the opponent's.
+  EXPECT_EQ(StatWord(herRows, kMp, 1), 40);
+  EXPECT_EQ(StatWord(herRows, kMp, 2), 40);
 }
 
 // An encounter that ends with her running away leaves a defence she raised
@@ -259,9 +263,14 @@ TEST_F(BattleTest, AnInstructorBoutEndsDecidedWithBothRefilled) {
   }, 60000));
   EXPECT_TRUE(r == 1 || r == 2) << r;
   EXPECT_EQ(g_battle.turn > 0, true);
-  const uint16_t her = GetPersonRecord(PersonIndex(0));
-  FillFromMaximum(her);
-  EXPECT_EQ(Hp(0), StatOf(her, kHp));
+  // Both back at full: HP at the stamina's maximum, MP at the intelligence's
+  // for a person with spells and none without.
+  for (uint16_t person : {uint16_t{0}, uint16_t{51}}) {
+    SCOPED_TRACE(person);
+    const uint16_t rec = GetPersonRecord(PersonIndex(person)), rows = RecWord(rec, kRecStatRows);
+    EXPECT_EQ(Hp(person), StatWord(rows, kStamina, 2));
+    EXPECT_EQ(Mp(person), GetSpellCount(rec) ? StatWord(rows, kIntelligence, 2) : 0);
+  }
   g_noSound = 0;
 }
 

@@ -9,6 +9,7 @@
 #include "scenes/scene_fixture.h"
 #include "scenes/shop.h"
 #include "scenes/shop_voices.h"
+#include "scenes/status_menu.h"
 #include "scenes/talk.h"
 #include "sim/calendar.h"
 #include "sim/stat_engine.h"
@@ -215,6 +216,41 @@ TEST_F(TownTest, AnEmptyCategoryAnswersAsACancel) {
   PointAtMenuItem(0);
   EXPECT_TRUE(RunFor(ShopItems, 600));
   EXPECT_TRUE(Saw(B5("還要做什")));
+}
+
+// The shop's goods, the carried items and the equip-slot list: each row's
+// panel in the grid, the p-th with its box at column (p / 5) x 16 + 1, row
+// (p mod 5) x 64 + 2, and no column past the last row.
+TEST_F(TownTest, EveryRowOfAListHasItsPanelInTheGrid) {
+  SetCarried({{0, 0}, {4, 0}, {0, 1}, {2, 0}, {1, 0}, {0, 2}, {4, 1}});
+  // Inside box p, right of its icon and below its top (whose screen rows
+  // the item boxes snap to): the window's colour.
+  auto panelShown = [this](uint16_t p) {
+    const int32_t tops[5] = {55, 150, 245, 340, 435};
+    const int32_t x = ScaleToScreen(((p / 5) * 16 + 1) * 8 + 100), y = tops[p % 5] + 30;
+    return IsColour(kSurfBack, x, y, 170, 120, 120);
+  };
+  struct Case {
+    const char* list;
+    std::function<void()> show;
+    uint16_t rows;
+  };
+  const Case cases[] = {
+      {"weapons for sale", [] { ListShopCategory(), ShowItemRows(); }, 0},
+      {"carried", [] { ListCarriedItems(g_daughter), ResolveCandidateRows(), ShowCarriedRows(); }, 7},
+      {"weapon slot", [] { ASSERT_EQ(Frames(ListSlotItems, 200), 1u); }, 3},
+  };
+  g_equipSlot = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.list);
+    RECT all{};
+    FillRect(Back(), &all, 1, 2, 3);
+    c.show();
+    if (c.rows) ASSERT_EQ(g_candCount, c.rows);
+    ASSERT_GE(g_candCount, 3);
+    for (uint16_t p = 0; p < g_candCount; ++p) EXPECT_TRUE(panelShown(p)) << "row " << p;
+    EXPECT_FALSE(panelShown(static_cast<uint16_t>((g_candCount + 4) / 5 * 5))) << "the next column";
+  }
 }
 
 TEST_F(TownTest, SellingWornArmourTakesItOffAndPays) {

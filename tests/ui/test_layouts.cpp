@@ -2,6 +2,7 @@
 #include "app/golden.h"
 #include "app/main_frame.h"
 #include "gfx/picture_fixture.h"
+#include "gfx/resident_sets.h"
 #include "ui/layouts.h"
 #include "ui/panel_fixture.h"
 #include "ui/stat_list.h"
@@ -100,10 +101,13 @@ TEST_F(Layouts, GoldenMainScreenCard) {
   ASSERT_TRUE(sampledata::MakeFolders(root));
   ASSERT_TRUE(sampledata::WritePictureSet(root));
   qvtest::InFolder in(root);
+  MNAll(0, 0, 0, 0, 1);  // the digits of the card's money and HP, as the shell loads them
   LoadPicKind(0, 0, 0, 0, 1);  // the main screen's picture
   OpenLayout(3, PersonIndex(0));
   CMainFrame frame;
   frame.OnPaint({0, 0, 800, 600});
+  MNAll(0, 0, 0, 0, 2);
+  EXPECT_EQ(Boxes(), "");
   qvtest::ExpectGolden("layout3_card", qvtest::Host().shown.data(), 480, 40, 800, 160);
 }
 
