@@ -91,6 +91,10 @@ void Click() {
 void Voice(uint32_t child, uint32_t grown) {
   Now([child, grown] { PlayVoice(IsGirlGrown() ? grown : child); });
 }
+// Frees the voice latch once the voiced text has been paged.
+void VoiceDone() {
+  Now([] { PlayVoice(0); });
+}
 
 bool PercentTest(uint16_t rate) { return RandomPercent() <= rate; }
 
@@ -291,6 +295,7 @@ void DaughterStrike() {
     Name(HerRec());
     Now([] { g_battle.outcome = kBattleRanAway; });
     Click();
+    VoiceDone();
     return;
   }
   Line();
@@ -396,6 +401,7 @@ void DaughterSpell() {
     Say(B5("@「不要啦！」嚇得退縮了。"));
     Now([] { g_battle.outcome = kBattleRanAway; });
     Click();
+    VoiceDone();
     return;
   }
   SpellFlash();
@@ -405,6 +411,7 @@ void DaughterSpell() {
       Name(HerRec());
       Voice(534, 540);
       Say(B5("的攻擊魔法@「喝──！」"));
+      VoiceDone();
       Now([] {
         MakeCurrent(false);
         SpendMp(HerRec(), 20);
@@ -513,6 +520,7 @@ void RunFlight() {
   Name(HerRec());
   Say(B5("開始逃跑！！！"));
   Click();
+  VoiceDone();
   Now([] {
     if (PercentTest(g_battle.flight)) {
       Say(B5("@逃出成功。那敵人好像背了很重的東西耶‥‥"));

@@ -430,8 +430,8 @@ uint32_t RunShop() {
         g_shopStep = 9;
         break;
       case 5:
-        if (!Voiced(41, B5("店主「哎呀，這不是那位有名的大人嗎？\n"
-                           "今天帶女兒一起來啊。\n"
+        if (!Voiced(41, B5("店主「哎呀，這不是那位有名的大人嗎？@"
+                           "今天帶女兒一起來啊。@"
                            "是要替令嬡買東西嗎？」"))) return 0;
         g_shopStep = 6;
         break;

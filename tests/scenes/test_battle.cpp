@@ -1,6 +1,7 @@
 #include <array>
 #include <string>
 
+#include "gfx/girl_picture.h"
 #include "platform/big5.h"
 #include "scenes/battle.h"
 #include "scenes/battle_state.h"
@@ -8,6 +9,7 @@
 #include "sim/records.h"
 #include "sim/traits.h"
 #include "sound/sound.h"
+#include "support/live_voices.h"
 #include "ui/message_window.h"
 
 namespace {
@@ -170,6 +172,64 @@ TEST_F(BattleTest, AHitSoundLeavesTheVoiceSwitchAtTheSoundSwitch) {
   }
   g_noSound = 0;
   g_soundInitPending = 1;
+}
+
+// A voiced line releases its clip once paged, so the next clip plays: here
+// the opponent's hit sound after it.
+TEST_F(BattleTest, AVoicedLineLetsTheNextClipPlay) {
+  struct Case {
+    const char* name;
+    void (*routine)();
+    void (*rates)(BATTLE&, uint16_t draw);
+    uint32_t child, grown;
+  } cases[] = {
+      {"she cowers from her blow", DaughterStrike, [](BATTLE& b, uint16_t d) { b.herCower = Holds(d); }, 533, 539},
+      {"she cowers from her spell", DaughterSpell,
+       [](BATTLE& b, uint16_t d) {
+         b.herCower = Holds(d);
+         b.herSpell = 1;
+       },
+       533, 539},
+      {"her attack spell", DaughterSpell,
+       [](BATTLE& b, uint16_t d) {
+         b.herCower = Fails(d);
+         b.herSpell = 1;
+       },
+       534, 540},
+      {"she flees and is caught", RunFlight, [](BATTLE& b, uint16_t d) { b.flight = Fails(d); }, 535, 541},
+  };
+  qvtest::LiveVoices voices({533, 534, 535, 539, 540, 541, 838});
+  ASSERT_TRUE(voices.deviceOpen);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetBattleSteps();
+    RandomReset();
+    for (int skip = 0; skip < 7; ++skip) RandomPercent();  // a sequence with no repeats early on
+    SetUpBattle(0, kWolf, 0, 0);
+    ClearMessageWindow();
+    SetHp(0, 30);
+    SetHp(kWolf, 30);
+    g_battle.herMagic = 7;
+    g_battle.foeBlow = 4;
+    SetVoiceOn(1);
+    PlayVoice(0);
+    voices.log.started.clear();
+    const uint16_t first = NextDraws()[0];
+    ASSERT_GT(first, 1);
+    c.rates(g_battle, first);
+    c.routine();
+    ASSERT_TRUE(RunFor(RunBattleQueue));
+    const std::array<uint16_t, 4> d = NextDraws();
+    ASSERT_GT(d[0], 1);
+    ASSERT_GT(d[2], 1);
+    g_battle.foeFlee = Fails(d[0]);
+    g_battle.foeHit = Holds(d[1]);
+    g_battle.foeCritical = Fails(d[2]);
+    OpponentStrike();
+    ASSERT_TRUE(RunFor(RunBattleQueue));
+    const uint32_t voice = IsGirlGrown() ? c.grown : c.child;
+    EXPECT_EQ(voices.log.started, (std::vector<std::string>{"voice " + std::to_string(voice), "voice 838"}));
+  }
 }
 
 TEST_F(BattleTest, SpellsCostTheirMpAndTheShieldIsRestoredAtTheEnd) {
