@@ -205,7 +205,7 @@ TEST_F(BattleTest, AVoicedLineLetsTheNextClipPlay) {
     ResetBattleSteps();
     RandomReset();
     for (int skip = 0; skip < 7; ++skip) RandomPercent();  // a sequence with no repeats early on
-    SetUpBattle(0, kWolf, 0, 0);
+    SetUpBattle(PersonIndex(0), PersonIndex(kWolf), 0, 0);
     ClearMessageWindow();
     SetHp(0, 30);
     SetHp(kWolf, 30);

@@ -296,11 +296,11 @@ TEST_F(TournamentRun, WithHerEveryBoutOfHersIsABattleFromRoundTwo) {
 // heard after her spell's voice.
 TEST_F(TournamentRun, TheFightersDefeatLineIsHeardAfterHerAttackSpell) {
   constexpr uint16_t kFighter = 1;
-  const uint16_t her = GetPersonRecord(0), rows = RecWord(her, kRecStatRows);
+  const uint16_t her = GetPersonRecord(PersonIndex(0)), rows = RecWord(her, kRecStatRows);
   for (uint32_t row : {kStamina, kIntelligence, kDefence})  // HP and MP fill from the first two
     for (uint16_t w = 1; w <= 2; ++w) SetStatWord(rows, row, w, 3000);
   LearnSpell(her, 1);
-  const uint16_t fighter = RecWord(GetPersonRecord(kFighter), kRecStatRows);
+  const uint16_t fighter = RecWord(GetPersonRecord(PersonIndex(kFighter)), kRecStatRows);
   for (uint32_t row : {kStamina, kHp})
     for (uint16_t w = 1; w <= 2; ++w) SetStatWord(fighter, row, w, 1);
   qvtest::LiveVoices voices({534, 540, 682 + 4 * kFighter, 838, 839});
@@ -313,7 +313,7 @@ TEST_F(TournamentRun, TheFightersDefeatLineIsHeardAfterHerAttackSpell) {
         const int item = g_menuItems.count == 2 && MenuItem(1) == B5("魔　　法") ? 1 : 0;
         g_mouseX = (g_menuPlace.x + 2) * 8;
         g_mouseY = g_menuPlace.y + 16 + 18 * item + 9;
-        r = RunTournamentBout(0, kFighter, 3);
+        r = RunTournamentBout(PersonIndex(0), PersonIndex(kFighter), 3);
         return r;
       },
       20000));
