@@ -177,7 +177,7 @@ uint32_t ShopBuyLoop() {
       case 4: {
         uint32_t done = 0;
         if (g_buyResult == 0) {
-          done = Voiced(94, B5("店主「謝謝惠顧！」"));
+          done = Voiced(94, B5("@店主「謝謝惠顧！」"));
         } else if (g_buyResult == 1) {
           done = Voiced(98, B5("@錢好像不夠唷！！"));
         } else {

@@ -196,7 +196,7 @@ TEST_F(TownTest, BuyingWithEnoughMoneyAndThenTooLittle) {
   EXPECT_EQ(Money(), 0);
   EXPECT_EQ(Carried(), 1);
   EXPECT_TRUE(Saw(B5("店主「謝謝惠顧！」")));
-  EXPECT_TRUE(SawLineStarting(B5("錢好像不夠唷！！")));
+  EXPECT_TRUE(Saw(B5("錢好像不夠唷！！")));
   EXPECT_TRUE(RunFor(ShopWeapons, 2000, true));
   EXPECT_TRUE(Saw(B5("還要做什麼呢？")));
 }
