@@ -104,8 +104,8 @@ void RedrawMainAfterTrip() {
   DrawSeasonBackdropFull();
   DrawMainPanelBase();
   DrawMainBackdrop();
-  DrawCalendarPanel();
-  ClearMessageWindow();
+  RedrawCalendar();
+  RedrawMessageWindow();
   OpenLayout(3, g_daughterIndex);
   RedrawHoverRegions();
   DrawIndicators();

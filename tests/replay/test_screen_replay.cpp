@@ -1,0 +1,156 @@
+// What the screen shows after the windows of a month have closed: months
+// played from a new game through the real frame loop, the shown picture
+// compared where the windows were with the main screen or the scene they
+// covered.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "gfx/archive.h"
+#include "gfx/save_buf.h"
+#include "scenes/battle.h"
+#include "scenes/battle_state.h"
+#include "scenes/game_cycle.h"
+#include "scenes/schedule_run.h"
+#include "sim/calendar.h"
+#include "sim/data_area.h"
+#include "sim/figure.h"
+#include "sim/records.h"
+#include "support/play_driver.h"
+#include "support/replay.h"
+#include "ui/layouts.h"
+#include "ui/main_screen.h"
+#include "ui/windows.h"
+
+namespace {
+
+using playtest::Player;
+using qvtest::Replay;
+using qvtest::ReplayScript;
+
+// A screen rectangle, right and bottom outside.
+struct Area {
+  int x0, y0, x1, y1;
+};
+constexpr Area kCalendar{0, 50, 212, 157};
+// The main message window with its decorated frame and corners, below the
+// indicator plate.
+constexpr Area kMessageWindow{510, 211, 800, 380};
+
+std::vector<uint32_t> Shown(const Replay& r, const Area& a) {
+  std::vector<uint32_t> px;
+  for (int y = a.y0; y < a.y1; ++y)
+    for (int x = a.x0; x < a.x1; ++x) px.push_back(r.ShownPixel(x, y));
+  return px;
+}
+
+// "" when equal, else where they first differ.
+std::string Differs(const std::vector<uint32_t>& seen, const std::vector<uint32_t>& want, const Area& a) {
+  if (seen.size() != want.size()) return "sizes differ";
+  const int w = a.x1 - a.x0;
+  for (size_t i = 0; i < seen.size(); ++i)
+    if (seen[i] != want[i]) {
+      char s[96];
+      std::snprintf(s, sizeof s, "first difference at (%d, %d): %06X, not %06X", a.x0 + static_cast<int>(i) % w,
+                    a.y0 + static_cast<int>(i) / w, seen[i], want[i]);
+      return s;
+    }
+  return "";
+}
+
+// The pointer off the command panel, in the message window, and a few
+// frames for the hover to let go.
+void PointerAway(Replay& r, Player& p) {
+  p.MoveDesign(528, 196);
+  r.RunFrames(5);
+}
+
+void WeakDaughter(uint16_t stamina) {
+  const uint16_t rows = RecWord(g_daughter, kRecStatRows);
+  for (uint32_t w : {1u, 2u}) {
+    SetStatWord(rows, kStamina, w, stamina);
+    SetStatWord(rows, kHp, w, stamina);
+    for (uint32_t row : {kStrength, kAttack, kDefence, kBattle10, kBattle11}) SetStatWord(rows, row, w, 0);
+  }
+}
+
+struct MainAreas {
+  std::vector<uint32_t> calendar, message;
+  uint16_t battleOutcome = 0;  // of the month's last battle
+};
+
+// A new game, one month on the given plan, and the main screen after it.
+MainAreas PlayMonthFromNewGame(const char* name, const std::function<void(Player&)>& plan) {
+  SCOPED_TRACE(name);
+  MainAreas out;
+  Replay r{ReplayScript{}};
+  Player p(r);
+  if (!playtest::StartSkippedGame(r, p)) {
+    ADD_FAILURE() << p.Failure();
+    return out;
+  }
+  playtest::SetVitals({1000, 100, 50});
+  g_battle.outcome = 0;
+  plan(p);
+  p.Choose(playtest::kPlanDoneMenu, {0});
+  p.ClickCommand(kCmdMonth);
+  if (!p.Until([] { return g_monthStep == 3; }, 200000) || !p.Until(Player::OnMainScreen, 20000)) {
+    ADD_FAILURE() << p.Failure();
+    return out;
+  }
+  PointerAway(r, p);
+  out.calendar = Shown(r, kCalendar);
+  out.message = Shown(r, kMessageWindow);
+  out.battleOutcome = g_battle.outcome;
+  EXPECT_TRUE(r.Boxes().empty()) << r.Boxes().front().text;
+  return out;
+}
+
+TEST(ScreenReplay, AfterEveryTripTheCalendarAndMessageWindowAreThoseOfAMonthAtHome) {
+  const MainAreas home = PlayMonthFromNewGame("rest", [](Player& p) { p.Choose(playtest::kPeriodMenu, {2, 2, 2}); });
+  ASSERT_FALSE(::testing::Test::HasFailure());
+  struct Trip {
+    const char* name;
+    std::function<void(Player&)> plan;
+    uint16_t battleOutcome;
+  };
+  const Trip trips[] = {
+      {"vacation", [](Player& p) { p.Choose(playtest::kPeriodMenu, {3, 3, 3}); }, 0},
+      // She stands at the gate until a monster finds her, and loses.
+      {"training",
+       [](Player& p) {
+         WeakDaughter(1);
+         p.Choose(playtest::kPeriodMenu, {0, 2, 2});
+         p.Choose("武　　藝", {3});
+         p.Always("戰　　鬥", 0);
+         p.Always("攻　　擊", 0);
+       },
+       kBattleLost},
+      // The beginner's promotion test, lost.
+      {"promotion match",
+       [](Player& p) {
+         WeakDaughter(1);
+         const uint16_t rows = RecWord(g_daughter, kRecStatRows);
+         for (uint32_t w : {1u, 2u}) SetStatWord(rows, kExperience, w, 5);
+         p.Choose(playtest::kPeriodMenu, {0, 2, 2});
+         p.Choose("武　　藝", {0});
+         p.Choose("接受試驗", {0});
+         p.Always("攻　　擊", 0);
+       },
+       kBattleLost},
+  };
+  for (const Trip& t : trips) {
+    SCOPED_TRACE(t.name);
+    const MainAreas after = PlayMonthFromNewGame(t.name, t.plan);
+    if (after.calendar.empty()) continue;
+    EXPECT_EQ(after.battleOutcome, t.battleOutcome);
+    EXPECT_EQ(Differs(after.calendar, home.calendar, kCalendar), "");
+    EXPECT_EQ(Differs(after.message, home.message, kMessageWindow), "");
+  }
+}
+
+}  // namespace
