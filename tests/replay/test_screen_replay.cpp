@@ -15,6 +15,8 @@
 #include "scenes/battle.h"
 #include "scenes/battle_state.h"
 #include "scenes/game_cycle.h"
+#include "scenes/planner.h"
+#include "scenes/schedule_cells.h"
 #include "scenes/schedule_run.h"
 #include "sim/calendar.h"
 #include "sim/data_area.h"
@@ -151,6 +153,31 @@ TEST(ScreenReplay, AfterEveryTripTheCalendarAndMessageWindowAreThoseOfAMonthAtHo
     EXPECT_EQ(Differs(after.calendar, home.calendar, kCalendar), "");
     EXPECT_EQ(Differs(after.message, home.message, kMessageWindow), "");
   }
+}
+
+// Frames until the month's plan is made, and one more for its last
+// frame to be shown.
+bool UntilPlanned(Player& p) {
+  int shown = 0;
+  return p.Until([&] { return g_monthStep == 2 && ++shown == 2; }, 20000);
+}
+
+TEST(ScreenReplay, AfterPlanningWithTheJobListTheLandscapeIsAsBefore) {
+  // The landscape window with its frame down to the bottom bar: the job
+  // list, its info panels and the schedule grid lie over it.
+  constexpr Area kLandscape{0, 91, 518, 550};
+  Replay r{ReplayScript{}};
+  Player p(r);
+  ASSERT_TRUE(playtest::StartSkippedGame(r, p)) << p.Failure();
+  PointerAway(r, p);
+  const std::vector<uint32_t> before = Shown(r, kLandscape);
+  p.Choose(playtest::kPeriodMenu, {1, 1, 1});
+  playtest::ChooseFirstJob(p);
+  p.Choose(playtest::kPlanDoneMenu, {0});
+  p.ClickCommand(kCmdMonth);
+  ASSERT_TRUE(UntilPlanned(p)) << p.Failure();
+  for (uint32_t row = 0; row < 3; ++row) EXPECT_EQ(ReadScheduleCell(row, kColActivity), kActJob);
+  EXPECT_EQ(Differs(Shown(r, kLandscape), before, kLandscape), "");
 }
 
 }  // namespace
