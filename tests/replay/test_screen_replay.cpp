@@ -180,4 +180,59 @@ TEST(ScreenReplay, AfterPlanningWithTheJobListTheLandscapeIsAsBefore) {
   EXPECT_EQ(Differs(Shown(r, kLandscape), before, kLandscape), "");
 }
 
+// The resort picture of the vacation stay for the daughter's figure stage
+// and the season, as the scene puts it: picture columns 20 to 780 at screen
+// x 21, rows from screen y 50.
+std::vector<uint32_t> ResortPicture(const Replay& r, uint16_t stage, uint16_t season, const Area& a) {
+  int group = (stage + 1) / 2;
+  if (group < 1 || group > 3) group = 4;
+  const int shot = season >= 1 && season <= 3 ? season - 1 : 3;
+  DIBCLASS pic;
+  std::vector<uint32_t> px;
+  if (!pic.GetPNGCHUNKtoHIBMP((r.Folder() + "data/qv1.dat").c_str(), 0, 11 + 4 * (group - 1) + shot)) return px;
+  const HIBMP* b = pic.GetLPHIBMP();
+  for (int y = a.y0; y < a.y1; ++y)
+    for (int x = a.x0; x < a.x1; ++x) {
+      const uint8_t* p = b->pixels + PictureStride(b->width) * (y - 50) + 3 * (x - 21 + 20);
+      px.push_back(static_cast<uint32_t>(p[0]) << 16 | static_cast<uint32_t>(p[1]) << 8 | p[2]);
+    }
+  return px;
+}
+
+TEST(ScreenReplay, TheVacationStayShowsItsPanelsAndTakesThemAwayWhenItEnds) {
+  // The stay's window and all it holds lie left of x 300; from x 21 the
+  // resort picture lies under them.
+  constexpr Area kStay{21, 50, 300, 550};
+  constexpr uint32_t kStaySlot = 12;
+  Replay r{ReplayScript{}};
+  Player p(r);
+  ASSERT_TRUE(playtest::StartSkippedGame(r, p)) << p.Failure();
+  playtest::SetVitals({1000, 100, 50});
+  p.Choose(playtest::kPeriodMenu, {3, 3, 3});
+  p.Choose(playtest::kPlanDoneMenu, {0});
+  p.ClickCommand(kCmdMonth);
+
+  // A few frames into the stay: the white date box with its red bar over
+  // the picture.
+  uint16_t stage = 0, season = 0;
+  int frames = 0;
+  ASSERT_TRUE(p.Until([&] { return g_saveBufSlots[kStaySlot].pixels && ++frames == 4; }, 40000)) << p.Failure();
+  stage = g_figureStage;
+  season = g_calendar.season;
+  EXPECT_EQ(r.ShownPixel(25, 75), 0xFFFFFFu);
+  EXPECT_EQ(r.ShownPixel(35, 87), 0xFF0000u);
+  // The stat box of the stay's layout, its three rows on the box's red.
+  EXPECT_EQ(r.ShownPixel(250, 533), 0x780000u);
+
+  // The trip's end closes the window: the picture is whole again while
+  // the end waits for its click.
+  frames = 0;
+  ASSERT_TRUE(p.Until([&] { return !g_saveBufSlots[kStaySlot].pixels && ++frames == 2; }, 40000)) << p.Failure();
+  EXPECT_EQ(g_monthStep, 2u);
+  const std::vector<uint32_t> resort = ResortPicture(r, stage, season, kStay);
+  ASSERT_FALSE(resort.empty());
+  EXPECT_EQ(Differs(Shown(r, kStay), resort, kStay), "");
+  ASSERT_TRUE(p.Until(Player::OnMainScreen, 40000)) << p.Failure();
+}
+
 }  // namespace
