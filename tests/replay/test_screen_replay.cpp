@@ -26,6 +26,7 @@
 #include "support/replay.h"
 #include "ui/layouts.h"
 #include "ui/main_screen.h"
+#include "ui/status_cards.h"
 #include "ui/windows.h"
 
 namespace {
@@ -233,6 +234,76 @@ TEST(ScreenReplay, TheVacationStayShowsItsPanelsAndTakesThemAwayWhenItEnds) {
   ASSERT_FALSE(resort.empty());
   EXPECT_EQ(Differs(Shown(r, kStay), resort, kStay), "");
   ASSERT_TRUE(p.Until(Player::OnMainScreen, 40000)) << p.Failure();
+}
+
+// A month whose first period is the beginner's promotion test, fought.
+void PlanPromotionMatch(Player& p) {
+  const uint16_t rows = RecWord(g_daughter, kRecStatRows);
+  for (uint32_t w : {1u, 2u}) SetStatWord(rows, kExperience, w, 5);
+  p.Choose(playtest::kPeriodMenu, {0, 2, 2});
+  p.Choose("武　　藝", {0});
+  p.Choose("接受試驗", {0});
+  p.Choose(playtest::kPlanDoneMenu, {0});
+  p.Always("攻　　擊", 0);
+  p.ClickCommand(kCmdMonth);
+}
+
+// The card's icon place of a battle layout (5 hers, 6 the opponent's), in
+// screen pixels.
+int IconX(uint32_t layout) { return (8 * (g_panelLayouts[layout].cardX + 22)) * 5 / 4; }
+int IconY(uint32_t layout) { return (8 * g_panelLayouts[layout].cardY + 25 + 40) * 5 / 4; }
+
+// "" when the 40 x 40 icon at (x, y) shows cell n of the star-sign icon
+// sheet (its key green aside).
+std::string ShowsSignIcon(const Replay& r, int x, int y, uint16_t n) {
+  DIBCLASS pic;
+  if (!pic.GetPNGCHUNKtoHIBMP((r.Folder() + "data/qv1.dat").c_str(), 0, 113)) return "no icon sheet";
+  const HIBMP* b = pic.GetLPHIBMP();
+  for (int j = 0; j < 40; ++j)
+    for (int i = 0; i < 40; ++i) {
+      const uint8_t* p = b->pixels + PictureStride(b->width) * j + 3 * (40 * (n - 1) + i);
+      const uint32_t want = static_cast<uint32_t>(p[0]) << 16 | static_cast<uint32_t>(p[1]) << 8 | p[2];
+      if (want == 0x00FF00u || r.ShownPixel(x + i, y + j) == want) continue;
+      char s[80];
+      std::snprintf(s, sizeof s, "(%d, %d) shows %06X, not %06X", x + i, y + j, r.ShownPixel(x + i, y + j), want);
+      return s;
+    }
+  return "";
+}
+
+TEST(ScreenReplay, TheBattleCardsShowTheStarSignIconAndHerCardCountsDownHerHp) {
+  Replay r{ReplayScript{}};
+  Player p(r);
+  ASSERT_TRUE(playtest::StartSkippedGame(r, p)) << p.Failure();
+  playtest::SetVitals({1000, 0, 50});
+  WeakDaughter(40);
+  PlanPromotionMatch(p);
+
+  // The first command menu: both cards with the star-sign icon on top.
+  ASSERT_TRUE(p.Until([] { return g_battle.turn == 0 && Player::MenuShows("攻　　擊"); }, 40000)) << p.Failure();
+  r.RunFrames(2);
+  uint16_t herSign = 0, foeSign = 0;
+  ASSERT_EQ(GetCardIcon(ParamOf(GetPersonRecord(g_battle.daughter), kParamSign), &herSign), 1u);
+  ASSERT_EQ(GetCardIcon(ParamOf(GetPersonRecord(g_battle.opponent), kParamSign), &foeSign), 1u);
+  EXPECT_EQ(ShowsSignIcon(r, IconX(5), IconY(5), herSign), "");
+  EXPECT_EQ(ShowsSignIcon(r, IconX(6), IconY(6), foeSign), "");
+
+  // A later menu with her hurt: her card's HP bar ends where her battle HP
+  // puts it (HP / 2 design pixels from column 59), not at her stamina's.
+  uint16_t hp = 0;
+  ASSERT_TRUE(p.Until(
+      [&] {
+        hp = StatOf(g_daughter, kHp);
+        return hp < StatOf(g_daughter, kStamina) && hp > 0 && Player::MenuShows("攻　　擊");
+      },
+      40000))
+      << p.Failure();
+  r.RunFrames(2);
+  const int x0 = 8 * (g_panelLayouts[5].cardX + 7), barY = (8 * g_panelLayouts[5].cardY + 51 + 44) * 5 / 4;
+  const int end = x0 + hp / 2;
+  EXPECT_EQ(r.ShownPixel((end + 1) * 5 / 4, barY), 0xAA7878u) << "HP " << hp;
+  if (hp >= 4) EXPECT_EQ(r.ShownPixel((end - 1) * 5 / 4, barY), 0xC8C8C8u) << "HP " << hp;
+  ASSERT_TRUE(p.Until(Player::OnMainScreen, 60000)) << p.Failure();
 }
 
 }  // namespace
