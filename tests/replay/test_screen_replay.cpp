@@ -306,4 +306,32 @@ TEST(ScreenReplay, TheBattleCardsShowTheStarSignIconAndHerCardCountsDownHerHp) {
   ASSERT_TRUE(p.Until(Player::OnMainScreen, 60000)) << p.Failure();
 }
 
+TEST(ScreenReplay, AnEncounterLeavesTheAdventureScreenAsItFoundIt) {
+  // Right of the battle's window: the opponent card's frame and corners
+  // reach the screen's edge there.
+  constexpr Area kRightEdge{780, 370, 800, 485};
+  constexpr uint32_t kBattleSlot = 11;
+  Replay r{ReplayScript{}};
+  Player p(r);
+  ASSERT_TRUE(playtest::StartSkippedGame(r, p)) << p.Failure();
+  playtest::SetVitals({1000, 0, 50});
+  // She stands at the gate until a monster finds her, and loses.
+  WeakDaughter(1);
+  p.Choose(playtest::kPeriodMenu, {0, 2, 2});
+  p.Choose("武　　藝", {3});
+  p.Choose(playtest::kPlanDoneMenu, {0});
+  p.Always("戰　　鬥", 0);
+  p.Always("攻　　擊", 0);
+  p.ClickCommand(kCmdMonth);
+  // The shown picture lags the frame by one: it is the adventure screen
+  // when the frame that opened the battle's window is done.
+  ASSERT_TRUE(p.Until([] { return g_saveBufSlots[kBattleSlot].pixels != nullptr; }, 100000)) << p.Failure();
+  const std::vector<uint32_t> before = Shown(r, kRightEdge);
+  int frames = 0;
+  ASSERT_TRUE(p.Until([&] { return !g_saveBufSlots[kBattleSlot].pixels && ++frames == 2; }, 40000)) << p.Failure();
+  EXPECT_EQ(g_battle.outcome, kBattleLost);
+  EXPECT_EQ(Differs(Shown(r, kRightEdge), before, kRightEdge), "");
+  ASSERT_TRUE(p.Until(Player::OnMainScreen, 100000)) << p.Failure();
+}
+
 }  // namespace
