@@ -108,7 +108,7 @@ void RedrawMainAfterTrip() {
   RedrawMessageWindow();
   OpenLayout(3, g_daughterIndex);
   RedrawHoverRegions();
-  DrawIndicators();
+  RedrawIndicators();
   GirlBackBuf(1);
   DrawFigurePanel();
 }

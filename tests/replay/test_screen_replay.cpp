@@ -43,6 +43,8 @@ constexpr Area kCalendar{0, 50, 212, 157};
 // The main message window with its decorated frame and corners, below the
 // indicator plate.
 constexpr Area kMessageWindow{510, 211, 800, 380};
+// The top edge of the indicator plate, above the indicators' box.
+constexpr Area kIndicatorPlate{555, 150, 760, 160};
 
 std::vector<uint32_t> Shown(const Replay& r, const Area& a) {
   std::vector<uint32_t> px;
@@ -82,7 +84,7 @@ void WeakDaughter(uint16_t stamina) {
 }
 
 struct MainAreas {
-  std::vector<uint32_t> calendar, message;
+  std::vector<uint32_t> calendar, message, plate;
   uint16_t battleOutcome = 0;  // of the month's last battle
 };
 
@@ -108,12 +110,13 @@ MainAreas PlayMonthFromNewGame(const char* name, const std::function<void(Player
   PointerAway(r, p);
   out.calendar = Shown(r, kCalendar);
   out.message = Shown(r, kMessageWindow);
+  out.plate = Shown(r, kIndicatorPlate);
   out.battleOutcome = g_battle.outcome;
   EXPECT_TRUE(r.Boxes().empty()) << r.Boxes().front().text;
   return out;
 }
 
-TEST(ScreenReplay, AfterEveryTripTheCalendarAndMessageWindowAreThoseOfAMonthAtHome) {
+TEST(ScreenReplay, AfterEveryTripTheCalendarMessageWindowAndIndicatorPlateAreThoseOfAMonthAtHome) {
   const MainAreas home = PlayMonthFromNewGame("rest", [](Player& p) { p.Choose(playtest::kPeriodMenu, {2, 2, 2}); });
   ASSERT_FALSE(::testing::Test::HasFailure());
   struct Trip {
@@ -153,6 +156,7 @@ TEST(ScreenReplay, AfterEveryTripTheCalendarAndMessageWindowAreThoseOfAMonthAtHo
     EXPECT_EQ(after.battleOutcome, t.battleOutcome);
     EXPECT_EQ(Differs(after.calendar, home.calendar, kCalendar), "");
     EXPECT_EQ(Differs(after.message, home.message, kMessageWindow), "");
+    EXPECT_EQ(Differs(after.plate, home.plate, kIndicatorPlate), "");
   }
 }
 
