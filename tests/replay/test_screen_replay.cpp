@@ -17,7 +17,6 @@
 #include "scenes/game_cycle.h"
 #include "scenes/planner.h"
 #include "scenes/schedule_cells.h"
-#include "scenes/schedule_run.h"
 #include "sim/calendar.h"
 #include "sim/data_area.h"
 #include "sim/figure.h"
@@ -27,7 +26,6 @@
 #include "ui/layouts.h"
 #include "ui/main_screen.h"
 #include "ui/status_cards.h"
-#include "ui/windows.h"
 
 namespace {
 
