@@ -253,6 +253,15 @@ void HitSound(uint32_t clip, const char* word) {
   });
 }
 
+// The card's HP is the record's HP word; during a battle it follows the
+// battle HP, so the card counts down with the stat box.
+void RedrawCardHp(bool opponent) {
+  const uint16_t rec = opponent ? FoeRec() : HerRec();
+  SetRecWord(rec, kRecStamina, StatOf(rec, kHp));
+  MakeCurrent(opponent);
+  DrawCurrentCard();
+}
+
 void HitOpponent(uint16_t damage) {
   Now([damage] { MakeCurrent(true); });
   Line();
@@ -265,8 +274,7 @@ void HitOpponent(uint16_t damage) {
     LoseHp(FoeRec(), damage, &hp);
     g_battle.foeEffectHp = hp;
     g_battle.outcome = hp > 0 ? kBattleGoesOn : kBattleWon;
-    MakeCurrent(true);
-    DrawCurrentCard();
+    RedrawCardHp(true);
   });
 }
 
@@ -282,8 +290,7 @@ void HitDaughter(uint16_t damage) {
     LoseHp(HerRec(), damage, &hp);
     g_battle.herEffectHp = hp;
     g_battle.outcome = hp > 0 ? kBattleGoesOn : kBattleLost;
-    MakeCurrent(false);
-    DrawCurrentCard();
+    RedrawCardHp(false);
   });
 }
 
@@ -373,7 +380,7 @@ void Heal(bool opponent) {
     MakeCurrent(opponent);
     SpendMp(opponent ? FoeRec() : HerRec(), 5);
     ChangeHpShown(opponent ? FoeRec() : HerRec(), static_cast<int16_t>(amount));
-    DrawCurrentCard();
+    RedrawCardHp(opponent);
   });
   Say(B5("@用魔法把‥‥"));
   Name(opponent ? FoeRec() : HerRec());
@@ -680,10 +687,22 @@ void QueueTurn() {
   });
 }
 
+// Each card's star-sign icon, over the blood-type icon that shares its
+// place.
+void DrawBattleCardIcons() {
+  for (int side = 0; side < 2; ++side) {
+    const PANELLAYOUT& l = g_panelLayouts[side ? 6 : 5];
+    uint16_t n = 0;
+    if (GetCardIcon(ParamOf(side ? FoeRec() : HerRec(), kParamSign), &n))
+      DrawStatusCardKind14(static_cast<uint16_t>(l.cardX + 22), static_cast<uint16_t>(8 * l.cardY + 25), n);
+  }
+}
+
 void BeginBattleTurns() {
   BATTLE& b = g_battle;
   b.herSpell = b.foeSpell = 0;
   b.herDefenceUsed = b.foeShieldUsed = 0;
+  DrawBattleCardIcons();
   b.turn = 0;
   PrepareBattleRates();
   QueueTurn();

@@ -104,11 +104,11 @@ void RedrawMainAfterTrip() {
   DrawSeasonBackdropFull();
   DrawMainPanelBase();
   DrawMainBackdrop();
-  DrawCalendarPanel();
-  ClearMessageWindow();
+  RedrawCalendar();
+  RedrawMessageWindow();
   OpenLayout(3, g_daughterIndex);
   RedrawHoverRegions();
-  DrawIndicators();
+  RedrawIndicators();
   GirlBackBuf(1);
   DrawFigurePanel();
 }

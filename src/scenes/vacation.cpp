@@ -233,9 +233,11 @@ uint32_t ShowVacationScene() {
       g_v.show = 1;
       return 0;
     case 1:
-      g_winRect = WINRECT{1, 0, 20, 440};
+      // The window itself is drawn only in the planes; it keeps the screen
+      // under everything the stay puts over the picture, the stat box
+      // included, for the trip's end to put back.
+      g_winRect = WINRECT{1, 0, 29, 440};
       OpenFramedWindow(kWinStatusPage);
-      DrawWindowBox();
       OpenLayout(9, g_daughterIndex);
       g_v.show = 2;
       return 0;
