@@ -285,8 +285,8 @@ TEST(ScreenReplay, TheBattleCardsShowTheStarSignIconAndHerCardCountsDownHerHp) {
   ASSERT_TRUE(p.Until([] { return g_battle.turn == 0 && Player::MenuShows("攻　　擊"); }, 40000)) << p.Failure();
   r.RunFrames(2);
   uint16_t herSign = 0, foeSign = 0;
-  ASSERT_EQ(GetCardIcon(ParamOf(GetPersonRecord(g_battle.daughter), kParamSign), &herSign), 1u);
-  ASSERT_EQ(GetCardIcon(ParamOf(GetPersonRecord(g_battle.opponent), kParamSign), &foeSign), 1u);
+  ASSERT_EQ(GetCardIcon(ParamOf(GetPersonRecord(PersonIndex(g_battle.daughter)), kParamSign), &herSign), 1u);
+  ASSERT_EQ(GetCardIcon(ParamOf(GetPersonRecord(PersonIndex(g_battle.opponent)), kParamSign), &foeSign), 1u);
   EXPECT_EQ(ShowsSignIcon(r, IconX(5), IconY(5), herSign), "");
   EXPECT_EQ(ShowsSignIcon(r, IconX(6), IconY(6), foeSign), "");
 
