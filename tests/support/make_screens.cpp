@@ -3,6 +3,7 @@
 // screen, the planner with its grid and the save-slot screen.
 //   make_screens FOLDER
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -68,7 +69,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: make_screens FOLDER\n");
     return 2;
   }
-  std::string out = argv[1];
+  // Absolute: each game makes its own program folder the current one.
+  std::string out = std::filesystem::absolute(argv[1]).string();
   if (out.back() != '/') out += '/';
 
   const bool main = Play([&](qvtest::Replay& r, playtest::Player& p) {
