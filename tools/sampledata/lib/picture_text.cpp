@@ -1,6 +1,5 @@
 #include "picture_text.h"
 
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -25,6 +24,8 @@ std::vector<uint8_t>& Scratch() {
   return s;
 }
 
+int BlockScale(int height) { return height / 6 > 0 ? height / 6 : 1; }
+
 bool DigitsOnly(std::string_view s) {
   for (char c : s)
     if (!(c >= '0' && c <= '9') && c != '/' && c != '+' && c != '.' && c != ' ') return false;
@@ -34,7 +35,7 @@ bool DigitsOnly(std::string_view s) {
 // Block glyphs when there is no font: digits and their signs only.
 bool DrawBlocks(RgbImage& im, int x, int y, std::string_view s, int height, Rgb c) {
   if (!DigitsOnly(s)) return false;
-  const int scale = height / 6 > 0 ? height / 6 : 1;
+  const int scale = BlockScale(height);
   for (char ch : s) {
     if (ch != ' ') DrawGlyph(im, x, y + (height - 5 * scale) / 2, ch, scale, c.r, c.g, c.b);
     x += 4 * scale;
@@ -46,7 +47,7 @@ bool DrawBlocks(RgbImage& im, int x, int y, std::string_view s, int height, Rgb 
 
 int TextWidth(std::string_view utf8, int height) {
   const plat::FontId font = MingFont(height);
-  if (!font) return DigitsOnly(utf8) ? static_cast<int>(utf8.size()) * 4 * (height / 6 > 0 ? height / 6 : 1) : 0;
+  if (!font) return DigitsOnly(utf8) ? static_cast<int>(utf8.size()) * 4 * BlockScale(height) : 0;
   return plat::FontHalfWidth(font) * static_cast<int>(Big5(std::string(utf8)).size());
 }
 
