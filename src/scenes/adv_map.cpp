@@ -45,14 +45,7 @@ bool SignpostCounts(uint16_t grid, uint16_t number) {
 }
 bool ChestCounts(uint16_t grid, uint16_t number) { return grid == 1 ? number <= 3 : number >= 4; }
 
-bool Passable(uint8_t v) {
-  switch (v) {
-    case 1: case 5: case 6: case 27: case 28: case 29: case 30: case 33: case 35: case 36: case 42:
-      return true;
-    default:
-      return false;
-  }
-}
+bool Passable(uint8_t v) { return IsPassableTile(v); }
 
 // The cell at a grid position; outside the grid a wall.
 uint8_t CellAt(int32_t column, int32_t row) {

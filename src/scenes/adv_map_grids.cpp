@@ -8,9 +8,11 @@
 //
 // Grid 1: the start clearing in the south-west, roads north to the
 // north-east, down to the passage into grid 2; the way back from grid 2
-// arrives in the south-east corner, where the town gate is.
+// arrives in the south-east corner, where the town gate is. A meadow in the
+// west, glades in the north-east and the town's outskirts round the gate.
 // Grid 2: from its arrival in the north-west down and east to the passage
-// back.
+// back, past a field and a clearing in the north, a heath and a meadow in
+// the south. The counts below hold how much ground of each kind there is.
 #include "scenes/adv_map_grids.h"
 
 #include <cstddef>
@@ -23,14 +25,28 @@ struct Shape {
 };
 
 constexpr Shape kGrid1Shapes[] = {
+    // Ground first: a meadow of region 2 in the west, two glades of region 3
+    // in the north-east, the town's outskirts in the south-east.
+    {1, 14, 34, 30, 56},
+    {42, 50, 16, 64, 24},
+    {42, 65, 16, 69, 17},
+    {35, 85, 18, 104, 32},
+    {6, 104, 76, 114, 85},
+    {6, 95, 85, 103, 85},
+    {5, 92, 88, 103, 96},
+    {5, 105, 88, 114, 93},
+    {5, 80, 88, 91, 96},
+    {5, 80, 85, 91, 87},
+    {5, 105, 94, 114, 96},
     // The start clearing and the road west to the first chest.
-    {29, 60, 88, 76, 96},
-    {29, 20, 94, 60, 94},
-    {29, 18, 92, 30, 96},
+    {29, 66, 88, 76, 96},
+    {29, 19, 94, 65, 94},
+    {29, 20, 93, 30, 96},
     // North from the start, then the long road west and east.
-    {29, 66, 70, 66, 88},
+    {29, 66, 70, 66, 87},
     {1, 66, 58, 66, 69},
     {1, 14, 58, 100, 58},
+    {1, 14, 57, 20, 57},
     // Up the west road, with the spur to the third signpost.
     {1, 38, 16, 38, 57},
     {1, 36, 38, 37, 38},
@@ -46,12 +62,11 @@ constexpr Shape kGrid1Shapes[] = {
     {42, 112, 25, 113, 25},
     {42, 111, 73, 113, 73},
     // Crossings.
-    {33, 38, 58, 38, 58},
-    {27, 38, 33, 38, 33},
-    {28, 38, 15, 38, 15},
+    {33, 37, 58, 39, 58},
+    {27, 38, 32, 38, 34},
+    {28, 37, 15, 39, 15},
     // The south-east corner: from the arrival out of grid 2 to the gate.
     {6, 104, 86, 114, 86},
-    {6, 112, 85, 112, 85},
     {5, 104, 87, 104, 94},
     {5, 104, 95, 107, 96},
     // Signposts (their number in the list) and chests, at their cells.
@@ -69,6 +84,18 @@ constexpr Shape kGrid1Shapes[] = {
 };
 
 constexpr Shape kGrid2Shapes[] = {
+    // Ground first: region 3 over the north, a meadow of region 2 and a
+    // heath of no region in the south, two small clearings.
+    {42, 12, 10, 28, 30},
+    {35, 33, 20, 56, 30},
+    {35, 31, 25, 32, 27},
+    {35, 31, 24, 31, 24},
+    {30, 8, 67, 28, 83},
+    {30, 8, 84, 25, 84},
+    {1, 36, 70, 49, 89},
+    {1, 35, 80, 35, 81},
+    {5, 8, 41, 18, 44},
+    {6, 31, 10, 37, 14},
     // From the arrival east and south, with the spur to the fourth chest.
     {42, 6, 8, 30, 8},
     {42, 6, 9, 6, 64},
@@ -101,6 +128,19 @@ constexpr std::array<uint8_t, N> Draw(int width, uint8_t sceneryA, uint8_t scene
   return cells;
 }
 
+template <std::size_t N>
+constexpr int CountTile(const std::array<uint8_t, N>& cells, uint8_t tile) {
+  int n = 0;
+  for (uint8_t v : cells) n += v == tile;
+  return n;
+}
+template <std::size_t N>
+constexpr int CountPassable(const std::array<uint8_t, N>& cells) {
+  int n = 0;
+  for (uint8_t v : cells) n += IsPassableTile(v);
+  return n;
+}
+
 // Every cell a tile of the sheets, and no chest stored open.
 template <std::size_t N>
 constexpr bool TilesOnly(const std::array<uint8_t, N>& cells) {
@@ -116,3 +156,10 @@ constexpr std::array<uint8_t, kAdvGrid1Cells> kAdvGrid1 =
 constexpr std::array<uint8_t, kAdvGrid2Cells> kAdvGrid2 =
     Draw<kAdvGrid2Cells>(kAdvGrid2Width, 8, 9, kGrid2Shapes);
 static_assert(TilesOnly(kAdvGrid1) && TilesOnly(kAdvGrid2));
+// How much ground of each kind the walk has, in grid 1 and grid 2.
+static_assert(CountPassable(kAdvGrid1) == 1904 && CountPassable(kAdvGrid2) == 1584);
+static_assert(CountTile(kAdvGrid1, 29) == 195 && CountTile(kAdvGrid2, 29) == 0);
+static_assert(CountTile(kAdvGrid1, 1) == 582 && CountTile(kAdvGrid2, 1) == 311);
+static_assert(CountTile(kAdvGrid1, 5) == 351 && CountTile(kAdvGrid2, 5) == 44);
+static_assert(CountTile(kAdvGrid1, 6) == 129 && CountTile(kAdvGrid2, 6) == 35);
+static_assert(CountTile(kAdvGrid1, 30) == 0 && CountTile(kAdvGrid2, 30) == 420);

@@ -18,5 +18,15 @@ constexpr uint8_t kTileOpenChest = 53;
 // The highest tile the tile sheets hold.
 constexpr uint8_t kTileLast = 65;
 
+// The tiles she can stand on; every other value blocks.
+constexpr bool IsPassableTile(uint8_t v) {
+  switch (v) {
+    case 1: case 5: case 6: case 27: case 28: case 29: case 30: case 33: case 35: case 36: case 42:
+      return true;
+    default:
+      return false;
+  }
+}
+
 extern const std::array<uint8_t, kAdvGrid1Cells> kAdvGrid1;
 extern const std::array<uint8_t, kAdvGrid2Cells> kAdvGrid2;

@@ -78,6 +78,28 @@ TEST_F(AdvMapGrids, GridsHoldTilesOfTheTileSetOnly) {
     }
 }
 
+// How much ground of each kind there is to walk on: all of it, each region
+// and each road of no region.
+TEST_F(AdvMapGrids, GroundOfEachKindInBothGrids) {
+  struct Row {
+    const char* what;
+    std::set<int> tiles;
+    int grid1, grid2;
+  };
+  const Row table[] = {
+      {"passable", kPassable, 1904, 1584}, {"region 1", {29}, 195, 0},
+      {"region 2", {1}, 582, 311},         {"road 5", {5}, 351, 44},
+      {"road 6", {6}, 129, 35},            {"path 30", {30}, 0, 420},
+  };
+  for (const Row& r : table) {
+    int count[3] = {};
+    for (int g : {1, 2})
+      for (uint8_t v : grids_[g]) count[g] += r.tiles.count(v) ? 1 : 0;
+    EXPECT_EQ(count[1], r.grid1) << r.what;
+    EXPECT_EQ(count[2], r.grid2) << r.what;
+  }
+}
+
 TEST_F(AdvMapGrids, FixedPlacesStandOnTheirTiles) {
   const std::tuple<const char*, View, int> table[] = {
       {"start", kStart, 29},          {"gate", kGate, 5},

@@ -1,4 +1,5 @@
-// The placeholder pictures and masks of the sample set.
+// The pictures and masks of the sample set: each picture shows what it is
+// (a digit, a label, a tile, a figure) and its number small in a corner.
 #pragma once
 
 #include <cstdint>
@@ -11,8 +12,8 @@ namespace sampledata {
 // Picture n of the sample archive, as its shape in the table says.
 RgbImage MakePicture(int n);
 
-// 3 x 5 glyphs of the digits 0 to 9 and "/", "+", ".", scaled; pixels of
-// the glyph are set, the rest is left.
+// 3 x 5 block glyphs of the digits 0 to 9 and "/", "+", ".", scaled (the
+// picture numbers); pixels of the glyph are set, the rest is left.
 void DrawGlyph(RgbImage& im, int x, int y, char c, int scale, uint8_t r, uint8_t g, uint8_t b);
 void DrawNumber(RgbImage& im, int x, int y, int value, int scale, uint8_t r, uint8_t g, uint8_t b);
 

@@ -15,9 +15,9 @@ enum class PicKey : uint8_t {
 };
 
 enum class PicContent : uint8_t {
-  Pattern,  // stripes and the picture number
+  Pattern,  // a ground, what the picture is and its number in a corner
   Digits,   // glyph cells: digits 1 to 9 then 0, then "/", "+", "."
-  Counted,  // each cell shows its 1-based number
+  Counted,  // cells, each with what it stands for
   Figure,   // an oval figure matching the outline and battle masks
   SideCells,  // four columns of 40, bands of rows 0-26, 27-54, 55-81, 82-109
 };

@@ -1,0 +1,135 @@
+// What the sample pictures show a player: digits of the Ming font in the
+// glyph sheets, the picture number small in a corner, map tiles that read
+// as ground or scenery, the daughter in the colour of her dress.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "picture_archive.h"
+#include "picture_draw.h"
+#include "platform/text.h"
+
+namespace {
+
+using sampledata::MakePicture;
+using sampledata::RgbImage;
+using Px = std::array<uint8_t, 3>;
+using Shape = std::set<std::pair<int, int>>;
+
+Px At(const RgbImage& im, int x, int y) {
+  const uint8_t* p = &im.rgb[(size_t(y) * im.width + x) * 3];
+  return {p[0], p[1], p[2]};
+}
+
+// Set pixels moved so that their bounding box starts at (0, 0).
+Shape Normalised(const Shape& s) {
+  int x0 = 1 << 20, y0 = 1 << 20;
+  for (auto [x, y] : s) {
+    x0 = std::min(x0, x);
+    y0 = std::min(y0, y);
+  }
+  Shape out;
+  for (auto [x, y] : s) out.insert({x - x0, y - y0});
+  return out;
+}
+
+// The character as the text painter draws it in the Ming font.
+Shape FontGlyph(char c, int height) {
+  const plat::FontId font = plat::CreateTextFont({height, 0, 400, "\xb2\xd3\xa9\xfa\xc5\xe9"});
+  std::vector<uint8_t> surface(800 * 600 * 3, 0);
+  plat::DrawBig5Text(surface.data(), plat::Rect{0, 0, 800, 600}, font, 0, 0, &c, 1, 255, 255, 255);
+  Shape s;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < 40; ++x)
+      if (surface[(size_t(599 - y) * 800 + x) * 3]) s.insert({x, y});
+  return Normalised(s);
+}
+
+TEST(SampleArt, GlyphSheetsHoldTheDigitsOfTheMingFont) {
+  if (!plat::CreateTextFont({15, 0, 400, "\xb2\xd3\xa9\xfa\xc5\xe9"})) GTEST_SKIP() << "no Ming font";
+  const char cells[] = "1234567890/";
+  for (int n : {6, 108, 110, 308, 309}) {
+    const RgbImage im = MakePicture(n);
+    for (int k = 0; k < (n == 6 ? 11 : 10); ++k) {
+      SCOPED_TRACE(testing::Message() << "picture " << n << " cell " << k);
+      Shape shown;
+      for (int y = 0; y < 15; ++y)
+        for (int x = 0; x < 10; ++x)
+          if (At(im, 10 * k + x, y) != Px{0, 255, 0}) shown.insert({x, y});
+      ASSERT_FALSE(shown.empty());
+      EXPECT_EQ(Normalised(shown), FontGlyph(cells[k], 15));
+    }
+  }
+}
+
+// The number patch: light digits on a dark ground, only in the bottom-right
+// corner, so that nothing of it lies where the screens put their text.
+TEST(SampleArt, PictureNumberSmallInTheBottomRightCorner) {
+  const Px digit{230, 230, 230};
+  for (int n : {0, 5, 10, 68, 71, 72, 112, 203, 208}) {
+    SCOPED_TRACE(n);
+    const RgbImage im = MakePicture(n);
+    int found = 0;
+    for (uint32_t y = 0; y < im.height; ++y)
+      for (uint32_t x = 0; x < im.width; ++x)
+        if (At(im, x, y) == digit) {
+          ++found;
+          EXPECT_TRUE(x + 40 >= im.width && y + 20 >= im.height) << x << "," << y;
+        }
+    EXPECT_GT(found, 0);
+  }
+}
+
+Px MeanOfTile(const RgbImage& sheet, int tile) {
+  const int x0 = 40 * ((tile - 1) / 6), y0 = 40 * ((tile - 1) % 6);
+  int sum[3] = {};
+  for (int y = y0; y < y0 + 40; ++y)
+    for (int x = x0; x < x0 + 40; ++x)
+      for (int c = 0; c < 3; ++c) sum[c] += At(sheet, x, y)[c];
+  return {uint8_t(sum[0] / 1600), uint8_t(sum[1] / 1600), uint8_t(sum[2] / 1600)};
+}
+int Brightness(Px p) { return (p[0] + p[1] + p[2]) / 3; }
+
+TEST(SampleArt, MapTilesReadAsGroundOrScenery) {
+  const RgbImage sheet = MakePicture(199);
+  for (int t : {1, 5, 6, 27, 28, 29, 30, 33, 35, 36, 42})
+    EXPECT_GE(Brightness(MeanOfTile(sheet, t)), 150) << "ground tile " << t << " is light";
+  for (int t : {3, 4, 8, 9}) EXPECT_LE(Brightness(MeanOfTile(sheet, t)), 90) << "scenery " << t << " is dark";
+  // Each region's ground a hue of its own, and the roads apart from them.
+  const int grounds[] = {29, 1, 35, 5};
+  for (int a : grounds)
+    for (int b : grounds) {
+      if (a >= b) continue;
+      const Px pa = MeanOfTile(sheet, a), pb = MeanOfTile(sheet, b);
+      int most = 0;
+      for (int c = 0; c < 3; ++c) most = std::max(most, std::abs(pa[c] - pb[c]));
+      EXPECT_GE(most, 20) << a << " and " << b;
+    }
+  // Signposts and chests are marks on the ground: unlike it, and an open
+  // chest unlike a closed one.
+  EXPECT_NE(MeanOfTile(sheet, 12), MeanOfTile(sheet, 36));
+  EXPECT_NE(MeanOfTile(sheet, 52), MeanOfTile(sheet, 36));
+  EXPECT_NE(MeanOfTile(sheet, 52), MeanOfTile(sheet, 53));
+}
+
+// Picture 209 + 12 (stage - 1) + 4 (expression - 1) + (dress - 1).
+TEST(SampleArt, TheDaughtersFigureTakesTheColourOfHerDress) {
+  auto dressAt = [](int stage, int expression, int dress) {
+    return At(MakePicture(209 + 12 * (stage - 1) + 4 * (expression - 1) + dress - 1), 295, 350);
+  };
+  std::set<Px> dresses;
+  for (int dress = 1; dress <= 4; ++dress) {
+    SCOPED_TRACE(dress);
+    const Px c = dressAt(1, 1, dress);
+    dresses.insert(c);
+    EXPECT_EQ(dressAt(8, 1, dress), c) << "the same dress when she is grown";
+    EXPECT_EQ(dressAt(4, 3, dress), c) << "the same dress whatever her face";
+  }
+  EXPECT_EQ(dresses.size(), 4u);
+}
+
+}  // namespace
