@@ -2,9 +2,10 @@
 // timer ticking: wake-ups (passes of the loop) and CPU seconds used per
 // second, on a title that waits for a click and on a screen whose frame
 // waits on a running time gate; and the busy loop that never waits, to
-// compare. Then the game itself idle: its title menu and a new game's
-// main screen, reached by a headless replay and handed over to the
-// desktop backend and the real clock (target: at most 5 % of a core).
+// compare. Then the game itself idle: its title menu, the naming page
+// (which marks the whole screen dirty every frame) and a new game's main
+// screen, reached by a headless replay and handed over to the desktop
+// backend and the real clock (target: at most 5 % of a core each).
 #include <benchmark/benchmark.h>
 #include <time.h>
 
@@ -36,7 +37,9 @@ double Seconds(clockid_t id) {
 }
 
 plat::Host& DesktopHost() {
-  static std::unique_ptr<plat::Host> host = [] {
+  // Kept to the end of the process: destroyed among the static objects it
+  // would outlive Qt's own and crash the exit.
+  static plat::Host* host = [] {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     static int argc = 1;
     static char name[] = "bench_frame_loop";
@@ -45,7 +48,7 @@ plat::Host& DesktopHost() {
     plat::SetHost(h.get());
     plat::SetClock(&plat::RealClock());
     h->ShowWindow();
-    return h;
+    return h.release();
   }();
   return *host;
 }
@@ -118,10 +121,9 @@ BENCHMARK(BM_BusyLoopWithoutWait)->Iterations(2)->Unit(benchmark::kMillisecond);
 enum class Page { kTitle, kNaming, kMainScreen };
 
 // The naming keyboard of a new game, reached from the title's menus.
-bool ReachNamingPage(qvtest::Replay& replay, playtest::Player& player) {
+bool ReachNamingPage(playtest::Player& player) {
   player.Choose("ＰＣＭ音源", {0});
   player.Choose("遊戲開始", {0});
-  (void)replay;
   return player.Until([] { return g_titleStep == 4; }, 2000);
 }
 
@@ -138,7 +140,7 @@ void IdleGame(benchmark::State& state, Page page) {
     qvtest::Replay replay{qvtest::ReplayScript{}};
     playtest::Player player(replay);
     const bool there = page == Page::kMainScreen ? playtest::StartSkippedGame(replay, player)
-                       : page == Page::kNaming   ? ReachNamingPage(replay, player)
+                       : page == Page::kNaming   ? ReachNamingPage(player)
                                                  : replay.RunUntil([] { return g_frameState == 1; }, 5);
     if (!there) {
       state.SkipWithError(player.Failure().c_str());
