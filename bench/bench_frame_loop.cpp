@@ -2,9 +2,10 @@
 // timer ticking: wake-ups (passes of the loop) and CPU seconds used per
 // second, on a title that waits for a click and on a screen whose frame
 // waits on a running time gate; and the busy loop that never waits, to
-// compare. Then the game itself idle: its title menu and a new game's
-// main screen, reached by a headless replay and handed over to the
-// desktop backend and the real clock (target: at most 5 % of a core).
+// compare. Then the game itself idle: its title menu, the naming page
+// (which marks the whole screen dirty every frame) and a new game's main
+// screen, reached by a headless replay and handed over to the desktop
+// backend and the real clock (target: at most 5 % of a core each).
 #include <benchmark/benchmark.h>
 #include <time.h>
 
@@ -19,9 +20,11 @@
 #include "platform/desktop.h"
 #include "app/app_globals.h"
 #include "app/main_frame.h"
+#include "app/shell.h"
 #include "platform/audio.h"
 #include "platform/headless.h"
 #include "res/resources.h"
+#include "scenes/title.h"
 #include "support/play_driver.h"
 #include "support/replay.h"
 
@@ -34,7 +37,9 @@ double Seconds(clockid_t id) {
 }
 
 plat::Host& DesktopHost() {
-  static std::unique_ptr<plat::Host> host = [] {
+  // Kept to the end of the process: destroyed among the static objects it
+  // would outlive Qt's own and crash the exit.
+  static plat::Host* host = [] {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     static int argc = 1;
     static char name[] = "bench_frame_loop";
@@ -43,7 +48,7 @@ plat::Host& DesktopHost() {
     plat::SetHost(h.get());
     plat::SetClock(&plat::RealClock());
     h->ShowWindow();
-    return h;
+    return h.release();
   }();
   return *host;
 }
@@ -70,9 +75,14 @@ uint32_t ScreenWithARunningGate() {
 double LoopForASecond(benchmark::State& state, CMainFrame* frame, bool wait) {
   const double wall0 = Seconds(CLOCK_MONOTONIC), cpu0 = Seconds(CLOCK_PROCESS_CPUTIME_ID);
   int64_t passes = 0;
+  CGameApp app;
   while (Seconds(CLOCK_MONOTONIC) - wall0 < 1.0) {
-    PumpEvents(wait);
-    RunFrame(frame);
+    if (wait) {
+      app.Pass();
+    } else {
+      PumpEvents(false);
+      RunFrame(frame);
+    }
     ++passes;
   }
   const double wall = Seconds(CLOCK_MONOTONIC) - wall0, cpu = Seconds(CLOCK_PROCESS_CPUTIME_ID) - cpu0;
@@ -108,9 +118,18 @@ BENCHMARK(BM_IdleTitle)->Iterations(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IdleRunningGate)->Iterations(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BusyLoopWithoutWait)->Iterations(2)->Unit(benchmark::kMillisecond);
 
+enum class Page { kTitle, kNaming, kMainScreen };
+
+// The naming keyboard of a new game, reached from the title's menus.
+bool ReachNamingPage(playtest::Player& player) {
+  player.Choose("ＰＣＭ音源", {0});
+  player.Choose("遊戲開始", {0});
+  return player.Until([] { return g_titleStep == 4; }, 2000);
+}
+
 // The program as a replay left it, on the desktop backend and the real
 // clock for a second of wall time per iteration.
-void IdleGame(benchmark::State& state, bool mainScreen) {
+void IdleGame(benchmark::State& state, Page page) {
   plat::Host& desktop = DesktopHost();
   static plat::VirtualClock standInClock;
   static plat::NullAudioDevice standInAudio;
@@ -120,8 +139,9 @@ void IdleGame(benchmark::State& state, bool mainScreen) {
   {
     qvtest::Replay replay{qvtest::ReplayScript{}};
     playtest::Player player(replay);
-    const bool there = mainScreen ? playtest::StartSkippedGame(replay, player)
-                                  : replay.RunUntil([] { return g_frameState == 1; }, 5);
+    const bool there = page == Page::kMainScreen ? playtest::StartSkippedGame(replay, player)
+                       : page == Page::kNaming   ? ReachNamingPage(player)
+                                                 : replay.RunUntil([] { return g_frameState == 1; }, 5);
     if (!there) {
       state.SkipWithError(player.Failure().c_str());
       return;
@@ -145,9 +165,12 @@ void IdleGame(benchmark::State& state, bool mainScreen) {
   plat::SetClock(&plat::RealClock());
 }
 
-void BM_IdleGameTitle(benchmark::State& state) { IdleGame(state, false); }
-void BM_IdleMainScreen(benchmark::State& state) { IdleGame(state, true); }
+void BM_IdleGameTitle(benchmark::State& state) { IdleGame(state, Page::kTitle); }
+// A page that marks its whole area dirty every frame (target: at most 5 %).
+void BM_IdleNamingPage(benchmark::State& state) { IdleGame(state, Page::kNaming); }
+void BM_IdleMainScreen(benchmark::State& state) { IdleGame(state, Page::kMainScreen); }
 BENCHMARK(BM_IdleGameTitle)->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IdleNamingPage)->Iterations(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IdleMainScreen)->Iterations(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include "app/frame.h"
 
+#include <cstring>
+
 #include "app/app_globals.h"
 #include "app/main_frame.h"
 #include "app/work_setup.h"
 #include "base/input.h"
+#include "base/pump.h"
 #include "base/surfaces.h"
 #include "base/timer.h"
 #include "base/work_memory.h"
@@ -234,7 +237,13 @@ void RunFrame(CMainFrame* frame) {
     g_noSound ^= 1;
     SetVoiceOn(g_noSound);
   }
+  const uint32_t state = g_frameState;
+  uint8_t slots[sizeof g_effectSlots];
+  std::memcpy(slots, g_effectSlots, sizeof slots);
   StepState();
+  // A new state or an effect that started or ended goes on in the next
+  // frame without waiting for a tick.
+  if (g_frameState != state || std::memcmp(slots, g_effectSlots, sizeof slots) != 0) NoteFrameMoved();
   if (g_quitting) return;
   AddDirtyRect(&dirty, nullptr);
   InvalidateMainRect(dirty);

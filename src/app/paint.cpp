@@ -1,6 +1,8 @@
 // Paint: burns the paint-time texts into the shown surface, lays the sprite
 // layer and the bevel area over it and presents the update rectangle.
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "app/main_frame.h"
 #include "app/paint_text.h"
@@ -16,7 +18,91 @@ namespace {
 
 constexpr plat::Rect kScreenClip{0, 0, kScreenW, kScreenH};
 
+// While set, the text routines only sum up what they would draw.
+bool g_summing = false;
+uint64_t g_sum = 0;
+
+void Sum(const void* data, size_t n) {
+  const auto* p = static_cast<const uint8_t*>(data);
+  for (size_t i = 0; i < n; ++i) g_sum = (g_sum ^ p[i]) * 1099511628211ull;
+}
+template <typename T>
+void SumOf(const T& v) {
+  Sum(&v, sizeof v);
+}
+
+// What the last paint drew from. The text is not blended, so a paint from
+// the same surfaces, texts and flags gives the same pixels again: a page
+// that marks itself dirty every frame while nothing changes is not drawn
+// and shown anew each time.
+struct LastPaint {
+  bool valid = false;
+  const void* host = nullptr;
+  const CScreenSurfaces* screen = nullptr;
+  plat::Rect update{};
+  uint64_t texts = 0;
+  RECT sprites{}, bevel{};
+  uint8_t solidPage = 0;
+  std::vector<uint8_t> shown, sprite, background;
+} g_last;
+
+// The copy and the surface agree inside r (held to the screen).
+bool SameIn(const std::vector<uint8_t>& copy, const uint8_t* surface, const plat::Rect& r) {
+  if (copy.size() != kSurfaceBytes) return false;
+  const plat::Rect c = plat::ClampToScreen(r);
+  if (c.Empty()) return true;
+  const size_t n = static_cast<size_t>(c.right - c.left) * 3;
+  for (int32_t y = c.top; y < c.bottom; ++y) {
+    const size_t o = PixelOffset(c.left, y);
+    if (std::memcmp(copy.data() + o, surface + o, n) != 0) return false;
+  }
+  return true;
+}
+
+// The surface inside r (held to the screen) into the copy, at its place.
+void CopyIn(std::vector<uint8_t>& copy, const uint8_t* surface, const plat::Rect& r) {
+  copy.resize(kSurfaceBytes);
+  const plat::Rect c = plat::ClampToScreen(r);
+  if (c.Empty()) return;
+  const size_t n = static_cast<size_t>(c.right - c.left) * 3;
+  for (int32_t y = c.top; y < c.bottom; ++y) {
+    const size_t o = PixelOffset(c.left, y);
+    std::memcpy(copy.data() + o, surface + o, n);
+  }
+}
+
+plat::Rect Meet(const plat::Rect& a, const plat::Rect& b) {
+  return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+          std::min(a.bottom, b.bottom)};
+}
+
+// What of the sprite layer and the background reaches the update
+// rectangle: the sprites inside their union (its right column and bottom
+// row included), the background inside the bevel area.
+plat::Rect SpritesIn(const plat::Rect& update) {
+  const RECT& u = g_spriteUnion;
+  return Meet(update, {u.left, u.top, u.right + 1, u.bottom + 1});
+}
+plat::Rect BevelIn(const plat::Rect& update) { return Meet(update, g_bevelRect); }
+
+bool Inside(const plat::Rect& r, const plat::Rect& outer) {
+  return r.left >= outer.left && r.top >= outer.top && r.right <= outer.right && r.bottom <= outer.bottom;
+}
+
+uint64_t TextSum(uint8_t* shown, uint32_t flags) {
+  g_summing = true;
+  g_sum = 14695981039346656037ull;
+  SumOf(flags);
+  if (flags) PaintTextGroups(shown, flags);
+  if (flags & 0x40000) PaintMainWindowLines(shown);
+  if (flags & 0x80) PaintMenuItems(shown);
+  g_summing = false;
+  return g_sum;
+}
+
 }  // namespace
+
+void ForgetLastPaint() { g_last = LastPaint{}; }
 
 PaintPen MakePen(uint8_t* surface, int32_t height, int32_t width) {
   return {surface, plat::CreateTextFont({height, width, 900, B5("細明體")})};
@@ -38,6 +124,13 @@ void PaintText(const PaintPen& pen, int32_t x, int32_t y, const char* text, size
                uint8_t red, uint8_t green, uint8_t blue) {
   if (!text || !pen.surface) return;
   if (len == SIZE_MAX) len = std::strlen(text);
+  if (g_summing) {
+    const int32_t at[] = {static_cast<int32_t>(pen.font), x, y, red, green, blue};
+    SumOf(at);
+    SumOf(len);
+    Sum(text, len);
+    return;
+  }
   plat::DrawBig5Text(pen.surface, kScreenClip, pen.font, x, y, text, len, red, green, blue);
 }
 
@@ -78,7 +171,11 @@ void PaintMenuItems(uint8_t* surface) {
       // The area the menu saved under its highlight, else the bar of the text.
       RECT box = MenuItemBar(m, i, len);
       GetMenuHighlightArea(i, &box);
-      FillRect(surface, &box, 100, 205, 245);
+      if (g_summing) {
+        SumOf(box);
+      } else {
+        FillRect(surface, &box, 100, 205, 245);
+      }
       PaintFace(pen, m, m.x - 1, r + 2, text, len);
       PaintShadow(pen, m, m.x - 2, m.y + 22 * i, text, len);
     } else {
@@ -92,15 +189,40 @@ void CMainFrame::OnPaint(const plat::Rect& update) {
   if (!g_screen || !g_screen->pixels[kSurfBack]) return;
   uint8_t* shown = g_showSolidPage == 1 ? g_screen->pixels[kSurfBackup] : g_screen->pixels[kSurfBack];
   const uint32_t flags = g_screen->overlayFlags ? *g_screen->overlayFlags : 0;
+  const void* host = plat::HasHost() ? &plat::GetHost() : nullptr;
+  const uint64_t texts = TextSum(shown, flags);
+  LastPaint& last = g_last;
+  if (last.valid && !g_fullRefresh && last.host == host && last.screen == g_screen &&
+      Inside(update, last.update) && last.texts == texts && last.solidPage == g_showSolidPage &&
+      std::memcmp(&last.sprites, &g_spriteUnion, sizeof(RECT)) == 0 &&
+      std::memcmp(&last.bevel, &g_bevelRect, sizeof(RECT)) == 0 && SameIn(last.shown, shown, update) &&
+      SameIn(last.sprite, g_screen->pixels[kSurfSprite], SpritesIn(update)) &&
+      SameIn(last.background, g_screen->pixels[kSurfBackground], BevelIn(update)))
+    return;  // the window shows this already
   if (flags && !g_fullRefresh) PaintTextGroups(shown, flags);
   CompositeSpriteLayer(1);
   if (flags & 0x40000) PaintMainWindowLines(shown);
   RestoreBevelArea(1);
   if (flags & 0x80) PaintMenuItems(shown);
-  if (g_fullRefresh == 1) {
+  const bool refreshed = g_fullRefresh == 1;
+  if (refreshed) {
     const RECT whole{};
     CopyScreenRect(g_screen->pixels[kSurfBack], g_screen->pixels[kSurfBackup], &whole);
     g_fullRefresh = 0;
+  }
+  last.valid = !refreshed && g_screen->pixels[kSurfSprite] && g_screen->pixels[kSurfBackground];
+  if (last.valid) {
+    last.host = host;
+    last.screen = g_screen;
+    last.update = update;
+    last.texts = texts;
+    last.sprites = g_spriteUnion;
+    last.bevel = g_bevelRect;
+    last.solidPage = g_showSolidPage;
+    // Only what a later paint inside this update compares.
+    CopyIn(last.shown, shown, update);
+    CopyIn(last.sprite, g_screen->pixels[kSurfSprite], SpritesIn(update));
+    CopyIn(last.background, g_screen->pixels[kSurfBackground], BevelIn(update));
   }
   if (plat::HasHost()) plat::GetHost().Present(shown, update);
 }

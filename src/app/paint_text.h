@@ -36,3 +36,7 @@ void PaintTextGroups(uint8_t* surface, uint32_t flags);
 // The main-window lines (bit 0x40000) and the menu items (bit 0x80).
 void PaintMainWindowLines(uint8_t* surface);
 void PaintMenuItems(uint8_t* surface);
+
+// The next paint draws and shows everything again, even where nothing
+// changed since the last one.
+void ForgetLastPaint();

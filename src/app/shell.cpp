@@ -155,13 +155,26 @@ bool CGameApp::InitInstance() {
 }
 
 int CGameApp::Run() {
+  Start();
+  while (Pass()) {
+  }
+  return End();
+}
+
+void CGameApp::Start() {
   g_cursorOption = ReadOptionsByte();
   LoadGameCursor();
   AllocWork();
-  while (!g_quitReceived) {
-    if (!PumpEvents(true)) break;
-    RunFrame(g_mainFrame);
-  }
+}
+
+bool CGameApp::Pass() {
+  if (g_quitReceived) return false;
+  if (!PumpEvents(!TakeFrameMoved())) return false;
+  RunFrame(g_mainFrame);
+  return true;
+}
+
+int CGameApp::End() {
   // Nothing draws any more: no pumped wait is still on the stack.
   if (g_screen) {
     g_screen->Release();

@@ -13,8 +13,16 @@ class CGameApp {
   bool InitInstance();
   // The main loop; returns the exit status once the window is gone: 0, 1
   // after an error that ended the game, 128 + the signal after SIGINT or
-  // SIGTERM.
+  // SIGTERM. It is Start, Pass until it answers false, then End.
   int Run();
+  // Before the loop: the options byte, the cursor, the work memory.
+  void Start();
+  // One pass of the loop: the events (after an idle wait until the next
+  // tick, an event or a gate, unless the last frame moved on), then one
+  // frame. False once the quit has arrived; no frame runs then.
+  bool Pass();
+  // After the loop: everything released; the exit status.
+  int End();
 };
 
 // The program folder from the executable's folder: cut before the first

@@ -8,6 +8,7 @@ std::atomic<uint8_t> g_quitting{0};
 bool g_quitReceived = false;
 
 namespace {
+bool g_frameMoved = false;
 EventHandler g_handler = nullptr;
 SignalQuitHandler g_signalQuit = nullptr;
 
@@ -43,7 +44,9 @@ bool PumpEvents(bool mayWait) {
   plat::Event e;
   bool first = true;
   while (host.PeekEvent(e, mayWait && first)) {
-    first = false;
+    // A paint is shown before the wait, not in place of it: a page that
+    // marks itself dirty every frame still runs one frame a tick.
+    if (e.type != plat::EventType::Paint) first = false;
     if (e.type == plat::EventType::Quit) {
       g_quitReceived = true;
       return false;
@@ -54,6 +57,14 @@ bool PumpEvents(bool mayWait) {
     if (IsPress(e.type)) break;
   }
   return true;
+}
+
+void NoteFrameMoved() { g_frameMoved = true; }
+
+bool TakeFrameMoved() {
+  const bool moved = g_frameMoved;
+  g_frameMoved = false;
+  return moved;
 }
 
 bool QuitPending() { return g_quitReceived || g_quitting.load() != 0; }

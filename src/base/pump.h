@@ -23,3 +23,12 @@ bool PumpEvents(bool mayWait = false);
 extern bool g_quitReceived;
 // True when a pumped wait must give up: a confirmed close or a quit.
 bool QuitPending();
+
+// A frame that moved on: a wait it polled has ended, or a step machine went
+// to its next state. The main loop then runs the next frame at once instead
+// of sleeping until the next tick, so a step that sets the next wait comes
+// within the tick the last one ended in. A page that only marks itself
+// dirty has not moved.
+void NoteFrameMoved();
+// Whether a frame moved since the last call; clears the mark.
+bool TakeFrameMoved();

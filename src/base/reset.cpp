@@ -5,6 +5,7 @@
 #include "base/input.h"
 #include "base/mouse_cells.h"
 #include "base/pump.h"
+#include "base/surfaces.h"
 #include "base/timer.h"
 #include "platform/signals.h"
 
@@ -12,10 +13,10 @@ void ResetBaseState() {
   g_quitting = 0;
   g_quitReceived = false;
   StopFrameTimer();
-  g_waitTicks = 0;
-  g_wait2Ticks = 0;
-  g_lineWaitTicks = 0;
-  g_talkWaitTicks = 0;
+  ClearWaitTicks();
+  SetWait2Ticks(0);
+  SetLineWaitTicks(0);
+  SetTalkWaitTicks(0);
   g_lineWaitStep = 0;
   g_tickCount = 0;
   g_morphTick = 0;
@@ -23,7 +24,13 @@ void ResetBaseState() {
   std::memset(g_effectSlots, 0, sizeof g_effectSlots);
   uint32_t unused;
   TakeWaitDeadline(&unused);
+  TakeFrameMoved();
   plat::ClearQuitSignal();
+  g_dirtyRect = {kScreenW, kScreenH, 0, 0, 0};
+  g_bevelRect = RECT{};
+  g_spriteUnion = RECT{};
+  g_fullRefresh = 0;
+  g_blinkPhase = 0;
   ResetInputState();
   ResetMouseCells();
 }

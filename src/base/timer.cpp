@@ -35,6 +35,21 @@ RECT g_tempRect;
 bool g_hasDeadline = false;
 uint32_t g_deadlineMs = 0;
 
+// Which counters were set and have not yet been seen at 0 (main thread):
+// the poll that first finds one ended marks the frame as moved.
+enum Counter { kMain, kSecond, kLine, kTalk };
+bool g_running[4] = {};
+
+void Arm(Counter c, uint32_t n) { g_running[c] = n != 0; }
+
+bool Ended(Counter c, bool over) {
+  if (over && g_running[c]) {
+    g_running[c] = false;
+    NoteFrameMoved();
+  }
+  return over;
+}
+
 void NoteDeadline(uint32_t ms) {
   if (!g_hasDeadline || static_cast<int32_t>(ms - g_deadlineMs) < 0) g_deadlineMs = ms;
   g_hasDeadline = true;
@@ -84,9 +99,15 @@ void OnTimerTick() {
   g_timerBusy = 0;
 }
 
-void SetWaitTicks(uint32_t n) { g_waitTicks = n; }
-bool IsWaitOver() { return g_waitTicks.load() == 0; }
-void ClearWaitTicks() { g_waitTicks = 0; }
+void SetWaitTicks(uint32_t n) {
+  g_waitTicks = n;
+  Arm(kMain, n);
+}
+bool IsWaitOver() { return Ended(kMain, g_waitTicks.load() == 0); }
+void ClearWaitTicks() {
+  g_waitTicks = 0;
+  Arm(kMain, 0);
+}
 
 void PumpUntilWaitOver() {
   while (g_waitTicks.load() != 0) {
@@ -95,11 +116,18 @@ void PumpUntilWaitOver() {
   }
 }
 
-void SetWait2Ticks(uint32_t n) { g_wait2Ticks = n; }
-bool IsWait2Over() { return g_wait2Ticks.load() == 0; }
-void SetLineWaitTicks(uint32_t n) { g_lineWaitTicks = n; }
+void SetWait2Ticks(uint32_t n) {
+  g_wait2Ticks = n;
+  Arm(kSecond, n);
+}
+bool IsWait2Over() { return Ended(kSecond, g_wait2Ticks.load() == 0); }
+void SetLineWaitTicks(uint32_t n) {
+  g_lineWaitTicks = n;
+  Arm(kLine, n);
+}
 
-bool IsLineWaitOver() {
+namespace {
+bool LineWaitOver() {
   int32_t step = g_lineWaitStep.load();
   auto clampAndStore = [](int64_t v) {
     g_lineWaitTicks = static_cast<uint32_t>(v < 0 ? 0 : v);
@@ -113,16 +141,21 @@ bool IsLineWaitOver() {
   if (step > 0) {
     clampAndStore(static_cast<int64_t>(static_cast<int32_t>(g_lineWaitTicks.load())) + step);
     g_lineWaitStep = 0;
+    Arm(kLine, g_lineWaitTicks.load());
     return g_lineWaitTicks.load() == 0;
   }
   return g_lineWaitTicks.load() == 0;
 }
+}  // namespace
+
+bool IsLineWaitOver() { return Ended(kLine, LineWaitOver()); }
 
 uint32_t SetTalkWaitTicks(uint32_t n) {
   g_talkWaitTicks = n;
+  Arm(kTalk, n);
   return n;
 }
-bool IsTalkWaitOver() { return g_talkWaitTicks.load() == 0; }
+bool IsTalkWaitOver() { return Ended(kTalk, g_talkWaitTicks.load() == 0); }
 uint32_t GetTimerTicks() { return g_tickCount.load(); }
 void SetMorphTick(uint32_t on) { g_morphTick = on; }
 

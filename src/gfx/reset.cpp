@@ -1,7 +1,11 @@
 #include "gfx/reset.h"
 
+#include "gfx/cross_fades.h"
+#include "gfx/planar_blits.h"
 #include "gfx/resident_sets.h"
 
 void ResetGfxState() {
   ResetResidentIconSteps();
+  LandScapeMix(0, 0, 254, 0);  // no landscape pair: its redraw draws nothing
+  g_showSolidPage = 0;
 }

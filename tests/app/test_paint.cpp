@@ -327,3 +327,60 @@ TEST_F(PaintTest, SolidPageThenTheBackBufferAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+// A page that marks itself dirty while nothing changed is not drawn and
+// shown again; each thing paint draws from, once changed, is shown.
+TEST_F(PaintTest, APaintWithNothingNewIsLeftOutAndEveryChangeIsShown) {
+  struct Case {
+    const char* name;
+    void (*change)();
+  } cases[] = {
+      {"nothing", nullptr},
+      {"a back-buffer pixel", [] { g_screen->pixels[kSurfBack][PixelOffset(700, 500)] ^= 1; }},
+      {"a text", [] { MenuItemTexts(0)[0] = 'X'; }},
+      {"a slot's colour", [] { g_textSlots[TextSlotIndex(128)].faceR ^= 1; }},
+      {"the highlighted item", [] { MenuTextMode(1); }},
+      {"an overlay bit", [] { *g_screen->overlayFlags |= 0x1; }},
+      {"a sprite", [] { g_screen->pixels[kSurfSprite][PixelOffset(15, 15)] = 7; }},
+      {"the sprite union", [] { SetRect(&g_spriteUnion, 10, 10, 30, 20); }},
+      {"the background in the bevel area",
+       [] { g_screen->pixels[kSurfBackground][PixelOffset(305, 305)] ^= 1; }},
+      {"the bevel area", [] { SetRect(&g_bevelRect, 300, 300, 320, 310); }},
+      {"the full refresh", [] { g_fullRefresh = 1; }},
+      {"the solid page", [] { g_showSolidPage = 1; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    MenuItemTexts(20);
+    PutMenuItemText(30, 120, 0, "menu");
+    PutMenuItemText(30, 120, 1, "item");
+    Flag(0x80);
+    RECT r;
+    FillRect(Surf(kSurfSprite), SetRect(&r, 10, 10, 20, 20), 255, 0, 0);
+    SetRect(&g_spriteUnion, 10, 10, 20, 20);
+    SetRect(&g_bevelRect, 300, 300, 310, 310);
+    Paint();
+    const size_t shown = qvtest::Host().presented.size();
+    Paint();
+    EXPECT_EQ(qvtest::Host().presented.size(), shown);
+    if (!c.change) continue;
+    c.change();
+    Paint();
+    EXPECT_EQ(qvtest::Host().presented.size(), shown + 1);
+  }
+}
+
+TEST_F(PaintTest, AWiderUpdateThanTheLastIsShown) {
+  frame.OnPaint({0, 0, 400, 300});
+  const size_t shown = qvtest::Host().presented.size();
+  frame.OnPaint({0, 0, 200, 300});  // inside: already shown
+  EXPECT_EQ(qvtest::Host().presented.size(), shown);
+  frame.OnPaint({0, 0, 400, 301});
+  EXPECT_EQ(qvtest::Host().presented.size(), shown + 1);
+}
+
+}  // namespace

@@ -23,6 +23,9 @@
 #ifdef QV_TEST_LINKS_SCENES
 #include "scenes/reset.h"
 #endif
+#ifdef QV_TEST_LINKS_APP
+#include "app/reset.h"
+#endif
 
 #include <filesystem>
 #include <memory>
@@ -72,6 +75,9 @@ void ResetHeadless() {
 #endif
 #ifdef QV_TEST_LINKS_SCENES
   ResetScenesState();
+#endif
+#ifdef QV_TEST_LINKS_APP
+  ResetAppState();
 #endif
 }
 

@@ -15,15 +15,12 @@
 #include "app/display_mode.h"
 #include "app/frame.h"
 #include "app/main_frame.h"
+#include "app/reset.h"
 #include "app/shell.h"
 #include "app/work_setup.h"
 #include "base/input.h"
 #include "base/mouse_cells.h"
 #include "base/pump.h"
-#include "base/reset.h"
-#include "gfx/reset.h"
-#include "sim/reset.h"
-#include "text/reset.h"
 #include "base/surfaces.h"
 #include "base/timer.h"
 #include "base/work_memory.h"
@@ -33,11 +30,8 @@
 #include "platform/signals.h"
 #include "sampledata.h"
 #include "sim/data_area.h"
-#include "scenes/reset.h"
-#include "sound/reset.h"
 #include "sound/sound.h"
 #include "support/sound_calls.h"
-#include "ui/reset.h"
 
 namespace qvtest {
 
@@ -147,24 +141,6 @@ plat::Event ReleaseOf(const plat::Event& press) {
   return e;
 }
 
-// What the shell and every area keep between runs of one process; a fresh
-// process starts with all of it as here.
-void ResetShellState() {
-  g_frameState = 0;
-  g_exitStatus = 0;
-  g_cursor = kNoCursor;
-  g_cursorOption = 0;
-  g_fullScreen = 0;
-  ResetBaseState();
-  ResetTextState();
-  ResetSimState();
-  ResetGfxState();
-  ClearHeldInput();
-  ResetSoundState();
-  ResetUiState();
-  ResetScenesState();
-}
-
 }  // namespace
 
 struct Replay::Impl {
@@ -174,10 +150,6 @@ struct Replay::Impl {
     bool PeekEvent(plat::Event& out, bool mayWait) override {
       impl_->Deliver(When::kMs);
       if (HeadlessHost::PeekEvent(out, mayWait)) {
-        // A pass that takes a paint does not wait; on a real
-        // machine its work still takes time, and a scene that paints every
-        // frame must see its waits end.
-        if (mayWait && out.type == plat::EventType::Paint) impl_->clock.AdvanceTo(impl_->clock.NowMs() + 1);
         if (out.type == plat::EventType::Quit && !impl_->quitSeen) {
           impl_->quitSeen = true;
           impl_->endHash = g_dataArea ? Fnv1a(g_dataArea, kDataAreaSize) : 0;
@@ -328,7 +300,7 @@ Replay::Replay(ReplayScript script, ReplayOptions options) : impl_(std::make_uni
   plat::SetHost(&m.host);
   plat::SetClock(&m.clock);
   plat::SetAudioDevice(&m.audio);
-  ResetShellState();
+  ResetAllRunState();
   g_frameCallees = DefaultFrameCallees();
   SetSoundCallSink(&m.sounds);
   plat::InstallQuitSignals();
@@ -345,10 +317,7 @@ Replay::Replay(ReplayScript script, ReplayOptions options) : impl_(std::make_uni
     m.started = true;
     return;
   }
-  // What Run does before its loop.
-  g_cursorOption = ReadOptionsByte();
-  LoadGameCursor();
-  AllocWork();
+  app.Start();
   m.started = true;
 }
 
@@ -359,7 +328,7 @@ Replay::~Replay() {
   SetSoundCallSink(nullptr);
   SetEventHandler(nullptr);
   SetSignalQuitHandler(nullptr);
-  ResetShellState();
+  ResetAllRunState();
   g_frameCallees = DefaultFrameCallees();
   plat::SetHost(m.oldHost);
   plat::SetClock(m.oldClock);
@@ -373,18 +342,7 @@ Replay::~Replay() {
 void Replay::End() {
   Impl& m = *impl_;
   if (!m.quitSeen) m.endHash = g_dataArea ? Fnv1a(g_dataArea, kDataAreaSize) : 0;
-  if (g_screen) {
-    g_screen->Release();
-    delete g_screen;
-    g_screen = nullptr;
-  }
-  FreeAll();
-  if (IsFullScreen() == 1) SetScreenMode(g_mainFrame, 2);
-  ShutdownSound();
-  delete g_mainFrame;
-  g_mainFrame = nullptr;
-  int sig = plat::QuitSignal();
-  m.exitStatus = sig ? 128 + sig : g_exitStatus;
+  m.exitStatus = CGameApp().End();
   m.ended = true;
   m.NoteSaves();
 }
@@ -393,11 +351,10 @@ bool Replay::Step() {
   Impl& m = *impl_;
   if (!m.started || m.ended || m.shellRun) return false;
   m.Deliver(When::kFrame);
-  if (g_quitReceived || !PumpEvents(true)) {
+  if (!CGameApp().Pass()) {
     End();
     return false;
   }
-  RunFrame(g_mainFrame);
   m.NoteSaves();
   ++m.frame;
   return true;

@@ -9,8 +9,8 @@
 //
 // Time is virtual: a pump that finds nothing waiting moves the clock to
 // where the desktop backend would wake (the next tick, the wait limit, the
-// next timed input), running the ticks due on the way; a frame whose pump
-// took a paint instead of waiting moves it by a millisecond.
+// next timed input), running the ticks due on the way; a pass after a frame
+// that moved on does not wait, so the clock stays.
 // One Replay at a time.
 //
 // A start clears the run state of every layer (their reset routines); a
@@ -110,8 +110,8 @@ class Replay {
   Replay(const Replay&) = delete;
   Replay& operator=(const Replay&) = delete;
 
-  // One pass of the main loop: the frame's scripted inputs, the pump, then
-  // RunFrame. When the quit arrives the program ends as Run ends it. False
+  // One pass of the main loop: the frame's scripted inputs, then the
+  // shell's own pass (the pump, then RunFrame). When the quit arrives the program ends as Run ends it. False
   // once the program has ended.
   bool Step();
   // Up to n more frames; false once the program has ended.

@@ -1,0 +1,39 @@
+// What one run of the program leaves behind is gone once the run state is
+// reset, as for a run in a new process: the sprite union, the bevel area,
+// the landscape pair a window's closing redraws, the exit status.
+#include <gtest/gtest.h>
+
+#include "app/app_globals.h"
+#include "app/reset.h"
+#include "base/surfaces.h"
+#include "gfx/blits.h"
+#include "gfx/cross_fades.h"
+#include "sim/calendar.h"
+#include "support/headless_env.h"
+
+namespace {
+
+TEST(RunStateReset, WhatARunLeftIsGoneForTheNext) {
+  qvtest::ResetHeadless();
+  g_screen = new CScreenSurfaces();
+  GrowSpriteUnion({100, 175, 128, 191});
+  SetRect(&g_bevelRect, 10, 10, 40, 40);
+  LandScapeMix(203, 205, 254, 0);  // the main screen's landscape pair
+  g_exitStatus = 1;
+
+  ResetAllRunState();
+  EXPECT_TRUE(IsRectZero(g_spriteUnion));
+  EXPECT_TRUE(IsRectZero(g_bevelRect));
+  EXPECT_EQ(g_exitStatus, 0);
+  // With no pair the redraw draws nothing and looks for no picture, on
+  // whatever day the next run's calendar shows.
+  g_calendar.day = 12;
+  EXPECT_FALSE(LandScapeMix(0, 0, 255, 1));
+  EXPECT_TRUE(qvtest::Host().boxes.empty());
+
+  g_screen->Release();
+  delete g_screen;
+  g_screen = nullptr;
+}
+
+}  // namespace
