@@ -37,14 +37,14 @@ void BM_RecordsYear(benchmark::State& state) {
       uint16_t month = g_calendar.month;
       AdvanceCurrentDateQuiet();
       for (uint32_t i = 0; i < g_personCount; ++i) {
-        uint16_t rec = GetPersonRecord(i);
+        uint16_t rec = GetPersonRecord(PersonIndex(i));
         CopyStatsW2ToW1(rec);
         CheckLevel(rec);
         RefreshStaminaCopy(rec);
       }
       if (g_calendar.month == month) continue;
       for (uint32_t i = 0; i < g_personCount; ++i) {
-        uint16_t rec = GetPersonRecord(i);
+        uint16_t rec = GetPersonRecord(PersonIndex(i));
         MonthlyBodyGrowth(rec);
         MonthlyStatDrift(rec);
         CheckLevel(rec);

@@ -31,8 +31,8 @@ namespace {
 
 void Exercise() {
   for (uint32_t i = 0; i < g_personCount; ++i) {
-    uint16_t rec = GetPersonRecord(i);
-    SelectOpponent(i);
+    uint16_t rec = GetPersonRecord(PersonIndex(i));
+    SelectOpponent(PersonIndex(i));
     ListCarriedItems(rec);
     ResolveCandidateRows();
     ScanCandidateList(0);

@@ -60,7 +60,7 @@ void SetUpOnce() {
   sampledata::BuildWindow1(image);
   std::copy(image.begin(), image.end(), g_dataArea + kImageOffset);
   ParseDataArea();
-  SelectPerson(0);
+  SelectPerson(PersonIndex(0));
   SetStoryLineSink(&StoryLinePrinter());
   g_baseDir = Folder();
 }

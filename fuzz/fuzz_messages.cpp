@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   g_msgMonth = Word(data + 8);
   g_msgDay = Word(data + 10);
   g_msgBig = Word(data + 12) | static_cast<uint32_t>(Word(data + 14)) << 16;
-  g_daughter = Word(data + 16) % 2 ? GetPersonRecord(0) : Word(data + 16);
+  g_daughter = Word(data + 16) % 2 ? GetPersonRecord(PersonIndex(0)) : Word(data + 16);
   g_opponent = Word(data + 18);
   const uint8_t mode = data[20];
   g_typewriterOn = mode & 1;

@@ -1,6 +1,6 @@
 // Per-channel products of the fades, tabulated once per weight: each entry
-// is the same single- or double-precision product the formula takes, so a
-// lookup sum equals the direct arithmetic bit for bit.
+// is the same product the formula takes, so a lookup sum equals the direct
+// arithmetic bit for bit.
 #pragma once
 
 #include <cstdint>
@@ -22,15 +22,24 @@ struct BlendTable {
   }
 };
 
-// The same for every pair of bytes at once, for the large fades: one lookup
-// a channel instead of two products and a conversion.
-struct PairTable {
+// One channel of a season fade: trunc(from x (1 - t) + to x t) for the
+// single-precision weight t. The sum is taken in double, where both
+// products are exact, so a channel the two pictures share stays as it is.
+inline uint8_t SeasonFadeChannel(uint8_t from, uint8_t to, float t) {
+  const double w = t;
+  return static_cast<uint8_t>(static_cast<int>(from * (1.0 - w) + to * w));
+}
+
+// SeasonFadeChannel for every pair of bytes at once, for the large fades:
+// one lookup a channel.
+struct SeasonFadeTable {
   uint8_t value[256 * 256];
-  explicit PairTable(const BlendTable<float>& t) {
+  explicit SeasonFadeTable(float t) {
     for (int a = 0; a < 256; ++a)
-      for (int b = 0; b < 256; ++b) value[a << 8 | b] = t(static_cast<uint8_t>(a), static_cast<uint8_t>(b));
+      for (int b = 0; b < 256; ++b)
+        value[a << 8 | b] = SeasonFadeChannel(static_cast<uint8_t>(a), static_cast<uint8_t>(b), t);
   }
-  uint8_t operator()(uint8_t a, uint8_t b) const { return value[a << 8 | b]; }
+  uint8_t operator()(uint8_t from, uint8_t to) const { return value[from << 8 | to]; }
 };
 
 // The screen's back buffer, or null before the surfaces exist.

@@ -30,8 +30,7 @@ void ReleaseWork() {
 }
 
 // The fade of two pictures' pixel into a screen pixel (B G R).
-template <typename Table>
-inline void FadePixel(const Table& t, const uint8_t* a, const uint8_t* b, uint8_t* d) {
+inline void FadePixel(const SeasonFadeTable& t, const uint8_t* a, const uint8_t* b, uint8_t* d) {
   d[0] = t(a[2], b[2]);
   d[1] = t(a[1], b[1]);
   d[2] = t(a[0], b[0]);
@@ -62,12 +61,15 @@ bool IventSeaMix(uint16_t from, uint16_t to, uint32_t step) {
     return false;
   }
   const float t = SeasonFadeWeight(step);
-  const BlendTable<float> table(1.0f - t, t);
   for (int32_t y = 0; y < kEventH; ++y) {
     uint8_t* d = screen + PixelOffset(kEventX, kEventY + y);
     const uint8_t* pa = PicPixel(*a, 0, y);
     const uint8_t* pb = PicPixel(*b, 0, y);
-    for (int32_t x = 0; x < kEventW; ++x, d += 3, pa += 3, pb += 3) FadePixel(table, pa, pb, d);
+    for (int32_t x = 0; x < kEventW; ++x, d += 3, pa += 3, pb += 3) {
+      d[0] = SeasonFadeChannel(pa[2], pb[2], t);
+      d[1] = SeasonFadeChannel(pa[1], pb[1], t);
+      d[2] = SeasonFadeChannel(pa[0], pb[0], t);
+    }
   }
   SetDrawnFlag();
   ReleaseWork();
@@ -144,8 +146,7 @@ bool LandScapeMix(uint16_t from, uint16_t to, uint16_t step, uint8_t mode) {
       return false;
     }
   }
-  const std::unique_ptr<PairTable> table(
-      new (std::nothrow) PairTable(BlendTable<float>(1.0f - SeasonFadeWeight(step), SeasonFadeWeight(step))));
+  const std::unique_ptr<SeasonFadeTable> table(new (std::nothrow) SeasonFadeTable(SeasonFadeWeight(step)));
   if (!table) {
     ReportError("%s", B5("LandScapeMix mask記憶體取得失敗"));
     ReleaseWork();

@@ -107,7 +107,7 @@ LandscapePair MonthLandscapes(uint16_t month, uint16_t day) {
     case 6: return {203, 204};
     case 7: case 8: return {204, 204};
     case 9: return {204, 205};
-    case 10: return {205, 206};
+    case 10: return {206, 206};  // shown whole, as the window shows October
     case 11: return {206, 207};
     case 12: return day < 24 ? LandscapePair{207, 207} : LandscapePair{208, 208};
     default: return {203, 203};
@@ -283,17 +283,18 @@ void RebuildLandscapeWindow() {
     const uint16_t day = g_calendar.day;
     const uint32_t u = day == 0 ? 1 : day >= 28 ? 30 : day;
     const float f = static_cast<float>(u) / 30.0f;
-    const BlendTable<float> table(f, 1.0f - f);
-    for (uint32_t r = 0; r < kLandMaskH; ++r) {
+    const std::unique_ptr<SeasonFadeTable> fade(new (std::nothrow) SeasonFadeTable(f));
+    if (!fade) ReportError("%s", B5("GirlBackBuf DIBCLASS確保失敗"));
+    for (uint32_t r = 0; fade && r < kLandMaskH; ++r) {
       const uint8_t* mrow = mask.get() + size_t{kLandMaskH - 1 - r} * kLandMaskW;
       for (uint32_t c = 14; c < kLandMaskW; ++c) {
         if (mrow[c] != 0) continue;
         uint8_t* d = g_backBuf + (size_t{r + 40} * kGirlMaskW + (c - 14)) * 3;
         const uint8_t* pf = PicPixel(*a, c, r);
         const uint8_t* pt = PicPixel(*b, c, r);
-        d[0] = table(pt[2], pf[2]);
-        d[1] = table(pt[1], pf[1]);
-        d[2] = table(pt[0], pf[0]);
+        d[0] = (*fade)(pf[2], pt[2]);
+        d[1] = (*fade)(pf[1], pt[1]);
+        d[2] = (*fade)(pf[0], pt[0]);
       }
     }
   }

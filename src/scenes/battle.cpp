@@ -91,19 +91,23 @@ void Click() {
 void Voice(uint32_t child, uint32_t grown) {
   Now([child, grown] { PlayVoice(IsGirlGrown() ? grown : child); });
 }
+// Frees the voice latch once the voiced text has been paged.
+void VoiceDone() {
+  Now([] { PlayVoice(0); });
+}
 
 bool PercentTest(uint16_t rate) { return RandomPercent() <= rate; }
 
-uint16_t Her() { return g_battle.daughter; }
-uint16_t Foe() { return g_battle.opponent; }
-uint16_t HerRec() { return GetPersonRecord(g_battle.daughter); }
-uint16_t FoeRec() { return GetPersonRecord(g_battle.opponent); }
+PersonIndex Her() { return PersonIndex(g_battle.daughter); }
+PersonIndex Foe() { return PersonIndex(g_battle.opponent); }
+uint16_t HerRec() { return GetPersonRecord(Her()); }
+uint16_t FoeRec() { return GetPersonRecord(Foe()); }
 
 // The changed combatant's card becomes current, so its notices and its
 // redraw go to its own record.
 void MakeCurrent(bool opponent) {
   RestoreLayout(opponent ? 6 : 5);
-  g_cardIndex = opponent ? Foe() : Her();
+  g_cardIndex = (opponent ? Foe() : Her()).value();
 }
 
 }  // namespace
@@ -140,11 +144,11 @@ void RecomputeDamages() {
                 &b.herCriticalBlow);
 }
 
-void SetUpBattle(uint16_t daughter, uint16_t opponent, uint16_t fixedA, uint16_t fixedB) {
+void SetUpBattle(PersonIndex daughter, PersonIndex opponent, uint16_t fixedA, uint16_t fixedB) {
   BATTLE& b = g_battle;
   b = BATTLE{};
-  b.daughter = daughter;
-  b.opponent = opponent;
+  b.daughter = daughter.value();
+  b.opponent = opponent.value();
   b.fixedA = fixedA;
   b.fixedB = fixedB;
   b.herEffectHp = b.foeEffectHp = 999;
@@ -291,6 +295,7 @@ void DaughterStrike() {
     Name(HerRec());
     Now([] { g_battle.outcome = kBattleRanAway; });
     Click();
+    VoiceDone();
     return;
   }
   Line();
@@ -396,6 +401,7 @@ void DaughterSpell() {
     Say(B5("@「不要啦！」嚇得退縮了。"));
     Now([] { g_battle.outcome = kBattleRanAway; });
     Click();
+    VoiceDone();
     return;
   }
   SpellFlash();
@@ -405,6 +411,7 @@ void DaughterSpell() {
       Name(HerRec());
       Voice(534, 540);
       Say(B5("的攻擊魔法@「喝──！」"));
+      VoiceDone();
       Now([] {
         MakeCurrent(false);
         SpendMp(HerRec(), 20);
@@ -513,6 +520,7 @@ void RunFlight() {
   Name(HerRec());
   Say(B5("開始逃跑！！！"));
   Click();
+  VoiceDone();
   Now([] {
     if (PercentTest(g_battle.flight)) {
       Say(B5("@逃出成功。那敵人好像背了很重的東西耶‥‥"));
@@ -780,8 +788,9 @@ uint16_t g_encounterStep = 0;
 uint16_t g_boutStep = 0;
 uint16_t g_levelStep = 0;
 
+// A decided battle has restored the raised defences already; one that ended
+// in flight keeps them.
 void EndBattleScene() {
-  RestoreRaisedDefences();
   CloseStandardWindow(kWinBattle);
   RefillAfterBattle();
 }
@@ -813,10 +822,11 @@ void TakeVictorySpoils(uint16_t* click) {
   });
 }
 
-uint32_t StartMushaEncounter(uint16_t daughter, uint16_t enemy, uint16_t* click) {
+uint32_t StartMushaEncounter(PersonIndex daughter, PersonIndex enemyIndex, uint16_t* click) {
   switch (g_encounterStep) {
     case 0: {
-      SetUpBattle(daughter, enemy, 0, 0);
+      const uint16_t enemy = enemyIndex.value();
+      SetUpBattle(daughter, enemyIndex, 0, 0);
       OpenStandardWindow(kWinBattle);
       ClearMessageWindow();
       ChangeMusic(1001);
@@ -836,7 +846,7 @@ uint32_t StartMushaEncounter(uint16_t daughter, uint16_t enemy, uint16_t* click)
       const uint16_t k = static_cast<uint16_t>(enemy >= 24 && enemy <= 33 ? enemy - 24 : 0);
       Voice(542u + 4u * k, 543u + 4u * k);
       Say(B5("「"));
-      Name(GetPersonRecord(enemy));
+      Name(GetPersonRecord(enemyIndex));
       Say(B5("」"));
       Now([] { PlayVoice(0); });
       Say(B5("！"));
@@ -873,10 +883,11 @@ uint32_t StartMushaEncounter(uint16_t daughter, uint16_t enemy, uint16_t* click)
   }
 }
 
-uint32_t RunInstructorBout(uint16_t daughter, uint16_t instructor) {
+uint32_t RunInstructorBout(PersonIndex daughter, PersonIndex instructorIndex) {
+  const uint16_t instructor = instructorIndex.value();
   switch (g_boutStep) {
     case 0:
-      SetUpBattle(daughter, instructor, 1, 1);
+      SetUpBattle(daughter, instructorIndex, 1, 1);
       DrawBattleBackdrop();
       ClearMessageWindow();
       DrawBattleKind61();
@@ -900,7 +911,7 @@ uint32_t RunInstructorBout(uint16_t daughter, uint16_t instructor) {
   }
 }
 
-uint32_t CheckDaughterLevel(uint16_t person) {
+uint32_t CheckDaughterLevel(PersonIndex person) {
   const uint16_t rec = GetPersonRecord(person);
   if (person != g_daughterIndex) {
     CheckLevel(rec);

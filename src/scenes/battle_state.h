@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "sim/person_index.h"
+
 struct BATTLE {
   uint16_t daughter, opponent;  // person indices
   uint16_t outcome;
@@ -33,7 +35,7 @@ uint16_t SpellCost(uint16_t spell);
 uint16_t CommandOfItem(bool spells, bool fixedA, uint16_t item);
 
 // Registers for a battle between two person indices, her HP and MP full.
-void SetUpBattle(uint16_t daughter, uint16_t opponent, uint16_t fixedA, uint16_t fixedB);
+void SetUpBattle(PersonIndex daughter, PersonIndex opponent, uint16_t fixedA, uint16_t fixedB);
 void PrepareBattleRates();
 void RecomputeDamages();
 void OpenBattleCards();

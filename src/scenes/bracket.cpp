@@ -291,7 +291,7 @@ void DrawBracketName(uint16_t slot) {
   const uint16_t position = BracketSlotEntrant(slot);
   if (position == 0) return;
   const uint16_t saved = g_msgPerson;
-  g_msgPerson = GetPersonRecord(TournamentEntrantRecord(position));
+  g_msgPerson = GetPersonRecord(PersonIndex(TournamentEntrantRecord(position)));
   char full[40] = {};
   CopyPersonFullName(full, sizeof full);
   g_msgPerson = saved;
@@ -310,9 +310,12 @@ void DrawBracketNames() {
 }
 
 uint16_t OtherBoutResult(uint16_t recordA, uint16_t recordB) {
-  // The filler stands in only to make up the numbers: it never wins.
+  const uint16_t share =
+      ExperienceShare(GetPersonRecord(PersonIndex(recordA)), GetPersonRecord(PersonIndex(recordB)));
+  const uint16_t drawn = RandomPercent() < share ? kBoutAWins : kBoutBWins;
+  // The filler stands in only to make up the numbers: it never wins, but
+  // its bout takes its draw like any other.
   if (recordA == kTournamentFiller) return kBoutBWins;
   if (recordB == kTournamentFiller) return kBoutAWins;
-  const uint16_t share = ExperienceShare(GetPersonRecord(recordA), GetPersonRecord(recordB));
-  return RandomPercent() < share ? kBoutAWins : kBoutBWins;
+  return drawn;
 }

@@ -58,8 +58,8 @@ uint32_t KingAdmits(uint32_t& step, bool first) {
                                scene::Do([] { PlayVoice(Grown(152, 153)); }), [] { return ReplyYes(); },
                                scene::Do([] { PlayVoice(0); }),
                                [] {
-                                 return VoicedLine(154, B5("國王「今後也要好好努力，\n"
-                                                           "成為這個國家的驕傲。\n"
+                                 return VoicedLine(154, B5("國王「今後也要好好努力，@"
+                                                           "成為這個國家的驕傲。@"
                                                            "朕會一直看著妳的。」"));
                                },
                                [] { return WaitClick(); }, [] { return VoicedMenu(Grown(155, 156), B5("好的！")); },

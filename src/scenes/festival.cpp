@@ -174,7 +174,7 @@ uint32_t EndHarvestFestival() {
   for (;;) {
     switch (g_endStep) {
       case 0:
-        SelectPerson(0);
+        SelectPerson(PersonIndex(0));
         ChooseDaughterPortrait();
         g_endStep = 1;
         break;

@@ -33,8 +33,8 @@ uint16_t Grown(uint16_t child, uint16_t grown) { return IsGirlGrown() ? grown : 
 // "&t" names the current opponent: the winner.
 void MakeWinnerTheOpponent() {
   for (uint16_t i = 0; i < g_personCount; ++i)
-    if (GetPersonRecord(i) == g_winner) {
-      SelectOpponent(i);
+    if (GetPersonRecord(PersonIndex(i)) == g_winner) {
+      SelectOpponent(PersonIndex(i));
       return;
     }
 }

@@ -381,7 +381,7 @@ uint32_t MartialPromotionMatch() {
     step = 1;
   }
   // The instructors are person records 51 to 53, one per level.
-  const uint32_t bout = RunInstructorBout(g_daughterIndex, static_cast<uint16_t>(50 + level));
+  const uint32_t bout = RunInstructorBout(g_daughterIndex, PersonIndex(50 + level));
   if (bout == 0) return 0;
   g_girlInstant = 1;
   RedrawMainAfterTrip();

@@ -154,8 +154,9 @@ uint32_t DayOutcome(uint8_t& step, uint16_t gain, const DayTexts& t) {
         return 1u;
       },
       [gain, &t] { return gain != 0 ? 1u : SayLine(t.nothing); },
-      [] {
-        MessagePacingOff();
+      // A gain leaves the pacing on.
+      [gain] {
+        if (gain == 0) MessagePacingOff();
         return 1u;
       },
   });

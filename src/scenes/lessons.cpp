@@ -80,8 +80,8 @@ void Choose(LESSONWORK& w, uint16_t& last, uint16_t level, uint32_t raised, bool
   CountLessonDays();
   g_periodCost = static_cast<uint16_t>(g_lessonDays * w.fee);
   g_periodWage = 0;
-  // Only a rise is news; the first choice after a start or a load is not.
-  w.result = (last != 0xFFFF && level > last) ? 1 : 0;
+  // A change is news; the first choice after a start or a load is not.
+  w.result = (last != 0xFFFF && level != last) ? 1 : 0;
   last = level;
 }
 
@@ -257,17 +257,10 @@ uint32_t StartStudyLessonPeriod() {
   return StartPeriod(g_s.startStudy, ChooseStudyLesson, g_studyLesson, t);
 }
 
+// The fee, gains and counters are the planner's choice; the cost is the
+// schedule row's.
 uint32_t StartMannersLessonPeriod() {
-  if (g_s.startManners == 0) {
-    // The period's own counts: nothing carries over from another period.
-    ChooseMannersLesson();
-    g_periodCost = static_cast<uint16_t>(g_periodLessonDays * g_mannersLesson.fee);
-  }
   return Chain(g_s.startManners, {
-      [] {
-        ClearMessageWindow();
-        return 1u;
-      },
       [] { return Heading(g_headingStep, false); },
       [] { return ShowMessageStep(B5("@費用共計")); },
       [] { return ShowNumber(g_periodCost); },

@@ -70,7 +70,7 @@ uint32_t DailyCondition() {
         g_c.daily = 0;
         return 1;
       }
-      const uint16_t rec = GetPersonRecord(g_c.person);
+      const uint16_t rec = GetPersonRecord(PersonIndex(g_c.person));
       uint16_t age = 0;
       const uint32_t birthday = BirthdayAgeUp(rec, g_dataDir, &age);
       if (rec == g_daughter) {
@@ -82,9 +82,9 @@ uint32_t DailyCondition() {
       [[fallthrough]];
     }
     case 2: {
-      const uint16_t rec = GetPersonRecord(g_c.person);
-      if (!CheckDaughterLevel(rec)) return 0;
-      RefreshStaminaCopy(rec);
+      const PersonIndex person(g_c.person);
+      if (!CheckDaughterLevel(person)) return 0;
+      RefreshStaminaCopy(GetPersonRecord(person));
       ++g_c.person;
       g_c.daily = 1;
       return 0;
@@ -162,16 +162,16 @@ uint32_t MonthEndCondition() {
         g_c.monthEnd = 0;
         return 1;
       }
-      const uint16_t rec = GetPersonRecord(g_c.person);
+      const uint16_t rec = GetPersonRecord(PersonIndex(g_c.person));
       MonthlyBodyGrowth(rec);
       MonthlyStatDrift(rec);
       g_c.monthEnd = 4;
       [[fallthrough]];
     }
     case 4: {
-      const uint16_t rec = GetPersonRecord(g_c.person);
-      if (!CheckDaughterLevel(rec)) return 0;
-      RefreshStaminaCopy(rec);
+      const PersonIndex person(g_c.person);
+      if (!CheckDaughterLevel(person)) return 0;
+      RefreshStaminaCopy(GetPersonRecord(person));
       ++g_c.person;
       g_c.monthEnd = 3;
       return 0;

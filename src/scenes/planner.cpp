@@ -222,6 +222,7 @@ uint32_t SelectLessonKind() {
     case 1:
       if (!LessonMenuRemark()) return 0;
       OpenStandardWindow(kWinPlanner);
+      ResetItemPanel();
       DrawStatPanels();
       g_periodActivity = GetStateWord(0);
       g_s.lesson = 2;

@@ -37,10 +37,6 @@ uint16_t ShareOf(uint16_t money) {
 
 uint16_t PocketMoneyNow() { return GetFatigue(g_statRows, g_periodDays, nullptr); }
 
-// What was handed out so far; the shown cost follows it whenever the rest
-// stops early, so the row never claims money that was not spent.
-void CostIsWhatWasPaid() { g_periodCost = static_cast<uint16_t>(g_r.pocketMoney - g_r.left); }
-
 }  // namespace
 
 uint32_t ChooseRest() {
@@ -133,12 +129,13 @@ uint32_t RunRestDay() {
                            [] { return ShowMessage(B5("」")); }}))
         return 0;
       g_r.stop = static_cast<uint16_t>(SpendPocketMoney(g_statRows, g_paramRows, g_r.share));
-      if (g_r.stop != kRestShort) g_r.left = static_cast<uint16_t>(g_r.left - g_r.share);
-      if (g_r.stop != kRestGoing) CostIsWhatWasPaid();
       if (g_r.stop != kRestShort) {
+        g_r.left = static_cast<uint16_t>(g_r.left - g_r.share);
         g_r.day = 0;
         return 1;
       }
+      // The refused share comes off the shown cost.
+      g_periodCost = g_periodCost > g_r.share ? static_cast<uint16_t>(g_periodCost - g_r.share) : 0;
       g_r.day = 2;
       [[fallthrough]];
     case 2:

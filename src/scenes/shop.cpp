@@ -104,15 +104,24 @@ void ListShopCategory() {
   ScanCandidateList(0);
 }
 
+// Every candidate row in the panel grid, the p-th at column p / 5, row
+// p mod 5.
 void ShowItemRows() {
+  ResetItemPanel();
   SelectItemPage(g_shopCategory);
-  if (g_candCount) OpenItemRow(g_shopCategory, g_candIndex[0]);
+  for (uint16_t p = 0; p < g_candCount && p < kMaxCandidates; ++p) {
+    g_itemPanelPosition = p;
+    OpenItemRow(g_shopCategory, g_candIndex[p]);
+  }
 }
 
 void ShowCarriedRows() {
-  if (g_candCount == 0) return;
-  SelectItemPage(g_candCategory[0]);
-  OpenItemRow(g_candCategory[0], g_candIndex[0]);
+  ResetItemPanel();
+  for (uint16_t p = 0; p < g_candCount && p < kMaxCandidates; ++p) {
+    SelectItemPage(g_candCategory[p]);
+    g_itemPanelPosition = p;
+    OpenItemRow(g_candCategory[p], g_candIndex[p]);
+  }
 }
 
 uint32_t SayNothingCarried() { return ShowMessageWait(B5("什麼都沒有帶。")); }
@@ -213,11 +222,11 @@ uint32_t ItemDetailDialogue() {
         break;
       case 4:
         if (!SelectMenu(B5("感覺很中意,不　喜　歡,多少錢呢？"))) return 0;
-        ClearMessageWindow();
         if (g_menuResult == 0) {
           g_detailStep = 0;
           return 1;
         }
+        ClearMessageWindow();
         if (g_menuResult == 2) {
           g_detailStep = g_priceAsked ? 5 : 6;
           if (!g_priceAsked) PlayVoice(ShopVoiceByName(ItemName(g_itemRow), false));
@@ -421,8 +430,8 @@ uint32_t RunShop() {
         g_shopStep = 9;
         break;
       case 5:
-        if (!Voiced(41, B5("店主「哎呀，這不是那位有名的大人嗎？\n"
-                           "今天帶女兒一起來啊。\n"
+        if (!Voiced(41, B5("店主「哎呀，這不是那位有名的大人嗎？@"
+                           "今天帶女兒一起來啊。@"
                            "是要替令嬡買東西嗎？」"))) return 0;
         g_shopStep = 6;
         break;

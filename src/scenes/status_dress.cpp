@@ -132,7 +132,7 @@ uint32_t ChangeDress() {
         case 9:
           AddThousandGold();
           OpenStandardWindow(kWinStatus);
-          g_cardIndex = g_daughterIndex;
+          g_cardIndex = g_daughterIndex.value();
           OpenEquipLayout();
           break;
         default:

@@ -39,7 +39,7 @@ uint16_t g_equipWindowOpen = 0;
 void OpenDaughterCard() {
   OpenStandardWindow(kWinStatus);
   RefreshDerivedValues(g_daughter);
-  g_cardIndex = g_daughterIndex;
+  g_cardIndex = g_daughterIndex.value();
   OpenEquipLayout();
 }
 

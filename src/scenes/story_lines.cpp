@@ -228,14 +228,18 @@ uint32_t WaitStoryPause() {
   return 1;
 }
 
+// The hold carries over to the next batch; PrintStoryLine clears it.
 void StartLineHold() {
   const uint32_t hold = g_line.hold + 100u;
-  SetWait2Ticks(hold > 500 ? 500 : hold);
-  g_line.hold = 0;
+  g_line.hold = static_cast<uint16_t>(hold > 500 ? 500 : hold);
+  SetWait2Ticks(g_line.hold);
 }
 
 uint32_t IsStoryWaitOver() { return IsWait2Over() ? 1 : 0; }
 
 uint16_t StoryLineHold() { return g_line.hold; }
 
-void ResetStoryLineSteps() { g_pauseStep = 0; }
+void ResetStoryLineSteps() {
+  g_pauseStep = 0;
+  g_line.hold = 0;
+}

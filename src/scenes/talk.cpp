@@ -79,7 +79,7 @@ uint32_t RunKindTalk() {
                                   scene::Do([] { g_talkResult = ApplyTalkEffect(1); }),
                                   [] {
                                     if (Delinquent())
-                                      return Answer(16, 17, B5("@「又來了，好煩喔。\n別管我啦！」"));
+                                      return Answer(16, 17, B5("@「又來了，好煩喔。@別管我啦！」"));
                                     if (g_talkResult == 1) return Answer(12, 13, B5("@「謝謝爸爸！」"));
                                     return Answer(14, 15, B5("@「嗯‥‥是嗎。」"));
                                   },
@@ -96,7 +96,7 @@ uint32_t RunStrictTalk() {
                                   [] {
                                     if (Delinquent()) return Answer(22, 23, B5("@「哼！」"));
                                     if (g_talkResult == 1) return Answer(18, 19, B5("@「我會更努力的。」"));
-                                    return Answer(20, 21, B5("@「我已經很努力了‥‥\n爸爸都不懂。」"));
+                                    return Answer(20, 21, B5("@「我已經很努力了‥‥@爸爸都不懂。」"));
                                   },
                                   [] {
                                     if (Delinquent()) return 1u;

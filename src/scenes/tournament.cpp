@@ -157,7 +157,7 @@ uint32_t RunDaughterBout() {
       [[fallthrough]];
     default: {
       const uint16_t opponent = g_daughterSide == 1 ? g_recordB : g_recordA;
-      const uint32_t r = RunTournamentBout(g_daughterIndex, opponent, g_round);
+      const uint32_t r = RunTournamentBout(g_daughterIndex, PersonIndex(opponent), g_round);
       if (r == 0) return 0;
       DrawTournamentBackdrop();
       DrawWholeBracket();
@@ -327,9 +327,9 @@ uint32_t ShowTournamentResult() {
       GetTournamentWinners(&g_champion, &g_runnerUp);
       // The voice layer numbers the fighters by their record (1..23).
       SetYushoChr(g_champion, nullptr, 0);
-      g_championRec = GetPersonRecord(g_champion);
-      g_runnerUpRec = GetPersonRecord(g_runnerUp);
-      SelectOpponent(g_champion);
+      g_championRec = GetPersonRecord(PersonIndex(g_champion));
+      g_runnerUpRec = GetPersonRecord(PersonIndex(g_runnerUp));
+      SelectOpponent(PersonIndex(g_champion));
       SetFestivalPicIndex(4);
       ResetPaletteTone();
       ClearScreenBlack();

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "sim/person_index.h"
+
 constexpr uint16_t kBracketSlots = 24;
 constexpr uint16_t kBracketRounds = 5;
 // RecordBracketResult.
@@ -23,7 +25,7 @@ void RecordBracketResult(uint16_t result);
 // 0 before round 5 has been played (both 0), else 1; record indices.
 uint32_t GetTournamentWinners(uint16_t* champion, uint16_t* runnerUp);
 // 0 while running, else 1 she won, 2 she lost.
-uint32_t RunTournamentBout(uint16_t daughter, uint16_t opponent, uint16_t round);
+uint32_t RunTournamentBout(PersonIndex daughter, PersonIndex opponent, uint16_t round);
 // kind 1..4.
 uint32_t TournamentBoutSpeech(uint16_t kind);
 uint32_t ShowTournamentResult();

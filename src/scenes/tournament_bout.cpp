@@ -28,7 +28,7 @@ uint32_t g_fadeInStarted = 0;
 uint16_t g_boutOpponent = 0;
 uint16_t g_boutRound = 0;
 
-uint16_t OpponentRec() { return GetPersonRecord(g_boutOpponent); }
+uint16_t OpponentRec() { return GetPersonRecord(PersonIndex(g_boutOpponent)); }
 
 uint32_t Say(const char* text) { return ShowMessageWait(text); }
 
@@ -94,7 +94,8 @@ uint32_t TournamentBoutSpeech(uint16_t kind) {
   }
 }
 
-uint32_t RunTournamentBout(uint16_t daughter, uint16_t opponent, uint16_t round) {
+uint32_t RunTournamentBout(PersonIndex daughter, PersonIndex opponentIndex, uint16_t round) {
+  const uint16_t opponent = opponentIndex.value();
   switch (g_boutStep) {
     case 0:
       g_boutOpponent = opponent;
@@ -102,7 +103,7 @@ uint32_t RunTournamentBout(uint16_t daughter, uint16_t opponent, uint16_t round)
       // Voices by the fighter's record (1..23), the picture by his entrant
       // position.
       SetButohChr(opponent);
-      SetUpBattle(daughter, opponent, 1, 1);
+      SetUpBattle(daughter, opponentIndex, 1, 1);
       DrawTournamentOpponent(0, 0, static_cast<uint16_t>(opponent + 1));
       g_boutStep = 1;
       [[fallthrough]];

@@ -178,7 +178,6 @@ uint32_t RunMushaTraining(uint16_t continuing, uint16_t* birthday) {
       st = 22;
       [[fallthrough]];
     case 22:
-      MessagePacingOff();
       if (DaysLeft() == 0) return Finish(birthday);
       g_m.sub = 0;
       st = 23;

@@ -266,7 +266,8 @@ uint32_t RunMushaEncounterStep() {
       g_w.encounter = 1;
       [[fallthrough]];
     case 1: {
-      const uint32_t r = StartMushaEncounter(g_daughterIndex, g_musha.enemyRec, &g_w.click);
+      const uint32_t r =
+          StartMushaEncounter(g_daughterIndex, PersonIndex(g_musha.enemyRec), &g_w.click);
       if (!r) return 0;
       g_musha.outcome = static_cast<uint16_t>(r);
       SuppressStatRedrawIfIll();

@@ -65,7 +65,7 @@ uint32_t ParseDataArea() {
   if (!ValidateDataArea(DataAreaView())) return 1;
   if (FindDataHeader() != 0) return 1;
   ReadDataHeader();
-  SelectPerson(0);
+  SelectPerson(PersonIndex(0));
   InitCalendar();
   InitPersonRecords();
   GetPortraitChoiceSink().ChooseDaughterPortrait();
@@ -115,7 +115,7 @@ void ReadDataHeader() {
 
 void InitPersonRecords() {
   for (uint32_t i = 0; i < g_personCount; ++i) {
-    uint16_t rec = GetPersonRecord(i);
+    uint16_t rec = GetPersonRecord(PersonIndex(i));
     CopyStatsW2ToW1(rec);
     FillFromMaximum(rec);
     DeriveBodyValue(rec);
@@ -126,7 +126,7 @@ void InitPersonRecords() {
 
 void SeedNewGameStats() {
   for (uint32_t i = 0; i < g_personCount; ++i) {
-    uint16_t rows = RecWord(GetPersonRecord(i), kRecStatRows);
+    uint16_t rows = RecWord(GetPersonRecord(PersonIndex(i)), kRecStatRows);
     uint16_t grit = StatWord(rows, kGrit, 2);
     SetStatWord(rows, kSpread, 1, grit);
     SetStatWord(rows, kSpread, 2, grit);

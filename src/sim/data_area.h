@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "sim/data_view.h"
+#include "sim/person_index.h"
 
 constexpr uint32_t kImageOffset = 256;
 constexpr uint32_t kImageSize = 29690;
@@ -79,14 +80,14 @@ extern uint16_t g_lessonEvents;
 extern uint16_t g_castleEvents;
 
 // The selected person and opponent.
-extern uint16_t g_daughterIndex;
+extern PersonIndex g_daughterIndex;
 extern uint16_t g_daughter;
 extern uint16_t g_statRows;
 extern uint16_t g_statCount;
 extern uint16_t g_paramRows;
 extern uint16_t g_paramCount;
 extern uint16_t g_daughterOutfit;
-extern uint16_t g_opponentIndex;
+extern PersonIndex g_opponentIndex;
 extern uint16_t g_opponent;
 extern uint16_t g_opponentStatRows;
 extern uint16_t g_opponentStatCount;
@@ -154,9 +155,9 @@ uint32_t LoadSaveAndParse(const char* path);
 uint32_t CheckSaveImage(const uint8_t* image, size_t size);
 
 // Records and persons.
-uint16_t GetPersonRecord(uint32_t i);
-void SelectPerson(uint32_t i);
-void SelectOpponent(uint32_t i);
+uint16_t GetPersonRecord(PersonIndex i);
+void SelectPerson(PersonIndex i);
+void SelectOpponent(PersonIndex i);
 void GetPersonTables(uint16_t rec, uint16_t* statRows, uint16_t* paramRows, uint16_t* flags);
 
 // State words.

@@ -6,27 +6,27 @@
 #include "sim/row_lists.h"
 #include "sim/traits.h"
 
-uint16_t g_daughterIndex = 0;
+PersonIndex g_daughterIndex;
 uint16_t g_daughter = 0;
 uint16_t g_statRows = 0;
 uint16_t g_statCount = 0;
 uint16_t g_paramRows = 0;
 uint16_t g_paramCount = 0;
 uint16_t g_daughterOutfit = 0;
-uint16_t g_opponentIndex = 0;
+PersonIndex g_opponentIndex;
 uint16_t g_opponent = 0;
 uint16_t g_opponentStatRows = 0;
 uint16_t g_opponentStatCount = 0;
 uint16_t g_opponentParamRows = 0;
 uint16_t g_opponentParamCount = 0;
 
-uint16_t GetPersonRecord(uint32_t i) {
-  return static_cast<uint16_t>(g_personTable + kRecordBytes * i);
+uint16_t GetPersonRecord(PersonIndex i) {
+  return static_cast<uint16_t>(g_personTable + kRecordBytes * i.value());
 }
 
-void SelectPerson(uint32_t i) {
+void SelectPerson(PersonIndex i) {
   uint16_t rec = GetPersonRecord(i);
-  g_daughterIndex = static_cast<uint16_t>(i);
+  g_daughterIndex = i;
   g_daughter = rec;
   g_statRows = RecWord(rec, kRecStatRows);
   g_statCount = RecWord(rec, kRecStatCount);
@@ -36,9 +36,9 @@ void SelectPerson(uint32_t i) {
   RefreshDerivedValues(rec);
 }
 
-void SelectOpponent(uint32_t i) {
+void SelectOpponent(PersonIndex i) {
   uint16_t rec = GetPersonRecord(i);
-  g_opponentIndex = static_cast<uint16_t>(i);
+  g_opponentIndex = i;
   g_opponent = rec;
   g_opponentStatRows = RecWord(rec, kRecStatRows);
   g_opponentStatCount = RecWord(rec, kRecStatCount);

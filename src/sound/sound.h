@@ -65,6 +65,9 @@ class SoundCallSink {
   virtual void MusicCalled(uint32_t id, uint8_t loop, uint32_t source) = 0;
   virtual void MusicStopCalled(uint32_t source) = 0;
   virtual void MusicFadeCalled(uint8_t on, uint16_t mode) = 0;
+  // A stream the sound manager has started (channel 0 a voice clip, 1
+  // music): what plays, after every switch and latch.
+  virtual void StreamStarted(uint32_t /*channel*/, const char* /*path*/) {}
 };
 void SetSoundCallSink(SoundCallSink* sink);
 SoundCallSink& GetSoundCallSink();

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "sound/sound.h"
+
 CSoundManager g_soundManager;
 
 StreamGeometry GetStreamGeometry(const plat::PcmFormat& f) {
@@ -87,6 +89,7 @@ bool CSoundManager::PlayStream(uint32_t ch, const char* path, uint8_t loop, int3
   c.buffer->Play();
   c.path = path;
   ++c.starts;
+  GetSoundCallSink().StreamStarted(ch, path);
   return true;
 }
 

@@ -58,7 +58,7 @@ void PlayVoice(uint32_t n) {
 // name (given name first) starts with her given name.
 static const char* ContestEntrantName(uint32_t i) {
   if (!g_personTable) return "";
-  return AreaText(RecWord(GetPersonRecord(33 + i), kRecGivenName));
+  return AreaText(RecWord(GetPersonRecord(PersonIndex(33 + i)), kRecGivenName));
 }
 
 void SetYushoChr(uint16_t index, const char* name, uint32_t mode) {

@@ -15,6 +15,7 @@
 #include "gfx/planes.h"
 #include "gfx/screen_fades.h"
 #include "gfx/wrappers.h"
+#include "platform/big5.h"
 #include "sound/sound.h"
 #include "text/text_groups.h"
 #include "text/text_puts.h"
@@ -58,10 +59,11 @@ bool EscHeld() { return g_lastKey == 27; }
 bool LineWaitOver() { return EscHeld() || IsLineWaitOver(); }
 bool Wait2Over() { return EscHeld() || IsWait2Over(); }
 
-void ReportOnce(uint32_t kind, const char* what) {
+// format names the file with one %s.
+void ReportOnce(uint32_t kind, const char* format) {
   if (g_play.reported & kind) return;
   g_play.reported |= kind;
-  ReportError("OCHITEXT.TXT: %s", what);
+  ReportError(format, "OCHITEXT.TXT");
 }
 
 uint32_t WaitThenArmLineWait(uint16_t n) {
@@ -106,7 +108,7 @@ void PrintScriptLine() {
   g_textColour = 15;
   SetPlaneTextColour(15);
   if (g_play.shown >= kPageLines) {
-    ReportOnce(kReportedLongPage, "a page of more than five lines");
+    ReportOnce(kReportedLongPage, B5("結局文字有一頁超過五行，多的行不顯示\nfile:%s"));
     return;
   }
   g_storySink->PrintStoryLine(g_lineBuf, g_play.shown);
@@ -159,7 +161,7 @@ uint32_t PlayScriptSection(uint16_t offset) {
     switch (g_play.section) {
       case kStart:
         if (offset == 0) {
-          ReportOnce(kReportedMissing, "a section's tag is missing");
+          ReportOnce(kReportedMissing, B5("結局文字缺少段落的標籤，這一段不播放\nfile:%s"));
           return 1;
         }
         SetScriptLine(offset);

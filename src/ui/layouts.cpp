@@ -29,12 +29,12 @@ const PANELLAYOUT g_panelLayouts[kLayoutCount] = {
     {49, N, N, 1, 0, N, 50, 39, 1},
 };
 
-uint32_t OpenLayout(uint32_t layout, uint16_t card) {
+uint32_t OpenLayout(uint32_t layout, PersonIndex card) {
   if (layout >= kLayoutCount) return layout;
-  g_cardIndex = card;
+  g_cardIndex = card.value();
   RememberFirstRow();
   g_currentLayout = layout;
-  g_layoutCard[layout] = static_cast<uint8_t>(card);
+  g_layoutCard[layout] = static_cast<uint8_t>(card.value());
   g_layoutFirst[layout] = 0;
   const PANELLAYOUT& p = g_panelLayouts[layout];
   if (p.cardY != N) {
@@ -60,5 +60,5 @@ void RestoreLayout(uint32_t layout) {
 
 void OpenEquipLayout() {
   SetStatListFirst(0);
-  OpenLayout(2, g_cardIndex);
+  OpenLayout(2, PersonIndex(g_cardIndex));
 }

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "sim/person_index.h"
+
 constexpr uint16_t kLayoutNone = 0xFFFF;
 constexpr uint32_t kLayoutCount = 11;
 
@@ -17,9 +19,9 @@ struct PANELLAYOUT {
 };
 extern const PANELLAYOUT g_panelLayouts[kLayoutCount];
 
-// Opens layout for card (a person index) and draws its panels; returns the
+// Opens layout for the card of a person and draws its panels; returns the
 // layout number.
-uint32_t OpenLayout(uint32_t layout, uint16_t card);
+uint32_t OpenLayout(uint32_t layout, PersonIndex card);
 // Places the layout's panels with its remembered card and scroll, without
 // drawing.
 void RestoreLayout(uint32_t layout);

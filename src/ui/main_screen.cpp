@@ -101,7 +101,7 @@ uint32_t BuildMainScreen() {
       ReloadDateAndRedraw();
       RedrawHoverRegions();
       RedrawMessageWindow();
-      OpenLayout(kMainLayout, 0);
+      OpenLayout(kMainLayout, PersonIndex(0));
       RedrawIndicators();
       ChooseSeasonPalette(0);
       StartPaletteFadeFromColour();
@@ -128,7 +128,7 @@ uint32_t RedrawMainScreen() {
     EnablePaletteMorphTick();
     RedrawCalendar();
     RedrawMessageWindow();
-    OpenLayout(kMainLayout, 0);
+    OpenLayout(kMainLayout, PersonIndex(0));
     GetFigurePanelSink().UpdateFigurePanel();
     RedrawHoverRegions();
     RedrawIndicators();

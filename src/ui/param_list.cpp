@@ -22,6 +22,7 @@ constexpr uint32_t kWordLabel = 0, kWordKind = 1, kWordStyle = 2, kWordValue = 3
 constexpr uint16_t kShownBit = 1;
 constexpr uint16_t kLastShown = 8;
 constexpr int32_t kLineColumns = 22, kLineHeight = 16, kGaugeLimit = 72;
+constexpr int32_t kDesignW = 640;
 constexpr size_t kLabelBytes = 10, kTextBytes = 14;
 
 uint16_t g_listX = 0, g_listY = 0;
@@ -84,18 +85,19 @@ void Gauge(int32_t px, int32_t py, uint16_t kind, uint16_t style, uint16_t v) {
   if (len > 5) Head(x0, 5, r);
 }
 
-// Kind 1: value / 2 - 10, computed signed and held within the line's room,
-// so a small value gives no bar rather than a wrapped one.
+// Kind 1: value / 2 - 10, computed signed, so a small value gives no bar
+// rather than a wrapped one. It has no upper limit.
 int32_t CentredLength(uint16_t v) {
-  int32_t len = v / 2 - 10;
-  if (len < 0) len = 0;
-  return len > kGaugeLimit ? kGaugeLimit : len;
+  const int32_t len = v / 2 - 10;
+  return len < 0 ? 0 : len;
 }
 
-// The bar around the mark at value 100.
+// The bar around the mark at value 100; a long bar ends at the screen's
+// edge.
 void CentredGauge(int32_t px, int32_t py, int32_t len) {
   DrawParamListKind45(static_cast<uint16_t>(px + 11), static_cast<uint16_t>(py));
   const int32_t x0 = px * 8 + 88, r = py + 6, mark = px * 8 + 128;
+  if (len > kDesignW - x0) len = kDesignW - x0 > 0 ? kDesignW - x0 : 0;
   Bands(x0, len, r);
   if (x0 + len > mark) Head(mark, 7, r);
   Head(x0, 5, r);

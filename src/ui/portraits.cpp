@@ -134,7 +134,7 @@ void PrepareNamePlate(uint16_t entrant, uint16_t mode) {
   if (entrant > kMaxEntrant) entrant = kMaxEntrant;
   g_plate.entrant = entrant;
   g_plate.mode = mode;
-  SelectOpponent(kEntrantPersons[entrant]);
+  SelectOpponent(PersonIndex(kEntrantPersons[entrant]));
   SetFaceIndex(entrant);
   g_plate.column = g_sceneOrigin.column;
   g_plate.row = g_sceneOrigin.row;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/big5.h"
+#include "sim/calendar.h"
 #include "sim/data_area.h"
 #include "text/text_helpers.h"
 #include "ui/messages.h"
@@ -76,7 +77,9 @@ void DateValue(const char* date, char* value, size_t size) {
 void FormatSheetValue(uint16_t kind, uint16_t style, uint16_t number, char* value, size_t size) {
   value[0] = '\0';
   if (kind == kParamTitle) {
-    DateValue(AreaText(number), value, size);
+    char date[kDateTextBytes + 1] = {};  // a date text has no terminator
+    ReadDateAt(number, date);
+    DateValue(date, value, size);
     return;
   }
   if (style == 0) {

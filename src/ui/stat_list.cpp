@@ -25,6 +25,7 @@ constexpr size_t kLabelBytes = 10;
 constexpr uint32_t kWordLabel = 0, kWordValue = 1, kWordFlags = 5;
 constexpr uint16_t kShownBit = 1;
 constexpr uint32_t kFlashTicks = 10;
+constexpr int32_t kTroughWidth = 104;
 
 struct Place {
   uint16_t x = 0, y = 0, first = 0, count = 25, last = 24;
@@ -35,17 +36,22 @@ uint16_t Rows() { return g_statCount; }
 uint16_t Word(uint16_t row, uint32_t w) { return StatWord(g_statRows, row, w); }
 bool IsShown(uint16_t row) { return (Word(row, kWordFlags) & kShownBit) != 0; }
 
-// The count is capped at the rows there are and the first row pulled back
-// to rows - count, so the place holds after one pass.
+// Repeated until the last row lies within the rows: each pass moves the
+// first row up by the overshoot. With at least as many visible rows as
+// rows no pass would end; the list then starts at row 0.
 void Clamp() {
   if (g_list.y > kLowestY) g_list.y = kLowestY;
   if (kLowestY - g_list.y < g_list.count) g_list.count = static_cast<uint16_t>(kLowestY - g_list.y);
   if (g_list.count == 0) g_list.count = 1;
-  const uint16_t rows = Rows();
-  if (rows != 0 && g_list.count > rows) g_list.count = rows;
-  if (static_cast<uint32_t>(g_list.first) + g_list.count > rows)
-    g_list.first = rows > g_list.count ? static_cast<uint16_t>(rows - g_list.count) : 0;
-  g_list.last = static_cast<uint16_t>(g_list.first + g_list.count - 1);
+  const int32_t rows = Rows(), count = g_list.count;
+  int32_t first = g_list.first;
+  if (count >= rows) {
+    first = 0;
+  } else {
+    while (first + count - 1 >= rows) first -= rows - count;
+  }
+  g_list.first = static_cast<uint16_t>(first);
+  g_list.last = static_cast<uint16_t>(first + count - 1);
 }
 
 void MarkShown() {
@@ -77,7 +83,7 @@ struct Look {
 
 Look ListLook(uint16_t row) {
   const int32_t x = g_list.x, y = 8 * g_list.y + 16 * (row - g_list.first);
-  return {x, y, x + 14, 0, 0, 104, 40, 41, x + 2, x + 9, 0};
+  return {x, y, x + 14, 0, 0, kTroughWidth, 40, 41, x + 2, x + 9, 0};
 }
 
 Look WindowLook() {
@@ -109,8 +115,10 @@ void Gauge(const Look& k, uint16_t v) {
 }
 
 void DrawRow(const Look& k, uint16_t row, bool full) {
-  const int32_t gx = k.gauge * 8 + k.gaugeDx;
-  panel::FillDesign(gx, k.y + 46 + k.gaugeDy, gx + k.gaugeMax, k.y + 51 + k.gaugeDy, 0, 0, 0);
+  // The trough is blacked out at the gauge column in both looks; only the
+  // bar moves in the window.
+  const int32_t gx = k.gauge * 8;
+  panel::FillDesign(gx, k.y + 46, gx + kTroughWidth, k.y + 51, 0, 0, 0);
   if (full) {
     Kind(k.x + 2, k.y, k.x + 9, k.y + 15, k.labelKind);
     char label[kLabelBytes + 1];

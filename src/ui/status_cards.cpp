@@ -60,7 +60,7 @@ void ScrollTo(uint16_t card) {
 
 void MarkShown() {
   for (uint32_t p = 0; p < g_personCount; ++p) {
-    const uint16_t rec = GetPersonRecord(p);
+    const uint16_t rec = GetPersonRecord(PersonIndex(p));
     uint16_t flags = static_cast<uint16_t>(RecWord(rec, kRecFlags) & ~kShownBit);
     if (p >= g_cards.first && p <= g_cards.last) flags |= kShownBit;
     SetRecWord(rec, kRecFlags, flags);
@@ -120,7 +120,7 @@ void DrawValues(uint16_t rec, int32_t cx, int32_t cy) {
 }
 
 void DrawCard(uint16_t card) {
-  const uint16_t rec = GetPersonRecord(card);
+  const uint16_t rec = GetPersonRecord(PersonIndex(card));
   const int32_t cx = OriginX(), cy = OriginY(card);
   g_winRect = {static_cast<int16_t>(cx), static_cast<int16_t>(cy), 27, 64};
   Kind(cx, cy, 27, 64, 64);
@@ -141,7 +141,7 @@ void SetCardList(uint16_t x, uint16_t y, uint16_t count) {
   g_cards.x = x;
   g_cards.y = y;
   g_cards.count = count;
-  if (Exists(g_cardIndex)) MakeRowsCurrent(GetPersonRecord(g_cardIndex));
+  if (Exists(g_cardIndex)) MakeRowsCurrent(GetPersonRecord(PersonIndex(g_cardIndex)));
   Clamp();
   ScrollTo(g_cardIndex);
   MarkShown();
@@ -149,7 +149,7 @@ void SetCardList(uint16_t x, uint16_t y, uint16_t count) {
 
 void ShowCurrentCard() {
   if (!Exists(g_cardIndex)) return;
-  const uint16_t rec = GetPersonRecord(g_cardIndex);
+  const uint16_t rec = GetPersonRecord(PersonIndex(g_cardIndex));
   MakeRowsCurrent(rec);
   if (RecWord(rec, kRecFlags) & kShownBit) {
     DrawCard(g_cardIndex);
@@ -163,7 +163,7 @@ void ShowCurrentCard() {
 
 void DrawCurrentCard() {
   if (!Exists(g_cardIndex)) return;
-  const uint16_t rec = GetPersonRecord(g_cardIndex);
+  const uint16_t rec = GetPersonRecord(PersonIndex(g_cardIndex));
   // A card off the list has no place to draw its values at.
   if (RecWord(rec, kRecFlags) & kShownBit) DrawValues(rec, OriginX(), OriginY(g_cardIndex));
 }

@@ -33,13 +33,6 @@ class CrossFadeTest : public qvtest::ScreenFixture {
   }
 };
 
-// The same channel arithmetic in double precision, for the cases where the
-// routine's single precision must differ from it.
-int DoubleFade(int from, int to, int step) {
-  const double t = step / 30.0;
-  return static_cast<int>(from * (1 - t) + to * t);
-}
-
 TEST(SeasonFade, WeightClampsTheStep) {
   EXPECT_EQ(SeasonFadeWeight(0), SeasonFadeWeight(1));
   EXPECT_EQ(SeasonFadeWeight(28), 1.0f);
@@ -47,7 +40,7 @@ TEST(SeasonFade, WeightClampsTheStep) {
   EXPECT_EQ(SeasonFadeWeight(15), 15 * (1.0f / 30.0f));
 }
 
-TEST_F(CrossFadeTest, IventSeaMixBlendsInSinglePrecision) {
+TEST_F(CrossFadeTest, IventSeaMixBlendsTheTwoPictures) {
   RgbImage a = Plain(260, 180, 10, 3, 200);
   RgbImage b = Plain(260, 180, 40, 3, 0);
   a.Set(259, 179, 0, 0, 0);
@@ -58,14 +51,13 @@ TEST_F(CrossFadeTest, IventSeaMixBlendsInSinglePrecision) {
     Rgb topLeft;
     Rgb bottomRight;
   };
-  // Step 1: (10, 40) gives 10 where double gives 11, (3, 3) gives 2.
-  const Case cases[] = {{0, {10, 2, 193}, {8, 8, 8}},
-                        {1, {10, 2, 193}, {8, 8, 8}},
+  // Step 1: the weight 1/30 lies just above a thirtieth, so (10, 40) gives
+  // 11; (3, 3) stays 3.
+  const Case cases[] = {{0, {11, 3, 193}, {8, 8, 8}},
+                        {1, {11, 3, 193}, {8, 8, 8}},
                         {15, {25, 3, 100}, {127, 127, 127}},
                         {28, {40, 3, 0}, {255, 255, 255}},
                         {31, {40, 3, 0}, {255, 255, 255}}};
-  EXPECT_EQ(DoubleFade(10, 40, 1), 11);
-  EXPECT_EQ(DoubleFade(3, 3, 1), 3);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.step);
     g_dirtyRect = DirtyRect{800, 600, 0, 0, 0};
@@ -77,6 +69,39 @@ TEST_F(CrossFadeTest, IventSeaMixBlendsInSinglePrecision) {
     EXPECT_EQ(Corners(Dirty()), (Box4{30, 338, 290, 518}));
   }
   for (DIBCLASS* h : g_workPic) EXPECT_EQ(h, nullptr);
+}
+
+// A channel both pictures share comes out unchanged on every day of the
+// fade, from the event picture, the landscape window and the window that
+// a redraw of her figure puts back.
+TEST_F(CrossFadeTest, SeasonFadesKeepASharedChannel) {
+  std::map<int, RgbImage> pictures;
+  for (int n : {42, 43}) pictures[n] = Plain(260, 180, static_cast<uint8_t>(n), 3, 15);
+  for (int n : {203, 208}) pictures[n] = Plain(500, 420, static_cast<uint8_t>(n), 3, 15);
+  pictures[209] = Plain(600, 500, 250, 250, 250);
+  PictureFolder folder(Numbered(pictures));
+  folder.WriteFile("data/bgmask2.maa", std::vector<uint8_t>(500 * 420, 0));
+  folder.WriteFile("data/mk10_01.maa", std::vector<uint8_t>(600 * 500, 0));  // she is left out
+  g_calendar.month = 3;
+  for (uint16_t day = 1; day <= 31; ++day) {
+    SCOPED_TRACE(day);
+    FillSurface(kSurfBack, 1, 2, 3);
+    ASSERT_TRUE(IventSeaMix(42, 43, day));
+    EXPECT_EQ(At(kSurfBack, 100, 400)[1], 3);
+    EXPECT_EQ(At(kSurfBack, 100, 400)[2], 15);
+    ASSERT_TRUE(LandScapeMix(208, 203, day, 0));
+    EXPECT_EQ(At(kSurfBack, 300, 300)[1], 3);
+    EXPECT_EQ(At(kSurfBack, 300, 300)[2], 15);
+    g_calendar.day = day;
+    FillSurface(kSurfBack, 1, 2, 3);
+    GirlBackBuf(1);
+    GirlBackBuf(4);
+    ASSERT_EQ(GirlClothInstant(209, 11), 1);
+    EXPECT_EQ(At(kSurfBack, 300, 300)[1], 3);
+    EXPECT_EQ(At(kSurfBack, 300, 300)[2], 15);
+  }
+  GirlBackBuf(2);
+  EXPECT_TRUE(BoxTexts().empty());
 }
 
 TEST_F(CrossFadeTest, IventSeaMixRefusesASmallPicture) {

@@ -5,6 +5,7 @@
 #include "base/surfaces.h"
 #include "base/timer.h"
 #include "gfx/girl_picture.h"
+#include "gfx/pic_kind.h"
 #include "picture_fixture.h"
 #include "sim/calendar.h"
 
@@ -191,7 +192,7 @@ TEST_F(GirlTest, LandscapeWindowByMonth) {
     uint16_t month, day, from, to;
   };
   const Case cases[] = {{12, 23, 207, 207}, {12, 24, 208, 208}, {3, 15, 208, 203},
-                        {10, 1, 205, 206},  {0, 1, 203, 203},   {13, 1, 203, 203}};
+                        {10, 1, 206, 206},  {0, 1, 203, 203},   {13, 1, 203, 203}};
   for (const Case& c : cases) {
     const LandscapePair p = MonthLandscapes(c.month, c.day);
     EXPECT_EQ(p.from, c.from) << c.month << "/" << c.day;
@@ -205,6 +206,41 @@ TEST_F(GirlTest, LandscapeWindowByMonth) {
   // 208 (160) to 203 (60) at 0.5; landscape (214, 0) is buffer (200, 40).
   EXPECT_EQ(buf[(40 * 600 + 200) * 3 + 2], 110);
   EXPECT_EQ(buf[(39 * 600 + 200) * 3 + 2], 1) << "above the window the capture stays";
+}
+
+// A redraw of her figure puts the rebuilt window back around her: it must
+// be the window the landscape kind drew, in every month.
+TEST_F(GirlTest, RedrawAroundHerKeepsTheShownWindow) {
+  // The window's frame, all key green; her outline transparent left of
+  // her column 200.
+  std::map<int, RgbImage> pictures;
+  pictures[112] = Plain(800, 600, 0, 255, 0);
+  for (int n = 203; n <= 209; ++n)
+    pictures[n] = n == 209 ? Plain(600, 500, 250, 250, 250) : Plain(500, 420, static_cast<uint8_t>(20 * (n - 200)), 7, 9);
+  folder_.reset();  // back to the first folder before the next one is entered
+  folder_ = std::make_unique<PictureFolder>(Numbered(pictures));
+  folder_->WriteFile("data/bgmask2.maa", std::vector<uint8_t>(500 * 420, 0));
+  std::vector<uint8_t> outline(600 * 500, 255);
+  for (int r = 0; r < 500; ++r)
+    for (int c = 0; c < 200; ++c) outline[r * 600 + c] = 0;
+  folder_->WriteFile("data/mk10_01.maa", outline);
+  struct Case {
+    uint16_t month, day;
+  };
+  for (const Case c : {Case{9, 15}, Case{10, 10}, Case{10, 28}, Case{11, 15}, Case{12, 24}}) {
+    SCOPED_TRACE(testing::Message() << c.month << "/" << c.day);
+    g_calendar.month = c.month;
+    g_calendar.day = c.day;
+    FillSurface(kSurfBack, 1, 2, 3);
+    LoadPicKind(0, 0, 0, 0, 5);
+    const Rgb window = At(kSurfBack, 182, 300);
+    GirlBackBuf(1);
+    GirlBackBuf(4);
+    ASSERT_EQ(GirlClothInstant(209, 11), 1);
+    EXPECT_EQ(At(kSurfBack, 182, 300), window) << "beside her";
+    EXPECT_EQ(At(kSurfBack, 32 + 250, 300), (Rgb{250, 250, 250})) << "her figure";
+  }
+  EXPECT_TRUE(BoxTexts().empty());
 }
 
 TEST_F(GirlTest, EndingPictureRevealAndItsRectangle) {

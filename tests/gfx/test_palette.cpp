@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <thread>
 
@@ -44,12 +45,22 @@ TEST(Palette, MorphEndsOnTheTargetAndStaysThere) {
     EXPECT_NEAR(w.value, t.value, 1) << i;
     EXPECT_NEAR(w.hue, t.hue, 1) << i;
   }
+  // Further advances change neither the colours nor the group's entries.
+  auto entries = [] {
+    std::vector<std::array<int, 4>> all;
+    for (int i = 0; i < kPaletteEntries; ++i) {
+      const PaletteEntry e = GetPaletteGroupEntry(3, i);
+      all.push_back({e.slot, e.hue, e.saturation, e.value});
+    }
+    return all;
+  };
   uint8_t target[64], after[64];
   GetRgbPalette(target);
+  const auto ended = entries();
   for (int i = 0; i < 5; ++i) AdvancePaletteMorph();
   GetRgbPalette(after);
   EXPECT_EQ(std::vector<uint8_t>(target, target + 64), std::vector<uint8_t>(after, after + 64));
-  EXPECT_EQ(GetPaletteGroupEntry(3, 5).value, GetPaletteGroupEntry(3, 5).value);
+  EXPECT_EQ(entries(), ended);
 }
 
 TEST(Palette, ToneAndSlotLocks) {

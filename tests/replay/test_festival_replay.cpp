@@ -21,6 +21,7 @@
 #include "sim/calendar.h"
 #include "sim/data_area.h"
 #include "sim/stat_engine.h"
+#include "sound/sound.h"
 #include "support/play_driver.h"
 #include "support/replay.h"
 #include "text/text_groups.h"
@@ -69,6 +70,24 @@ void LoadAndStartTheMonth(Replay& r) {
   ASSERT_TRUE(r.RunUntil([] { return g_cycleState == 4 && g_mainScreenStep == 4; }, 2000));
   p.ClickCommand(kCmdMonth);
   ASSERT_TRUE(r.RunUntil([] { return g_cycleState == 1; }, 200));
+}
+
+// Ctrl+V, as a player switches the voice clips on.
+void SwitchVoicesOn(Replay& r) {
+  constexpr uint32_t kCtrl = 17, kV = 86;
+  plat::Event e;
+  e.type = plat::EventType::KeyDown;
+  for (uint32_t vk : {kCtrl, kV}) {
+    e.key = vk;
+    r.Host().Push(e);
+  }
+  r.RunFrames(2);
+  e.type = plat::EventType::KeyUp;
+  for (uint32_t vk : {kV, kCtrl}) {
+    e.key = vk;
+    r.Host().Push(e);
+  }
+  r.RunFrames(2);
 }
 
 struct Played {
@@ -123,7 +142,10 @@ TEST(FestivalReplay, TheTournamentWithHerBoutsAsBattlesAndBackOnTheMainScreenAtT
   ASSERT_TRUE(r.Started());
   LoadAndStartTheMonth(r);
   ASSERT_EQ(playtest::CurrentDateText(), "1670/09/30");
+  SwitchVoicesOn(r);
+  ASSERT_EQ(IsVoiceOn(), 1);
   const Played p = PlayFestival(r, 0, 200000);
+  for (const auto& b : r.Boxes()) ADD_FAILURE() << "box: " << b.text;
   EXPECT_TRUE(p.festivalMenu);
   EXPECT_GE(p.battles, 1u);
   EXPECT_LE(p.battles, 4u);
@@ -133,17 +155,18 @@ TEST(FestivalReplay, TheTournamentWithHerBoutsAsBattlesAndBackOnTheMainScreenAtT
   EXPECT_EQ(GetTournamentWinners(&champion, &runnerUp), 1u);
   ASSERT_GE(champion, 1);  // a new girl does not win it
   ASSERT_LE(champion, 23);
-  // The ceremony: the king's praise and the champion's thanks in his voice.
-  const std::vector<std::string>& calls = r.SoundCalls();
+  // The ceremony: the king's praise and the champion's thanks in his voice,
+  // both heard.
+  const std::vector<std::string>& heard = r.StartedSounds();
   auto played = [&](uint32_t n) {
-    return std::find(calls.begin(), calls.end(), "voice " + std::to_string(n)) != calls.end();
+    return std::find(heard.begin(), heard.end(), "voice " + std::to_string(n)) != heard.end();
   };
   EXPECT_TRUE(played(683 + 4 * champion));
   EXPECT_TRUE(played(684 + 4 * champion));
   // Reputation: +80 for the champion, +60 for the runner-up.
   const sampledata::PersonSource* persons = sampledata::Window1Content().persons;
   auto reputation = [](uint16_t index) {
-    return StatWord(RecWord(GetPersonRecord(index), kRecStatRows), kReputation, 1);
+    return StatWord(RecWord(GetPersonRecord(PersonIndex(index)), kRecStatRows), kReputation, 1);
   };
   EXPECT_EQ(reputation(champion), persons[champion].stats[kReputation] + 80);
   EXPECT_EQ(reputation(runnerUp), persons[runnerUp].stats[kReputation] + 60);
@@ -156,14 +179,17 @@ TEST(FestivalReplay, TheContestWithABoughtVoteTheCeremonyAndTheListsBack) {
   Replay r{ReplayScript{}, SeptemberSave("1670/09/30")};
   ASSERT_TRUE(r.Started());
   LoadAndStartTheMonth(r);
-  const uint16_t money = ParamValue(RecWord(GetPersonRecord(0), kRecParamRows), kParamMoney);
+  const uint16_t money =
+      ParamValue(RecWord(GetPersonRecord(PersonIndex(0)), kRecParamRows), kParamMoney);
   const Played p = PlayFestival(r, 1, 300000, true);
+  for (const auto& b : r.Boxes()) ADD_FAILURE() << "box: " << b.text;
   EXPECT_TRUE(p.festivalMenu);
   EXPECT_EQ(p.battles, 0u);
   EXPECT_EQ(p.boughtVotes, 1u);
   ASSERT_TRUE(p.ended);
   EXPECT_EQ(playtest::CurrentDateText(), "1670/10/31");
-  EXPECT_EQ(ParamValue(RecWord(GetPersonRecord(0), kRecParamRows), kParamMoney), money - 10);
+  EXPECT_EQ(ParamValue(RecWord(GetPersonRecord(PersonIndex(0)), kRecParamRows), kParamMoney),
+            money - 10);
   // The ceremony's question comes after the prizes are shown and before
   // the contest's closing menu.
   auto at = [&](const char* first) {
@@ -187,6 +213,7 @@ TEST(FestivalReplay, RestingHoldsBothEventsWithoutHerAndEveryStartDayEndsOnTheLa
     ASSERT_TRUE(r.Started());
     LoadAndStartTheMonth(r);
     const Played p = PlayFestival(r, 2, 200000);
+    for (const auto& b : r.Boxes()) ADD_FAILURE() << "box: " << b.text;
     EXPECT_TRUE(p.festivalMenu);
     EXPECT_EQ(p.battles, 0u);
     ASSERT_TRUE(p.ended);

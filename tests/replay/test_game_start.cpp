@@ -52,7 +52,7 @@ std::vector<uint8_t> AsLoaded(std::vector<uint8_t> image) {
     image[at - kImageOffset + 1] = static_cast<uint8_t>(v >> 8);
   };
   for (uint32_t i = 0; i < g_personCount; ++i) {
-    const uint16_t rec = GetPersonRecord(i);
+    const uint16_t rec = GetPersonRecord(PersonIndex(i));
     const uint16_t rows = word(rec + 2 * kRecStatRows);
     const uint16_t stamina = word(StatOffset(rows, kStamina, 2));
     const uint16_t intelligence = word(StatOffset(rows, kIntelligence, 2));

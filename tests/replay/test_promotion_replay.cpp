@@ -126,7 +126,7 @@ TEST_P(PromotionReplay, TheMatchDecidesCertificateTitleAndFee) {
   EXPECT_EQ(Played(r, kLineVoice + 6), m.wins);
   EXPECT_EQ(Played(r, kLineVoice + 4), !m.wins);
   // Both leave the match with their HP full again.
-  for (uint16_t rec : {girl, GetPersonRecord(kInstructor)}) {
+  for (uint16_t rec : {girl, GetPersonRecord(PersonIndex(kInstructor))}) {
     const uint16_t rs = RecWord(rec, kRecStatRows);
     EXPECT_EQ(StatWord(rs, kHp, 1), StatWord(rs, kStamina, 1));
   }

@@ -37,7 +37,7 @@ TEST(TrainingReplay, APeriodOnTheMapHomeByTheGate) {
   ASSERT_TRUE(playtest::StartSkippedGame(r, p)) << p.Failure();
 
   // A daughter the map's monsters cannot beat.
-  const uint16_t girl = GetPersonRecord(0);
+  const uint16_t girl = GetPersonRecord(PersonIndex(0));
   const uint16_t rows = RecWord(girl, kRecStatRows);
   for (uint32_t row : {kStamina, kStrength, kGrit, kHp, kAttack, kDefence, kBattle10, kBattle11})
     for (uint32_t word : {1u, 2u}) SetStatWord(rows, row, word, 900);

@@ -30,25 +30,28 @@ using qvtest::ReplayScript;
 // start, paid in shares of ceil(money / days) a day (the last share what
 // is left); a day's share lowers money and fatigue by itself and morality
 // by half of it; the rest stops once fatigue is 0 or the money is short.
+// The row's cost is the pocket money, less the share that was refused.
 struct Rested {
   Vitals after;
-  uint16_t paid;
+  uint16_t cost;
 };
 Rested RestPeriod(Vitals v, uint16_t days) {
   const uint16_t pocket = days ? v.fatigue : 0;
   const uint16_t share = days ? static_cast<uint16_t>((pocket + days - 1) / days) : pocket;
-  uint16_t left = pocket, paid = 0;
+  uint16_t left = pocket, cost = pocket;
   for (uint16_t d = 0; d < days; ++d) {
     const uint16_t s = std::min(share, left);
-    if (v.money < s) break;
+    if (v.money < s) {
+      cost = static_cast<uint16_t>(cost > s ? cost - s : 0);
+      break;
+    }
     v.money = static_cast<uint16_t>(v.money - s);
     v.fatigue = static_cast<uint16_t>(v.fatigue > s ? v.fatigue - s : 0);
     v.morality = static_cast<uint16_t>(v.morality > s / 2 ? v.morality - s / 2 : 0);
     left = static_cast<uint16_t>(left - s);
-    paid = static_cast<uint16_t>(paid + s);
     if (v.fatigue == 0) break;
   }
-  return {v, paid};
+  return {v, cost};
 }
 
 // One month from the main screen: the period menu answered with the given
@@ -123,7 +126,7 @@ TEST(WholeMonths, ThreeRestsFromANewGameFollowTheRulesAndRepeat) {
       EXPECT_EQ(seen.fatigue, v.fatigue);
       EXPECT_EQ(seen.morality, v.morality);
       const Rested rest = RestPeriod(seen, a.days[row]);
-      EXPECT_EQ(a.cost[row], rest.paid);
+      EXPECT_EQ(a.cost[row], rest.cost);
       v = rest.after;
     }
     // The month's end changes none of the three for the raised daughter.

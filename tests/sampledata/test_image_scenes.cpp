@@ -101,7 +101,7 @@ TEST_F(SceneData, ShopGoodsCoverEveryKeyPriceAndNote) {
 
 TEST_F(SceneData, NoOneCarriesOrWearsAnythingAndTheMemoryIsClear) {
   for (uint32_t i = 0; i < g_personCount; ++i) {
-    uint16_t rec = GetPersonRecord(i);
+    uint16_t rec = GetPersonRecord(PersonIndex(i));
     EXPECT_EQ(Peek16(RecWord(rec, kRecItems) + 2), 0u) << i;
     for (uint32_t slot = 0; slot < 3; ++slot) {
       EXPECT_EQ(Peek16(RecWord(rec, kRecEquip) + 4 * slot), kEmptySlot) << i;
@@ -109,10 +109,10 @@ TEST_F(SceneData, NoOneCarriesOrWearsAnythingAndTheMemoryIsClear) {
     }
   }
   // The daughter's lists are her own: nothing she buys or learns reaches another record.
-  const uint16_t girl = GetPersonRecord(0);
+  const uint16_t girl = GetPersonRecord(PersonIndex(0));
   for (uint32_t i = 1; i < g_personCount; ++i)
     for (uint32_t w : {kRecItems, kRecSpells, kRecEquip})
-      EXPECT_NE(RecWord(GetPersonRecord(i), w), RecWord(girl, w)) << i << " " << w;
+      EXPECT_NE(RecWord(GetPersonRecord(PersonIndex(i)), w), RecWord(girl, w)) << i << " " << w;
   for (uint32_t i = kJobEventsOffset; i <= kTalkMonthOffset; ++i) EXPECT_EQ(area_[i], 0) << i;
 }
 
@@ -131,14 +131,15 @@ TEST_F(SceneData, ReputationAndEleganceLieOnBothSidesOfEveryEdge) {
   };
   for (const Edges& e : table) {
     std::set<uint16_t> values;
-    for (uint32_t i = 0; i < g_personCount; ++i) values.insert(StatOf(GetPersonRecord(i), e.row));
+    for (uint32_t i = 0; i < g_personCount; ++i)
+      values.insert(StatOf(GetPersonRecord(PersonIndex(i)), e.row));
     for (uint16_t edge : e.at) {
       EXPECT_EQ(values.count(edge - 1), 1u) << e.scene << ": below " << edge;
       EXPECT_EQ(values.count(edge), 1u) << e.scene << ": at " << edge;
     }
   }
   // The daughter starts in a middle tier of the day of fate (100 to 399).
-  uint16_t fame = StatOf(GetPersonRecord(0), kReputation);
+  uint16_t fame = StatOf(GetPersonRecord(PersonIndex(0)), kReputation);
   EXPECT_GE(fame, 100u);
   EXPECT_LT(fame, 400u);
 }
@@ -158,7 +159,7 @@ TEST_F(SceneData, RecordsOfEveryCastHaveWhatTheirScenesShow) {
   for (const Cast& c : table) {
     for (uint32_t i = c.first; i <= c.last; ++i) {
       SCOPED_TRACE(std::string(c.name) + " " + std::to_string(i));
-      uint16_t rec = GetPersonRecord(i);
+      uint16_t rec = GetPersonRecord(PersonIndex(i));
       EXPECT_EQ(AreaText(RecWord(rec, kRecFamilyName))[0] != 0, c.familyName);
       EXPECT_NE(AreaText(RecWord(rec, kRecGivenName))[0], 0);
       EXPECT_NE(AreaText(RecWord(rec, kRecSpeech))[0], 0);
@@ -173,15 +174,17 @@ TEST_F(SceneData, RecordsOfEveryCastHaveWhatTheirScenesShow) {
     }
   }
   // The instructors rise in level; record 51 is also the tournament's filler.
-  EXPECT_LT(RecWord(GetPersonRecord(51), kRecLevel), RecWord(GetPersonRecord(52), kRecLevel));
-  EXPECT_LT(RecWord(GetPersonRecord(52), kRecLevel), RecWord(GetPersonRecord(53), kRecLevel));
+  EXPECT_LT(RecWord(GetPersonRecord(PersonIndex(51)), kRecLevel),
+            RecWord(GetPersonRecord(PersonIndex(52)), kRecLevel));
+  EXPECT_LT(RecWord(GetPersonRecord(PersonIndex(52)), kRecLevel),
+            RecWord(GetPersonRecord(PersonIndex(53)), kRecLevel));
 }
 
 TEST_F(SceneData, EnemiesCarryMoneyAndEveryOpponentSpell) {
   std::set<uint16_t> used;
   uint16_t lastLevel = 0;
   for (uint32_t i = 24; i <= 33; ++i) {
-    uint16_t rec = GetPersonRecord(i);
+    uint16_t rec = GetPersonRecord(PersonIndex(i));
     EXPECT_GT(ParamOf(rec, kParamMoney), 0u) << i;
     EXPECT_GE(RecWord(rec, kRecLevel), lastLevel) << i;
     lastLevel = RecWord(rec, kRecLevel);
@@ -205,9 +208,9 @@ TEST_F(SceneData, EnemiesCarryMoneyAndEveryOpponentSpell) {
 
 TEST_F(SceneData, ContestantsSpanTheFigureAndNoNameStartsAnother) {
   bool below = false, above = false;
-  std::vector<std::string> names{FullName(GetPersonRecord(0))};
+  std::vector<std::string> names{FullName(GetPersonRecord(PersonIndex(0)))};
   for (uint32_t i = 34; i <= 50; ++i) {
-    uint16_t rec = GetPersonRecord(i);
+    uint16_t rec = GetPersonRecord(PersonIndex(i));
     below |= ParamOf(rec, kParamBody7) < 100;
     above |= ParamOf(rec, kParamBody7) > 100;
     EXPECT_GT(ParamOf(rec, kParamAge), 0u) << i;
@@ -229,7 +232,7 @@ TEST_F(SceneData, ParameterRowsSayHowTheyAreShown) {
   // kind, style: texts, the birthday as a date, age, body values, money.
   const uint16_t expected[9][2] = {{2, 0}, {2, 0}, {2, 0}, {3, 0}, {0, 1}, {0, 2}, {0, 3}, {1, 4}, {4, 5}};
   for (uint32_t i = 0; i < g_personCount; ++i) {
-    uint16_t params = RecWord(GetPersonRecord(i), kRecParamRows);
+    uint16_t params = RecWord(GetPersonRecord(PersonIndex(i)), kRecParamRows);
     for (uint32_t r = 0; r < kParamRowCount; ++r) {
       EXPECT_EQ(Peek16(params + kParamRowBytes * r + 2), expected[r][0]) << i << " " << r;
       EXPECT_EQ(Peek16(params + kParamRowBytes * r + 4), expected[r][1]) << i << " " << r;

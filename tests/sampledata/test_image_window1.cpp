@@ -30,10 +30,10 @@ TEST_F(Window1Image, IsDeterministicValidAndOpensWithTheTag) {
 TEST_F(Window1Image, RecordsCarryFullRowsAndRoomForTheirLists) {
   ASSERT_EQ(ParseDataArea(), 0u);
   ASSERT_GE(g_personCount, 54u);
-  const uint16_t ids0 = RecWord(GetPersonRecord(0), kRecStatRows);
+  const uint16_t ids0 = RecWord(GetPersonRecord(PersonIndex(0)), kRecStatRows);
   for (uint32_t i = 0; i < g_personCount; ++i) {
     SCOPED_TRACE(i);
-    uint16_t rec = GetPersonRecord(i);
+    uint16_t rec = GetPersonRecord(PersonIndex(i));
     EXPECT_EQ((RecWord(rec, kRecFlags) & kFlagRaised) != 0, i == 0);
     ASSERT_EQ(RecWord(rec, kRecStatCount), kStatRowCount);
     ASSERT_EQ(RecWord(rec, kRecParamCount), kParamRowCount);
@@ -53,9 +53,9 @@ TEST_F(Window1Image, RecordsCarryFullRowsAndRoomForTheirLists) {
     EXPECT_TRUE(FindStateWord(blood, &index) && index >= 104 && index <= 107);
   }
   // The daughter's birthday is her own, so the birthday screen can set it.
-  uint16_t girlBirthday = ParamOf(GetPersonRecord(0), kParamBirthday);
+  uint16_t girlBirthday = ParamOf(GetPersonRecord(PersonIndex(0)), kParamBirthday);
   for (uint32_t i = 1; i < g_personCount; ++i)
-    EXPECT_NE(ParamOf(GetPersonRecord(i), kParamBirthday), girlBirthday);
+    EXPECT_NE(ParamOf(GetPersonRecord(PersonIndex(i)), kParamBirthday), girlBirthday);
 }
 
 TEST_F(Window1Image, StateWordsNamedByTheGameArePresentAndDistinct) {
@@ -74,7 +74,7 @@ TEST_F(Window1Image, StateWordsNamedByTheGameArePresentAndDistinct) {
   EXPECT_EQ(Utf8(GetStateWord(106)), "Ｂ");
   EXPECT_EQ(Utf8(GetStateWord(107)), "Ｏ");
   // The sign of a 4 May birthday is the second: state word 89.
-  EXPECT_EQ(ParamOf(GetPersonRecord(0), kParamSign), GetStateWord(89));
+  EXPECT_EQ(ParamOf(GetPersonRecord(PersonIndex(0)), kParamSign), GetStateWord(89));
 }
 
 TEST_F(Window1Image, TablesHoldTheRowsThatStateWordsName) {
@@ -142,7 +142,7 @@ TEST_F(Window1Image, BuildsAtTheDateATestGivesIt) {
     char t[10];
     ReadDateAt(g_currentDateRec, t);
     EXPECT_EQ(std::string(t, 10), date);
-    EXPECT_EQ(ParamOf(GetPersonRecord(0), kParamAge), age) << date;
+    EXPECT_EQ(ParamOf(GetPersonRecord(PersonIndex(0)), kParamAge), age) << date;
   }
 }
 

@@ -101,7 +101,7 @@ class EndingFixture : public ::testing::Test {
     ASSERT_TRUE(content ? sampledata::BuildImage(*content, image) : sampledata::BuildWindow1(image));
     std::memcpy(g_dataArea + kImageOffset, image.data(), image.size());
     ASSERT_EQ(ParseDataArea(), 0u);
-    SelectPerson(0);
+    SelectPerson(PersonIndex(0));
   }
   void WriteScript(const std::string& bytes) {
     std::ofstream(root_ + "data/OCHITEXT.TXT", std::ios::binary) << bytes;

@@ -1,6 +1,7 @@
 #include <array>
 #include <string>
 
+#include "gfx/girl_picture.h"
 #include "platform/big5.h"
 #include "scenes/battle.h"
 #include "scenes/battle_state.h"
@@ -8,6 +9,7 @@
 #include "sim/records.h"
 #include "sim/traits.h"
 #include "sound/sound.h"
+#include "support/live_voices.h"
 #include "ui/message_window.h"
 
 namespace {
@@ -43,11 +45,11 @@ class BattleTest : public SceneFixture {
     g_randOffset = offset;
     return d;
   }
-  static uint16_t Hp(uint16_t person) { return StatOf(GetPersonRecord(person), kHp); }
+  static uint16_t Hp(uint16_t person) { return StatOf(GetPersonRecord(PersonIndex(person)), kHp); }
   static void SetHp(uint16_t person, uint16_t v) {
-    SetStatWord(RecWord(GetPersonRecord(person), kRecStatRows), kHp, 1, v);
+    SetStatWord(RecWord(GetPersonRecord(PersonIndex(person)), kRecStatRows), kHp, 1, v);
   }
-  static uint16_t Mp(uint16_t person) { return StatOf(GetPersonRecord(person), kMp); }
+  static uint16_t Mp(uint16_t person) { return StatOf(GetPersonRecord(PersonIndex(person)), kMp); }
   std::string Shown() const {
     std::string all;
     for (const std::string& l : Lines())
@@ -128,7 +130,7 @@ TEST_F(BattleTest, TurnsFollowTheDrawsInOrder) {
     ResetBattleSteps();
     RandomReset();
     for (int skip = 0; skip < 7; ++skip) RandomPercent();  // a sequence with no repeats early on
-    SetUpBattle(0, c.opponent, c.fixed, c.fixed);
+    SetUpBattle(PersonIndex(0), PersonIndex(c.opponent), c.fixed, c.fixed);
     ClearMessageWindow();
     BATTLE& b = g_battle;
     b.herBlow = 5, b.herCriticalBlow = 12, b.herMagic = 7;
@@ -157,7 +159,7 @@ TEST_F(BattleTest, AHitSoundLeavesTheVoiceSwitchAtTheSoundSwitch) {
   for (uint8_t noSound : {0, 1}) {
     SCOPED_TRACE(static_cast<int>(noSound));
     ResetBattleSteps();
-    SetUpBattle(0, kWolf, 1, 1);
+    SetUpBattle(PersonIndex(0), PersonIndex(kWolf), 1, 1);
     g_battle.herHit = 100;
     g_battle.herCritical = 0;
     g_battle.herBlow = 1;
@@ -172,11 +174,72 @@ TEST_F(BattleTest, AHitSoundLeavesTheVoiceSwitchAtTheSoundSwitch) {
   g_soundInitPending = 1;
 }
 
+// A voiced line releases its clip once paged, so the next clip plays: here
+// the opponent's hit sound after it.
+TEST_F(BattleTest, AVoicedLineLetsTheNextClipPlay) {
+  struct Case {
+    const char* name;
+    void (*routine)();
+    void (*rates)(BATTLE&, uint16_t draw);
+    uint32_t child, grown;
+  } cases[] = {
+      {"she cowers from her blow", DaughterStrike, [](BATTLE& b, uint16_t d) { b.herCower = Holds(d); }, 533, 539},
+      {"she cowers from her spell", DaughterSpell,
+       [](BATTLE& b, uint16_t d) {
+         b.herCower = Holds(d);
+         b.herSpell = 1;
+       },
+       533, 539},
+      {"her attack spell", DaughterSpell,
+       [](BATTLE& b, uint16_t d) {
+         b.herCower = Fails(d);
+         b.herSpell = 1;
+       },
+       534, 540},
+      {"she flees and is caught", RunFlight, [](BATTLE& b, uint16_t d) { b.flight = Fails(d); }, 535, 541},
+  };
+  qvtest::LiveVoices voices({533, 534, 535, 539, 540, 541, 838});
+  ASSERT_TRUE(voices.deviceOpen);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetBattleSteps();
+    RandomReset();
+    for (int skip = 0; skip < 7; ++skip) RandomPercent();  // a sequence with no repeats early on
+    SetUpBattle(PersonIndex(0), PersonIndex(kWolf), 0, 0);
+    ClearMessageWindow();
+    SetHp(0, 30);
+    SetHp(kWolf, 30);
+    g_battle.herMagic = 7;
+    g_battle.foeBlow = 4;
+    SetVoiceOn(1);
+    PlayVoice(0);
+    voices.log.started.clear();
+    const uint16_t first = NextDraws()[0];
+    ASSERT_GT(first, 1);
+    c.rates(g_battle, first);
+    c.routine();
+    ASSERT_TRUE(RunFor(RunBattleQueue));
+    const std::array<uint16_t, 4> d = NextDraws();
+    ASSERT_GT(d[0], 1);
+    ASSERT_GT(d[2], 1);
+    g_battle.foeFlee = Fails(d[0]);
+    g_battle.foeHit = Holds(d[1]);
+    g_battle.foeCritical = Fails(d[2]);
+    OpponentStrike();
+    ASSERT_TRUE(RunFor(RunBattleQueue));
+    const uint32_t voice = IsGirlGrown() ? c.grown : c.child;
+    EXPECT_EQ(voices.log.started, (std::vector<std::string>{"voice " + std::to_string(voice), "voice 838"}));
+  }
+}
+
 TEST_F(BattleTest, SpellsCostTheirMpAndTheShieldIsRestoredAtTheEnd) {
-  SetUpBattle(0, kGargoyle, 0, 0);
-  const uint16_t foe = GetPersonRecord(kGargoyle);
+  SetUpBattle(PersonIndex(0), PersonIndex(kGargoyle), 0, 0);
+  const uint16_t foe = GetPersonRecord(PersonIndex(kGargoyle));
   FillFromMaximum(foe);
   const uint16_t mp = Mp(kGargoyle), defence = StatOf(foe, kDefence);
+  const uint16_t herRows = RecWord(GetPersonRecord(PersonIndex(0)), kRecStatRows);
+  SetStatWord(herRows, kMp, 1, 40);
+  SetStatWord(herRows, kMp, 2, 40);
   g_battle.foeFlee = 0;
   g_battle.foeSpell = 7;
   OpponentSpell();
@@ -186,13 +249,45 @@ TEST_F(BattleTest, SpellsCostTheirMpAndTheShieldIsRestoredAtTheEnd) {
   EXPECT_EQ(g_battle.foeShieldUsed, 1);
   RestoreRaisedDefences();
   EXPECT_EQ(StatOf(foe, kDefence), defence);
-  // Her own card stayed as it was: the notices went to the opponent.
-  EXPECT_EQ(Mp(0), StatOf(GetPersonRecord(0), kMp));
+  // Her own MP stayed as it was: the spell was the opponent's.
+  EXPECT_EQ(StatWord(herRows, kMp, 1), 40);
+  EXPECT_EQ(StatWord(herRows, kMp, 2), 40);
+}
+
+// An encounter that ends with her running away leaves a defence she raised
+// as it stands; only a decided battle restores it.
+TEST_F(BattleTest, ADefenceRaisedBeforeAFlightStaysRaised) {
+  const uint16_t her = GetPersonRecord(PersonIndex(0));
+  const uint16_t defence = StatOf(her, kDefence);
+  bool raised = false;
+  uint16_t click = 0;
+  ASSERT_TRUE(RunFor(
+      [&] {
+        const uint32_t r = StartMushaEncounter(PersonIndex(0), PersonIndex(kWolf), &click);
+        // At the first menu: as if her defence magic had been cast, and the
+        // flight sure to succeed; the pointer on "逃　　走".
+        const bool firstMenu = g_menuItems.count == 4;
+        if (firstMenu && !raised) {
+          RaiseDefence(her);
+          g_battle.herRaised = 1;
+          g_battle.flight = 100;
+          raised = true;
+        }
+        const int item = firstMenu ? 3 : 0;
+        g_mouseX = (g_menuPlace.x + 2) * 8;
+        g_mouseY = g_menuPlace.y + 16 + 18 * item + 9;
+        return r;
+      },
+      6000));
+  ASSERT_TRUE(raised);
+  EXPECT_EQ(g_battle.outcome, kBattleRanAway);
+  EXPECT_NE(Shown().find(B5("逃出成功")), std::string::npos) << Shown();
+  EXPECT_GT(StatOf(her, kDefence), defence);
 }
 
 TEST_F(BattleTest, VictoryTakesTheSpoilsAndCountsTheExperienceAgain) {
-  SetUpBattle(0, kWolf, 0, 0);
-  const uint16_t her = GetPersonRecord(0), wolf = GetPersonRecord(kWolf);
+  SetUpBattle(PersonIndex(0), PersonIndex(kWolf), 0, 0);
+  const uint16_t her = GetPersonRecord(PersonIndex(0)), wolf = GetPersonRecord(PersonIndex(kWolf));
   const uint16_t money = ParamOf(her, kParamMoney), experience = StatOf(her, kExperience);
   uint16_t click = 0;
   TakeVictorySpoils(&click);
@@ -223,14 +318,19 @@ TEST_F(BattleTest, AnInstructorBoutEndsDecidedWithBothRefilled) {
   ASSERT_TRUE(RunFor([&] {
     g_mouseX = (g_menuPlace.x + 2) * 8;
     g_mouseY = g_menuPlace.y + 16 + 9;
-    r = RunInstructorBout(0, 51);
+    r = RunInstructorBout(PersonIndex(0), PersonIndex(51));
     return r;
   }, 60000));
   EXPECT_TRUE(r == 1 || r == 2) << r;
   EXPECT_EQ(g_battle.turn > 0, true);
-  const uint16_t her = GetPersonRecord(0);
-  FillFromMaximum(her);
-  EXPECT_EQ(Hp(0), StatOf(her, kHp));
+  // Both back at full: HP at the stamina's maximum, MP at the intelligence's
+  // for a person with spells and none without.
+  for (uint16_t person : {uint16_t{0}, uint16_t{51}}) {
+    SCOPED_TRACE(person);
+    const uint16_t rec = GetPersonRecord(PersonIndex(person)), rows = RecWord(rec, kRecStatRows);
+    EXPECT_EQ(Hp(person), StatWord(rows, kStamina, 2));
+    EXPECT_EQ(Mp(person), GetSpellCount(rec) ? StatWord(rows, kIntelligence, 2) : 0);
+  }
   g_noSound = 0;
 }
 

@@ -15,7 +15,7 @@ class BuyVotesTest : public SceneFixture {
     SceneFixture::SetUp();
     ResetContestBuySteps();
     ResetTalk();
-    SelectPerson(0);
+    SelectPerson(PersonIndex(0));
   }
   // Clicks through what is said until the menu whose first item is first
   // is up; false when it does not come.
@@ -76,7 +76,7 @@ TEST_F(BuyVotesTest, NotBuyingAsksWhetherToGiveUp) {
 TEST_F(BuyVotesTest, TheForecastNamesTheFirstThreeOfTheCategory) {
   // Slots 0..9 hold persons 34..43; give three of them the best values.
   for (uint16_t i = 0; i < kContestSlots; ++i) {
-    const uint16_t rec = GetPersonRecord(34 + i);
+    const uint16_t rec = GetPersonRecord(PersonIndex(34 + i));
     g_contestRecords[i] = rec;
     SetStatWord(RecWord(rec, kRecStatRows), kElegance, 1, 10);
     SetParamOf(rec, kParamBody7, 300);

@@ -22,7 +22,7 @@ class ContestScene : public SceneFixture {
     SceneFixture::SetUp();
     ResetContestSteps();
     ResetTalk();
-    SelectPerson(0);
+    SelectPerson(PersonIndex(0));
     g_soundInitPending = 1;
     TickInPumpedWaits();
   }
@@ -101,7 +101,7 @@ TEST_F(ContestScene, PrizesOfAFixedLineUpAndTheirReputation) {
   // Contestants 2..11 with values set so that each category has its own
   // winner: slot 3 the most elegant, slot 6 nearest 100 in figure (slot 1's
   // 250 must not wrap round to a winning score), slot 8 the most charming.
-  auto rec = [](uint16_t slot) { return GetPersonRecord(34 + slot); };
+  auto rec = [](uint16_t slot) { return GetPersonRecord(PersonIndex(34 + slot)); };
   // The figure is derived from the two body values when a plate is shown.
   auto figure = [&](uint16_t slot, uint16_t v) {
     SetParamOf(rec(slot), kParamBody6, 1000);
@@ -109,7 +109,7 @@ TEST_F(ContestScene, PrizesOfAFixedLineUpAndTheirReputation) {
   };
   for (uint16_t i = 0; i < kContestSlots; ++i) {
     g_contestLineUp[i] = static_cast<uint8_t>(i + 2);
-    const uint16_t rec = GetPersonRecord(34 + i);
+    const uint16_t rec = GetPersonRecord(PersonIndex(34 + i));
     SetStatWord(RecWord(rec, kRecStatRows), kElegance, 1, 50);
     SetStatWord(RecWord(rec, kRecStatRows), kCharm, 1, 50);
     SetStatWord(RecWord(rec, kRecStatRows), kReputation, 1, 100);
@@ -159,7 +159,7 @@ TEST_F(ContestScene, EachWinnersCardOpensItsOwnSpeakerFrame) {
   SetRecWord(g_daughter, kRecGivenName, static_cast<uint16_t>(at));
   for (uint16_t i = 0; i < kContestSlots; ++i) {
     g_contestLineUp[i] = static_cast<uint8_t>(i == 0 ? 1 : i + 1);
-    g_contestRecords[i] = i == 0 ? g_daughter : GetPersonRecord(33 + i);
+    g_contestRecords[i] = i == 0 ? g_daughter : GetPersonRecord(PersonIndex(33 + i));
   }
   const uint16_t winners[4] = {1, 2, 3, 0};  // sun, moon, star, queen
   for (uint16_t p = 0; p < 4; ++p) {

@@ -34,7 +34,7 @@ class Grading : public ::testing::Test {
     std::fill(area_.begin(), area_.end(), 0);
     std::memcpy(area_.data() + kImageOffset, image.data(), image.size());
     ASSERT_EQ(ParseDataArea(), 0u);
-    SelectPerson(0);
+    SelectPerson(PersonIndex(0));
   }
 
   std::vector<uint8_t> area_ = std::vector<uint8_t>(kDataAreaSize);

@@ -97,7 +97,7 @@ TEST_F(EndingTextPlayer, AMissingTagPlaysNothingAndIsReportedOnce) {
   WriteScript(Sections({}, {"HN024", "CM010"}));
   const Trace t = RunEnding(5, 24);
   EXPECT_EQ(Texts(t), std::vector<std::string>{"CM001"});  // the opening not again
-  EXPECT_EQ(BoxesWith("OCHITEXT.TXT"), 1u);
+  EXPECT_EQ(Boxes(), "結局文字缺少段落的標籤，這一段不播放\nfile:OCHITEXT.TXT\n");
 }
 
 TEST_F(EndingTextPlayer, AFileLargerThanTheScriptAreaIsRefused) {
@@ -125,7 +125,7 @@ TEST_F(EndingTextPlayer, TheSixthLineOfAPageIsDroppedAndReported) {
   WriteScript(Sections({{"HN024", {"&2", "一", "二", "三", "四", "五", "六/10"}}}, {"CM010"}));
   const Trace t = RunEnding(5, 24);
   EXPECT_EQ(Texts(t), (std::vector<std::string>{"CM001", "一", "二", "三", "四", "五"}));
-  EXPECT_EQ(BoxesWith("five lines"), 1u);
+  EXPECT_EQ(BoxesWith("結局文字有一頁超過五行，多的行不顯示\nfile:OCHITEXT.TXT"), 1u);
 }
 
 TEST_F(EndingTextPlayer, TheSampleSetTellsEveryEnding) {

@@ -12,6 +12,9 @@
 #include "scenes/planner.h"
 #include "sim/row_lists.h"
 #include "sim/stat_engine.h"
+#include "text/text_groups.h"
+#include "text/text_slots.h"
+#include "ui/item_pages.h"
 
 namespace {
 
@@ -40,16 +43,64 @@ TEST_F(JobTest, TheMenuOffersTheJobsHerAgeAllows) {
   }
 }
 
+// A text of the item-page cells at its place on the screen.
+struct Heading {
+  int32_t x, y;
+  std::string text;  // UTF-8
+  bool operator==(const Heading&) const = default;
+};
+std::ostream& operator<<(std::ostream& os, const Heading& h) {
+  return os << "(" << h.x << "," << h.y << " " << h.text << ")";
+}
+
+// The job list's panels take slots of their own table; the planner's four
+// lesson-fee panels still start from the first slot of theirs.
+TEST_F(JobTest, TheLessonFeePanelsAfterAJobListStartAtTheirFirstSlot) {
+  // Each fee panel's heading where paint puts it, while the lesson menu is up.
+  std::vector<Heading> shown;
+  auto headings = [&shown] {
+    shown.clear();
+    for (int i = 0; i < g_itemCellGroup.count; ++i) {
+      const char* text = g_itemCellGroup.At(i);
+      if (!text) continue;
+      std::string utf8 = plat::Big5ToUtf8(text);
+      while (!utf8.empty() && utf8.back() == ' ') utf8.pop_back();
+      TEXTSLOT t{};
+      GetMyText(&t, 0x20001 + static_cast<TextSlotId>(i));
+      for (const char* heading : {"武術", "學問", "禮儀", "武者修行"})
+        if (utf8 == heading) shown.push_back({t.x, t.y, heading});
+    }
+  };
+  SetParamOf(Girl(), kParamAge, 10);  // three jobs, three panels
+  ASSERT_TRUE(Drive(ChooseJob, {3}));  // the last item gives up
+  ASSERT_EQ(Drive(
+                [&] {
+                  const uint32_t r = SelectLessonKind();
+                  if (!r && g_menuItems.count == 4) headings();
+                  return r;
+                },
+                {kMenuCancelled}),
+            1u);
+  EXPECT_EQ(shown, (std::vector<Heading>{
+                       {70, 220, "武術"}, {70, 320, "學問"}, {280, 260, "禮儀"}, {280, 340, "武者修行"}}));
+}
+
 TEST_F(JobTest, AChosenJobPlansItsDailyWageOverTheLessonDays) {
   SetParamOf(Girl(), kParamAge, 12);
-  g_lessonDays = 8;
+  // The first ten days of the month after the sample's 31 March, a Friday:
+  // 2 and 9 April are Sundays.
+  g_periodStartDay = 1;
+  g_periodDays = 10;
   ASSERT_TRUE(Drive(ChooseJob, {2}));
   EXPECT_EQ(g_planCancelled, 0u);
   EXPECT_EQ(g_periodCode, kActJob);
   EXPECT_EQ(g_periodVariant, 2u);
   EXPECT_EQ(g_periodActivity, Peek16(JobRow(2)));
   EXPECT_EQ(g_periodCost, 0u);
-  EXPECT_EQ(g_periodWage % Peek16(JobRow(2) + 2), 0u);
+  const uint16_t daily = Peek16(JobRow(2) + 2);
+  ASSERT_GT(daily, 0);
+  EXPECT_EQ(g_lessonDays, 8u);
+  EXPECT_EQ(g_periodWage, 8u * daily);
 }
 
 TEST_F(JobTest, EachJobsNumberWageAndPay) {

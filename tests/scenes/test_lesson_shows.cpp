@@ -7,6 +7,7 @@
 #include "platform/big5.h"
 #include "activity_fixture.h"
 #include "scenes/lesson_shows.h"
+#include "ui/messages.h"
 
 namespace {
 
@@ -52,6 +53,27 @@ TEST_F(LessonShowTest, AStudySummaryNamesADecreaseWithItsSize) {
   ClearMessageWindow();
   ASSERT_TRUE(Drive([] { return StudyPeriodSummary(4, 8); }));
   EXPECT_NE(Said().find(B5("提升了")), std::string::npos);
+}
+
+// A day's outcome starts its lines paced; only a day without a gain ends
+// the pacing, so what follows a gain is still typed out.
+TEST_F(LessonShowTest, OnlyADayWithoutAGainEndsThePacing) {
+  struct Case {
+    const char* name;
+    uint32_t (*outcome)(uint16_t);
+    uint16_t gain;
+  };
+  const Case cases[] = {
+      {"martial", MartialDayOutcome, 3}, {"martial", MartialDayOutcome, 0},
+      {"study", StudyDayOutcome, 2},     {"study", StudyDayOutcome, 0},
+      {"manners", MannersDayOutcome, 5}, {"manners", MannersDayOutcome, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.name << " gain " << c.gain);
+    g_typewriterOn = 0;
+    ASSERT_TRUE(Drive([&c] { return c.outcome(c.gain); }));
+    EXPECT_EQ(g_typewriterOn, c.gain != 0 ? 1 : 0);
+  }
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ TEST_F(LessonTest, CertificatesWithoutARowLeaveTheBeginnerAndTheRememberedRows) 
   EXPECT_EQ(g_martialLesson.certIndex, 7u);
 }
 
-TEST_F(LessonTest, OnlyARiseOfTheLevelIsAnnouncedAndAParseForgetsTheLastLevel) {
+TEST_F(LessonTest, AChangeOfTheLevelIsAnnouncedAndAParseForgetsTheLastLevel) {
   ChooseMartialLesson();
   EXPECT_EQ(g_martialLesson.result, 0u);  // the first choice after a parse
   Carry({82});
@@ -91,7 +91,9 @@ TEST_F(LessonTest, OnlyARiseOfTheLevelIsAnnouncedAndAParseForgetsTheLastLevel) {
   EXPECT_EQ(g_martialLesson.result, 0u);
   Carry({});
   ChooseMartialLesson();
-  EXPECT_EQ(g_martialLesson.result, 0u);  // a fall is not news
+  EXPECT_EQ(g_martialLesson.result, 1u);  // a fall is news as well
+  ChooseMartialLesson();
+  EXPECT_EQ(g_martialLesson.result, 0u);
 
   Carry({82});
   ASSERT_EQ(ParseDataArea(), 0u);  // a load: its carried items, no history
@@ -173,11 +175,30 @@ TEST_F(LessonTest, ADayWithoutTheFeeTakesItOffTheCostAndRollsNothing) {
   EXPECT_EQ(Money(), 100);
   EXPECT_EQ(g_mannersLesson.attended, 1);
 
-  // The next period's start counts afresh.
+  // A period start keeps the counts; only a choice in the planner clears
+  // them.
   g_calendar.holiday = 0;
   ASSERT_TRUE(Drive(StartMannersLessonPeriod));
+  EXPECT_EQ(g_mannersLesson.unpaid, 1);
+  EXPECT_EQ(g_mannersLesson.attended, 1);
+  ChooseMannersLesson();
   EXPECT_EQ(g_mannersLesson.unpaid, 0);
   EXPECT_EQ(g_mannersLesson.attended, 0);
+}
+
+// The manners period opens under what the window already shows, with the
+// cost of its schedule row.
+TEST_F(LessonTest, AMannersPeriodStartKeepsTheWindowAndTheRowsCost) {
+  ASSERT_TRUE(Drive([] { return ShowMessage(B5("前一行")); }));
+  ChooseMannersLesson();
+  g_periodCost = 70;
+  g_periodLessonDays = 8;
+  for (int frame = 0; frame < 4; ++frame) StartMannersLessonPeriod();
+  std::string shown;
+  for (const std::string& l : Lines()) shown += plat::Big5ToUtf8(l);
+  EXPECT_NE(shown.find("前一行"), std::string::npos) << shown;
+  ASSERT_TRUE(Drive(StartMannersLessonPeriod));
+  EXPECT_EQ(g_periodCost, 70);
 }
 
 TEST_F(LessonTest, PromotionIsOfferedAboveEachLevelsThreshold) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "month_fixture.h"
 #include "sim/data_area.h"
@@ -32,7 +33,7 @@ TEST_F(MonthEnd, ConditionRollIsTheDaughtersAlone) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.flags * 1000 + c.fatigue + c.morality);
     if (&c != cases) Fresh();
-    const uint16_t girl = Girl(), other = GetPersonRecord(1);
+    const uint16_t girl = Girl(), other = GetPersonRecord(PersonIndex(1));
     SetFlags(girl, static_cast<uint16_t>(kFlagRaised | c.flags));
     SetStat(girl, kStamina, 0);
     SetStat(girl, kFatigue, c.fatigue);
@@ -79,6 +80,49 @@ TEST_F(MonthEnd, BirthdayNoticeAndFigure) {
     ASSERT_TRUE(Run(BirthdayNotice));
     EXPECT_NE(Said().find(c.said), std::string::npos) << Said();
     EXPECT_EQ(g_figureStage, c.stage);
+  }
+}
+
+// Experience enough for level 3 at a day's end and at a month's end: the
+// rise is announced under her name, her own record levels once, and only
+// the character records and their stat and parameter rows change.
+TEST_F(MonthEnd, LevelRiseIsAnnouncedAndStaysInTheRecords) {
+  struct Case {
+    const char* name;
+    uint32_t (*step)();
+  };
+  const Case cases[] = {{"day", DailyCondition}, {"month", MonthEndCondition}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (&c != cases) Fresh();
+    const uint16_t girl = Girl();
+    SetRecWord(girl, kRecLevel, 0);
+    SetStat(girl, kExperience, 120);
+    const uint16_t row10 = Stat(girl, kBattle10), row11 = Stat(girl, kBattle11);
+    std::vector<bool> owned(area_.size());
+    auto own = [&](uint32_t from, uint32_t bytes) {
+      for (uint32_t i = from; i < from + bytes && i < owned.size(); ++i) owned[i] = true;
+    };
+    for (uint32_t p = 0; p < g_personCount; ++p) {
+      const uint16_t rec = GetPersonRecord(PersonIndex(p));
+      own(rec, kRecordBytes);
+      own(Rows(rec), kStatRowCount * kStatRowBytes);
+      own(Params(rec), kParamRowCount * kParamRowBytes);
+    }
+    const std::vector<uint8_t> before = area_;
+    RandomReset();
+    ASSERT_TRUE(Run(c.step));
+    const std::string name = plat::Big5ToUtf8(AreaText(RecWord(girl, kRecGivenName)));
+    EXPECT_NE(Said().find(name + "的等級上升了！"), std::string::npos) << Said();
+    EXPECT_EQ(RecWord(girl, kRecLevel), 3);
+    EXPECT_GE(Stat(girl, kBattle10), row10 + 6);
+    EXPECT_LE(Stat(girl, kBattle10), row10 + 10);
+    EXPECT_GE(Stat(girl, kBattle11), row11 + 6);
+    EXPECT_LE(Stat(girl, kBattle11), row11 + 10);
+    for (uint32_t i = 0; i < area_.size(); ++i) {
+      if (owned[i]) continue;
+      EXPECT_EQ(area_[i], before[i]) << "byte " << i;
+    }
   }
 }
 

@@ -40,9 +40,9 @@ TEST_F(RestMonth, ThreeRestPeriodsPayTheFatigueOutOnce) {
 
 namespace {
 
-// One ten-day rest: the row's cost ends as what was handed out, also when
-// the money runs short or there was nothing to rest from.
-TEST_F(RestMonth, RestCostIsWhatWasPaid) {
+// One ten-day rest: the row's cost is the pocket money; when the money runs
+// short the refused share comes off it and the rest stops.
+TEST_F(RestMonth, RestCostLosesTheShareTheMoneyCouldNotPay) {
   struct Case {
     uint16_t fatigue, money;
     uint16_t cost, moneyAfter, fatigueAfter;
@@ -51,7 +51,8 @@ TEST_F(RestMonth, RestCostIsWhatWasPaid) {
   const Case cases[] = {
       {95, 1000, 95, 905, 0, "全部恢復"},
       // Three shares of 10, then the fourth is short: the rest stops there.
-      {95, 35, 30, 5, 65, "錢不夠！？"},
+      {95, 30, 85, 0, 65, "錢不夠！？"},
+      {95, 35, 85, 5, 65, "錢不夠！？"},
       {0, 1000, 0, 1000, 0, "完全不疲勞了"},
   };
   for (const Case& c : cases) {

@@ -74,6 +74,15 @@ TEST_F(ResultSheet, TwentyTwoLinesOfThirtySixColumnsAndTheEndMark) {
   EXPECT_TRUE(endsWith(lines[11], "." + plat::Big5ToUtf8(wide))) << lines[11];
 }
 
+TEST_F(ResultSheet, TheBirthdayEndsAtItsTenthCharacter) {
+  // A date text has no terminator: the byte after it is another's.
+  g_dataArea[ParamOf(g_daughter, kParamBirthday) + kDateTextBytes] = '7';
+  std::string value;  // after the dot leader
+  for (const std::string& l : Build())
+    if (l.find("1659") != std::string::npos) value = l.substr(l.find_last_of('.') + 1);
+  EXPECT_EQ(value, "1659年05月04日");
+}
+
 TEST_F(ResultSheet, TheTitleIsCentredAndALongNameIsCut) {
   struct Case {
     const char* given;

@@ -73,15 +73,33 @@ TEST_F(StoryLines, WithTheHeapExhaustedALineIsLeftOutAndReported) {
   EXPECT_EQ(plat::Big5ToUtf8(Narration(0)), "下一行");
 }
 
+// The hold is carried from batch to batch (4 ticks a byte, 100 a batch) and
+// held at 500; only an ending's printed line clears it.
 TEST_F(StoryLines, TheHoldGrowsWithTheLinesUpToFiveHundredTicks) {
   SetStoryLineMute(0);
   SelectLinePacing(1);
-  PutStoryLineAt(0, "ABCDEFGHIJ");  // 10 bytes: 40 ticks
-  StartLineHold();
-  EXPECT_EQ(g_wait2Ticks.load(), 140u);
+  ResetStoryLineSteps();  // as a new game begins
+  struct Batch {
+    uint16_t lines, bytes;
+    bool printed;  // through the ending's printer first
+    uint32_t hold;
+  };
+  const Batch batches[] = {
+      {1, 10, false, 140},  // 40 + 100
+      {1, 10, false, 280},  // carried: 140 + 40 + 100
+      {4, 60, false, 500},
+      {1, 10, false, 500},  // already at the most
+      {1, 10, true, 100},   // the printer cleared it
+  };
+  for (const Batch& b : batches) {
+    SCOPED_TRACE(testing::Message() << b.lines << " x " << b.bytes);
+    if (b.printed) PrintStoryLine("ABCDEFGHIJ", 0);
+    else
+      for (uint16_t i = 0; i < b.lines; ++i) PutStoryLineAt(i, std::string(b.bytes, 'x').c_str());
+    StartLineHold();
+    EXPECT_EQ(g_wait2Ticks.load(), b.hold);
+  }
   for (uint16_t i = 0; i < 4; ++i) PutStoryLineAt(i, std::string(60, 'x').c_str());
-  StartLineHold();
-  EXPECT_EQ(g_wait2Ticks.load(), 500u);
   // Unmuted, the lines went to the story page.
   EXPECT_STREQ(g_prologueGroup.At(1), std::string(60, 'x').c_str());
   EXPECT_EQ(Narration(0), "");

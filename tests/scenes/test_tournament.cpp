@@ -1,12 +1,15 @@
+#include <algorithm>
 #include <array>
 #include <vector>
 
+#include "platform/big5.h"
 #include "scenes/battle_state.h"
 #include "scenes/scene_fixture.h"
 #include "sim/stat_engine.h"
 #include "sound/sound.h"
 #include "scenes/tournament.h"
 #include "scenes/tournament_bracket.h"
+#include "support/live_voices.h"
 
 namespace {
 
@@ -190,7 +193,7 @@ TEST_F(BracketTest, SegmentGeometryMirrorsTheLeftHalf) {
 
 TEST_F(BracketTest, OtherBoutsFollowExperienceAndTheFillerAlwaysLoses) {
   auto setExperience = [](uint16_t index, uint16_t v) {
-    SetStatWord(RecWord(GetPersonRecord(index), kRecStatRows), kExperience, 1, v);
+    SetStatWord(RecWord(GetPersonRecord(PersonIndex(index)), kRecStatRows), kExperience, 1, v);
   };
   struct Case {
     uint16_t a, b, expA, expB;
@@ -213,6 +216,14 @@ TEST_F(BracketTest, OtherBoutsFollowExperienceAndTheFillerAlwaysLoses) {
     for (int i = 0; i < 200; ++i) aWins += OtherBoutResult(c.a, c.b) == kBoutAWins;
     EXPECT_GE(aWins, c.aWinsAtLeast) << c.a << " v " << c.b;
     EXPECT_LE(aWins, c.aWinsAtMost) << c.a << " v " << c.b;
+    // Every bout takes one draw, the filler's too, so the later bouts of a
+    // watched tournament fall as they would.
+    RandomReset();
+    RandomPercent();
+    const uint32_t second = RandomPercent();
+    RandomReset();
+    OtherBoutResult(c.a, c.b);
+    EXPECT_EQ(RandomPercent(), second) << c.a << " v " << c.b;
   }
 }
 
@@ -236,7 +247,7 @@ class TournamentRun : public BracketTest {
     BracketTest::TearDown();
   }
   static uint16_t Reputation(uint16_t index) {
-    return StatWord(RecWord(GetPersonRecord(index), kRecStatRows), kReputation, 1);
+    return StatWord(RecWord(GetPersonRecord(PersonIndex(index)), kRecStatRows), kReputation, 1);
   }
   // Runs the tournament; the rounds of the battles she fought.
   static std::vector<uint16_t> Run(uint32_t (*tournament)()) {
@@ -259,7 +270,7 @@ class TournamentRun : public BracketTest {
 TEST_F(TournamentRun, WithHerEveryBoutOfHersIsABattleFromRoundTwo) {
   // Strong enough to win every bout: four battles, from a slot without a
   // round-one bout, to the title.
-  const uint16_t rows = RecWord(GetPersonRecord(0), kRecStatRows);
+  const uint16_t rows = RecWord(GetPersonRecord(PersonIndex(0)), kRecStatRows);
   for (uint32_t row : {kStamina, kStrength, kIntelligence, kGrit, kDefence, kAttack, kHp, kBattle10, kBattle11})
     for (uint16_t w = 1; w <= 2; ++w) SetStatWord(rows, row, w, 3000);
   const uint16_t reputation = Reputation(0);
@@ -279,6 +290,38 @@ TEST_F(TournamentRun, WithHerEveryBoutOfHersIsABattleFromRoundTwo) {
   int her = 0;
   for (int s = 1; s <= 24; ++s) her += lineUp[s] == 1;
   EXPECT_EQ(her, 1);
+}
+
+// Her attack spell wins the bout; the fighter's line on his defeat is
+// heard after her spell's voice.
+TEST_F(TournamentRun, TheFightersDefeatLineIsHeardAfterHerAttackSpell) {
+  constexpr uint16_t kFighter = 1;
+  const uint16_t her = GetPersonRecord(PersonIndex(0)), rows = RecWord(her, kRecStatRows);
+  for (uint32_t row : {kStamina, kIntelligence, kDefence})  // HP and MP fill from the first two
+    for (uint16_t w = 1; w <= 2; ++w) SetStatWord(rows, row, w, 3000);
+  LearnSpell(her, 1);
+  const uint16_t fighter = RecWord(GetPersonRecord(PersonIndex(kFighter)), kRecStatRows);
+  for (uint32_t row : {kStamina, kHp})
+    for (uint16_t w = 1; w <= 2; ++w) SetStatWord(fighter, row, w, 1);
+  qvtest::LiveVoices voices({534, 540, 682 + 4 * kFighter, 838, 839});
+  ASSERT_TRUE(voices.deviceOpen);
+  ResetTournamentBoutSteps();
+  uint32_t r = 0;
+  EXPECT_TRUE(RunClicking(
+      [&] {
+        // Magic in the command menu, then her one spell; the first item elsewhere.
+        const int item = g_menuItems.count == 2 && MenuItem(1) == B5("魔　　法") ? 1 : 0;
+        g_mouseX = (g_menuPlace.x + 2) * 8;
+        g_mouseY = g_menuPlace.y + 16 + 18 * item + 9;
+        r = RunTournamentBout(PersonIndex(0), PersonIndex(kFighter), 3);
+        return r;
+      },
+      20000));
+  EXPECT_EQ(r, 1u);
+  const std::vector<std::string>& heard = voices.log.started;
+  const auto spell = std::find(heard.begin(), heard.end(), "voice 534");
+  ASSERT_NE(spell, heard.end());
+  EXPECT_NE(std::find(spell, heard.end(), "voice " + std::to_string(682 + 4 * kFighter)), heard.end());
 }
 
 TEST_F(TournamentRun, WithoutHerNoBattleIsFoughtAndTheWinnersGainReputation) {

@@ -9,6 +9,7 @@
 #include "scenes/scene_fixture.h"
 #include "scenes/shop.h"
 #include "scenes/shop_voices.h"
+#include "scenes/status_menu.h"
 #include "scenes/talk.h"
 #include "sim/calendar.h"
 #include "sim/stat_engine.h"
@@ -22,8 +23,8 @@ class TownTest : public SceneFixture {
  protected:
   void SetUp() override {
     SceneFixture::SetUp();
-    g_daughter = GetPersonRecord(0);
-    SelectPerson(0);
+    g_daughter = GetPersonRecord(PersonIndex(0));
+    SelectPerson(PersonIndex(0));
     ResetShopSteps();
     ResetTalkSteps();
     ResetCastleSteps();
@@ -38,18 +39,31 @@ class TownTest : public SceneFixture {
     g_mouseY = g_menuPlace.y + 16 + 18 * i + 9;
   }
   // Runs step up to ticks ticks, clicking at the pointer (the right button
-  // when cancelling) whenever it waits and keeping every window line shown;
+  // when cancelling) whenever it waits and keeping every window line once
+  // it is complete (overwritten, scrolled away, or standing at the end);
   // true when it ended.
   bool RunFor(const std::function<uint32_t()>& step, uint32_t ticks, bool cancelling = false) {
     uint16_t& button = cancelling ? g_rightButton : g_leftButton;
     uint32_t stalled = 0;
+    // Lines standing from before the run count once they have changed.
+    const std::vector<std::string> start = Lines();
+    std::vector<std::string> before = start;
+    std::vector<bool> changed(start.size());
+    auto keep = [&](const std::vector<std::string>& lines, size_t i) {
+      if (i >= changed.size() || changed[i]) seen_.insert(lines[i]);
+    };
     for (uint32_t t = 0; t < ticks; ++t) {
       const bool done = step() != 0;
-      for (const std::string& l : Lines()) seen_.insert(l);
+      const std::vector<std::string> now = Lines();
+      for (size_t i = 0; i < before.size(); ++i)
+        if (i >= now.size() || now[i].rfind(before[i], 0) != 0) keep(before, i);
+      for (size_t i = 0; i < changed.size(); ++i) changed[i] = changed[i] || i >= now.size() || now[i] != start[i];
       if (done) {
+        for (size_t i = 0; i < now.size(); ++i) keep(now, i);
         button = 0;
         return true;
       }
+      before = now;
       if (button) {
         button = 0;
       } else if (++stalled > 30) {
@@ -58,14 +72,16 @@ class TownTest : public SceneFixture {
       }
       OnTimerTick();
     }
+    for (size_t i = 0; i < before.size(); ++i) keep(before, i);
     button = 0;
     return false;
   }
-  // Short texts: a longer one may be wrapped over two lines.
-  bool Saw(const char* big5) const {
-    const std::string want(big5);
+  // A whole window line, as it stood once its last character was printed.
+  bool Saw(const char* big5) const { return seen_.count(big5) != 0; }
+  // A line that begins with the whole of text.
+  bool SawLineStarting(const char* big5) const {
     for (const std::string& l : seen_)
-      if (l.find(want) != std::string::npos) return true;
+      if (l.rfind(big5, 0) == 0) return true;
     return false;
   }
   static uint16_t Money() { return ParamOf(g_daughter, kParamMoney); }
@@ -179,16 +195,78 @@ TEST_F(TownTest, BuyingWithEnoughMoneyAndThenTooLittle) {
   EXPECT_FALSE(RunFor(ShopWeapons, 3000));
   EXPECT_EQ(Money(), 0);
   EXPECT_EQ(Carried(), 1);
-  EXPECT_TRUE(Saw(B5("錢好像不")));
+  EXPECT_TRUE(Saw(B5("店主「謝謝惠顧！」")));
+  EXPECT_TRUE(SawLineStarting(B5("錢好像不夠唷！！")));
   EXPECT_TRUE(RunFor(ShopWeapons, 2000, true));
-  EXPECT_TRUE(Saw(B5("還要做什")));
+  EXPECT_TRUE(Saw(B5("還要做什麼呢？")));
+}
+
+// Taking the item leaves its talk in the window: the thanks follow it.
+TEST_F(TownTest, TakingAnItemKeepsItsTalkAboveTheThanks) {
+  const uint16_t row = GetItemRow(0, 0);
+  ASSERT_NE(row, 0);
+  SetCarried({});
+  SetMoney(RecWord(row, 1));
+  PointAtMenuItem(0);
+  bool thanked = false, talkKept = false;
+  RunFor(
+      [&] {
+        const uint32_t r = ShopWeapons();
+        bool thanks = false, talk = false;
+        for (const std::string& l : Lines()) {
+          thanks = thanks || l.find(B5("謝謝惠顧")) != std::string::npos;
+          talk = talk || l.find(B5("啊～")) != std::string::npos;
+        }
+        if (thanks && !thanked) talkKept = talk;
+        thanked = thanked || thanks;
+        return thanked ? 1u : r;
+      },
+      3000);
+  ASSERT_TRUE(thanked);
+  EXPECT_TRUE(talkKept);
+  EXPECT_EQ(Carried(), 1);
 }
 
 TEST_F(TownTest, AnEmptyCategoryAnswersAsACancel) {
   Poke16(g_itemRowTable + 4 * 4 + 2, 0);  // no items for sale
   PointAtMenuItem(0);
   EXPECT_TRUE(RunFor(ShopItems, 600));
-  EXPECT_TRUE(Saw(B5("還要做什")));
+  EXPECT_TRUE(Saw(B5("還要做什麼呢？")));
+}
+
+// The shop's goods, the carried items and the equip-slot list: each row's
+// panel in the grid, the p-th with its box at column (p / 5) x 16 + 1, row
+// (p mod 5) x 64 + 2, and no column past the last row.
+TEST_F(TownTest, EveryRowOfAListHasItsPanelInTheGrid) {
+  SetCarried({{0, 0}, {4, 0}, {0, 1}, {2, 0}, {1, 0}, {0, 2}, {4, 1}});
+  // Inside box p, right of its icon and below its top (whose screen rows
+  // the item boxes snap to): the window's colour.
+  auto panelShown = [this](uint16_t p) {
+    const int32_t tops[5] = {55, 150, 245, 340, 435};
+    const int32_t x = ScaleToScreen(((p / 5) * 16 + 1) * 8 + 100), y = tops[p % 5] + 30;
+    return IsColour(kSurfBack, x, y, 170, 120, 120);
+  };
+  struct Case {
+    const char* list;
+    std::function<void()> show;
+    uint16_t rows;
+  };
+  const Case cases[] = {
+      {"weapons for sale", [] { ListShopCategory(), ShowItemRows(); }, 0},
+      {"carried", [] { ListCarriedItems(g_daughter), ResolveCandidateRows(), ShowCarriedRows(); }, 7},
+      {"weapon slot", [] { ASSERT_EQ(Frames(ListSlotItems, 200), 1u); }, 3},
+  };
+  g_equipSlot = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.list);
+    RECT all{};
+    FillRect(Back(), &all, 1, 2, 3);
+    c.show();
+    if (c.rows) ASSERT_EQ(g_candCount, c.rows);
+    ASSERT_GE(g_candCount, 3);
+    for (uint16_t p = 0; p < g_candCount; ++p) EXPECT_TRUE(panelShown(p)) << "row " << p;
+    EXPECT_FALSE(panelShown(static_cast<uint16_t>((g_candCount + 4) / 5 * 5))) << "the next column";
+  }
 }
 
 TEST_F(TownTest, SellingWornArmourTakesItOffAndPays) {
@@ -214,7 +292,8 @@ TEST_F(TownTest, SellingWornArmourTakesItOffAndPays) {
   EXPECT_EQ(Carried(), 0);
   EXPECT_EQ(Peek16(RecWord(g_daughter, kRecEquip) + 8), kEmptySlot);
   EXPECT_EQ(stats(), bare);
-  EXPECT_TRUE(Saw(B5("這樣的話")));
+  EXPECT_TRUE(Saw(B5("這樣的話，攜帶東西就都沒")));
+  EXPECT_TRUE(Saw(B5("了。")));
 }
 
 TEST_F(TownTest, OneTalkAMonth) {
@@ -222,7 +301,7 @@ TEST_F(TownTest, OneTalkAMonth) {
   MonthlyOnceGuard(1);
   PointAtMenuItem(0);
   EXPECT_TRUE(RunFor(RunTalk, 4000));
-  EXPECT_TRUE(Saw(B5("偶而親子")));
+  EXPECT_TRUE(Saw(B5("偶而親子間的談話也是必要")));
   const std::vector<std::string> before = Lines();
   EXPECT_TRUE(RunFor(RunTalk, 2)) << "the month's talk is used";
   EXPECT_EQ(Lines(), before);
@@ -231,15 +310,66 @@ TEST_F(TownTest, OneTalkAMonth) {
   EXPECT_TRUE(RunFor(RunTalk, 4000));
 }
 
+TEST_F(TownTest, TheShopkeepersGreetingIsShownToTheEnd) {
+  // Past the greeting, the second menu's last entry leaves the shop.
+  PointAtMenuItem(0);
+  EXPECT_TRUE(RunFor(
+      [] {
+        const uint32_t r = RunShop();
+        if (g_menuItems.count == 7) PointAtMenuItem(6);
+        return r;
+      },
+      4000));
+  for (const char* line : {B5("店主「哎呀，這不是那位有"), B5("名的大人嗎？"), B5("今天帶女兒一起來啊。"),
+                           B5("是要替令嬡買東西嗎？」")})
+    EXPECT_TRUE(Saw(line)) << plat::Big5ToUtf8(line);
+}
+
+TEST_F(TownTest, TwoLineAnswersAreShownToTheEnd) {
+  struct Case {
+    uint16_t flags, grit;
+    int way;  // 0 kind talk, 1 strict talk
+    const char *first, *second;
+  } cases[] = {
+      {0x2000, 100, 0, B5("「又來了，好煩喔。"), B5("別管我啦！」")},        // delinquent
+      {0, 1, 1, B5("「我已經很努力了‥‥"), B5("爸爸都不懂。」")},  // grit below fatigue
+  };
+  uint16_t month = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.way);
+    GetSetPersonFlags(g_daughter, 1, c.flags);
+    SetStat(kGrit, c.grit);
+    SetStat(kFatigue, 50);
+    g_calendar.month = month++;
+    MonthlyOnceGuard(1);
+    seen_.clear();
+    PointAtMenuItem(c.way);
+    bool asked = false;  // the talk menu; then "嗯‥‥" is taken
+    EXPECT_TRUE(RunFor(
+        [&] {
+          const uint32_t r = RunTalk();
+          asked = asked || g_menuItems.count == 3;
+          if (asked && g_menuItems.count == 1) PointAtMenuItem(0);
+          return r;
+        },
+        4000));
+    EXPECT_TRUE(Saw(c.first));
+    EXPECT_TRUE(Saw(c.second));
+  }
+}
+
 TEST_F(TownTest, CastleAudienceEndsAtTheFirstOfficialAboveHerLevel) {
   struct Case {
-    uint16_t elegance, level, lastOfficial;
-    const char* line;
-    std::vector<std::string> voices;  // the officials' in order
+    uint16_t elegance, level, lastOfficial;  // 7: all six admit her
+    std::vector<const char*> lines;          // shown whole
+    std::vector<std::string> voices;         // the officials' in order
   } cases[] = {
-      {39, 0, 1, castle::Official(1).firstRefusal, {"voice 115", "voice 119"}},
-      {60, 2, 3, castle::Official(3).firstRefusal,
+      {39, 0, 1, {B5("娘有什麼事？」衛兵「妳這"), B5("樣子還不能進城，回去吧。　")}, {"voice 115", "voice 119"}},
+      {60, 2, 3, {B5("侍從。」侍從「以妳現在的"), B5("樣子，恐怕不便再往裡去。　")},
        {"voice 115", "voice 121", "voice 123", "voice 127", "voice 129", "voice 131"}},
+      {600, 6, 7, {B5("成為這個國家的驕傲。"), B5("朕會一直看著妳的。」")},
+       {"voice 115", "voice 121", "voice 123", "voice 127", "voice 129", "voice 133", "voice 135", "voice 139",
+        "voice 141", "voice 145", "voice 147", "voice 151", "voice 152", "voice 154", "voice 155"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.elegance);
@@ -272,8 +402,7 @@ TEST_F(TownTest, CastleAudienceEndsAtTheFirstOfficialAboveHerLevel) {
                       : k == c.lastOfficial ? (castle::kMet | castle::kRefused) : 0);
     }
     EXPECT_EQ(StatOf(g_daughter, kReputation), reputation + 8 * (c.lastOfficial - 1));
-    const std::string line(c.line);
-    EXPECT_TRUE(Saw(line.substr(0, 8).c_str()));
+    for (const char* line : c.lines) EXPECT_TRUE(Saw(line)) << plat::Big5ToUtf8(line);
   }
 }
 
@@ -288,15 +417,15 @@ TEST_F(TownTest, RumoursOfTheTownByCondition) {
     seen_.clear();
     PointAtMenuItem(0);
     EXPECT_TRUE(RunFor(RunTownRumour, 6000));
-    EXPECT_TRUE(Saw(B5("路人「")));
-    EXPECT_EQ(Saw(B5("最近變壞")), c.delinquency);
-    EXPECT_EQ(Saw(B5("生病了")), c.illness);
+    EXPECT_TRUE(SawLineStarting(B5("路人「")));
+    EXPECT_EQ(Saw(B5("路人「聽說那孩子最近變壞")) && Saw(B5("了，跟不良少年混在一起。　")), c.delinquency);
+    EXPECT_EQ(Saw(B5("路人「那孩子好像生病了，")) && Saw(B5("真教人擔心。」")), c.illness);
   }
   // Giving up hears no passer-by.
   seen_.clear();
   PointAtMenuItem(1);
   EXPECT_TRUE(RunFor(RunTownRumour, 2000));
-  EXPECT_FALSE(Saw(B5("路人「")));
+  EXPECT_FALSE(SawLineStarting(B5("路人「")));
 }
 
 TEST_F(TownTest, ALectureGoneBadlyFollowedByPunishmentIsHeardToTheEnd) {
@@ -308,14 +437,14 @@ TEST_F(TownTest, ALectureGoneBadlyFollowedByPunishmentIsHeardToTheEnd) {
   MonthlyOnceGuard(1);
   PointAtMenuItem(2);  // the lecture, then the punishment
   EXPECT_TRUE(RunFor(RunTalk, 6000));
-  EXPECT_TRUE(Saw(B5("道德觀念低")));
-  EXPECT_TRUE(Saw(B5("魅力增加")));
+  EXPECT_TRUE(SawLineStarting(B5("道德觀念低落了。")));
+  EXPECT_TRUE(Saw(B5("魅力增加了。")));
   // The next month's talk starts from its opening.
   g_calendar.month = 8;
   seen_.clear();
   PointAtMenuItem(0);
   EXPECT_TRUE(RunFor(RunTalk, 6000));
-  EXPECT_TRUE(Saw(B5("偶而親子")));
+  EXPECT_TRUE(Saw(B5("偶而親子間的談話也是必要")));
 }
 
 }  // namespace

@@ -209,6 +209,25 @@ TEST_F(Training, ADefeatOnTheFirstDaySendsHerHomeForTheRest) {
   EXPECT_EQ(Said().find("疲勞恢復了"), std::string::npos);
 }
 
+// Fleeing home turns the pacing on, and the lines of the days left at home
+// are typed out under it.
+TEST_F(Training, TheDaysLeftAfterADefeatAreTypedOut) {
+  MakeWeak(Girl());
+  PlanTraining({kActTraining});
+  int pacedAtDaysLeft = -1;
+  ASSERT_TRUE(Run([&pacedAtDaysLeft] {
+    const uint32_t r = RunMonthSchedule();
+    for (uint8_t i = 0; i < 7 && pacedAtDaysLeft < 0; ++i) {
+      const char* line = MainWindowTexts(i);
+      if (line && std::string(line).find(B5("所剩下")) != std::string::npos)
+        pacedAtDaysLeft = g_typewriterOn;
+    }
+    return r;
+  }));
+  ASSERT_EQ(g_musha.outcome, kTripLost);
+  EXPECT_EQ(pacedAtDaysLeft, 1);
+}
+
 int g_pictures91 = 0;
 bool CountTrainingScreens(int32_t n, int32_t w, int32_t h, int32_t x, int32_t y) {
   if (n == 64 && w == 640) ++g_pictures91;

@@ -30,7 +30,7 @@ class TrainingTrip : public trainingtest::TrainingFixture {
 };
 
 TEST_F(TrainingTrip, SignpostChestEncounterAndTheGate) {
-  const uint16_t girl = GetPersonRecord(0);
+  const uint16_t girl = GetPersonRecord(PersonIndex(0));
   MakeStrong(girl);
   SetStat(girl, kFatigue, 100);
   const uint16_t carried = Peek16(RecWord(girl, kRecItems) + 2);

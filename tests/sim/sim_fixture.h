@@ -68,7 +68,7 @@ class AreaTest : public ::testing::Test {
     g_dataArea = saved_;
   }
 
-  uint16_t Girl() const { return GetPersonRecord(0); }
+  uint16_t Girl() const { return GetPersonRecord(PersonIndex(0)); }
   uint16_t Rows(uint16_t rec) const { return RecWord(rec, kRecStatRows); }
   uint16_t Params(uint16_t rec) const { return RecWord(rec, kRecParamRows); }
   uint16_t Stat(uint16_t rec, uint32_t row, uint32_t word = 1) const {

@@ -160,14 +160,14 @@ TEST_F(DataAreaTest, NewGameLoadSeedsRowSixteenAndALoadKeepsIt) {
   ASSERT_TRUE(plat::WriteFileAtomic(dir + "data/Window1.com", image_.data(), image_.size()));
   std::string savedBase = g_baseDir;
   g_baseDir = dir;
-  SelectPerson(5);
+  SelectPerson(PersonIndex(5));
   ASSERT_EQ(LoadNewGameData(), 0u);
-  EXPECT_EQ(g_daughterIndex, 0u);
+  EXPECT_EQ(g_daughterIndex.value(), 0u);
   EXPECT_EQ(g_daughter, g_personTable);
   EXPECT_EQ(ParamOf(Girl(), kParamAge), 10u);  // born 1659/05/04, now 1670/03/31
   EXPECT_STREQ(AreaText(ParamOf(Girl(), kParamSign)), AreaText(GetStateWord(89)));
   for (uint32_t i = 0; i < g_personCount; ++i) {
-    uint16_t rec = GetPersonRecord(i);
+    uint16_t rec = GetPersonRecord(PersonIndex(i));
     EXPECT_EQ(Stat(rec, kSpread, 1), Stat(rec, kGrit, 2)) << i;
     EXPECT_EQ(Stat(rec, kSpread, 2), Stat(rec, kGrit, 2)) << i;
   }

@@ -116,7 +116,7 @@ TEST_F(RecordsTest, DerivedBodyValueAndFills) {
 }
 
 TEST_F(RecordsTest, BattleRatesGuardEmptyDenominators) {
-  const uint16_t a = GetPersonRecord(1), b = GetPersonRecord(2);
+  const uint16_t a = GetPersonRecord(PersonIndex(1)), b = GetPersonRecord(PersonIndex(2));
   for (uint16_t rec : {a, b})
     for (uint32_t row : {kBattle10, kBattle11, kGrit}) SetStat(rec, row, 0);
   SetRecWord(a, kRecLevel, 0);
@@ -153,7 +153,7 @@ TEST_F(RecordsTest, BattleRatesGuardEmptyDenominators) {
 }
 
 TEST_F(RecordsTest, DamagesNeverExceedTheirBase) {
-  const uint16_t a = GetPersonRecord(1), b = GetPersonRecord(2);
+  const uint16_t a = GetPersonRecord(PersonIndex(1)), b = GetPersonRecord(PersonIndex(2));
   SetStat(a, kAttack, 0);
   SetStat(a, kStrength, 10);
   SetStat(b, kDefence, 50);  // A's blows on B: base 0

@@ -166,7 +166,7 @@ TEST_F(EngineTest, FeesAndPocketMoneyWithExactMoney) {
 }
 
 TEST_F(EngineTest, MoneyAdditionsStopAt65535AndGoToTheDaughter) {
-  const uint16_t girl = Girl(), other = GetPersonRecord(5);
+  const uint16_t girl = Girl(), other = GetPersonRecord(PersonIndex(5));
   SetMoney(girl, 65000);
   AddMoney(Params(girl), 600);
   EXPECT_EQ(Money(girl), 65535u);
@@ -279,7 +279,7 @@ TEST_F(EngineTest, TrainingDayKeepsTheDaughtersHp) {
 }
 
 TEST_F(EngineTest, BattleSpoilsAndFatigueRelief) {
-  const uint16_t girl = Girl(), foe = GetPersonRecord(24);
+  const uint16_t girl = Girl(), foe = GetPersonRecord(PersonIndex(24));
   SetRecWord(foe, kRecLevel, 4);
   SetMoney(foe, 300);
   SetMoney(girl, 65400);

@@ -84,7 +84,7 @@ TEST_F(TraitsTest, ClassesOfFameAudienceFatigueAndElegance) {
   };
   const Fame fames[] = {{0, 1}, {9, 1}, {10, 2}, {39, 3}, {40, 4}, {99, 6}, {100, 7}};
   // The daughter's fame, whoever the engine worked on last.
-  GetStrongestTrait(GetPersonRecord(7), 0);
+  GetStrongestTrait(GetPersonRecord(PersonIndex(7)), 0);
   for (const Fame& f : fames) {
     SetStat(girl, kReputation, f.reputation);
     EXPECT_EQ(GetFameClass(), f.cls) << f.reputation;
@@ -138,7 +138,7 @@ TEST_F(TraitsTest, ContestRankings) {
   uint16_t records[10];
   const uint16_t figures[10] = {90, 103, 98, 120, 100, 50, 101, 99, 0, 140};
   for (uint16_t i = 0; i < 10; ++i) {
-    records[i] = GetPersonRecord(34 + i);
+    records[i] = GetPersonRecord(PersonIndex(34 + i));
     SetParamOf(records[i], kParamBody7, figures[i]);
   }
   const uint16_t* order = RankPersons(records, 2);
@@ -161,7 +161,7 @@ TEST_F(TraitsTest, ContestRankings) {
 }
 
 TEST_F(TraitsTest, MonthEndGrowthAndDrift) {
-  const uint16_t girl = Girl(), other = GetPersonRecord(3);
+  const uint16_t girl = Girl(), other = GetPersonRecord(PersonIndex(3));
   const uint16_t stamina = Stat(girl, kStamina);
   MonthlyStatDrift(girl);
   EXPECT_EQ(Stat(girl, kStamina), stamina);
@@ -235,7 +235,7 @@ TEST_F(TraitsTest, SceneEffects) {
   RestoreDefence(girl);
   EXPECT_EQ(Stat(girl, kDefence), 10u);
 
-  const uint16_t foe = GetPersonRecord(24);
+  const uint16_t foe = GetPersonRecord(PersonIndex(24));
   SetStat(girl, kExperience, 0);
   SetStat(foe, kExperience, 0);
   EXPECT_EQ(ExperienceShare(girl, foe), 0u);

@@ -343,7 +343,7 @@ struct CastArea {
     g_personTable = 0x100;
     uint16_t text = 0x2000;
     for (size_t i = 0; i < names.size(); ++i) {
-      SetRecWord(GetPersonRecord(34 + static_cast<uint32_t>(i)), kRecGivenName, text);
+      SetRecWord(GetPersonRecord(PersonIndex(34 + static_cast<uint32_t>(i))), kRecGivenName, text);
       std::memcpy(area.data() + text, names[i], std::strlen(names[i]) + 1);
       text = static_cast<uint16_t>(text + std::strlen(names[i]) + 1);
     }

@@ -448,6 +448,7 @@ uint32_t Replay::ElapsedMs() const { return impl_->clock.NowMs() - ReplayClock::
 const std::vector<plat::ShownBox>& Replay::Boxes() const { return impl_->host.boxes; }
 const std::vector<plat::ShownTextDialog>& Replay::TextDialogs() const { return impl_->host.textDialogs; }
 const std::vector<std::string>& Replay::SoundCalls() const { return impl_->sounds.calls; }
+const std::vector<std::string>& Replay::StartedSounds() const { return impl_->sounds.started; }
 const std::vector<SavedFile>& Replay::Saves() const { return impl_->saves; }
 plat::HeadlessHost& Replay::Host() { return impl_->host; }
 const std::string& Replay::Folder() const { return impl_->folder; }

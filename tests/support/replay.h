@@ -137,6 +137,9 @@ class Replay {
   const std::vector<plat::ShownBox>& Boxes() const;
   const std::vector<plat::ShownTextDialog>& TextDialogs() const;
   const std::vector<std::string>& SoundCalls() const;  // see sound_calls.h
+  // The clips and stream music that really started, after every switch and
+  // the voice latch (see sound_calls.h).
+  const std::vector<std::string>& StartedSounds() const;
   // Every file written into Save/ since the start (not those found there).
   const std::vector<SavedFile>& Saves() const;
 

@@ -29,7 +29,7 @@ class PanelFixture : public TextFixture {
     g_dataArea = saved_;
     TextFixture::TearDown();
   }
-  uint16_t Girl() const { return GetPersonRecord(0); }
+  uint16_t Girl() const { return GetPersonRecord(PersonIndex(0)); }
   // Pixels of row y (screen) in [x0, x1) of colour (r, g, b) on the back buffer.
   int Run(int y, int x0, int x1, uint8_t r, uint8_t g, uint8_t b) {
     int n = 0;

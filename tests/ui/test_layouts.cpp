@@ -2,6 +2,7 @@
 #include "app/golden.h"
 #include "app/main_frame.h"
 #include "gfx/picture_fixture.h"
+#include "gfx/resident_sets.h"
 #include "ui/layouts.h"
 #include "ui/panel_fixture.h"
 #include "ui/stat_list.h"
@@ -13,7 +14,7 @@ class Layouts : public PanelFixture {
  protected:
   void ClearShownMarks() {
     for (uint16_t p = 0; p < g_personCount; ++p) {
-      const uint16_t rec = GetPersonRecord(p);
+      const uint16_t rec = GetPersonRecord(PersonIndex(p));
       SetRecWord(rec, kRecFlags, RecWord(rec, kRecFlags) & ~1);
     }
     for (uint32_t r = 0; r < g_statCount; ++r)
@@ -41,18 +42,20 @@ TEST_F(Layouts, EachLayoutShowsItsPanels) {
   for (const Case& c : cases) {
     ClearShownMarks();
     SetStatListFirst(0);
-    EXPECT_EQ(OpenLayout(c.layout, 0), c.layout);
+    EXPECT_EQ(OpenLayout(c.layout, PersonIndex(0)), c.layout);
     int cards = 0;
-    for (uint16_t p = 0; p < g_personCount; ++p) cards += RecWord(GetPersonRecord(p), kRecFlags) & 1;
+    for (uint16_t p = 0; p < g_personCount; ++p)
+      cards += RecWord(GetPersonRecord(PersonIndex(p)), kRecFlags) & 1;
     EXPECT_EQ(cards, c.cards) << "layout " << c.layout;
     EXPECT_EQ(Marked(g_paramRows, g_paramCount, kParamRowBytes, 6), c.params) << "layout " << c.layout;
     EXPECT_EQ(Marked(g_statRows, g_statCount, kStatRowBytes, 5), c.stats) << "layout " << c.layout;
   }
-  EXPECT_EQ(OpenLayout(kLayoutCount, 0), kLayoutCount);  // no such layout: nothing happens
+  // No such layout: nothing happens.
+  EXPECT_EQ(OpenLayout(kLayoutCount, PersonIndex(0)), kLayoutCount);
 }
 
 TEST_F(Layouts, TheInfoBoxDrawsFiveStatRowsAndNothingElse) {
-  OpenLayout(4, 0);
+  OpenLayout(4, PersonIndex(0));
   int rows = 0;
   for (int i = 0; i < 8; ++i)
     rows += IsColour(kSurfBack, ScaleToScreen(8 * 52 + 4), ScaleToScreen(8 * 38 + 16 * i + 49), 220,
@@ -65,16 +68,16 @@ TEST_F(Layouts, TheInfoBoxDrawsFiveStatRowsAndNothingElse) {
 // The battle shows her card and rows in layout 5 and the opponent's in 6;
 // switching back brings each side's card and stat scroll again.
 TEST_F(Layouts, RestoreBringsBackEachSidesCardAndScroll) {
-  SelectPerson(0);
-  OpenLayout(5, 0);
+  SelectPerson(PersonIndex(0));
+  OpenLayout(5, PersonIndex(0));
   g_statRow = 12;
   RefreshStatRowPlain();
   EXPECT_EQ(GetStatListFirst(), 11);
-  OpenLayout(6, 18);
+  OpenLayout(6, PersonIndex(18));
   g_statRow = 15;
   RefreshStatRowPlain();
   const uint16_t opponentFirst = GetStatListFirst();
-  const uint16_t opponentRows = RecWord(GetPersonRecord(18), kRecStatRows);
+  const uint16_t opponentRows = RecWord(GetPersonRecord(PersonIndex(18)), kRecStatRows);
   EXPECT_EQ(g_statRows, opponentRows);
 
   RestoreLayout(5);
@@ -98,10 +101,13 @@ TEST_F(Layouts, GoldenMainScreenCard) {
   ASSERT_TRUE(sampledata::MakeFolders(root));
   ASSERT_TRUE(sampledata::WritePictureSet(root));
   qvtest::InFolder in(root);
+  MNAll(0, 0, 0, 0, 1);  // the digits of the card's money and HP, as the shell loads them
   LoadPicKind(0, 0, 0, 0, 1);  // the main screen's picture
-  OpenLayout(3, 0);
+  OpenLayout(3, PersonIndex(0));
   CMainFrame frame;
   frame.OnPaint({0, 0, 800, 600});
+  MNAll(0, 0, 0, 0, 2);
+  EXPECT_EQ(Boxes(), "");
   qvtest::ExpectGolden("layout3_card", qvtest::Host().shown.data(), 480, 40, 800, 160);
 }
 

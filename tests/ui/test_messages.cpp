@@ -186,8 +186,8 @@ class MessagesWithData : public MessageFixture {
     ASSERT_TRUE(sampledata::BuildWindow1(image));
     std::memcpy(area_.data() + kImageOffset, image.data(), image.size());
     ASSERT_EQ(ParseDataArea(), 0u);
-    g_daughter = GetPersonRecord(0);
-    g_opponent = GetPersonRecord(1);
+    g_daughter = GetPersonRecord(PersonIndex(0));
+    g_opponent = GetPersonRecord(PersonIndex(1));
   }
   void TearDown() override {
     g_dataArea = saved_;
@@ -216,7 +216,7 @@ TEST_F(MessagesWithData, NamesComeFromTheRecordsAndMissingDataPrintsNothing) {
   g_msgPtr = "[&n]";
   ExpandMessageText();
   EXPECT_EQ(std::string(g_lineBuf), "[]");
-  g_msgPerson = GetPersonRecord(2);
+  g_msgPerson = GetPersonRecord(PersonIndex(2));
   SetRecWord(g_msgPerson, kRecGivenName, 0xFFFE);
   const size_t before = Shown();
   Run([] { return ShowPersonName(); });

@@ -112,7 +112,7 @@ TEST_F(ParamList, ShowsNineRowsInAFrameForAll) {
   EXPECT_EQ(Slot(32768).x, static_cast<uint32_t>(PutX(px + 7)));
 }
 
-TEST_F(ParamList, GaugesAreHeldWithinTheirRoom) {
+TEST_F(ParamList, GaugesAreHeldWithinTheirRoomOrTheScreen) {
   struct Case {
     uint16_t kind, style, value;
     int32_t length;  // design pixels
@@ -122,7 +122,9 @@ TEST_F(ParamList, GaugesAreHeldWithinTheirRoom) {
       {kParamGauge, kFmtMoney, 1000, 72},     {kParamLong, kFmtMoney, 500, 20},
       {kParamLong, kFmtMoney, 8000, 70},      {kParamLong, kFmtMoney, 65535, 72},
       {kParamCentred, kFmtPercent, 0, 0},     {kParamCentred, kFmtPercent, 19, 0},
-      {kParamCentred, kFmtPercent, 100, 40},  {kParamCentred, kFmtPercent, 65535, 72},
+      {kParamCentred, kFmtPercent, 100, 40},  {kParamCentred, kFmtPercent, 320, 150},
+      // The centred gauge has no limit of its own: it ends at the screen's edge.
+      {kParamCentred, kFmtPercent, 65535, 640 - (10 * 8 + 88)},
   };
   UseRows(1);
   g_paramRow = 0;
@@ -142,7 +144,7 @@ TEST_F(ParamList, GaugesAreHeldWithinTheirRoom) {
     }
     EXPECT_EQ(Run(top, 0, 800, 150, 70, 70) + covered, sx1 - sx0)
         << "kind " << c.kind << " value " << c.value;
-    EXPECT_FALSE(IsColour(kSurfBack, sx1, top, 150, 70, 70));
+    if (sx1 < kScreenW) EXPECT_FALSE(IsColour(kSurfBack, sx1, top, 150, 70, 70));
   }
 }
 

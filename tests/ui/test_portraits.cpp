@@ -264,7 +264,7 @@ TEST_F(NamePlates, AnEntrantBecomesTheOpponentWithHerFaceAndName) {
     g_sceneOrigin = {16, 20};
     g_msgPerson = g_daughter;
     ShowNamePlate(c.entrant, c.mode);
-    EXPECT_EQ(g_opponent, GetPersonRecord(c.person));
+    EXPECT_EQ(g_opponent, GetPersonRecord(PersonIndex(c.person)));
     EXPECT_EQ(g_facePicIndex, c.face);
     EXPECT_EQ(Drawn(), std::vector<std::string>{std::to_string(164 + c.face)});
     EXPECT_EQ(PlateAt(16, 200), c.name);

@@ -37,15 +37,16 @@ class StatList : public PanelFixture {
   }
 };
 
-TEST_F(StatList, ThePlaceIsClampedInOnePass) {
+TEST_F(StatList, ThePlaceIsClampedUntilTheRowsFit) {
   struct Case {
     uint16_t y, count, first;
     uint16_t wantFirst, wantCount;
   } const cases[] = {
-      {20, 14, 13, 4, 14},  // rows 4 to 17: the last rows fill the list
-      {0, 18, 3, 0, 18},    {0, 25, 0, 0, 18},  {0, 5, 16, 13, 5},
-      {40, 14, 0, 0, 8},    {48, 5, 0, 0, 1},   {60, 3, 2, 2, 1},
-      {10, 0, 17, 17, 1},   {10, 4, 65535, 14, 4},
+      {20, 14, 13, 1, 14},  // 13, 9, 5, 1: each pass moves up by the overshoot
+      {0, 5, 16, 3, 5},     {10, 4, 65535, 1, 4},
+      {0, 18, 3, 0, 18},    {0, 25, 0, 0, 18},   {0, 25, 7, 0, 18},  // no pass would end
+      {40, 14, 0, 0, 8},    {48, 5, 0, 0, 1},    {60, 3, 2, 2, 1},
+      {10, 0, 17, 17, 1},
   };
   for (const Case& c : cases) {
     SetStatListFirst(c.first);
@@ -107,6 +108,14 @@ TEST_F(StatList, ARowInTheContestWindow) {
   const int32_t x0 = (18 + 12) * 8 + 64;
   EXPECT_EQ(Run(ScaleToScreen(105 + 72), 0, 800, 150, 70, 70),
             ScaleToScreen(x0 + 64) - ScaleToScreen(x0));
+  // Its trough is blacked out where the list's own row has it: 104 pixels
+  // from the gauge column, rows y + 46 to y + 51.
+  std::memset(Back(), 0x55, size_t{kScreenW} * kScreenH * 3);
+  DrawStatRowInWindow();
+  const int32_t gx = (18 + 12) * 8;
+  EXPECT_EQ(Run(ScaleToScreen(100 + 46), 0, 800, 0, 0, 0), ScaleToScreen(gx + 104) - ScaleToScreen(gx));
+  EXPECT_EQ(Run(ScaleToScreen(100 + 51) - 1, 0, 800, 0, 0, 0), ScaleToScreen(gx + 104) - ScaleToScreen(gx));
+  EXPECT_EQ(Run(ScaleToScreen(100 + 51), 0, 800, 0, 0, 0), 0);
   // A row beyond the person's rows draws nothing.
   const uint32_t flags = Flags();
   g_statRow = 18;

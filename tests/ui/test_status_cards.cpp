@@ -49,7 +49,7 @@ TEST_F(StatusCards, HpLevelAndTheirBar) {
 // The rows of the current card become the lists' rows; the engine's working
 // copies and the record's derived values are left alone.
 TEST_F(StatusCards, MakingACardCurrentOnlyPointsTheLists) {
-  const uint16_t other = GetPersonRecord(5);
+  const uint16_t other = GetPersonRecord(PersonIndex(5));
   g_workStats[0][1] = 999;
   SetRecWord(other, kRecStamina, 7);
   g_cardIndex = 5;
@@ -63,7 +63,8 @@ TEST_F(StatusCards, MakingACardCurrentOnlyPointsTheLists) {
   EXPECT_EQ(g_daughter, Girl());
   // The list scrolled to it: only card 5 is marked.
   for (uint16_t p = 0; p < g_personCount; ++p)
-    EXPECT_EQ(RecWord(GetPersonRecord(p), kRecFlags) & 1, p == 5 ? 1 : 0) << "person " << p;
+    EXPECT_EQ(RecWord(GetPersonRecord(PersonIndex(p)), kRecFlags) & 1, p == 5 ? 1 : 0)
+        << "person " << p;
   EXPECT_EQ(Flags() & 0x200, 0u);  // nothing drawn yet
   ShowCurrentCard();
   EXPECT_NE(Flags() & 0x200, 0u);
