@@ -39,13 +39,16 @@ class Soak {
 
   bool Run() {
     if (!StartSkippedGame(r_, p_)) return Fail();
-    // Battles are fought; the job list takes a job drawn for the month.
-    p_.Always("戰　　鬥", 0);
-    p_.Always("攻　　擊", 0);
-    // The promotion test, the contest's vote and its bribes: any item, as
-    // it falls.
+    // The job list takes a job drawn for the month.
+    // The festival's menu of three (its first item is also the caption of
+    // the tournament's start, a menu of one).
     p_.ChooseBy([this] {
-      for (const char* first : {"接受試驗", "開始投票", "不要收買‥‥", "放棄好了～", "使用所有的錢"})
+      return Player::MenuShows("武　　鬥　　會") && g_menuItems.count == 3 ? festivalBranch_ : -1;
+    });
+    // The promotion tests, the battle's commands, the contest's vote and
+    // its bribes: any item, as it falls.
+    p_.ChooseBy([this] {
+      for (const char* first : {"接受試驗", "接受測試", "戰　　鬥", "攻　　擊", "現身不躲了", "開始投票", "不要收買‥‥", "放棄好了～", "使用所有的錢"})
         if (Player::MenuShows(first)) return static_cast<int>(rng_() % g_menuItems.count);
       return -1;
     });
@@ -113,7 +116,7 @@ class Soak {
       }
     }
     jobDraw_ = rng_();
-    p_.Always("武　　鬥　　會", static_cast<uint16_t>(rng_() % 3));
+    festivalBranch_ = static_cast<int>(rng_() % 3);
     if (!p_.Until(Player::OnMainScreen, 20000)) return Fail("before the month");
     p_.Set(kPeriodMenu, periods);
     p_.Set("武　　藝", lessons);
@@ -126,7 +129,7 @@ class Soak {
           ran = ran || g_cycleState == 6;
           festival = festival || g_cycleState == 1;
           // On the map: an arrow (or none) held for a few frames at a time.
-          const bool walking = g_frameState == 5 && g_periodCode == 'D';
+          const bool walking = g_frameState == 5 && g_cycleState == 6 && g_periodCode == 'D';
           uint32_t want = held;
           if (!walking) want = 0;
           else if (holdFor-- == 0) {
@@ -146,7 +149,11 @@ class Soak {
         300000);
     for (int k = 0; k < 4; ++k)
       if ((held >> k) & 1) PushKey(r_, false, kArrows[k]);
-    if (!ended) return Fail("the month");
+    if (!ended) {
+      const std::string where = "the month (ending " + std::to_string(g_endingIndex) + " of tier " +
+                                std::to_string(g_endingTier) + " graded)";
+      return Fail(where.c_str());
+    }
     if (ran) ++out_.months;
     if (festival) ++out_.festivals;
     out_.frames = r_.Frame();
@@ -202,6 +209,7 @@ class Soak {
   qvtest::Replay r_{qvtest::ReplayScript{}};
   Player p_;
   uint32_t jobDraw_ = 0;
+  int festivalBranch_ = 2;
 };
 
 }  // namespace
