@@ -4,8 +4,10 @@
 // mixed output by hand.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -91,8 +93,16 @@ class Mixer {
   SoundBuffer* CreateBuffer(const PcmFormat& f, uint32_t bytes);
   void DestroyBuffer(SoundBuffer* b);
 
-  // Writes frames x channels signed 16-bit samples.
-  void Mix(int16_t* out, uint32_t frames);
+  // Writes frames x channels signed 16-bit samples; true when a source
+  // played in them.
+  bool Mix(int16_t* out, uint32_t frames);
+  // True while a buffer plays or the MIDI player runs.
+  bool HasActiveSource();
+  // Run (outside the lock) just before a buffer or the MIDI player starts.
+  void SetStartHook(std::function<void()> hook) { startHook_ = std::move(hook); }
+  void SourceStarting() {
+    if (startHook_) startHook_();
+  }
 
   MidiSynth& Midi() { return *midi_; }
   std::mutex& Lock() { return m_; }
@@ -106,10 +116,17 @@ class Mixer {
   std::vector<int32_t> acc_;
   std::vector<int16_t> midiBuf_;
   std::unique_ptr<MidiSynth> midi_;
+  std::function<void()> startHook_;
 };
 
+// An output device that rests while nothing sounds: once a frame the main
+// thread calls RestIfIdle, which stops the output after kRestAfterMs of
+// silence with no source playing; a source that starts brings it back
+// before its first sample is mixed, so nothing of it is lost.
 class AudioDevice {
  public:
+  static constexpr uint32_t kRestAfterMs = 1000;
+  AudioDevice();
   virtual ~AudioDevice() = default;
   // Starts the output; false when there is no device.
   virtual bool Open() = 0;
@@ -117,9 +134,24 @@ class AudioDevice {
   virtual void Close() = 0;
   virtual bool IsOpen() const = 0;
   Mixer& GetMixer() { return mixer_; }
+  void RestIfIdle();
+  bool IsResting() const { return resting_.load(); }
 
  protected:
+  // The output's own stop and start while resting; the mixer's state stays.
+  virtual void Suspend() = 0;
+  virtual bool Resume() = 0;
+  // The output's note after each mix, on its own thread.
+  void NoteMixed(bool sounded, uint32_t frames);
+  // Clears the rest state (on Open and Close).
+  void ResetRest();
   Mixer mixer_;
+
+ private:
+  void Wake();
+  std::mutex restLock_;
+  std::atomic<bool> resting_{false};
+  std::atomic<uint32_t> silentFrames_{0};
 };
 
 // The device in use; ends the program with a message when none is installed
@@ -146,10 +178,16 @@ class NullAudioDevice : public AudioDevice {
   void AdvanceToClock();
 
   bool failOpen = false;
+  uint32_t suspends = 0, resumes = 0;
   bool keep = true;
   std::vector<int16_t> output;
 
  private:
+  void Suspend() override { ++suspends; }
+  bool Resume() override {
+    ++resumes;
+    return true;
+  }
   bool open_ = false;
   uint32_t rate_;
   uint16_t channels_;

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -37,6 +38,10 @@ class MidiSynth {
   // The mixer's part, under its lock: frames of stereo 16-bit samples.
   // False when nothing sounds.
   bool Render(int16_t* stereo, uint32_t frames);
+  // Under the mixer's lock: the player is playing.
+  bool HasPlayer() const;
+  // Run before a play starts, outside the mixer's lock.
+  void SetStartHook(std::function<void()> hook) { startHook_ = std::move(hook); }
 
   // The soundfonts tried, in order.
   static std::vector<std::string> SoundfontCandidates(const std::string& fluidDefault);
@@ -47,6 +52,7 @@ class MidiSynth {
   std::unique_ptr<Impl> impl_;
   std::vector<uint8_t> song_;
   std::atomic<int32_t> gain_{0};
+  std::function<void()> startHook_;
 };
 
 // True for the bytes of a standard MIDI file with at least one track.

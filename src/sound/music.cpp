@@ -53,6 +53,7 @@ uint8_t IsMusicFading() { return g_musicFadeOn ? 1 : 0; }
 
 // One step every 200 ms: 25 steps of -4 dB from full volume to silence.
 void UpdateMusicFade() {
+  g_soundManager.RestDeviceIfIdle();
   if (!g_musicFadeOn) {
     g_streamFadeVolume = 0;
     g_midiFadeVolume = 0;

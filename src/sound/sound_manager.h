@@ -80,6 +80,10 @@ class CSoundManager {
   bool IsMidiPlaying() const;
 
   StreamStatus GetStatus(uint32_t ch);
+  // Once a frame: lets the output rest while nothing sounds.
+  void RestDeviceIfIdle() {
+    if (started_ && device_) device_->RestIfIdle();
+  }
   // True once the worker has handled every notification so far.
   bool WaitWorkerIdle(uint32_t timeoutMs) { return waitList_.WaitIdle(timeoutMs); }
   // The worker's events: 0 quit, 1 + channel the notifications.

@@ -163,6 +163,47 @@ TEST_F(SoundManagerTest, ShutdownJoinsTheWorkerPromptly) {
   EXPECT_FALSE(m_.PlayStream(0, clip_->c_str(), 0, 0));
 }
 
+// The output rests after a second with nothing playing, never while a clip,
+// a silent clip or a tune plays, and is back before the next clip's first
+// sample, which plays whole.
+TEST_F(SoundManagerTest, OutputRestsWhenQuietAndWakesForTheNextClipWhole) {
+  plat::NullAudioDevice& dev = nd_.dev;
+  auto restAfter = [&](uint32_t ms) {
+    Pump(dev, m_, 44100 * ms / 1000);
+    m_.RestDeviceIfIdle();
+    return dev.IsResting();
+  };
+  EXPECT_FALSE(restAfter(900));  // not yet a second of silence
+  EXPECT_TRUE(restAfter(200));
+  EXPECT_EQ(dev.suspends, 1u);
+  dev.output.clear();
+  EXPECT_TRUE(restAfter(500));  // its time passes in silence
+  EXPECT_EQ(dev.output.size(), 2u * 22050);
+  EXPECT_TRUE(std::all_of(dev.output.begin(), dev.output.end(), [](int16_t v) { return v == 0; }));
+
+  const std::vector<int16_t> pcm = soundtest::Samples(soundtest::DecodeAll(*clip_));
+  ASSERT_TRUE(m_.PlayStream(0, clip_->c_str(), 0, 0));
+  EXPECT_FALSE(dev.IsResting());
+  EXPECT_EQ(dev.resumes, 1u);
+  dev.output.clear();
+  // The clip stops half a second in; the rest comes a second after that.
+  EXPECT_FALSE(restAfter(300));
+  EXPECT_FALSE(restAfter(500));
+  ASSERT_GE(dev.output.size(), pcm.size());
+  EXPECT_TRUE(std::equal(pcm.begin(), pcm.end(), dev.output.begin()));
+  EXPECT_TRUE(restAfter(800));
+
+  // A looping stream at full silence still counts as playing.
+  ASSERT_TRUE(m_.PlayStream(1, loop_->c_str(), 1, -10000));
+  EXPECT_FALSE(dev.IsResting());
+  EXPECT_FALSE(restAfter(3000));
+  m_.ReleaseStream(1);
+  EXPECT_FALSE(restAfter(500));
+  EXPECT_TRUE(restAfter(600));
+  EXPECT_EQ(dev.suspends, 3u);
+  EXPECT_EQ(dev.resumes, 2u);
+}
+
 TEST(SoundManagerNoDevice, PlayStreamFailsAndTouchesNothing) {
   soundtest::NullDevice nd;
   nd.dev.failOpen = true;

@@ -131,6 +131,8 @@ void Player::ChooseIf(const std::function<bool()>& isMenu, uint16_t item) { test
 int Player::ChooseByTest() const {
   for (const auto& t : tests_)
     if (t.first()) return t.second;
+  for (const auto& pick : pickers_)
+    if (const int item = pick(); item >= 0) return item;
   return -1;
 }
 

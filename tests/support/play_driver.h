@@ -62,6 +62,9 @@ class Player {
   // A menu whose items are game data, told by a test of what is on screen
   // (tried after the table).
   void ChooseIf(const std::function<bool()>& isMenu, uint16_t item);
+  // The same with the item picked when the menu shows: -1 when it is not
+  // the picker's menu (tried after the tests above).
+  void ChooseBy(const std::function<int()>& pick) { pickers_.push_back(pick); }
   // Menus of one item (captions, confirmations) are acknowledged unless
   // the table says otherwise; with strictOneItem they must be listed too.
   bool strictOneItem = false;
@@ -106,6 +109,7 @@ class Player {
   qvtest::Replay& r_;
   std::map<std::string, Policy> table_;
   std::vector<std::pair<std::function<bool()>, uint16_t>> tests_;
+  std::vector<std::function<int()>> pickers_;
   std::string failure_;
   std::string said_;
   std::string lastLines_;

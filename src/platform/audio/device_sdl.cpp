@@ -13,6 +13,7 @@ class SdlDeviceImpl : public AudioDevice {
  public:
   bool Open() override {
     if (dev_) return true;
+    ResetRest();
     // SDL's own SIGINT/SIGTERM handlers would swallow both signals; the
     // game handles them itself.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -20,44 +21,67 @@ class SdlDeviceImpl : public AudioDevice {
       std::fprintf(stderr, "audio: %s\n", SDL_GetError());
       return false;
     }
-    SDL_AudioSpec want{};
-    want.freq = 44100;
-    want.format = AUDIO_S16SYS;
-    want.channels = 2;
-    want.samples = 1024;
-    want.callback = &SdlDeviceImpl::Callback;
-    want.userdata = this;
-    SDL_AudioSpec have{};
-    dev_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have,
-                               SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
-    if (dev_ == 0) {
+    if (!OpenOutput(true)) {
       std::fprintf(stderr, "audio: %s\n", SDL_GetError());
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
       return false;
     }
-    channels_ = have.channels;
-    mixer_.SetOutputFormat(static_cast<uint32_t>(have.freq), have.channels);
-    SDL_PauseAudioDevice(dev_, 0);
+    open_ = true;
     return true;
   }
 
   void Close() override {
-    if (!dev_) return;
-    SDL_CloseAudioDevice(dev_);  // waits for a running callback
+    if (!open_) return;
+    if (dev_) SDL_CloseAudioDevice(dev_);  // waits for a running callback
     dev_ = 0;
+    open_ = false;
+    ResetRest();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 
-  bool IsOpen() const override { return dev_ != 0; }
+  bool IsOpen() const override { return open_; }
 
  private:
+  // The first opening takes the format the device offers; a reopening
+  // after a rest asks for exactly that format again.
+  bool OpenOutput(bool first) {
+    SDL_AudioSpec want{};
+    want.freq = first ? 44100 : static_cast<int>(mixer_.OutputRate());
+    want.format = AUDIO_S16SYS;
+    want.channels = first ? 2 : static_cast<Uint8>(channels_);
+    want.samples = 1024;
+    want.callback = &SdlDeviceImpl::Callback;
+    want.userdata = this;
+    SDL_AudioSpec have{};
+    int allow = first ? (SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) : 0;
+    dev_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, allow);
+    if (dev_ == 0) return false;
+    if (first) {
+      channels_ = have.channels;
+      mixer_.SetOutputFormat(static_cast<uint32_t>(have.freq), have.channels);
+    }
+    SDL_PauseAudioDevice(dev_, 0);
+    return true;
+  }
+
+  // A paused SDL device still feeds silence to the output from its thread,
+  // so a rest closes it.
+  void Suspend() override {
+    if (!dev_) return;
+    SDL_CloseAudioDevice(dev_);
+    dev_ = 0;
+  }
+
+  bool Resume() override { return dev_ != 0 || OpenOutput(false); }
+
   static void Callback(void* self, Uint8* stream, int len) {
     auto* d = static_cast<SdlDeviceImpl*>(self);
     uint32_t frames = static_cast<uint32_t>(len) / (2u * d->channels_);
-    d->mixer_.Mix(reinterpret_cast<int16_t*>(stream), frames);
+    d->NoteMixed(d->mixer_.Mix(reinterpret_cast<int16_t*>(stream), frames), frames);
   }
 
   SDL_AudioDeviceID dev_ = 0;
+  bool open_ = false;
   uint16_t channels_ = 2;
 };
 

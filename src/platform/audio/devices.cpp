@@ -2,6 +2,7 @@
 #include "platform/audio.h"
 #include "platform/clock.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -28,6 +29,45 @@ AudioDevice& SdlAudioDevice() {
 
 void SetAudioDevice(AudioDevice* device) { g_installed = device; }
 
+AudioDevice::AudioDevice() {
+  mixer_.SetStartHook([this] { Wake(); });
+}
+
+void AudioDevice::NoteMixed(bool sounded, uint32_t frames) {
+  if (sounded) {
+    silentFrames_.store(0);
+    return;
+  }
+  uint32_t n = silentFrames_.load();
+  if (n < UINT32_MAX - frames) silentFrames_.store(n + frames);
+}
+
+void AudioDevice::ResetRest() {
+  std::lock_guard<std::mutex> lock(restLock_);
+  resting_.store(false);
+  silentFrames_.store(0);
+}
+
+void AudioDevice::RestIfIdle() {
+  std::lock_guard<std::mutex> lock(restLock_);
+  if (resting_.load() || !IsOpen()) return;
+  uint64_t quiet = uint64_t{mixer_.OutputRate()} * kRestAfterMs / 1000;
+  if (silentFrames_.load() < quiet || mixer_.HasActiveSource()) return;
+  Suspend();
+  resting_.store(true);
+}
+
+void AudioDevice::Wake() {
+  std::lock_guard<std::mutex> lock(restLock_);
+  if (!resting_.load()) return;
+  silentFrames_.store(0);
+  if (Resume()) {
+    resting_.store(false);
+  } else {
+    std::fprintf(stderr, "audio: the output could not be started again\n");
+  }
+}
+
 NullAudioDevice::NullAudioDevice(uint32_t rate, uint16_t channels)
     : rate_(rate), channels_(channels) {
   mixer_.SetOutputFormat(rate, channels);
@@ -35,11 +75,15 @@ NullAudioDevice::NullAudioDevice(uint32_t rate, uint16_t channels)
 
 bool NullAudioDevice::Open() {
   if (failOpen) return false;
+  ResetRest();
   open_ = true;
   return true;
 }
 
-void NullAudioDevice::Close() { open_ = false; }
+void NullAudioDevice::Close() {
+  open_ = false;
+  ResetRest();
+}
 
 void NullAudioDevice::AdvanceMs(uint32_t ms) {
   uint64_t total = static_cast<uint64_t>(ms) * rate_ + carry_;
@@ -54,9 +98,11 @@ void NullAudioDevice::AdvanceToClock() {
   lastMs_ = now;
 }
 
+// A resting device, like a real one, mixes nothing: its time passes in
+// silence.
 void NullAudioDevice::AdvanceFrames(uint32_t frames) {
   std::vector<int16_t> buf(static_cast<size_t>(frames) * channels_);
-  mixer_.Mix(buf.data(), frames);
+  if (!IsResting()) NoteMixed(mixer_.Mix(buf.data(), frames), frames);
   if (keep) output.insert(output.end(), buf.begin(), buf.end());
 }
 

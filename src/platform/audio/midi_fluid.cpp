@@ -115,6 +115,7 @@ bool MidiSynth::Load(const uint8_t* data, size_t size) {
 
 bool MidiSynth::Play(bool loop) {
   if (song_.empty()) return false;
+  if (startHook_) startHook_();
   std::lock_guard<std::mutex> lock(mixLock_);
   if (!impl_->synth) return false;
   if (impl_->player) {
@@ -150,8 +151,14 @@ bool MidiSynth::IsPlaying() const {
   return impl_->player && fluid_player_get_status(impl_->player) == FLUID_PLAYER_PLAYING;
 }
 
+bool MidiSynth::HasPlayer() const {
+  return impl_->player && fluid_player_get_status(impl_->player) == FLUID_PLAYER_PLAYING;
+}
+
+// A tune that has ended renders until its last notes have died away.
 bool MidiSynth::Render(int16_t* stereo, uint32_t frames) {
   if (!impl_->synth || !impl_->player) return false;
+  if (!HasPlayer() && fluid_synth_get_active_voice_count(impl_->synth) == 0) return false;
   fluid_synth_write_s16(impl_->synth, static_cast<int>(frames), stereo, 0, 2, stereo, 1, 2);
   return true;
 }

@@ -24,6 +24,7 @@ void SoundBuffer::Write(uint32_t offset, const uint8_t* src, uint32_t n) {
 }
 
 void SoundBuffer::Play() {
+  mixer_.SourceStarting();
   std::lock_guard<std::mutex> lock(mixer_.Lock());
   playing_ = true;
 }
@@ -63,7 +64,9 @@ void SoundBuffer::SetNotify(const std::vector<uint32_t>& offsets, WaitList* list
   index_ = index;
 }
 
-Mixer::Mixer() : midi_(std::make_unique<MidiSynth>(m_)) {}
+Mixer::Mixer() : midi_(std::make_unique<MidiSynth>(m_)) {
+  midi_->SetStartHook([this] { SourceStarting(); });
+}
 Mixer::~Mixer() { midi_->Close(); }
 
 void Mixer::SetOutputFormat(uint32_t rate, uint16_t channels) {
@@ -141,14 +144,26 @@ void Mixer::MixBuffer(SoundBuffer& b, int32_t* acc, uint32_t frames) {
   }
 }
 
-void Mixer::Mix(int16_t* out, uint32_t frames) {
+bool Mixer::HasActiveSource() {
+  std::lock_guard<std::mutex> lock(m_);
+  for (auto& b : buffers_)
+    if (b->playing_) return true;
+  return midi_->HasPlayer();
+}
+
+bool Mixer::Mix(int16_t* out, uint32_t frames) {
   std::lock_guard<std::mutex> lock(m_);
   acc_.assign(static_cast<size_t>(frames) * 2, 0);
+  bool sounded = false;
   // A silent buffer still moves, so its notifications go on.
   for (auto& b : buffers_)
-    if (b->playing_) MixBuffer(*b, acc_.data(), frames);
+    if (b->playing_) {
+      MixBuffer(*b, acc_.data(), frames);
+      sounded = true;
+    }
   midiBuf_.resize(static_cast<size_t>(frames) * 2);
   if (midi_->Render(midiBuf_.data(), frames)) {
+    sounded = true;
     int64_t g = VolumeToGain(midi_->Volume());
     for (size_t i = 0; i < midiBuf_.size(); ++i)
       acc_[i] += static_cast<int32_t>((midiBuf_[i] * g) >> 16);
@@ -165,6 +180,7 @@ void Mixer::Mix(int16_t* out, uint32_t frames) {
       for (uint16_t c = 2; c < channels_; ++c) o[c] = 0;
     }
   }
+  return sounded;
 }
 
 }  // namespace plat
