@@ -1,7 +1,8 @@
 // The text painter: Big5 strings drawn into an 800 x 600 bottom-up BGR
 // surface the way the game's font calls draw them. Monochrome, because the
-// same pixels are drawn again at every paint; every byte advances one
-// half-width so that layouts counted in bytes hold.
+// same pixels are drawn again at every paint; every byte takes one
+// half-width cell so that layouts counted in bytes hold, and a heavy font
+// (emboldened by one pixel) advances one pixel more a character.
 #pragma once
 
 #include <cstddef>
@@ -28,7 +29,8 @@ using FontId = uint32_t;
 
 // Fonts are cached by their parameters; asking again costs a lookup.
 FontId CreateTextFont(const FontParams& p);
-// The advance of one byte of text in pixels (0 for font 0).
+// The cell of one byte of text in pixels (0 for font 0); a character
+// advances by its cells, and by one pixel more in a heavy font.
 int32_t FontHalfWidth(FontId font);
 
 // Draws len bytes of Big5 text with (x, y) the top-left of the first cell,

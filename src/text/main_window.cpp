@@ -123,6 +123,15 @@ void TextMainWindow(int32_t column, int32_t row, const char* text) {
   SetOverlayBit(0x40000);
 }
 
+void ClearMainWindowAtOrigin(int32_t column, int32_t row) {
+  const MainWinOrigin& o = g_mainWinOrigin;
+  if (PutX(column) != o.x || PutY(row) != o.y || !MainWindowTexts(0)) return;
+  MainWindowTexts(9);
+  FillBackground();
+  // Paint takes every line's font and colour from line 0's slot.
+  PutSlot(0x40001, 255, 255, 255, 0, 0, 0, 10, o.x, o.y == 255 ? 264 : o.y);
+}
+
 void ScrollMainWindow(int32_t column1, int32_t row1, int32_t column2, int32_t row2) {
   RECT r;
   if (g_screen)

@@ -65,6 +65,10 @@ struct MainWinOrigin {
 };
 extern MainWinOrigin g_mainWinOrigin;
 void TextMainWindow(int32_t column, int32_t row, const char* text);
+// An empty line put at the window's top-left starts a page as a first
+// character there does: the seven lines and the window's background are
+// cleared and line 0 takes its slot. Anywhere else it does nothing.
+void ClearMainWindowAtOrigin(int32_t column, int32_t row);
 void ScrollMainWindow(int32_t column1, int32_t row1, int32_t column2, int32_t row2);
 
 // The schedule table and the tournament bracket.

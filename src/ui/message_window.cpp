@@ -48,6 +48,9 @@ void MarkWindowOrigin() {
 
 uint32_t DrawLine(const char* line) {
   const MSGWINDOW& w = g_msgWin;
+  // An empty line puts no character, so the clear a page's first character
+  // makes is made here (a text that begins with a line break).
+  if (line[0] == '\0') ClearMainWindowAtOrigin(w.cursorX, w.cursorY);
   switch (w.style) {
     case 0:
       if (!DrawTextStyle0(line, w.cursorX, w.cursorY)) return 0;

@@ -25,6 +25,9 @@ namespace {
 
 constexpr int32_t kFieldLeft = 304, kFieldTop = 240, kFieldRight = 502, kFieldBottom = 260;
 constexpr uint16_t kCellWidth = 22;
+// The message line (216, 220) in design pixels: its text and shadow rows,
+// to the naming picture's right edge.
+constexpr int32_t kMessageLeft = 270, kMessageTop = 275, kMessageRight = 660, kMessageBottom = 299;
 constexpr uint8_t kFieldText = 9;  // the new-game buffer of the name field
 constexpr uint32_t kDialogReadBytes = 15;
 
@@ -162,5 +165,10 @@ void ShowNameEntryMessage(uint16_t n) {
     case 11: text = B5("　　　‧‧‧‧‧‧"); break;
     default: return;
   }
+  // Paint burns the text in: the line before goes back to the picture
+  // underneath, which the backup page keeps.
+  if (g_screen)
+    CopyScreenRectXY(g_screen->pixels[kSurfBack], g_screen->pixels[kSurfBackup], kMessageLeft, kMessageTop,
+                     kMessageRight, kMessageBottom);
   PutNameEntryMessage(216, 220, "%s", text);
 }

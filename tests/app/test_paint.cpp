@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "app/golden.h"
 #include "app/main_frame.h"
+#include "app/paint_text.h"
 #include "base/surfaces.h"
 #include "gfx/planar_blits.h"
 #include "platform/big5.h"
@@ -304,6 +307,69 @@ TEST_F(PaintTest, EveryGroupsFontAndPasses) {
                          p.shadow ? 30 : 240, p.shadow ? 200 : 10);
     EXPECT_EQ(std::memcmp(want.data(), Surf(kSurfBack), kSurfaceBytes), 0);
   }
+}
+
+// The save screen's slot numbers: four rows of the calendar grid, each
+// number over its slot box, the boxes 40 pixels apart (slot 28 shows 28).
+TEST_F(PaintTest, EverySlotNumberSitsOverItsSlot) {
+  CalendarGridTexts(4);
+  PutCalendarDayGrid();
+  Flag(0x100);
+  std::vector<uint8_t> want(Surf(kSurfBack), Surf(kSurfBack) + kSurfaceBytes);
+  Paint();
+  TEXTSLOT grid;
+  GetMyText(&grid, 0x100);
+  const PaintPen pen = MakePen(want.data(), grid, FontRule::TwoS_S);
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 10; ++c) {
+      const std::string n = std::to_string(101 + 10 * r + c).substr(1);
+      PaintFace(pen, grid, 194 + 40 * c, 344 + 40 * r, n.c_str(), 2);
+    }
+  EXPECT_EQ(std::memcmp(want.data(), Surf(kSurfBack), kSurfaceBytes), 0);
+}
+
+// What every font rule of paint gives at the sizes the game uses: a byte
+// takes the width the rule asks for (half the height where it asks for
+// none), and the heavy face advances one pixel more a character, half- or
+// full-width; FreeType's glyph stays inside the advance it is given.
+TEST_F(PaintTest, EveryFontRuleAdvancesByTheWidthItAsksFor) {
+  struct Rule {
+    const char* name;
+    FontRule rule;
+    int wS, wAdd;  // the byte's width: wS * s + wAdd
+  } const rules[] = {
+      {"2s, s", FontRule::TwoS_S, 1, 0},          {"2s", FontRule::TwoS, 1, 0},
+      {"2s - 2, s", FontRule::TwoSm2_S, 1, 0},    {"2s - 2", FontRule::TwoSm2, 1, -1},
+      {"2s + 1, 2s", FontRule::TwoSp1_TwoS, 2, 0},
+  };
+  struct Text {
+    const char* text;
+    int halves, characters;
+  } const texts[] = {{"0", 1, 1}, {B5("明"), 2, 1}, {B5("01　　"), 6, 4}, {B5("渡假 5"), 6, 4}};
+  std::vector<uint8_t> canvas(kSurfaceBytes);
+  for (const Rule& r : rules)
+    for (uint8_t s : {6, 7, 9, 10}) {
+      TEXTSLOT slot{};
+      slot.s = s;
+      const PaintPen pen = MakePen(nullptr, slot, r.rule);
+      ASSERT_NE(pen.font, 0u);
+      const int w = r.wS * s + r.wAdd;
+      for (const Text& t : texts) {
+        SCOPED_TRACE(std::string(r.name) + " s " + std::to_string(s) + " " + plat::Big5ToUtf8(t.text));
+        const size_t len = std::strlen(t.text);
+        const int advance = w * t.halves + t.characters;
+        EXPECT_EQ(plat::DrawBig5Text(nullptr, kWhole, pen.font, 100, 0, t.text, len, 255, 255, 255),
+                  100 + advance);
+        std::fill(canvas.begin(), canvas.end(), 0);
+        plat::DrawBig5Text(canvas.data(), kWhole, pen.font, 100, 100, t.text, len, 255, 255, 255);
+        int left = 800, right = -1;
+        for (int y = 90; y < 160; ++y)
+          for (int x = 0; x < 800; ++x)
+            if (canvas[PixelOffset(x, y)]) left = std::min(left, x), right = std::max(right, x);
+        EXPECT_GE(left, 100);
+        EXPECT_LT(right, 100 + advance);
+      }
+    }
 }
 
 }  // namespace

@@ -41,28 +41,30 @@ TEST(TextPainter, FontsAreCachedByTheirParameters) {
   EXPECT_NE(Ming(20, 10), Ming(20, 10, 400));
 }
 
-TEST(TextPainter, EveryByteAdvancesTheHalfWidth) {
+TEST(TextPainter, EveryByteTakesTheHalfWidthAndAHeavyCharacterOneMore) {
   struct Case {
     const char* name;
     std::string text;
     size_t len;
-    int32_t advance;  // in half-widths
+    int32_t halves, characters;
   };
   const std::string pair = B5("明");
   const Case cases[] = {
-      {"ascii", "AB1", 3, 3},
-      {"full width", pair + pair, 4, 4},
-      {"lead byte cut by the count", pair + pair, 3, 3},
-      {"undecodable pair keeps its width", "\x81\x30xy", 4, 4},
-      {"lead byte at the end", "a\xA4", 2, 2},
+      {"ascii", "AB1", 3, 3, 3},
+      {"full width", pair + pair, 4, 4, 2},
+      {"lead byte cut by the count", pair + pair, 3, 3, 2},
+      {"undecodable pair keeps its width", "\x81\x30xy", 4, 4, 3},
+      {"lead byte at the end", "a\xA4", 2, 2, 2},
   };
-  const plat::FontId f = Ming(20, 10);
-  ASSERT_EQ(plat::FontHalfWidth(f), 10);
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Canvas cv;
-    EXPECT_EQ(plat::DrawBig5Text(cv.px.data(), kWhole, f, 100, 50, c.text.data(), c.len, 255, 255, 255),
-              100 + 10 * c.advance);
+  for (int32_t weight : {400, 900}) {
+    const plat::FontId f = Ming(20, 10, weight);
+    ASSERT_EQ(plat::FontHalfWidth(f), 10);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + " weight " + std::to_string(weight));
+      Canvas cv;
+      EXPECT_EQ(plat::DrawBig5Text(cv.px.data(), kWhole, f, 100, 50, c.text.data(), c.len, 255, 255, 255),
+                100 + 10 * c.halves + (weight >= 700 ? c.characters : 0));
+    }
   }
 }
 

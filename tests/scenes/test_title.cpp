@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/main_frame.h"
 #include "platform/big5.h"
 #include "scenes/scene_fixture.h"
 #include "scenes/title.h"
@@ -155,6 +156,51 @@ TEST_F(TitleTest, BirthdayRules) {
   PointAtCell(5 + 1, 34 + 6);
   Frames(BirthdayStep, 2);
   EXPECT_EQ(Click(BirthdayStep), 0u);
+}
+
+// The date fields over their black boxes: a day pointed at after another
+// shows exactly as when pointed at first (no digit of the day before).
+TEST_F(TitleTest, TheDateFieldsShowOnlyTheDayUnderThePointer) {
+  NewGameTexts(6);
+  CMainFrame frame;
+  g_calendar2.year = 1659;
+  g_calendar2.month = 12;
+  FirstOfOtherMonth();
+  const int first = g_calendar2.weekday;
+  const int gridX = 5 + 25 * 2, gridY = 34 + 88 * 2;  // December 1659
+  auto point = [&](int day) {
+    const int cell = first + day - 1;
+    PointAtCell(gridX + 3 * (cell % 7) + 1, gridY + 13 * (cell / 7) + 6);
+    Frames(BirthdayStep, 2);
+    frame.OnPaint({0, 0, 800, 600});
+  };
+  auto fields = [] {
+    std::vector<uint8_t> px;
+    const uint8_t* shown = qvtest::Host().shown.data();
+    for (int32_t y = 85; y < 110; ++y) px.insert(px.end(), shown + PixelOffset(25, y), shown + PixelOffset(140, y));
+    return px;
+  };
+  auto fresh = [this] {
+    g_skipSetup = 1;
+    Frames(BirthdayStep, 2);
+    g_skipSetup = 0;
+    RECT all{};
+    FillRect(Back(), &all, 90, 20, 110);
+    ASSERT_EQ(Frames(BirthdayStep, 1), 0u);
+  };
+  ASSERT_GT(first, 0) << "December 1659 starts on a Sunday: pick another month";
+  struct Case {
+    int before, day;
+  } const cases[] = {{16, 6}, {11, 1}, {29, 9}, {6, 16}};
+  for (const Case& c : cases) {
+    fresh();
+    point(c.day);
+    const std::vector<uint8_t> alone = fields();
+    fresh();
+    point(c.before);
+    point(c.day);
+    EXPECT_TRUE(fields() == alone) << "the " << c.day << " after the " << c.before;
+  }
 }
 
 TEST_F(TitleTest, AChosenBirthdayGivesHerSignAndAgeAfterTheParse) {

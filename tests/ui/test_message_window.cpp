@@ -55,6 +55,52 @@ TEST_F(MessageWindow, TheInitialImagesShowDiagnosticsUntilAContextOpens) {
   EXPECT_NE(Boxes().find("PRN(hi)"), std::string::npos);
 }
 
+// Paint burns the lines into the picture; after a clear the next text is
+// all the window shows, also when it begins with a line break.
+TEST_F(MessageWindow, AfterAClearTheNextTextIsAllThatShows) {
+  struct Case {
+    const char* text;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {B5("好好休息吧。"), {B5("好好休息吧。")}},
+      {B5("@好好休息吧。"), {"", B5("好好休息吧。")}},
+      {B5("@@好好休息吧。"), {"", "", B5("好好休息吧。")}},
+      {B5("@好好休息@吧。"), {"", B5("好好休息"), B5("吧。")}},
+      {"@", {}},
+  };
+  CMainFrame frame;
+  auto window = [&frame] {
+    frame.OnPaint({0, 0, 800, 600});
+    std::vector<uint8_t> px;
+    const uint8_t* shown = qvtest::Host().shown.data();
+    for (int32_t y = 220; y < 370; ++y)
+      px.insert(px.end(), shown + PixelOffset(520, y), shown + PixelOffset(790, y));
+    return px;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(plat::Big5ToUtf8(c.text));
+    TearDown();
+    SetUp();
+    RECT all{};
+    FillRect(Back(), &all, 40, 60, 90);
+    ClearMessageWindow();
+    Show(c.text);
+    const std::vector<uint8_t> alone = window();
+    ASSERT_EQ(Lines(), c.lines);
+
+    TearDown();
+    SetUp();
+    FillRect(Back(), &all, 40, 60, 90);
+    Show(B5("打工可以學到不少事情。自己@賺錢，也學做人。"));
+    window();
+    ClearMessageWindow();
+    Show(c.text);
+    EXPECT_EQ(Lines(), c.lines);
+    EXPECT_TRUE(window() == alone);
+  }
+}
+
 TEST_F(MessageWindow, GoldenTwoLinesAndThePageMarker) {
   qvtest::PictureFolder folder({}, "msgwin");
   folder.WriteFile("data/qv1.dat", sampledata::BuildSampleArchive());

@@ -97,11 +97,13 @@ class Naming : public ::testing::Test {
     g_screen = nullptr;
   }
 
-  // One frame: the waiting input, the scene, one timer tick.
+  // One frame: the waiting input, the scene, one timer tick (and the
+  // paint that follows a frame, when asked for).
   uint32_t Frame() {
     PumpEvents();
     const uint32_t r = NamingScene(mode_);
     OnTimerTick();
+    if (paint_) frame_.OnPaint({0, 0, 800, 600});
     return r;
   }
   uint32_t Frames(int n) {
@@ -162,6 +164,7 @@ class Naming : public ::testing::Test {
   std::vector<uint8_t> area_ = std::vector<uint8_t>(kDataAreaSize);
   uint8_t* savedArea_ = nullptr;
   uint32_t mode_ = 0;
+  bool paint_ = false;
 };
 std::string* Naming::root_ = nullptr;
 
@@ -264,6 +267,34 @@ TEST_F(Naming, EmptyAndReservedNamesAreRefusedAndCleared) {
   // The entry goes on: a valid name is taken.
   EXPECT_EQ(Type({kKeyB, kAccept}), 0u);
   EXPECT_EQ(Utf8(g_familyName), "Ｂ");
+}
+
+// Paint burns each message into the picture: the message line shown must
+// be the naming picture with only the current message on it, however many
+// came before.
+TEST_F(Naming, EachMessageReplacesTheOneBefore) {
+  paint_ = true;
+  constexpr int32_t kLeft = 130, kTop = 265, kRight = 662, kBottom = 305;
+  auto expectOnlyTheCurrentMessage = [this](const char* when) {
+    auto line = [] {
+      std::vector<uint8_t> px;
+      const uint8_t* shown = qvtest::Host().shown.data();
+      for (int32_t y = kTop; y < kBottom; ++y)
+        px.insert(px.end(), shown + PixelOffset(kLeft, y), shown + PixelOffset(kRight, y));
+      return px;
+    };
+    const std::vector<uint8_t> seen = line();
+    CopyScreenRectXY(g_screen->pixels[kSurfBack], g_screen->pixels[kSurfBackup], kLeft, kTop, kRight, kBottom);
+    frame_.OnPaint({0, 0, 800, 600});
+    EXPECT_TRUE(seen == line()) << when << ": " << Message();
+  };
+  ToFamilyName();
+  expectOnlyTheCurrentMessage("family name");
+  EXPECT_EQ(Type({kAccept}), 0u);
+  expectOnlyTheCurrentMessage("empty name");
+  EXPECT_EQ(Type({kKeyA, kAccept}), 0u);
+  ToGirlName();
+  expectOnlyTheCurrentMessage("girl's name");
 }
 
 TEST_F(Naming, PlusDuringTheGivenNameSkipsWithResultThree) {

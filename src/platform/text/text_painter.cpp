@@ -1,5 +1,6 @@
 // Big5 text on FreeType: monochrome glyphs, cached per font, placed on a
-// fixed half-width grid.
+// fixed half-width grid. A heavy font is emboldened by a second stroke one
+// pixel to the right, and each character then advances one pixel more.
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_SIZES_H
@@ -35,8 +36,8 @@ struct Glyph {
 struct Font {
   FT_Size size = nullptr;
   int32_t ascent = 0;     // pixels from the cell's top to the baseline
-  int32_t halfWidth = 0;  // the advance of one byte
-  bool bold = false;
+  int32_t halfWidth = 0;  // the cell of one byte
+  bool bold = false;      // one more pixel of ink and of advance a character
   std::unordered_map<uint32_t, Glyph> glyphs;
 };
 
@@ -224,7 +225,7 @@ int32_t DrawBig5Text(uint8_t* surface, const Rect& clipIn, FontId id, int32_t x,
       cp = bytes[i];
     }
     if (draw && cp > 0x20) Blit(surface, clip, font, GlyphOf(p, font, cp), x, baseline, red, green, blue);
-    x += font.halfWidth * static_cast<int32_t>(used);
+    x += font.halfWidth * static_cast<int32_t>(used) + (font.bold ? 1 : 0);
     i += used;
   }
   return x;
