@@ -526,7 +526,7 @@ bool Panel(RgbImage& im, int n) {
       // The month's schedule: its label above the command icons.
       Fill(im, 0, 0, w, h, {150, 100, 60});
       Frame(im, 0, 0, w, h, 2, {230, 190, 120});
-      DrawTextCentred(im, 0, 4, w, 36, "行程", 24, kWhite);
+      DrawTextCentred(im, 0, 0, w, h, "行程", 24, kWhite);
       return true;
     case 75:
       Fill(im, 0, 0, w, h, {40, 110, 160});

@@ -48,8 +48,9 @@ constexpr PictureShape kShapes[] = {
     {70, 70, 160, 40, 40, 40, K::Back, C::Counted},
     // Panel at (535, 428).
     {71, 71, 240, 50, 0, 0, K::None, C::Pattern},
-    // Side plate at (560, 438).
-    {72, 72, 200, 112, 0, 0, K::None, C::Pattern},
+    // Side plate at (560, 438), above the command icons that start 38 rows
+    // lower: it is redrawn whole on every hover of the month's command.
+    {72, 72, 200, 38, 0, 0, K::None, C::Pattern},
     // Naming-scene pictures: 532 x 327 at (130, 200).
     {73, 74, 532, 327, 0, 0, K::None, C::Pattern},
     // Plate of kind 90.
