@@ -54,7 +54,7 @@ enum class Mark : uint8_t { Dirty, Sprite };
 // The shared body of the rectangle blits; positions already in screen pixels.
 bool RectBlit(const char* name, int32_t n, int surface, Mark mark, int32_t x, int32_t y,
               const RECT& src) {
-  HIBMP* bmp = LoadWorkPicture(name, n);
+  const HIBMP* bmp = LoadWorkPicture(name, n);
   if (!bmp) return false;
   uint8_t* dst = Surface(surface);
   if (!dst || !Fits(*bmp, x, y, src)) {
@@ -89,7 +89,7 @@ void GrowSpriteUnion(const RECT& r) {
 
 bool DirectPng(int32_t n, int32_t width, int32_t height, int32_t x, int32_t y) {
   RECT place{ScaleToScreen(x), ScaleToScreen(y), ScaleToScreen(width), ScaleToScreen(height)};
-  HIBMP* bmp = LoadWorkPicture("DirectPng", n);
+  const HIBMP* bmp = LoadWorkPicture("DirectPng", n);
   if (!bmp) return false;
   uint8_t* dst = Surface(kSurfBack);
   if (!dst || !Fits(*bmp, place.left, place.top, Whole(*bmp))) {
@@ -106,7 +106,7 @@ bool DirectPng(int32_t n, int32_t width, int32_t height, int32_t x, int32_t y) {
 bool DirectPng2(int32_t n, int32_t width, int32_t height, int32_t x, int32_t y, uint8_t layer) {
   static constexpr int kLayers[3] = {kSurfBack, kSurfSprite, kSurfBackup};
   if (layer > 2) return false;
-  HIBMP* bmp = LoadWorkPicture("DirectPng", n);
+  const HIBMP* bmp = LoadWorkPicture("DirectPng", n);
   if (!bmp) return false;
   uint8_t* dst = Surface(kLayers[layer]);
   // Its callers place only pictures that fit; one that does not is refused
