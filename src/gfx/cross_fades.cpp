@@ -6,6 +6,7 @@
 #include <new>
 
 #include "base/report.h"
+#include "gfx/blend_kernels.h"
 #include "gfx/blend_tables.h"
 #include "gfx/held_picture.h"
 #include "gfx/pic_kind.h"
@@ -27,14 +28,6 @@ HoldMessages Messages(const char* create, const char* decode, const char* pixels
 
 void ReleaseWork() {
   for (DIBCLASS*& h : g_workPic) ReleaseHeld(h);
-}
-
-// The fade of two pictures' pixel into a screen pixel (B G R).
-template <typename Table>
-inline void FadePixel(const Table& t, const uint8_t* a, const uint8_t* b, uint8_t* d) {
-  d[0] = t(a[2], b[2]);
-  d[1] = t(a[1], b[1]);
-  d[2] = t(a[0], b[0]);
 }
 
 }  // namespace
@@ -62,13 +55,8 @@ bool IventSeaMix(uint16_t from, uint16_t to, uint32_t step) {
     return false;
   }
   const float t = SeasonFadeWeight(step);
-  const BlendTable<float> table(1.0f - t, t);
-  for (int32_t y = 0; y < kEventH; ++y) {
-    uint8_t* d = screen + PixelOffset(kEventX, kEventY + y);
-    const uint8_t* pa = PicPixel(*a, 0, y);
-    const uint8_t* pb = PicPixel(*b, 0, y);
-    for (int32_t x = 0; x < kEventW; ++x, d += 3, pa += 3, pb += 3) FadePixel(table, pa, pb, d);
-  }
+  for (int32_t y = 0; y < kEventH; ++y)
+    SeasonFadeSwapRow(screen + PixelOffset(kEventX, kEventY + y), PicPixel(*a, 0, y), PicPixel(*b, 0, y), kEventW, t);
   SetDrawnFlag();
   ReleaseWork();
   // Without it the area stays stale until something else repaints.
@@ -144,15 +132,9 @@ bool LandScapeMix(uint16_t from, uint16_t to, uint16_t step, uint8_t mode) {
       return false;
     }
   }
-  const std::unique_ptr<PairTable> table(
-      new (std::nothrow) PairTable(BlendTable<float>(1.0f - SeasonFadeWeight(step), SeasonFadeWeight(step))));
-  if (!table) {
-    ReportError("%s", B5("LandScapeMix mask記憶體取得失敗"));
-    ReleaseWork();
-    return false;
-  }
+  const float t = SeasonFadeWeight(step);
   // Each pixel depends on its own sources only, so rows and columns may be
-  // walked in memory order.
+  // walked in memory order, the fade of a row before the daughter over it.
   for (int32_t y = 0; y < static_cast<int32_t>(kLandMaskH); ++y) {
     const uint8_t* wrow = window.get() + size_t{kLandMaskH - 1 - static_cast<uint32_t>(y)} * kLandMaskW;
     const int32_t gy = y + (kLandY - kGirlY);
@@ -161,17 +143,22 @@ bool LandScapeMix(uint16_t from, uint16_t to, uint16_t step, uint8_t mode) {
     const uint8_t* pa = PicPixel(*a, 0, y);
     const uint8_t* pb = PicPixel(*b, 0, y);
     const uint8_t* pg = girl ? PicPixel(*girl, 0, gy) : nullptr;
-    for (int32_t x = 0; x < static_cast<int32_t>(kLandMaskW); ++x, d += 3, pa += 3, pb += 3) {
+    if (mode != 0) {
+      SeasonFadeSwapRowMasked(d, pa, pb, wrow, kLandMaskW, t);
+    } else {
+      SeasonFadeSwapRow(d, pa, pb, kLandMaskW, t);
+    }
+    if (!girl) continue;
+    for (int32_t x = 114; x < static_cast<int32_t>(kLandMaskW); ++x) {
       if (wrow[x] != 0) continue;
-      FadePixel(*table, pa, pb, d);
-      if (!girl || x < 114) continue;
       const int32_t gx = x + (kLandX - kGirlX);
       const int k = MaskWeight(orow[gx]);
       if (k == 0) continue;
       const uint8_t* p = pg + 3 * gx;
-      d[0] = static_cast<uint8_t>((p[2] * k + d[0] * (10 - k)) / 10);
-      d[1] = static_cast<uint8_t>((p[1] * k + d[1] * (10 - k)) / 10);
-      d[2] = static_cast<uint8_t>((p[0] * k + d[2] * (10 - k)) / 10);
+      uint8_t* px = d + 3 * x;
+      px[0] = static_cast<uint8_t>((p[2] * k + px[0] * (10 - k)) / 10);
+      px[1] = static_cast<uint8_t>((p[1] * k + px[1] * (10 - k)) / 10);
+      px[2] = static_cast<uint8_t>((p[0] * k + px[2] * (10 - k)) / 10);
     }
   }
   SetDrawnFlag();

@@ -9,6 +9,7 @@
 
 #include "base/report.h"
 #include "base/timer.h"
+#include "gfx/blend_kernels.h"
 #include "gfx/blend_tables.h"
 #include "gfx/cross_fades.h"
 #include "gfx/held_picture.h"
@@ -283,18 +284,10 @@ void RebuildLandscapeWindow() {
     const uint16_t day = g_calendar.day;
     const uint32_t u = day == 0 ? 1 : day >= 28 ? 30 : day;
     const float f = static_cast<float>(u) / 30.0f;
-    const BlendTable<float> table(f, 1.0f - f);
     for (uint32_t r = 0; r < kLandMaskH; ++r) {
       const uint8_t* mrow = mask.get() + size_t{kLandMaskH - 1 - r} * kLandMaskW;
-      for (uint32_t c = 14; c < kLandMaskW; ++c) {
-        if (mrow[c] != 0) continue;
-        uint8_t* d = g_backBuf + (size_t{r + 40} * kGirlMaskW + (c - 14)) * 3;
-        const uint8_t* pf = PicPixel(*a, c, r);
-        const uint8_t* pt = PicPixel(*b, c, r);
-        d[0] = table(pt[2], pf[2]);
-        d[1] = table(pt[1], pf[1]);
-        d[2] = table(pt[0], pf[0]);
-      }
+      SeasonFadeSwapRowMasked(g_backBuf + size_t{r + 40} * kGirlMaskW * 3, PicPixel(*a, 14, r), PicPixel(*b, 14, r),
+                              mrow + 14, kLandMaskW - 14, f);
     }
   }
   ReleaseHeld(from);

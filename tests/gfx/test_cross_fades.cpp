@@ -33,13 +33,6 @@ class CrossFadeTest : public qvtest::ScreenFixture {
   }
 };
 
-// The same channel arithmetic in double precision, for the cases where the
-// routine's single precision must differ from it.
-int DoubleFade(int from, int to, int step) {
-  const double t = step / 30.0;
-  return static_cast<int>(from * (1 - t) + to * t);
-}
-
 TEST(SeasonFade, WeightClampsTheStep) {
   EXPECT_EQ(SeasonFadeWeight(0), SeasonFadeWeight(1));
   EXPECT_EQ(SeasonFadeWeight(28), 1.0f);
@@ -47,7 +40,7 @@ TEST(SeasonFade, WeightClampsTheStep) {
   EXPECT_EQ(SeasonFadeWeight(15), 15 * (1.0f / 30.0f));
 }
 
-TEST_F(CrossFadeTest, IventSeaMixBlendsInSinglePrecision) {
+TEST_F(CrossFadeTest, IventSeaMixBlendsInDoubleFromASingleWeight) {
   RgbImage a = Plain(260, 180, 10, 3, 200);
   RgbImage b = Plain(260, 180, 40, 3, 0);
   a.Set(259, 179, 0, 0, 0);
@@ -58,14 +51,13 @@ TEST_F(CrossFadeTest, IventSeaMixBlendsInSinglePrecision) {
     Rgb topLeft;
     Rgb bottomRight;
   };
-  // Step 1: (10, 40) gives 10 where double gives 11, (3, 3) gives 2.
-  const Case cases[] = {{0, {10, 2, 193}, {8, 8, 8}},
-                        {1, {10, 2, 193}, {8, 8, 8}},
+  // Step 1: t = 1/30 in single precision, a little above a thirtieth:
+  // (10, 40) gives 11 and a channel the same in both pictures stays.
+  const Case cases[] = {{0, {11, 3, 193}, {8, 8, 8}},
+                        {1, {11, 3, 193}, {8, 8, 8}},
                         {15, {25, 3, 100}, {127, 127, 127}},
                         {28, {40, 3, 0}, {255, 255, 255}},
                         {31, {40, 3, 0}, {255, 255, 255}}};
-  EXPECT_EQ(DoubleFade(10, 40, 1), 11);
-  EXPECT_EQ(DoubleFade(3, 3, 1), 3);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.step);
     g_dirtyRect = DirtyRect{800, 600, 0, 0, 0};

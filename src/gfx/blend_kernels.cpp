@@ -1,0 +1,178 @@
+#include "gfx/blend_kernels.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "gfx/blend_kernels_isa.h"
+
+namespace {
+
+KernelIsa Detect() {
+#if defined(__x86_64__) || defined(__i386__)
+  __builtin_cpu_init();
+  if (__builtin_cpu_supports("avx2")) return KernelIsa::Avx2;
+  return KernelIsa::Sse2;
+#else
+  return KernelIsa::Scalar;
+#endif
+}
+
+struct Active {
+  KernelIsa isa = KernelIsa::Scalar;
+  kernels::IsaKernels k{};
+};
+Active Make(KernelIsa isa) {
+  Active a;
+  a.isa = isa;
+#if defined(__x86_64__) || defined(__i386__)
+  if (isa == KernelIsa::Avx2) a.k = kernels::Avx2Kernels();
+  if (isa == KernelIsa::Sse2) a.k = kernels::Sse2Kernels();
+#else
+  a.isa = KernelIsa::Scalar;
+#endif
+  return a;
+}
+Active& Current() {
+  static Active active = Make(Detect());
+  return active;
+}
+
+// The 16-bit form of a season weight, when one gives the reference for
+// every byte pair. The fade is exact in double, so a pixel's result is a
+// plus a function of b - a alone (or b plus one of a - b); checking the 511
+// differences checks all pairs.
+struct FadeSetup {
+  uint32_t bits = 0;
+  bool known = false, vector = false;
+  kernels::FadeForm form;
+};
+FadeSetup FindFadeForm(float t) {
+  FadeSetup s;
+  std::memcpy(&s.bits, &t, 4);
+  s.known = true;
+  if (!(t >= 0.0f && t <= 1.0f)) return s;
+  const bool mirrored = t >= 0.5f;
+  const double w = mirrored ? 1.0 - static_cast<double>(t) : static_cast<double>(t);
+  int expect[511];
+  for (int d = -255; d <= 255; ++d) {
+    // mirrored: the result less b as a function of e = a - b.
+    const int a = mirrored ? (d > 0 ? d : 0) : (d < 0 ? -d : 0);
+    const int b = mirrored ? (d < 0 ? -d : 0) : (d > 0 ? d : 0);
+    expect[d + 255] = SeasonFadeByte(static_cast<uint8_t>(a), static_cast<uint8_t>(b), t) - (mirrored ? b : a);
+  }
+  const int base = static_cast<int>(std::floor(w * 32768));
+  for (int k = base - 2; k <= base + 3; ++k) {
+    if (k < 0 || k > 32767) continue;
+    bool same = true;
+    for (int d = -255; d <= 255 && same; ++d) same = ((2 * d * k) >> 16) == expect[d + 255];
+    if (same) {
+      s.vector = true;
+      s.form = {static_cast<int16_t>(k), mirrored};
+      return s;
+    }
+  }
+  return s;
+}
+const FadeSetup& FadeSetupOf(float t) {
+  // The fades use a few dozen weights; each is worked out once a thread.
+  thread_local FadeSetup seen[64];
+  uint32_t bits;
+  std::memcpy(&bits, &t, 4);
+  FadeSetup& slot = seen[(bits ^ (bits >> 11) ^ (bits >> 23)) % 64];
+  if (!slot.known || slot.bits != bits) slot = FindFadeForm(t);
+  return slot;
+}
+
+ByteScale FromTable(ByteScale s) {
+  bool copy = true;
+  for (int v = 0; v < 256; ++v) copy = copy && s.table[v] == v;
+  s.copy = copy;
+  if (copy) return s;
+  // (v x m) >> 16 with m near the slope of the table.
+  const uint32_t base = static_cast<uint32_t>(s.table[255]) * 65536 / 255;
+  for (uint32_t m = base > 300 ? base - 300 : 0; m <= base + 300 && m <= 65535; ++m) {
+    bool same = true;
+    for (uint32_t v = 0; v < 256 && same; ++v) same = (v * m >> 16) == s.table[v];
+    if (same) {
+      s.multiplier = static_cast<uint16_t>(m);
+      s.vector = true;
+      break;
+    }
+  }
+  return s;
+}
+
+void FadeTail(uint8_t* d, const uint8_t* f, const uint8_t* t, const uint8_t* window, size_t from,
+              size_t pixels, float w) {
+  for (size_t x = from; x < pixels; ++x) {
+    if (window && window[x] != 0) continue;
+    const size_t i = 3 * x;
+    d[i] = SeasonFadeByte(f[i + 2], t[i + 2], w);
+    d[i + 1] = SeasonFadeByte(f[i + 1], t[i + 1], w);
+    d[i + 2] = SeasonFadeByte(f[i], t[i], w);
+  }
+}
+
+void FadeAny(uint8_t* dst, const uint8_t* from, const uint8_t* to, const uint8_t* window, size_t pixels, float t) {
+  const Active& a = Current();
+  size_t done = 0;
+  if (a.isa != KernelIsa::Scalar) {
+    const FadeSetup& s = FadeSetupOf(t);
+    if (s.vector) done = a.k.fade(dst, from, to, window, pixels, s.form);
+  }
+  FadeTail(dst, from, to, window, done, pixels, t);
+}
+
+}  // namespace
+
+ByteScale PercentScale(uint16_t percent) {
+  ByteScale s;
+  for (uint32_t v = 0; v < 256; ++v) s.table[v] = static_cast<uint8_t>(v * percent / 100);
+  return FromTable(s);
+}
+ByteScale TenthsScale(uint16_t tenths) {
+  ByteScale s;
+  for (uint32_t v = 0; v < 256; ++v) s.table[v] = static_cast<uint8_t>(static_cast<uint16_t>(v * tenths) / 10);
+  return FromTable(s);
+}
+ByteScale FactorScale(double factor) {
+  ByteScale s;
+  for (int v = 0; v < 256; ++v) s.table[v] = static_cast<uint8_t>(static_cast<int>(v * factor));
+  return FromTable(s);
+}
+
+void SeasonFadeSwapRow(uint8_t* dst, const uint8_t* from, const uint8_t* to, size_t pixels, float t) {
+  FadeAny(dst, from, to, nullptr, pixels, t);
+}
+void SeasonFadeSwapRowMasked(uint8_t* dst, const uint8_t* from, const uint8_t* to, const uint8_t* window,
+                             size_t pixels, float t) {
+  FadeAny(dst, from, to, window, pixels, t);
+}
+
+void QuarterBlendSwapRow(uint8_t* dst, const uint8_t* a, const uint8_t* b, size_t pixels, uint16_t qa,
+                         uint16_t qb) {
+  const Active& act = Current();
+  const size_t done = act.isa != KernelIsa::Scalar ? act.k.quarter(dst, a, b, pixels, qa, qb) : 0;
+  for (size_t x = done; x < pixels; ++x) {
+    const size_t i = 3 * x;
+    dst[i] = QuarterBlendByte(a[i + 2], b[i + 2], qa, qb);
+    dst[i + 1] = QuarterBlendByte(a[i + 1], b[i + 1], qa, qb);
+    dst[i + 2] = QuarterBlendByte(a[i], b[i], qa, qb);
+  }
+}
+
+void ScaleBytes(uint8_t* dst, const uint8_t* src, size_t n, const ByteScale& scale) {
+  if (scale.copy) {
+    if (dst != src) std::memmove(dst, src, n);
+    return;
+  }
+  const Active& a = Current();
+  const size_t done = a.isa != KernelIsa::Scalar && scale.vector ? a.k.scale(dst, src, n, scale.multiplier) : 0;
+  for (size_t i = done; i < n; ++i) dst[i] = scale.table[src[i]];
+}
+
+bool SeasonFadeIsVector(float t) { return FadeSetupOf(t).vector; }
+
+KernelIsa BestKernelIsa() { return Detect(); }
+void UseKernelIsa(KernelIsa isa) { Current() = Make(isa > Detect() ? Detect() : isa); }
+KernelIsa CurrentKernelIsa() { return Current().isa; }

@@ -1,0 +1,69 @@
+// The row kernels on AVX2: this file alone is compiled for it, and only
+// runs where the processor has it.
+#include <immintrin.h>
+
+#include <cstring>
+
+#include "gfx/blend_kernels_isa.h"
+
+namespace {
+
+struct Avx2 {
+  using T = __m256i;
+  // Two groups: lane 0 at p, lane 1 at p + 12.
+  static constexpr size_t kLanes = 2, kBytes = 32, kGroupRead = 28;
+  static T Zero() { return _mm256_setzero_si256(); }
+  static T Load(const uint8_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
+  static void Store(uint8_t* p, T v) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v); }
+  static T LoadGroups(const uint8_t* p) {
+    const __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i hi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 12));
+    return _mm256_inserti128_si256(_mm256_castsi128_si256(lo), hi, 1);
+  }
+  // The 24 bytes of both groups, nothing past them.
+  static void StoreGroups(uint8_t* p, T v) {
+    const T packed = _mm256_permutevar8x32_epi32(v, _mm256_setr_epi32(0, 1, 2, 4, 5, 6, 7, 7));
+    _mm256_maskstore_epi32(reinterpret_cast<int*>(p), _mm256_setr_epi32(-1, -1, -1, -1, -1, -1, 0, 0), packed);
+  }
+  static T LoadMask4(const uint8_t* m) {
+    int32_t lo, hi;
+    std::memcpy(&lo, m, 4);
+    std::memcpy(&hi, m + 4, 4);
+    return _mm256_setr_epi32(lo, 0, 0, 0, hi, 0, 0, 0);
+  }
+  static T Bytes3(int phase) {
+    alignas(32) uint8_t b[32] = {};
+    for (int i = phase; i < 12; i += 3) b[i] = b[16 + i] = 0xFF;
+    return _mm256_load_si256(reinterpret_cast<const __m256i*>(b));
+  }
+  static T Range(int from, int to) {
+    alignas(32) uint8_t b[32] = {};
+    for (int i = from; i < to; ++i) b[i] = b[16 + i] = 0xFF;
+    return _mm256_load_si256(reinterpret_cast<const __m256i*>(b));
+  }
+  static T And(T a, T b) { return _mm256_and_si256(a, b); }
+  static T Or(T a, T b) { return _mm256_or_si256(a, b); }
+  static T AndNot(T mask, T b) { return _mm256_andnot_si256(mask, b); }
+  static T Eq8(T a, T b) { return _mm256_cmpeq_epi8(a, b); }
+  static T ShiftDown1(T v) { return _mm256_srli_si256(v, 1); }
+  static T ShiftDown2(T v) { return _mm256_srli_si256(v, 2); }
+  static T ShiftDown3(T v) { return _mm256_srli_si256(v, 3); }
+  static T ShiftUp2(T v) { return _mm256_slli_si256(v, 2); }
+  static T Unpack8Lo(T a, T b) { return _mm256_unpacklo_epi8(a, b); }
+  static T Unpack8Hi(T a, T b) { return _mm256_unpackhi_epi8(a, b); }
+  static T Unpack16Lo(T a, T b) { return _mm256_unpacklo_epi16(a, b); }
+  static T Pack(T lo, T hi) { return _mm256_packus_epi16(lo, hi); }
+  static T Set16(int16_t v) { return _mm256_set1_epi16(v); }
+  static T Add16(T a, T b) { return _mm256_add_epi16(a, b); }
+  static T Sub16(T a, T b) { return _mm256_sub_epi16(a, b); }
+  static T MulHi16(T a, T b) { return _mm256_mulhi_epi16(a, b); }
+  static T MulHiU16(T a, T b) { return _mm256_mulhi_epu16(a, b); }
+  static T MulLo16(T a, T b) { return _mm256_mullo_epi16(a, b); }
+  static T ShiftRight16By2(T v) { return _mm256_srli_epi16(v, 2); }
+};
+
+#include "gfx/blend_kernels_body.h"
+
+}  // namespace
+
+kernels::IsaKernels kernels::Avx2Kernels() { return Body<Avx2>::Table(); }
