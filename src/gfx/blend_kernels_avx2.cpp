@@ -20,10 +20,11 @@ struct Avx2 {
     const __m128i hi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 12));
     return _mm256_inserti128_si256(_mm256_castsi128_si256(lo), hi, 1);
   }
-  // The 24 bytes of both groups, nothing past them.
+  // Lane 1 after lane 0, over its bytes 12..15; its own 12..15 belong to
+  // the next step.
   static void StoreGroups(uint8_t* p, T v) {
-    const T packed = _mm256_permutevar8x32_epi32(v, _mm256_setr_epi32(0, 1, 2, 4, 5, 6, 7, 7));
-    _mm256_maskstore_epi32(reinterpret_cast<int*>(p), _mm256_setr_epi32(-1, -1, -1, -1, -1, -1, 0, 0), packed);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm256_castsi256_si128(v));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p + 12), _mm256_extracti128_si256(v, 1));
   }
   static T LoadMask4(const uint8_t* m) {
     int32_t lo, hi;
@@ -31,15 +32,19 @@ struct Avx2 {
     std::memcpy(&hi, m + 4, 4);
     return _mm256_setr_epi32(lo, 0, 0, 0, hi, 0, 0, 0);
   }
-  static T Bytes3(int phase) {
-    alignas(32) uint8_t b[32] = {};
-    for (int i = phase; i < 12; i += 3) b[i] = b[16 + i] = 0xFF;
-    return _mm256_load_si256(reinterpret_cast<const __m256i*>(b));
+  // Bytes 3i + c (channel c) and 3i .. 3i + 2 (pixel i) of a 12-byte group.
+  static T Bytes3(int c) {
+    alignas(16) static constexpr uint8_t kChannel[3][16] = {
+        {255, 0, 0, 255, 0, 0, 255, 0, 0, 255, 0, 0},
+        {0, 255, 0, 0, 255, 0, 0, 255, 0, 0, 255, 0},
+        {0, 0, 255, 0, 0, 255, 0, 0, 255, 0, 0, 255}};
+    return _mm256_broadcastsi128_si256(_mm_load_si128(reinterpret_cast<const __m128i*>(kChannel[c])));
   }
-  static T Range(int from, int to) {
-    alignas(32) uint8_t b[32] = {};
-    for (int i = from; i < to; ++i) b[i] = b[16 + i] = 0xFF;
-    return _mm256_load_si256(reinterpret_cast<const __m256i*>(b));
+  static T Pixel(int i) {
+    alignas(16) static constexpr uint8_t kPixel[4][16] = {
+        {255, 255, 255}, {0, 0, 0, 255, 255, 255}, {0, 0, 0, 0, 0, 0, 255, 255, 255},
+        {0, 0, 0, 0, 0, 0, 0, 0, 0, 255, 255, 255}};
+    return _mm256_broadcastsi128_si256(_mm_load_si128(reinterpret_cast<const __m128i*>(kPixel[i])));
   }
   static T And(T a, T b) { return _mm256_and_si256(a, b); }
   static T Or(T a, T b) { return _mm256_or_si256(a, b); }

@@ -1,6 +1,8 @@
 // The row kernels over a vector type V (SSE2 or AVX2, one 128-bit lane or
 // two). Swapped rows go in groups of 4 pixels (12 bytes) a lane, so that
-// no pixel straddles a lane. Included by one source file per instruction
+// no pixel straddles a lane; a lane's bytes 12..15 are stored too and
+// written again by the next step (or the caller's tail), and where the row
+// keeps pixels they hold what was read, so nothing is lost. Included by one source file per instruction
 // set, inside its unnamed namespace.
 
 template <class V>
@@ -13,9 +15,11 @@ struct Body {
   struct Masks {
     T channel[3];  // bytes 3i + c of a group
     T pixel[4];    // bytes 3i .. 3i + 2 of a group
+    T group;       // bytes 0..11
     Masks() {
+      group = V::Or(V::Or(V::Pixel(0), V::Pixel(1)), V::Or(V::Pixel(2), V::Pixel(3)));
       for (int c = 0; c < 3; ++c) channel[c] = V::Bytes3(c);
-      for (int i = 0; i < 4; ++i) pixel[i] = V::Range(3 * i, 3 * i + 3);
+      for (int i = 0; i < 4; ++i) pixel[i] = V::Pixel(i);
     }
   };
   // R G B to B G R within each 12-byte group of a lane.
@@ -47,21 +51,31 @@ struct Body {
                    Fade16(V::Unpack8Hi(a, z), V::Unpack8Hi(b, z), k, mirrored));
   }
 
-  static size_t FadeRow(uint8_t* dst, const uint8_t* from, const uint8_t* to, const uint8_t* window,
-                        size_t pixels, kernels::FadeForm form) {
+  template <bool kMirrored, bool kWindowed>
+  static size_t FadeRowOf(uint8_t* dst, const uint8_t* from, const uint8_t* to, const uint8_t* window,
+                          size_t pixels, int16_t weight) {
     const size_t n = pixels * 3;
-    const T k = V::Set16(form.k);
+    const T k = V::Set16(weight);
     const Masks m;
     size_t i = 0;
     for (; i + kRead <= n; i += kGroup) {
-      T r = Fade(Swap(V::LoadGroups(from + i), m), Swap(V::LoadGroups(to + i), m), k, form.mirrored);
-      if (window) {
-        const T draw = V::Eq8(Spread(V::LoadMask4(window + i / 3), m), V::Zero());
+      T r = Fade(Swap(V::LoadGroups(from + i), m), Swap(V::LoadGroups(to + i), m), k, kMirrored);
+      if (kWindowed) {
+        const T draw = V::And(V::Eq8(Spread(V::LoadMask4(window + i / 3), m), V::Zero()), m.group);
         r = V::Or(V::And(draw, r), V::AndNot(draw, V::LoadGroups(dst + i)));
       }
       V::StoreGroups(dst + i, r);
     }
     return i / 3;
+  }
+  static size_t FadeRow(uint8_t* dst, const uint8_t* from, const uint8_t* to, const uint8_t* window,
+                        size_t pixels, kernels::FadeForm form) {
+    if (form.mirrored) {
+      return window ? FadeRowOf<true, true>(dst, from, to, window, pixels, form.k)
+                    : FadeRowOf<true, false>(dst, from, to, window, pixels, form.k);
+    }
+    return window ? FadeRowOf<false, true>(dst, from, to, window, pixels, form.k)
+                  : FadeRowOf<false, false>(dst, from, to, window, pixels, form.k);
   }
 
   static T Quarter16(T a, T b, T qa, T qb) { return V::ShiftRight16By2(V::Add16(V::MulLo16(a, qa), V::MulLo16(b, qb))); }

@@ -14,26 +14,26 @@ struct Sse2 {
   static T Load(const uint8_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
   static void Store(uint8_t* p, T v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
   static T LoadGroups(const uint8_t* p) { return Load(p); }
-  // Bytes 0..11 only: the next group may still be read from dst.
-  static void StoreGroups(uint8_t* p, T v) {
-    _mm_storel_epi64(reinterpret_cast<__m128i*>(p), v);
-    const int32_t high = _mm_cvtsi128_si32(_mm_srli_si128(v, 8));
-    std::memcpy(p + 8, &high, 4);
-  }
+  // All 16 bytes: 12..15 are the next group's, which is written after.
+  static void StoreGroups(uint8_t* p, T v) { Store(p, v); }
   static T LoadMask4(const uint8_t* m) {
     int32_t v;
     std::memcpy(&v, m, 4);
     return _mm_cvtsi32_si128(v);
   }
-  static T Bytes3(int phase) {
-    alignas(16) uint8_t b[16] = {};
-    for (int i = phase; i < 12; i += 3) b[i] = 0xFF;
-    return _mm_load_si128(reinterpret_cast<const __m128i*>(b));
+  // Bytes 3i + c (channel c) and 3i .. 3i + 2 (pixel i) of a 12-byte group.
+  static T Bytes3(int c) {
+    alignas(16) static constexpr uint8_t kChannel[3][16] = {
+        {255, 0, 0, 255, 0, 0, 255, 0, 0, 255, 0, 0},
+        {0, 255, 0, 0, 255, 0, 0, 255, 0, 0, 255, 0},
+        {0, 0, 255, 0, 0, 255, 0, 0, 255, 0, 0, 255}};
+    return _mm_load_si128(reinterpret_cast<const __m128i*>(kChannel[c]));
   }
-  static T Range(int from, int to) {
-    alignas(16) uint8_t b[16] = {};
-    for (int i = from; i < to; ++i) b[i] = 0xFF;
-    return _mm_load_si128(reinterpret_cast<const __m128i*>(b));
+  static T Pixel(int i) {
+    alignas(16) static constexpr uint8_t kPixel[4][16] = {
+        {255, 255, 255}, {0, 0, 0, 255, 255, 255}, {0, 0, 0, 0, 0, 0, 255, 255, 255},
+        {0, 0, 0, 0, 0, 0, 0, 0, 0, 255, 255, 255}};
+    return _mm_load_si128(reinterpret_cast<const __m128i*>(kPixel[i]));
   }
   static T And(T a, T b) { return _mm_and_si128(a, b); }
   static T Or(T a, T b) { return _mm_or_si128(a, b); }
