@@ -102,25 +102,31 @@ ByteScale FromTable(ByteScale s) {
   return s;
 }
 
-void FadeTail(uint8_t* d, const uint8_t* f, const uint8_t* t, const uint8_t* window, size_t from,
-              size_t pixels, float w) {
-  for (size_t x = from; x < pixels; ++x) {
+// Rows go through a buffer in the pictures' order, a chunk at a time, then
+// are swapped into the screen's.
+constexpr size_t kChunk = 512;
+
+void SwapAny(const Active& a, uint8_t* dst, const uint8_t* src, const uint8_t* window, size_t pixels) {
+  const size_t done = a.isa != KernelIsa::Scalar ? a.k.swap(dst, src, window, pixels) : 0;
+  for (size_t x = done; x < pixels; ++x) {
     if (window && window[x] != 0) continue;
-    const size_t i = 3 * x;
-    d[i] = SeasonFadeByte(f[i + 2], t[i + 2], w);
-    d[i + 1] = SeasonFadeByte(f[i + 1], t[i + 1], w);
-    d[i + 2] = SeasonFadeByte(f[i], t[i], w);
+    dst[3 * x] = src[3 * x + 2];
+    dst[3 * x + 1] = src[3 * x + 1];
+    dst[3 * x + 2] = src[3 * x];
   }
 }
 
 void FadeAny(uint8_t* dst, const uint8_t* from, const uint8_t* to, const uint8_t* window, size_t pixels, float t) {
   const Active& a = Current();
-  size_t done = 0;
-  if (a.isa != KernelIsa::Scalar) {
-    const FadeSetup& s = FadeSetupOf(t);
-    if (s.vector) done = a.k.fade(dst, from, to, window, pixels, s.form);
+  const FadeSetup* s = a.isa != KernelIsa::Scalar ? &FadeSetupOf(t) : nullptr;
+  uint8_t row[kChunk * 3];
+  for (size_t x0 = 0; x0 < pixels; x0 += kChunk) {
+    const size_t count = pixels - x0 < kChunk ? pixels - x0 : kChunk;
+    const size_t n = count * 3, at = x0 * 3;
+    size_t i = s && s->vector ? a.k.fade(row, from + at, to + at, n, s->form) : 0;
+    for (; i < n; ++i) row[i] = SeasonFadeByte(from[at + i], to[at + i], t);
+    SwapAny(a, dst + at, row, window ? window + x0 : nullptr, count);
   }
-  FadeTail(dst, from, to, window, done, pixels, t);
 }
 
 }  // namespace
@@ -152,12 +158,13 @@ void SeasonFadeSwapRowMasked(uint8_t* dst, const uint8_t* from, const uint8_t* t
 void QuarterBlendSwapRow(uint8_t* dst, const uint8_t* a, const uint8_t* b, size_t pixels, uint16_t qa,
                          uint16_t qb) {
   const Active& act = Current();
-  const size_t done = act.isa != KernelIsa::Scalar ? act.k.quarter(dst, a, b, pixels, qa, qb) : 0;
-  for (size_t x = done; x < pixels; ++x) {
-    const size_t i = 3 * x;
-    dst[i] = QuarterBlendByte(a[i + 2], b[i + 2], qa, qb);
-    dst[i + 1] = QuarterBlendByte(a[i + 1], b[i + 1], qa, qb);
-    dst[i + 2] = QuarterBlendByte(a[i], b[i], qa, qb);
+  uint8_t row[kChunk * 3];
+  for (size_t x0 = 0; x0 < pixels; x0 += kChunk) {
+    const size_t count = pixels - x0 < kChunk ? pixels - x0 : kChunk;
+    const size_t n = count * 3, at = x0 * 3;
+    size_t i = act.isa != KernelIsa::Scalar ? act.k.quarter(row, a + at, b + at, n, qa, qb) : 0;
+    for (; i < n; ++i) row[i] = QuarterBlendByte(a[at + i], b[at + i], qa, qb);
+    SwapAny(act, dst + at, row, nullptr, count);
   }
 }
 

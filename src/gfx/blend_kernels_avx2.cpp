@@ -64,7 +64,8 @@ struct Avx2 {
   static T MulHi16(T a, T b) { return _mm256_mulhi_epi16(a, b); }
   static T MulHiU16(T a, T b) { return _mm256_mulhi_epu16(a, b); }
   static T MulLo16(T a, T b) { return _mm256_mullo_epi16(a, b); }
-  static T ShiftRight16By2(T v) { return _mm256_srli_epi16(v, 2); }
+  static T ShiftRight16(T v, int n) { return _mm256_srli_epi16(v, n); }
+  static T ShiftLeft16(T v, int n) { return _mm256_slli_epi16(v, n); }
 };
 
 #include "gfx/blend_kernels_body.h"

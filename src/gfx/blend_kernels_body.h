@@ -1,5 +1,6 @@
 // The row kernels over a vector type V (SSE2 or AVX2, one 128-bit lane or
-// two). Swapped rows go in groups of 4 pixels (12 bytes) a lane, so that
+// two). The blends go byte-wise over whole vectors; the swap from R G B to
+// B G R goes in groups of 4 pixels (12 bytes) a lane, so that
 // no pixel straddles a lane; a lane's bytes 12..15 are stored too and
 // written again by the next step (or the caller's tail), and where the row
 // keeps pixels they hold what was read, so nothing is lost. Included by one source file per instruction
@@ -37,29 +38,64 @@ struct Body {
     return V::Or(out, V::And(V::ShiftDown3(u), m.pixel[3]));
   }
 
-  static T Fade16(T a, T b, T k, bool mirrored) {
-    if (mirrored) {
-      const T d = V::Sub16(a, b);
-      return V::Add16(b, V::MulHi16(V::Add16(d, d), k));
-    }
-    const T d = V::Sub16(b, a);
-    return V::Add16(a, V::MulHi16(V::Add16(d, d), k));
+  // 16-bit work on the even bytes (masked) and the odd bytes (shifted down)
+  // of a vector, put back together: no byte shuffles.
+  // op must give 0..255 in each 16-bit lane.
+  template <typename Op>
+  static T Bytewise(T a, T b, const Op& op) {
+    const T low = V::Set16(0x00FF);
+    const T even = op(V::And(a, low), V::And(b, low));
+    const T odd = op(V::ShiftRight16(a, 8), V::ShiftRight16(b, 8));
+    return V::Or(even, V::ShiftLeft16(odd, 8));
   }
-  static T Fade(T a, T b, T k, bool mirrored) {
-    const T z = V::Zero();
-    return V::Pack(Fade16(V::Unpack8Lo(a, z), V::Unpack8Lo(b, z), k, mirrored),
-                   Fade16(V::Unpack8Hi(a, z), V::Unpack8Hi(b, z), k, mirrored));
+  template <bool kMirrored>
+  static T Fade(T a, T b, T k) {
+    return Bytewise(a, b, [k](T x, T y) {
+      if (kMirrored) {
+        const T d = V::Sub16(x, y);
+        return V::Add16(y, V::MulHi16(V::Add16(d, d), k));
+      }
+      const T d = V::Sub16(y, x);
+      return V::Add16(x, V::MulHi16(V::Add16(d, d), k));
+    });
   }
 
-  template <bool kMirrored, bool kWindowed>
-  static size_t FadeRowOf(uint8_t* dst, const uint8_t* from, const uint8_t* to, const uint8_t* window,
-                          size_t pixels, int16_t weight) {
-    const size_t n = pixels * 3;
+  // Byte-wise over whole vectors, in the pictures' own order.
+  template <bool kMirrored>
+  static size_t FadeBytesOf(uint8_t* dst, const uint8_t* a, const uint8_t* b, size_t n, int16_t weight) {
+    if (n < V::kBytes) return 0;
     const T k = V::Set16(weight);
+    for (size_t i = 0; i + V::kBytes <= n; i += V::kBytes)
+      V::Store(dst + i, Fade<kMirrored>(V::Load(a + i), V::Load(b + i), k));
+    // The last vector again over the end: dst is not a source.
+    const size_t last = n - V::kBytes;
+    V::Store(dst + last, Fade<kMirrored>(V::Load(a + last), V::Load(b + last), k));
+    return n;
+  }
+  static size_t FadeBytes(uint8_t* dst, const uint8_t* a, const uint8_t* b, size_t n, kernels::FadeForm form) {
+    return form.mirrored ? FadeBytesOf<true>(dst, a, b, n, form.k) : FadeBytesOf<false>(dst, a, b, n, form.k);
+  }
+
+  static size_t QuarterBytes(uint8_t* dst, const uint8_t* a, const uint8_t* b, size_t n, uint16_t qa, uint16_t qb) {
+    const T wa = V::Set16(static_cast<int16_t>(qa)), wb = V::Set16(static_cast<int16_t>(qb));
+    const auto quarter = [wa, wb](T x, T y) { return V::ShiftRight16(V::Add16(V::MulLo16(x, wa), V::MulLo16(y, wb)), 2); };
+    if (n < V::kBytes) return 0;
+    for (size_t i = 0; i + V::kBytes <= n; i += V::kBytes)
+      V::Store(dst + i, Bytewise(V::Load(a + i), V::Load(b + i), quarter));
+    const size_t last = n - V::kBytes;
+    V::Store(dst + last, Bytewise(V::Load(a + last), V::Load(b + last), quarter));
+    return n;
+  }
+
+  // R G B pixels of src into B G R pixels of dst; with a window, only where
+  // its byte is 0.
+  template <bool kWindowed>
+  static size_t SwapOf(uint8_t* dst, const uint8_t* src, const uint8_t* window, size_t pixels) {
+    const size_t n = pixels * 3;
     const Masks m;
     size_t i = 0;
     for (; i + kRead <= n; i += kGroup) {
-      T r = Fade(Swap(V::LoadGroups(from + i), m), Swap(V::LoadGroups(to + i), m), k, kMirrored);
+      T r = Swap(V::LoadGroups(src + i), m);
       if (kWindowed) {
         const T draw = V::And(V::Eq8(Spread(V::LoadMask4(window + i / 3), m), V::Zero()), m.group);
         r = V::Or(V::And(draw, r), V::AndNot(draw, V::LoadGroups(dst + i)));
@@ -68,29 +104,8 @@ struct Body {
     }
     return i / 3;
   }
-  static size_t FadeRow(uint8_t* dst, const uint8_t* from, const uint8_t* to, const uint8_t* window,
-                        size_t pixels, kernels::FadeForm form) {
-    if (form.mirrored) {
-      return window ? FadeRowOf<true, true>(dst, from, to, window, pixels, form.k)
-                    : FadeRowOf<true, false>(dst, from, to, window, pixels, form.k);
-    }
-    return window ? FadeRowOf<false, true>(dst, from, to, window, pixels, form.k)
-                  : FadeRowOf<false, false>(dst, from, to, window, pixels, form.k);
-  }
-
-  static T Quarter16(T a, T b, T qa, T qb) { return V::ShiftRight16By2(V::Add16(V::MulLo16(a, qa), V::MulLo16(b, qb))); }
-  static size_t QuarterRow(uint8_t* dst, const uint8_t* a, const uint8_t* b, size_t pixels, uint16_t qa,
-                           uint16_t qb) {
-    const size_t n = pixels * 3;
-    const T wa = V::Set16(static_cast<int16_t>(qa)), wb = V::Set16(static_cast<int16_t>(qb)), z = V::Zero();
-    const Masks m;
-    size_t i = 0;
-    for (; i + kRead <= n; i += kGroup) {
-      const T va = Swap(V::LoadGroups(a + i), m), vb = Swap(V::LoadGroups(b + i), m);
-      V::StoreGroups(dst + i, V::Pack(Quarter16(V::Unpack8Lo(va, z), V::Unpack8Lo(vb, z), wa, wb),
-                                      Quarter16(V::Unpack8Hi(va, z), V::Unpack8Hi(vb, z), wa, wb)));
-    }
-    return i / 3;
+  static size_t SwapPixels(uint8_t* dst, const uint8_t* src, const uint8_t* window, size_t pixels) {
+    return window ? SwapOf<true>(dst, src, window, pixels) : SwapOf<false>(dst, src, window, pixels);
   }
 
   static size_t ScaleRow(uint8_t* dst, const uint8_t* src, size_t n, uint16_t multiplier) {
@@ -103,5 +118,5 @@ struct Body {
     return i;
   }
 
-  static kernels::IsaKernels Table() { return {FadeRow, QuarterRow, ScaleRow}; }
+  static kernels::IsaKernels Table() { return {FadeBytes, QuarterBytes, SwapPixels, ScaleRow}; }
 };

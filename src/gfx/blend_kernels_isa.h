@@ -15,14 +15,15 @@ struct FadeForm {
   bool mirrored = false;
 };
 
-// Each body does the whole groups it can and returns how many pixels (or
-// bytes, for scale) it did; the caller finishes with the reference.
+// Each body does the whole vectors or groups it can and returns how many
+// bytes (pixels, for swap) it did; the caller finishes with the reference.
 struct IsaKernels {
+  // fade and quarter write to a buffer that is not a source, so they may
+  // finish with a vector that overlaps the one before.
+  size_t (*fade)(uint8_t* dst, const uint8_t* from, const uint8_t* to, size_t n, FadeForm form);
+  size_t (*quarter)(uint8_t* dst, const uint8_t* a, const uint8_t* b, size_t n, uint16_t qa, uint16_t qb);
   // window null: every pixel; else only those whose window byte is 0.
-  size_t (*fade)(uint8_t* dst, const uint8_t* from, const uint8_t* to, const uint8_t* window,
-                 size_t pixels, FadeForm form);
-  size_t (*quarter)(uint8_t* dst, const uint8_t* a, const uint8_t* b, size_t pixels, uint16_t qa,
-                    uint16_t qb);
+  size_t (*swap)(uint8_t* dst, const uint8_t* src, const uint8_t* window, size_t pixels);
   size_t (*scale)(uint8_t* dst, const uint8_t* src, size_t n, uint16_t multiplier);
 };
 

@@ -53,7 +53,8 @@ struct Sse2 {
   static T MulHi16(T a, T b) { return _mm_mulhi_epi16(a, b); }
   static T MulHiU16(T a, T b) { return _mm_mulhi_epu16(a, b); }
   static T MulLo16(T a, T b) { return _mm_mullo_epi16(a, b); }
-  static T ShiftRight16By2(T v) { return _mm_srli_epi16(v, 2); }
+  static T ShiftRight16(T v, int n) { return _mm_srli_epi16(v, n); }
+  static T ShiftLeft16(T v, int n) { return _mm_slli_epi16(v, n); }
 };
 
 #include "gfx/blend_kernels_body.h"
