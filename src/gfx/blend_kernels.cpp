@@ -168,6 +168,21 @@ void QuarterBlendSwapRow(uint8_t* dst, const uint8_t* a, const uint8_t* b, size_
   }
 }
 
+void MaskBlendSwapRow(uint8_t* dst, const uint8_t* pic, const uint8_t* weight, const uint8_t* window,
+                      size_t pixels) {
+  const Active& a = Current();
+  const size_t done = a.isa != KernelIsa::Scalar ? a.k.maskBlend(dst, pic, weight, window, pixels) : 0;
+  for (size_t x = done; x < pixels; ++x) {
+    const int k = weight[x];
+    if (window[x] != 0 || k == 0) continue;
+    uint8_t* d = dst + 3 * x;
+    const uint8_t* p = pic + 3 * x;
+    d[0] = MaskBlendByte(p[2], d[0], k);
+    d[1] = MaskBlendByte(p[1], d[1], k);
+    d[2] = MaskBlendByte(p[0], d[2], k);
+  }
+}
+
 void ScaleBytes(uint8_t* dst, const uint8_t* src, size_t n, const ByteScale& scale) {
   if (scale.copy) {
     if (dst != src) std::memmove(dst, src, n);

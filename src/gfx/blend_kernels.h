@@ -19,6 +19,11 @@ inline uint8_t QuarterBlendByte(uint8_t a, uint8_t b, uint16_t qa, uint16_t qb) 
   return static_cast<uint8_t>((a * qa + b * qb) >> 2);
 }
 
+// The blend masks' rule at weight k (0..10): (pic k + under (10 - k)) / 10.
+inline uint8_t MaskBlendByte(uint8_t pic, uint8_t under, int k) {
+  return static_cast<uint8_t>((pic * k + under * (10 - k)) / 10);
+}
+
 // A byte scaled by a factor, truncated; the factor's own formula gives the
 // 256 values (a percent, tenths, the dimming's double).
 struct ByteScale {
@@ -41,6 +46,10 @@ void SeasonFadeSwapRowMasked(uint8_t* dst, const uint8_t* from, const uint8_t* t
 // dst = QuarterBlendByte(a, b, qa, qb), swapped.
 void QuarterBlendSwapRow(uint8_t* dst, const uint8_t* a, const uint8_t* b, size_t pixels, uint16_t qa,
                          uint16_t qb);
+// Where the window byte of a pixel is 0 and its weight (0..10) is not:
+// dst = MaskBlendByte(pic, dst, weight), the picture swapped.
+void MaskBlendSwapRow(uint8_t* dst, const uint8_t* pic, const uint8_t* weight, const uint8_t* window,
+                      size_t pixels);
 // dst = scale(src) for n bytes (dst may be src).
 void ScaleBytes(uint8_t* dst, const uint8_t* src, size_t n, const ByteScale& scale);
 

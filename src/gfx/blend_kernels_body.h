@@ -108,6 +108,31 @@ struct Body {
     return window ? SwapOf<true>(dst, src, window, pixels) : SwapOf<false>(dst, src, window, pixels);
   }
 
+  // The blend-mask rule: where the window byte is 0 and the weight k is
+  // not, dst (B G R) = (pic (R G B) k + dst (10 - k)) / 10.
+  static size_t MaskBlendRow(uint8_t* dst, const uint8_t* pic, const uint8_t* weight, const uint8_t* window,
+                             size_t pixels) {
+    const size_t n = pixels * 3;
+    const Masks m;
+    const T low = V::Set16(0x00FF), ten = V::Set16(10), tenth = V::Set16(6554), z = V::Zero();
+    // (x) / 10 for x up to 2550 as (x 6554) >> 16.
+    const auto blend = [&](T p, T d, T k) {
+      return V::MulHiU16(V::Add16(V::MulLo16(p, k), V::MulLo16(d, V::Sub16(ten, k))), tenth);
+    };
+    size_t i = 0;
+    for (; i + kRead <= n; i += kGroup) {
+      const T p = Swap(V::LoadGroups(pic + i), m), d = V::LoadGroups(dst + i);
+      const T k = Spread(V::LoadMask4(weight + i / 3), m);
+      const T open = V::Eq8(Spread(V::LoadMask4(window + i / 3), m), z);
+      const T take = V::And(V::AndNot(V::Eq8(k, z), open), m.group);
+      const T even = blend(V::And(p, low), V::And(d, low), V::And(k, low));
+      const T odd = blend(V::ShiftRight16(p, 8), V::ShiftRight16(d, 8), V::ShiftRight16(k, 8));
+      const T r = V::Or(even, V::ShiftLeft16(odd, 8));
+      V::StoreGroups(dst + i, V::Or(V::And(take, r), V::AndNot(take, d)));
+    }
+    return i / 3;
+  }
+
   static size_t ScaleRow(uint8_t* dst, const uint8_t* src, size_t n, uint16_t multiplier) {
     const T m = V::Set16(static_cast<int16_t>(multiplier)), z = V::Zero();
     size_t i = 0;
@@ -118,5 +143,5 @@ struct Body {
     return i;
   }
 
-  static kernels::IsaKernels Table() { return {FadeBytes, QuarterBytes, SwapPixels, ScaleRow}; }
+  static kernels::IsaKernels Table() { return {FadeBytes, QuarterBytes, SwapPixels, MaskBlendRow, ScaleRow}; }
 };

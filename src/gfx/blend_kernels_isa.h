@@ -24,6 +24,8 @@ struct IsaKernels {
   size_t (*quarter)(uint8_t* dst, const uint8_t* a, const uint8_t* b, size_t n, uint16_t qa, uint16_t qb);
   // window null: every pixel; else only those whose window byte is 0.
   size_t (*swap)(uint8_t* dst, const uint8_t* src, const uint8_t* window, size_t pixels);
+  size_t (*maskBlend)(uint8_t* dst, const uint8_t* pic, const uint8_t* weight, const uint8_t* window,
+                      size_t pixels);
   size_t (*scale)(uint8_t* dst, const uint8_t* src, size_t n, uint16_t multiplier);
 };
 

@@ -89,16 +89,13 @@ bool LandScapeMix(uint16_t from, uint16_t to, uint16_t step, uint8_t mode) {
     ReleaseWork();
     return false;
   }
-  std::unique_ptr<uint8_t[]> window(new (std::nothrow) uint8_t[kLandMaskW * kLandMaskH]());
-  if (!window) {
-    ReportError("%s", B5("LandScapeMix mask記憶體取得失敗"));
-    ReleaseWork();
-    return false;
-  }
+  // Mode 0 draws the whole window: no mask to read.
+  std::shared_ptr<const KeptMask> window;
   if (mode != 0) {
     const char* path = mode == 1 ? "./data/bgmask2.maa" : "./data/bgmask.maa";
-    if (!ReadMaskFile(path, window.get(), kLandMaskW * kLandMaskH)) {
-      ReportError("%s", B5("LandScapeMix mask開啟失敗"));
+    const MaskRead got = KeepMaskFile(path, kLandMaskW, kLandMaskH, window);
+    if (got != MaskRead::Ok) {
+      ReportError("%s", got == MaskRead::NoMemory ? B5("LandScapeMix mask記憶體取得失敗") : B5("LandScapeMix mask開啟失敗"));
       ReleaseWork();
       return false;
     }
@@ -108,20 +105,16 @@ bool LandScapeMix(uint16_t from, uint16_t to, uint16_t step, uint8_t mode) {
     ReleaseWork();
     return false;
   }
-  std::unique_ptr<uint8_t[]> outline(new (std::nothrow) uint8_t[kGirlMaskW * kGirlMaskH]());
-  if (!outline) {
-    ReportError("%s", B5("LandScapeMix G mask記憶體取得失敗"));
-    ReleaseWork();
-    return false;
-  }
   // A dress or expression outside its range names no mask: she is left out.
   const HIBMP* girl = nullptr;
+  std::shared_ptr<const KeptMask> outline;
   if (mode != 0 && g_girlStage >= 1 && g_girlStage <= 8 && g_girlseason >= 1 &&
       g_girlseason <= 4 && g_girlcondi >= 1 && g_girlcondi <= 3) {
     char path[32];
     GirlMaskPath(path, sizeof path, g_girlStage, g_girlseason);
-    if (!ReadMaskFile(path, outline.get(), kGirlMaskW * kGirlMaskH)) {
-      ReportError("%s", B5("LandScapeMix mask開啟失敗"));
+    const MaskRead got = KeepMaskFile(path, kGirlMaskW, kGirlMaskH, outline);
+    if (got != MaskRead::Ok) {
+      ReportError("%s", got == MaskRead::NoMemory ? B5("LandScapeMix G mask記憶體取得失敗") : B5("LandScapeMix mask開啟失敗"));
       ReleaseWork();
       return false;
     }
@@ -133,33 +126,23 @@ bool LandScapeMix(uint16_t from, uint16_t to, uint16_t step, uint8_t mode) {
     }
   }
   const float t = SeasonFadeWeight(step);
-  // Each pixel depends on its own sources only, so rows and columns may be
-  // walked in memory order, the fade of a row before the daughter over it.
+  // Each pixel depends on its own sources only: a row's fade, then the
+  // daughter over it (from screen x 132, her column 100).
+  constexpr int32_t kGirlFrom = 114, kGirlDx = kLandX - kGirlX;
   for (int32_t y = 0; y < static_cast<int32_t>(kLandMaskH); ++y) {
-    const uint8_t* wrow = window.get() + size_t{kLandMaskH - 1 - static_cast<uint32_t>(y)} * kLandMaskW;
-    const int32_t gy = y + (kLandY - kGirlY);
-    const uint8_t* orow = outline.get() + size_t{kGirlMaskH - 1 - static_cast<uint32_t>(gy)} * kGirlMaskW;
     uint8_t* d = screen + PixelOffset(kLandX, kLandY + y);
     const uint8_t* pa = PicPixel(*a, 0, y);
     const uint8_t* pb = PicPixel(*b, 0, y);
-    const uint8_t* pg = girl ? PicPixel(*girl, 0, gy) : nullptr;
-    if (mode != 0) {
-      SeasonFadeSwapRowMasked(d, pa, pb, wrow, kLandMaskW, t);
-    } else {
+    if (!window) {
       SeasonFadeSwapRow(d, pa, pb, kLandMaskW, t);
+      continue;
     }
+    const uint8_t* wrow = window->Row(y);
+    SeasonFadeSwapRowMasked(d, pa, pb, wrow, kLandMaskW, t);
     if (!girl) continue;
-    for (int32_t x = 114; x < static_cast<int32_t>(kLandMaskW); ++x) {
-      if (wrow[x] != 0) continue;
-      const int32_t gx = x + (kLandX - kGirlX);
-      const int k = MaskWeight(orow[gx]);
-      if (k == 0) continue;
-      const uint8_t* p = pg + 3 * gx;
-      uint8_t* px = d + 3 * x;
-      px[0] = static_cast<uint8_t>((p[2] * k + px[0] * (10 - k)) / 10);
-      px[1] = static_cast<uint8_t>((p[1] * k + px[1] * (10 - k)) / 10);
-      px[2] = static_cast<uint8_t>((p[0] * k + px[2] * (10 - k)) / 10);
-    }
+    const int32_t gy = y + (kLandY - kGirlY);
+    MaskBlendSwapRow(d + 3 * kGirlFrom, PicPixel(*girl, kGirlFrom + kGirlDx, gy),
+                     outline->WeightRow(gy) + kGirlFrom + kGirlDx, wrow + kGirlFrom, kLandMaskW - kGirlFrom);
   }
   SetDrawnFlag();
   ReleaseWork();

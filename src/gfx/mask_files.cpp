@@ -1,7 +1,10 @@
 // Reading the ".maa" masks and the tile mask.
 #include <cstdio>
 #include <cstring>
+#include <list>
+#include <mutex>
 #include <new>
+#include <string>
 
 #include "base/report.h"
 #include "gfx/cross_fades.h"
@@ -20,6 +23,68 @@ bool ReadMaskFile(const char* path, uint8_t* block, size_t size) {
   }
   std::fclose(f);
   return true;
+}
+
+namespace {
+
+struct KeptMaskEntry {
+  std::string path;
+  plat::FileStamp stamp;
+  uint32_t width = 0, height = 0;
+  std::shared_ptr<const KeptMask> mask;
+};
+// The game reads two window masks and 32 outlines.
+constexpr size_t kKeptMasks = 40;
+std::mutex g_maskLock;
+std::list<KeptMaskEntry> g_kept;
+
+}  // namespace
+
+MaskRead KeepMaskFile(const char* path, uint32_t width, uint32_t height, std::shared_ptr<const KeptMask>& out) {
+  out.reset();
+  const std::string resolved = plat::ResolvePath(path);
+  const auto stamp = plat::StampOf(resolved);
+  if (stamp) {
+    std::lock_guard<std::mutex> hold(g_maskLock);
+    for (auto it = g_kept.begin(); it != g_kept.end(); ++it) {
+      if (it->path != resolved || !(it->stamp == *stamp) || it->width != width || it->height != height) continue;
+      g_kept.splice(g_kept.begin(), g_kept, it);
+      out = it->mask;
+      return MaskRead::Ok;
+    }
+  }
+  auto mask = std::make_shared<KeptMask>();
+  const size_t size = size_t{width} * height;
+  std::vector<uint8_t> file;
+  try {
+    file.resize(size);
+    mask->rows.resize(size);
+    mask->weights.resize(size);
+  } catch (const std::bad_alloc&) {
+    return MaskRead::NoMemory;
+  }
+  FILE* f = std::fopen(resolved.c_str(), "rb");
+  if (!f) return MaskRead::NoFile;
+  const auto read = plat::StampOf(f);
+  size_t got = 0;
+  while (got < size) {
+    const size_t n = std::fread(file.data() + got, 1, size - got, f);
+    if (n == 0) break;
+    got += n;
+  }
+  std::fclose(f);
+  mask->width = width;
+  for (uint32_t y = 0; y < height; ++y)
+    std::memcpy(mask->rows.data() + size_t{y} * width, file.data() + size_t{height - 1 - y} * width, width);
+  for (size_t i = 0; i < size; ++i) mask->weights[i] = static_cast<uint8_t>(MaskWeight(mask->rows[i]));
+  out = mask;
+  if (read) {
+    std::lock_guard<std::mutex> hold(g_maskLock);
+    g_kept.remove_if([&](const KeptMaskEntry& e) { return e.path == resolved && e.width == width && e.height == height; });
+    g_kept.push_front({resolved, *read, width, height, out});
+    if (g_kept.size() > kKeptMasks) g_kept.pop_back();
+  }
+  return MaskRead::Ok;
 }
 
 void GirlMaskPath(char* out, size_t size, uint32_t stage, uint32_t dress) {

@@ -103,6 +103,27 @@ TEST(BlendKernels, QuarterBlendOverAllPairs) {
         kBytes, "quarters " + std::to_string(qa));
 }
 
+TEST(BlendKernels, MaskBlendOverAllPairsAndWeights) {
+  const Rows& r = R();
+  // Every weight at every pixel across the rows, some pixels shut by the window.
+  std::vector<uint8_t> weight(kPixels);
+  for (size_t x = 0; x < kPixels; ++x) weight[x] = static_cast<uint8_t>(x * 3 % 11);
+  for (size_t shift = 0; shift < 11; ++shift) {
+    std::vector<uint8_t> w(kPixels);
+    for (size_t x = 0; x < kPixels; ++x) w[x] = static_cast<uint8_t>((weight[x] + shift) % 11);
+    ExpectSameOnEveryIsa(
+        [&](uint8_t* d) {
+          std::copy(r.b.begin(), r.b.end(), d);
+          MaskBlendSwapRow(d, r.a.data(), w.data(), r.window.data(), kPixels);
+        },
+        kBytes, "weights shifted " + std::to_string(shift));
+  }
+  uint8_t d[3] = {100, 0, 255};
+  const uint8_t pic[3] = {0, 200, 9}, k5 = 5, open = 0;
+  MaskBlendSwapRow(d, pic, &k5, &open, 1);
+  EXPECT_EQ(std::vector<uint8_t>(d, d + 3), (std::vector<uint8_t>{54, 100, 127}));
+}
+
 TEST(BlendKernels, ScalesOverAllBytes) {
   std::vector<ByteScale> scales;
   for (uint16_t p = 0; p <= 100; ++p) scales.push_back(PercentScale(p));
