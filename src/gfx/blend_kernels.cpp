@@ -106,26 +106,36 @@ ByteScale FromTable(ByteScale s) {
 // are swapped into the screen's.
 constexpr size_t kChunk = 512;
 
-void SwapAny(const Active& a, uint8_t* dst, const uint8_t* src, const uint8_t* window, size_t pixels) {
-  const size_t done = a.isa != KernelIsa::Scalar ? a.k.swap(dst, src, window, pixels) : 0;
+void SwapAny(const Active& a, uint8_t* dst, const uint8_t* src, size_t pixels) {
+  const size_t done = a.isa != KernelIsa::Scalar ? a.k.swap(dst, src, pixels) : 0;
   for (size_t x = done; x < pixels; ++x) {
-    if (window && window[x] != 0) continue;
     dst[3 * x] = src[3 * x + 2];
     dst[3 * x + 1] = src[3 * x + 1];
     dst[3 * x + 2] = src[3 * x];
   }
 }
 
-void FadeAny(uint8_t* dst, const uint8_t* from, const uint8_t* to, const uint8_t* window, size_t pixels, float t) {
+void MergeAny(const Active& a, uint8_t* dst, const uint8_t* src, const uint8_t* window3, size_t n) {
+  const size_t done = a.isa != KernelIsa::Scalar ? a.k.merge(dst, src, window3, n) : 0;
+  for (size_t i = done; i < n; ++i)
+    if (window3[i] == 0) dst[i] = src[i];
+}
+
+void FadeAny(uint8_t* dst, const uint8_t* from, const uint8_t* to, const uint8_t* window3, size_t pixels, float t) {
   const Active& a = Current();
   const FadeSetup* s = a.isa != KernelIsa::Scalar ? &FadeSetupOf(t) : nullptr;
-  uint8_t row[kChunk * 3];
+  uint8_t row[kChunk * 3], swapped[kChunk * 3];
   for (size_t x0 = 0; x0 < pixels; x0 += kChunk) {
     const size_t count = pixels - x0 < kChunk ? pixels - x0 : kChunk;
     const size_t n = count * 3, at = x0 * 3;
     size_t i = s && s->vector ? a.k.fade(row, from + at, to + at, n, s->form) : 0;
     for (; i < n; ++i) row[i] = SeasonFadeByte(from[at + i], to[at + i], t);
-    SwapAny(a, dst + at, row, window ? window + x0 : nullptr, count);
+    if (!window3) {
+      SwapAny(a, dst + at, row, count);
+      continue;
+    }
+    SwapAny(a, swapped, row, count);
+    MergeAny(a, dst + at, swapped, window3 + at, n);
   }
 }
 
@@ -164,22 +174,24 @@ void QuarterBlendSwapRow(uint8_t* dst, const uint8_t* a, const uint8_t* b, size_
     const size_t n = count * 3, at = x0 * 3;
     size_t i = act.isa != KernelIsa::Scalar ? act.k.quarter(row, a + at, b + at, n, qa, qb) : 0;
     for (; i < n; ++i) row[i] = QuarterBlendByte(a[at + i], b[at + i], qa, qb);
-    SwapAny(act, dst + at, row, nullptr, count);
+    SwapAny(act, dst + at, row, count);
   }
 }
 
-void MaskBlendSwapRow(uint8_t* dst, const uint8_t* pic, const uint8_t* weight, const uint8_t* window,
+void MaskBlendSwapRow(uint8_t* dst, const uint8_t* pic, const uint8_t* weight3, const uint8_t* window3,
                       size_t pixels) {
   const Active& a = Current();
-  const size_t done = a.isa != KernelIsa::Scalar ? a.k.maskBlend(dst, pic, weight, window, pixels) : 0;
-  for (size_t x = done; x < pixels; ++x) {
-    const int k = weight[x];
-    if (window[x] != 0 || k == 0) continue;
-    uint8_t* d = dst + 3 * x;
-    const uint8_t* p = pic + 3 * x;
-    d[0] = MaskBlendByte(p[2], d[0], k);
-    d[1] = MaskBlendByte(p[1], d[1], k);
-    d[2] = MaskBlendByte(p[0], d[2], k);
+  uint8_t swapped[kChunk * 3];
+  for (size_t x0 = 0; x0 < pixels; x0 += kChunk) {
+    const size_t count = pixels - x0 < kChunk ? pixels - x0 : kChunk;
+    const size_t n = count * 3, at = x0 * 3;
+    SwapAny(a, swapped, pic + at, count);
+    uint8_t* d = dst + at;
+    const uint8_t* k = weight3 + at;
+    const uint8_t* w = window3 + at;
+    size_t i = a.isa != KernelIsa::Scalar ? a.k.maskBlend(d, swapped, k, w, n) : 0;
+    for (; i < n; ++i)
+      if (w[i] == 0 && k[i] != 0) d[i] = MaskBlendByte(swapped[i], d[i], k[i]);
   }
 }
 

@@ -40,15 +40,17 @@ ByteScale FactorScale(double factor);      // trunc(v x f)
 // screen's B G R order.
 // dst = SeasonFadeByte(from, to, t) byte by byte, swapped.
 void SeasonFadeSwapRow(uint8_t* dst, const uint8_t* from, const uint8_t* to, size_t pixels, float t);
-// The same where the window byte of a pixel is 0; other pixels are kept.
+// The same where the window byte is 0; window3 has a pixel's byte three
+// times, one for each channel; other pixels are kept.
 void SeasonFadeSwapRowMasked(uint8_t* dst, const uint8_t* from, const uint8_t* to,
-                             const uint8_t* window, size_t pixels, float t);
+                             const uint8_t* window3, size_t pixels, float t);
 // dst = QuarterBlendByte(a, b, qa, qb), swapped.
 void QuarterBlendSwapRow(uint8_t* dst, const uint8_t* a, const uint8_t* b, size_t pixels, uint16_t qa,
                          uint16_t qb);
 // Where the window byte of a pixel is 0 and its weight (0..10) is not:
-// dst = MaskBlendByte(pic, dst, weight), the picture swapped.
-void MaskBlendSwapRow(uint8_t* dst, const uint8_t* pic, const uint8_t* weight, const uint8_t* window,
+// dst = MaskBlendByte(pic, dst, weight), the picture swapped; weight3 and
+// window3 have each pixel's byte three times.
+void MaskBlendSwapRow(uint8_t* dst, const uint8_t* pic, const uint8_t* weight3, const uint8_t* window3,
                       size_t pixels);
 // dst = scale(src) for n bytes (dst may be src).
 void ScaleBytes(uint8_t* dst, const uint8_t* src, size_t n, const ByteScale& scale);

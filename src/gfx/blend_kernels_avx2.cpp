@@ -26,6 +26,12 @@ struct Avx2 {
     _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm256_castsi256_si128(v));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(p + 12), _mm256_extracti128_si256(v, 1));
   }
+  // The 24 bytes of both groups only, for rows that read dst: a load that
+  // overlaps a store in flight waits for it.
+  static void StoreGroupsExact(uint8_t* p, T v) {
+    const T packed = _mm256_permutevar8x32_epi32(v, _mm256_setr_epi32(0, 1, 2, 4, 5, 6, 7, 7));
+    _mm256_maskstore_epi32(reinterpret_cast<int*>(p), _mm256_setr_epi32(-1, -1, -1, -1, -1, -1, 0, 0), packed);
+  }
   static T LoadMask4(const uint8_t* m) {
     int32_t lo, hi;
     std::memcpy(&lo, m, 4);

@@ -2,8 +2,8 @@
 // two). The blends go byte-wise over whole vectors; the swap from R G B to
 // B G R goes in groups of 4 pixels (12 bytes) a lane, so that
 // no pixel straddles a lane; a lane's bytes 12..15 are stored too and
-// written again by the next step (or the caller's tail), and where the row
-// keeps pixels they hold what was read, so nothing is lost. Included by one source file per instruction
+// written again by the next step (or the caller's tail), except in rows
+// that read dst, which store their groups exactly. Included by one source file per instruction
 // set, inside its unnamed namespace.
 
 template <class V>
@@ -87,50 +87,47 @@ struct Body {
     return n;
   }
 
-  // R G B pixels of src into B G R pixels of dst; with a window, only where
-  // its byte is 0.
-  template <bool kWindowed>
-  static size_t SwapOf(uint8_t* dst, const uint8_t* src, const uint8_t* window, size_t pixels) {
+  // R G B pixels of src into B G R pixels of dst.
+  static size_t SwapPixels(uint8_t* dst, const uint8_t* src, size_t pixels) {
     const size_t n = pixels * 3;
     const Masks m;
     size_t i = 0;
-    for (; i + kRead <= n; i += kGroup) {
-      T r = Swap(V::LoadGroups(src + i), m);
-      if (kWindowed) {
-        const T draw = V::And(V::Eq8(Spread(V::LoadMask4(window + i / 3), m), V::Zero()), m.group);
-        r = V::Or(V::And(draw, r), V::AndNot(draw, V::LoadGroups(dst + i)));
-      }
-      V::StoreGroups(dst + i, r);
-    }
+    for (; i + kRead <= n; i += kGroup) V::StoreGroups(dst + i, Swap(V::LoadGroups(src + i), m));
     return i / 3;
   }
-  static size_t SwapPixels(uint8_t* dst, const uint8_t* src, const uint8_t* window, size_t pixels) {
-    return window ? SwapOf<true>(dst, src, window, pixels) : SwapOf<false>(dst, src, window, pixels);
+
+  // dst = src where the window byte is 0. Repeating a vector changes
+  // nothing, so the last one may overlap the one before.
+  static size_t Merge(uint8_t* dst, const uint8_t* src, const uint8_t* window, size_t n) {
+    if (n < V::kBytes) return 0;
+    const T z = V::Zero();
+    const auto one = [&](size_t i) {
+      const T draw = V::Eq8(V::Load(window + i), z);
+      V::Store(dst + i, V::Or(V::And(draw, V::Load(src + i)), V::AndNot(draw, V::Load(dst + i))));
+    };
+    for (size_t i = 0; i + V::kBytes <= n; i += V::kBytes) one(i);
+    one(n - V::kBytes);
+    return n;
   }
 
-  // The blend-mask rule: where the window byte is 0 and the weight k is
-  // not, dst (B G R) = (pic (R G B) k + dst (10 - k)) / 10.
-  static size_t MaskBlendRow(uint8_t* dst, const uint8_t* pic, const uint8_t* weight, const uint8_t* window,
-                             size_t pixels) {
-    const size_t n = pixels * 3;
-    const Masks m;
+  // The blend-mask rule byte by byte: where the window byte is 0 and the
+  // weight k is not, dst = (pic k + dst (10 - k)) / 10.
+  static size_t MaskBlend(uint8_t* dst, const uint8_t* pic, const uint8_t* weight, const uint8_t* window, size_t n) {
     const T low = V::Set16(0x00FF), ten = V::Set16(10), tenth = V::Set16(6554), z = V::Zero();
-    // (x) / 10 for x up to 2550 as (x 6554) >> 16.
+    // x / 10 for x up to 2550 as (x 6554) >> 16.
     const auto blend = [&](T p, T d, T k) {
       return V::MulHiU16(V::Add16(V::MulLo16(p, k), V::MulLo16(d, V::Sub16(ten, k))), tenth);
     };
     size_t i = 0;
-    for (; i + kRead <= n; i += kGroup) {
-      const T p = Swap(V::LoadGroups(pic + i), m), d = V::LoadGroups(dst + i);
-      const T k = Spread(V::LoadMask4(weight + i / 3), m);
-      const T open = V::Eq8(Spread(V::LoadMask4(window + i / 3), m), z);
-      const T take = V::And(V::AndNot(V::Eq8(k, z), open), m.group);
+    for (; i + V::kBytes <= n; i += V::kBytes) {
+      const T p = V::Load(pic + i), d = V::Load(dst + i), k = V::Load(weight + i);
+      const T take = V::AndNot(V::Eq8(k, z), V::Eq8(V::Load(window + i), z));
       const T even = blend(V::And(p, low), V::And(d, low), V::And(k, low));
       const T odd = blend(V::ShiftRight16(p, 8), V::ShiftRight16(d, 8), V::ShiftRight16(k, 8));
       const T r = V::Or(even, V::ShiftLeft16(odd, 8));
-      V::StoreGroups(dst + i, V::Or(V::And(take, r), V::AndNot(take, d)));
+      V::Store(dst + i, V::Or(V::And(take, r), V::AndNot(take, d)));
     }
-    return i / 3;
+    return i;
   }
 
   static size_t ScaleRow(uint8_t* dst, const uint8_t* src, size_t n, uint16_t multiplier) {
@@ -143,5 +140,5 @@ struct Body {
     return i;
   }
 
-  static kernels::IsaKernels Table() { return {FadeBytes, QuarterBytes, SwapPixels, MaskBlendRow, ScaleRow}; }
+  static kernels::IsaKernels Table() { return {FadeBytes, QuarterBytes, SwapPixels, Merge, MaskBlend, ScaleRow}; }
 };

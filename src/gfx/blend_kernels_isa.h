@@ -22,10 +22,10 @@ struct IsaKernels {
   // finish with a vector that overlaps the one before.
   size_t (*fade)(uint8_t* dst, const uint8_t* from, const uint8_t* to, size_t n, FadeForm form);
   size_t (*quarter)(uint8_t* dst, const uint8_t* a, const uint8_t* b, size_t n, uint16_t qa, uint16_t qb);
-  // window null: every pixel; else only those whose window byte is 0.
-  size_t (*swap)(uint8_t* dst, const uint8_t* src, const uint8_t* window, size_t pixels);
-  size_t (*maskBlend)(uint8_t* dst, const uint8_t* pic, const uint8_t* weight, const uint8_t* window,
-                      size_t pixels);
+  size_t (*swap)(uint8_t* dst, const uint8_t* src, size_t pixels);
+  // Byte-wise with a window byte (and a weight) per byte.
+  size_t (*merge)(uint8_t* dst, const uint8_t* src, const uint8_t* window, size_t n);
+  size_t (*maskBlend)(uint8_t* dst, const uint8_t* pic, const uint8_t* weight, const uint8_t* window, size_t n);
   size_t (*scale)(uint8_t* dst, const uint8_t* src, size_t n, uint16_t multiplier);
 };
 

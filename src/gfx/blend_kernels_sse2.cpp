@@ -16,6 +16,13 @@ struct Sse2 {
   static T LoadGroups(const uint8_t* p) { return Load(p); }
   // All 16 bytes: 12..15 are the next group's, which is written after.
   static void StoreGroups(uint8_t* p, T v) { Store(p, v); }
+  // Bytes 0..11 only, for rows that read dst: a load that overlaps a store
+  // in flight waits for it.
+  static void StoreGroupsExact(uint8_t* p, T v) {
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(p), v);
+    const int32_t high = _mm_cvtsi128_si32(_mm_srli_si128(v, 8));
+    std::memcpy(p + 8, &high, 4);
+  }
   static T LoadMask4(const uint8_t* m) {
     int32_t v;
     std::memcpy(&v, m, 4);

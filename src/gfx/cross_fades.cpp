@@ -137,12 +137,12 @@ bool LandScapeMix(uint16_t from, uint16_t to, uint16_t step, uint8_t mode) {
       SeasonFadeSwapRow(d, pa, pb, kLandMaskW, t);
       continue;
     }
-    const uint8_t* wrow = window->Row(y);
+    const uint8_t* wrow = window->Row3(y);
     SeasonFadeSwapRowMasked(d, pa, pb, wrow, kLandMaskW, t);
     if (!girl) continue;
     const int32_t gy = y + (kLandY - kGirlY);
     MaskBlendSwapRow(d + 3 * kGirlFrom, PicPixel(*girl, kGirlFrom + kGirlDx, gy),
-                     outline->WeightRow(gy) + kGirlFrom + kGirlDx, wrow + kGirlFrom, kLandMaskW - kGirlFrom);
+                     outline->Weights3(gy) + 3 * (kGirlFrom + kGirlDx), wrow + 3 * kGirlFrom, kLandMaskW - kGirlFrom);
   }
   SetDrawnFlag();
   ReleaseWork();

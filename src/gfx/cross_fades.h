@@ -19,11 +19,13 @@ bool ReadMaskFile(const char* path, uint8_t* block, size_t size);
 // bytes as ReadMaskFile gives them, top row first, and the blend weight of
 // each (MaskWeight).
 struct KeptMask {
-  std::vector<uint8_t> rows;     // the file's rows turned top row first
-  std::vector<uint8_t> weights;  // MaskWeight of each byte of rows
+  std::vector<uint8_t> rows;      // the file's rows turned top row first
+  std::vector<uint8_t> rows3;     // each byte of rows three times (a pixel's)
+  std::vector<uint8_t> weights3;  // MaskWeight of each byte of rows, three times
   uint32_t width = 0;
   const uint8_t* Row(uint32_t y) const { return rows.data() + size_t{y} * width; }
-  const uint8_t* WeightRow(uint32_t y) const { return weights.data() + size_t{y} * width; }
+  const uint8_t* Row3(uint32_t y) const { return rows3.data() + size_t{y} * width * 3; }
+  const uint8_t* Weights3(uint32_t y) const { return weights3.data() + size_t{y} * width * 3; }
 };
 enum class MaskRead : uint8_t { Ok, NoMemory, NoFile };
 // A width x height mask (bottom row first in the file).

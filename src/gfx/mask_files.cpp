@@ -32,9 +32,11 @@ struct KeptMaskEntry {
   plat::FileStamp stamp;
   uint32_t width = 0, height = 0;
   std::shared_ptr<const KeptMask> mask;
+  size_t bytes = 0;
 };
-// The game reads two window masks and 32 outlines.
-constexpr size_t kKeptMasks = 40;
+size_t g_keptBytes = 0;
+// The masks of a few seasons and stages: each is kept seven times its file.
+constexpr size_t kKeptMaskBytes = size_t{32} << 20;
 std::mutex g_maskLock;
 std::list<KeptMaskEntry> g_kept;
 
@@ -59,7 +61,8 @@ MaskRead KeepMaskFile(const char* path, uint32_t width, uint32_t height, std::sh
   try {
     file.resize(size);
     mask->rows.resize(size);
-    mask->weights.resize(size);
+    mask->rows3.resize(3 * size);
+    mask->weights3.resize(3 * size);
   } catch (const std::bad_alloc&) {
     return MaskRead::NoMemory;
   }
@@ -76,13 +79,31 @@ MaskRead KeepMaskFile(const char* path, uint32_t width, uint32_t height, std::sh
   mask->width = width;
   for (uint32_t y = 0; y < height; ++y)
     std::memcpy(mask->rows.data() + size_t{y} * width, file.data() + size_t{height - 1 - y} * width, width);
-  for (size_t i = 0; i < size; ++i) mask->weights[i] = static_cast<uint8_t>(MaskWeight(mask->rows[i]));
+  for (size_t i = 0; i < size; ++i) {
+    const uint8_t m = mask->rows[i], k = static_cast<uint8_t>(MaskWeight(m));
+    for (int c = 0; c < 3; ++c) {
+      mask->rows3[3 * i + c] = m;
+      mask->weights3[3 * i + c] = k;
+    }
+  }
   out = mask;
   if (read) {
     std::lock_guard<std::mutex> hold(g_maskLock);
-    g_kept.remove_if([&](const KeptMaskEntry& e) { return e.path == resolved && e.width == width && e.height == height; });
-    g_kept.push_front({resolved, *read, width, height, out});
-    if (g_kept.size() > kKeptMasks) g_kept.pop_back();
+    for (auto it = g_kept.begin(); it != g_kept.end();) {
+      if (it->path == resolved && it->width == width && it->height == height) {
+        g_keptBytes -= it->bytes;
+        it = g_kept.erase(it);
+      } else {
+        ++it;
+      }
+    }
+    const size_t bytes = 7 * size;
+    while (!g_kept.empty() && g_keptBytes + bytes > kKeptMaskBytes) {
+      g_keptBytes -= g_kept.back().bytes;
+      g_kept.pop_back();
+    }
+    g_kept.push_front({resolved, *read, width, height, out, bytes});
+    g_keptBytes += bytes;
   }
   return MaskRead::Ok;
 }

@@ -20,12 +20,13 @@ constexpr size_t kGuard = 64;
 
 struct Rows {
   std::vector<uint8_t> a, b, window;
-  Rows() : a(kBytes), b(kBytes), window(kPixels) {
+  Rows() : a(kBytes), b(kBytes), window(kBytes) {
     for (size_t i = 0; i < kBytes; ++i) {
       a[i] = static_cast<uint8_t>((i % kPairs) >> 8);
       b[i] = static_cast<uint8_t>(i);
     }
-    for (size_t x = 0; x < kPixels; ++x) window[x] = (x * 7 % 5 == 0) ? static_cast<uint8_t>(x % 255 + 1) : 0;
+    // A pixel's window byte, once for each channel.
+    for (size_t i = 0; i < kBytes; ++i) window[i] = (i / 3 * 7 % 5 == 0) ? static_cast<uint8_t>(i / 3 % 255 + 1) : 0;
   }
 };
 const Rows& R() {
@@ -106,11 +107,9 @@ TEST(BlendKernels, QuarterBlendOverAllPairs) {
 TEST(BlendKernels, MaskBlendOverAllPairsAndWeights) {
   const Rows& r = R();
   // Every weight at every pixel across the rows, some pixels shut by the window.
-  std::vector<uint8_t> weight(kPixels);
-  for (size_t x = 0; x < kPixels; ++x) weight[x] = static_cast<uint8_t>(x * 3 % 11);
   for (size_t shift = 0; shift < 11; ++shift) {
-    std::vector<uint8_t> w(kPixels);
-    for (size_t x = 0; x < kPixels; ++x) w[x] = static_cast<uint8_t>((weight[x] + shift) % 11);
+    std::vector<uint8_t> w(kBytes);
+    for (size_t i = 0; i < kBytes; ++i) w[i] = static_cast<uint8_t>((i / 3 * 3 + shift) % 11);
     ExpectSameOnEveryIsa(
         [&](uint8_t* d) {
           std::copy(r.b.begin(), r.b.end(), d);
@@ -119,8 +118,8 @@ TEST(BlendKernels, MaskBlendOverAllPairsAndWeights) {
         kBytes, "weights shifted " + std::to_string(shift));
   }
   uint8_t d[3] = {100, 0, 255};
-  const uint8_t pic[3] = {0, 200, 9}, k5 = 5, open = 0;
-  MaskBlendSwapRow(d, pic, &k5, &open, 1);
+  const uint8_t pic[3] = {0, 200, 9}, k5[3] = {5, 5, 5}, open[3] = {};
+  MaskBlendSwapRow(d, pic, k5, open, 1);
   EXPECT_EQ(std::vector<uint8_t>(d, d + 3), (std::vector<uint8_t>{54, 100, 127}));
 }
 
