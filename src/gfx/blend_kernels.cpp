@@ -1,5 +1,6 @@
 #include "gfx/blend_kernels.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -88,16 +89,17 @@ ByteScale FromTable(ByteScale s) {
   for (int v = 0; v < 256; ++v) copy = copy && s.table[v] == v;
   s.copy = copy;
   if (copy) return s;
-  // (v x m) >> 16 with m near the slope of the table.
-  const uint32_t base = static_cast<uint32_t>(s.table[255]) * 65536 / 255;
-  for (uint32_t m = base > 300 ? base - 300 : 0; m <= base + 300 && m <= 65535; ++m) {
-    bool same = true;
-    for (uint32_t v = 0; v < 256 && same; ++v) same = (v * m >> 16) == s.table[v];
-    if (same) {
-      s.multiplier = static_cast<uint16_t>(m);
-      s.vector = true;
-      break;
-    }
+  // (v x m) >> 16 = table[v] holds for m in [ceil(t 2^16 / v), ceil((t + 1) 2^16 / v)):
+  // the multipliers that hold for every v are where those ranges meet.
+  uint64_t lo = 0, hi = 65535;
+  for (uint64_t v = 1; v < 256; ++v) {
+    const uint64_t t = s.table[v];
+    lo = std::max(lo, (t * 65536 + v - 1) / v);
+    hi = std::min(hi, ((t + 1) * 65536 + v - 1) / v - 1);
+  }
+  if (lo <= hi && s.table[0] == 0) {
+    s.multiplier = static_cast<uint16_t>(lo);
+    s.vector = true;
   }
   return s;
 }
