@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <cstring>
 #include <string>
 
@@ -63,8 +63,11 @@ struct Screen {
   }
 };
 
+// The thread's CPU time: the machine may be shared.
 double NowUs() {
-  return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now().time_since_epoch()).count();
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) * 1e6 + ts.tv_nsec / 1e3;
 }
 
 // x_present: a paint over a bare present of the same surface timed right

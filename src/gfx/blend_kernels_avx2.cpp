@@ -26,43 +26,18 @@ struct Avx2 {
     _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm256_castsi256_si128(v));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(p + 12), _mm256_extracti128_si256(v, 1));
   }
-  // The 24 bytes of both groups only, for rows that read dst: a load that
-  // overlaps a store in flight waits for it.
-  static void StoreGroupsExact(uint8_t* p, T v) {
-    const T packed = _mm256_permutevar8x32_epi32(v, _mm256_setr_epi32(0, 1, 2, 4, 5, 6, 7, 7));
-    _mm256_maskstore_epi32(reinterpret_cast<int*>(p), _mm256_setr_epi32(-1, -1, -1, -1, -1, -1, 0, 0), packed);
-  }
-  static T LoadMask4(const uint8_t* m) {
-    int32_t lo, hi;
-    std::memcpy(&lo, m, 4);
-    std::memcpy(&hi, m + 4, 4);
-    return _mm256_setr_epi32(lo, 0, 0, 0, hi, 0, 0, 0);
-  }
-  // Bytes 3i + c (channel c) and 3i .. 3i + 2 (pixel i) of a 12-byte group.
-  static T Bytes3(int c) {
-    alignas(16) static constexpr uint8_t kChannel[3][16] = {
-        {255, 0, 0, 255, 0, 0, 255, 0, 0, 255, 0, 0},
-        {0, 255, 0, 0, 255, 0, 0, 255, 0, 0, 255, 0},
-        {0, 0, 255, 0, 0, 255, 0, 0, 255, 0, 0, 255}};
-    return _mm256_broadcastsi128_si256(_mm_load_si128(reinterpret_cast<const __m128i*>(kChannel[c])));
-  }
-  static T Pixel(int i) {
-    alignas(16) static constexpr uint8_t kPixel[4][16] = {
-        {255, 255, 255}, {0, 0, 0, 255, 255, 255}, {0, 0, 0, 0, 0, 0, 255, 255, 255},
-        {0, 0, 0, 0, 0, 0, 0, 0, 0, 255, 255, 255}};
-    return _mm256_broadcastsi128_si256(_mm_load_si128(reinterpret_cast<const __m128i*>(kPixel[i])));
-  }
+  // R G B to B G R within each lane's 12-byte group, by one byte shuffle.
+  struct SwapConstants {
+    T order = _mm256_setr_epi8(2, 1, 0, 5, 4, 3, 8, 7, 6, 11, 10, 9, 12, 13, 14, 15, 2, 1, 0, 5, 4, 3, 8, 7, 6, 11,
+                               10, 9, 12, 13, 14, 15);
+  };
+  static T SwapGroups(T v, const SwapConstants& c) { return _mm256_shuffle_epi8(v, c.order); }
   static T And(T a, T b) { return _mm256_and_si256(a, b); }
   static T Or(T a, T b) { return _mm256_or_si256(a, b); }
   static T AndNot(T mask, T b) { return _mm256_andnot_si256(mask, b); }
   static T Eq8(T a, T b) { return _mm256_cmpeq_epi8(a, b); }
-  static T ShiftDown1(T v) { return _mm256_srli_si256(v, 1); }
-  static T ShiftDown2(T v) { return _mm256_srli_si256(v, 2); }
-  static T ShiftDown3(T v) { return _mm256_srli_si256(v, 3); }
-  static T ShiftUp2(T v) { return _mm256_slli_si256(v, 2); }
   static T Unpack8Lo(T a, T b) { return _mm256_unpacklo_epi8(a, b); }
   static T Unpack8Hi(T a, T b) { return _mm256_unpackhi_epi8(a, b); }
-  static T Unpack16Lo(T a, T b) { return _mm256_unpacklo_epi16(a, b); }
   static T Pack(T lo, T hi) { return _mm256_packus_epi16(lo, hi); }
   static T Set16(int16_t v) { return _mm256_set1_epi16(v); }
   static T Add16(T a, T b) { return _mm256_add_epi16(a, b); }

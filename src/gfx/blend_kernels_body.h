@@ -2,8 +2,7 @@
 // two). The blends go byte-wise over whole vectors; the swap from R G B to
 // B G R goes in groups of 4 pixels (12 bytes) a lane, so that
 // no pixel straddles a lane; a lane's bytes 12..15 are stored too and
-// written again by the next step (or the caller's tail), except in rows
-// that read dst, which store their groups exactly. Included by one source file per instruction
+// written again by the next step (or the caller's tail). Included by one source file per instruction
 // set, inside its unnamed namespace.
 
 template <class V>
@@ -11,32 +10,6 @@ struct Body {
   using T = typename V::T;
   static constexpr size_t kGroup = 12 * V::kLanes;  // bytes done a step
   static constexpr size_t kRead = V::kGroupRead;    // bytes read from a group's start
-
-  // The byte masks of the swaps and spreads, made once a row.
-  struct Masks {
-    T channel[3];  // bytes 3i + c of a group
-    T pixel[4];    // bytes 3i .. 3i + 2 of a group
-    T group;       // bytes 0..11
-    Masks() {
-      group = V::Or(V::Or(V::Pixel(0), V::Pixel(1)), V::Or(V::Pixel(2), V::Pixel(3)));
-      for (int c = 0; c < 3; ++c) channel[c] = V::Bytes3(c);
-      for (int i = 0; i < 4; ++i) pixel[i] = V::Pixel(i);
-    }
-  };
-  // R G B to B G R within each 12-byte group of a lane.
-  static T Swap(T v, const Masks& m) {
-    return V::Or(V::Or(V::And(V::ShiftDown2(v), m.channel[0]), V::And(v, m.channel[1])),
-                 V::And(V::ShiftUp2(v), m.channel[2]));
-  }
-  // Bytes 0..3 of each lane spread to 3 bytes each.
-  static T Spread(T b, const Masks& m) {
-    const T twice = V::Unpack8Lo(b, b);
-    const T u = V::Unpack16Lo(twice, twice);  // each byte 4 times
-    T out = V::And(u, m.pixel[0]);
-    out = V::Or(out, V::And(V::ShiftDown1(u), m.pixel[1]));
-    out = V::Or(out, V::And(V::ShiftDown2(u), m.pixel[2]));
-    return V::Or(out, V::And(V::ShiftDown3(u), m.pixel[3]));
-  }
 
   // 16-bit work on the even bytes (masked) and the odd bytes (shifted down)
   // of a vector, put back together: no byte shuffles.
@@ -90,9 +63,9 @@ struct Body {
   // R G B pixels of src into B G R pixels of dst.
   static size_t SwapPixels(uint8_t* dst, const uint8_t* src, size_t pixels) {
     const size_t n = pixels * 3;
-    const Masks m;
+    const typename V::SwapConstants c;
     size_t i = 0;
-    for (; i + kRead <= n; i += kGroup) V::StoreGroups(dst + i, Swap(V::LoadGroups(src + i), m));
+    for (; i + kRead <= n; i += kGroup) V::StoreGroups(dst + i, V::SwapGroups(V::LoadGroups(src + i), c));
     return i / 3;
   }
 
