@@ -52,6 +52,9 @@ void QuarterBlendSwapRow(uint8_t* dst, const uint8_t* a, const uint8_t* b, size_
 // window3 have each pixel's byte three times.
 void MaskBlendSwapRow(uint8_t* dst, const uint8_t* pic, const uint8_t* weight3, const uint8_t* window3,
                       size_t pixels);
+// The keyed copy: src pixels swapped into dst except the key green
+// (R 0, G 255, B 0), where dst is kept.
+void KeyedSwapRow(uint8_t* dst, const uint8_t* src, size_t pixels);
 // dst = scale(src) for n bytes (dst may be src).
 void ScaleBytes(uint8_t* dst, const uint8_t* src, size_t n, const ByteScale& scale);
 

@@ -32,6 +32,18 @@ struct Avx2 {
                                10, 9, 12, 13, 14, 15);
   };
   static T SwapGroups(T v, const SwapConstants& c) { return _mm256_shuffle_epi8(v, c.order); }
+  // The key green R G B (0, 255, 0) in each pixel of a group; the first
+  // byte of each pixel.
+  static T KeyGreen() {
+    return _mm256_broadcastsi128_si256(_mm_setr_epi8(0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, 0, 0, 0));
+  }
+  static T PixelStarts() {
+    return _mm256_broadcastsi128_si256(_mm_setr_epi8(-1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, 0, 0, 0, 0));
+  }
+  static T ShiftDown1(T v) { return _mm256_srli_si256(v, 1); }
+  static T ShiftDown2(T v) { return _mm256_srli_si256(v, 2); }
+  static T ShiftUp1(T v) { return _mm256_slli_si256(v, 1); }
+  static T ShiftUp2(T v) { return _mm256_slli_si256(v, 2); }
   static T And(T a, T b) { return _mm256_and_si256(a, b); }
   static T Or(T a, T b) { return _mm256_or_si256(a, b); }
   static T AndNot(T mask, T b) { return _mm256_andnot_si256(mask, b); }

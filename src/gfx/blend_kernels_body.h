@@ -69,6 +69,23 @@ struct Body {
     return i / 3;
   }
 
+  // src swapped into out, and keep 0xFF on the bytes of each pixel that is
+  // the key green (0, 255, 0) in src, else 0.
+  static size_t KeySwapPixels(uint8_t* out, uint8_t* keep, const uint8_t* src, size_t pixels) {
+    const size_t n = pixels * 3;
+    const typename V::SwapConstants c;
+    const T green = V::KeyGreen(), starts = V::PixelStarts();
+    size_t i = 0;
+    for (; i + kRead <= n; i += kGroup) {
+      const T v = V::LoadGroups(src + i);
+      const T eq = V::Eq8(v, green);
+      const T start = V::And(V::And(eq, starts), V::And(V::ShiftDown1(eq), V::ShiftDown2(eq)));
+      V::StoreGroups(keep + i, V::Or(start, V::Or(V::ShiftUp1(start), V::ShiftUp2(start))));
+      V::StoreGroups(out + i, V::SwapGroups(v, c));
+    }
+    return i / 3;
+  }
+
   // dst = src where the window byte is 0. Repeating a vector changes
   // nothing, so the last one may overlap the one before.
   static size_t Merge(uint8_t* dst, const uint8_t* src, const uint8_t* window, size_t n) {
@@ -113,5 +130,5 @@ struct Body {
     return i;
   }
 
-  static kernels::IsaKernels Table() { return {FadeBytes, QuarterBytes, SwapPixels, Merge, MaskBlend, ScaleRow}; }
+  static kernels::IsaKernels Table() { return {FadeBytes, QuarterBytes, SwapPixels, KeySwapPixels, Merge, MaskBlend, ScaleRow}; }
 };

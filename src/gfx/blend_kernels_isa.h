@@ -23,6 +23,8 @@ struct IsaKernels {
   size_t (*fade)(uint8_t* dst, const uint8_t* from, const uint8_t* to, size_t n, FadeForm form);
   size_t (*quarter)(uint8_t* dst, const uint8_t* a, const uint8_t* b, size_t n, uint16_t qa, uint16_t qb);
   size_t (*swap)(uint8_t* dst, const uint8_t* src, size_t pixels);
+  // swap, and a keep mask of the key-green pixels (0xFF on their 3 bytes).
+  size_t (*keySwap)(uint8_t* out, uint8_t* keep, const uint8_t* src, size_t pixels);
   // Byte-wise with a window byte (and a weight) per byte.
   size_t (*merge)(uint8_t* dst, const uint8_t* src, const uint8_t* window, size_t n);
   size_t (*maskBlend)(uint8_t* dst, const uint8_t* pic, const uint8_t* weight, const uint8_t* window, size_t n);

@@ -32,6 +32,14 @@ struct Sse2 {
     return _mm_or_si128(_mm_or_si128(_mm_and_si128(_mm_srli_si128(v, 2), c.channel[0]), _mm_and_si128(v, c.channel[1])),
                         _mm_and_si128(_mm_slli_si128(v, 2), c.channel[2]));
   }
+  // The key green R G B (0, 255, 0) in each pixel of a group; the first
+  // byte of each pixel.
+  static T KeyGreen() { return _mm_setr_epi8(0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, 0, 0, 0); }
+  static T PixelStarts() { return _mm_setr_epi8(-1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, 0, 0, 0, 0); }
+  static T ShiftDown1(T v) { return _mm_srli_si128(v, 1); }
+  static T ShiftDown2(T v) { return _mm_srli_si128(v, 2); }
+  static T ShiftUp1(T v) { return _mm_slli_si128(v, 1); }
+  static T ShiftUp2(T v) { return _mm_slli_si128(v, 2); }
   static T And(T a, T b) { return _mm_and_si128(a, b); }
   static T Or(T a, T b) { return _mm_or_si128(a, b); }
   static T AndNot(T mask, T b) { return _mm_andnot_si128(mask, b); }

@@ -5,13 +5,12 @@
 #include "base/report.h"
 #include "base/surfaces.h"
 #include "gfx/archive.h"
+#include "gfx/blend_kernels.h"
 #include "platform/big5.h"
 
 namespace {
 
 uint8_t* Surface(int index) { return g_screen ? g_screen->pixels[index] : nullptr; }
-
-bool IsKey(const uint8_t* p) { return p[0] == 0 && p[1] == 255 && p[2] == 0; }
 
 // The source rectangle lies in the picture and its copy at (x, y) inside
 // the screen.
@@ -27,16 +26,9 @@ bool Fits(const HIBMP& bmp, int32_t x, int32_t y, const RECT& src) {
 // Keyed copy: source R G B into the surface's B G R.
 void KeyedCopy(uint8_t* surface, const HIBMP& bmp, const RECT& src, int32_t x, int32_t y) {
   const size_t stride = PictureStride(bmp.width);
-  for (int32_t row = src.top; row < src.bottom; ++row) {
-    const uint8_t* s = bmp.pixels + stride * row + 3 * static_cast<size_t>(src.left);
-    for (int32_t col = src.left; col < src.right; ++col, s += 3) {
-      if (IsKey(s)) continue;
-      uint8_t* d = surface + PixelOffset(x + col - src.left, y + row - src.top);
-      d[0] = s[2];
-      d[1] = s[1];
-      d[2] = s[0];
-    }
-  }
+  for (int32_t row = src.top; row < src.bottom; ++row)
+    KeyedSwapRow(surface + PixelOffset(x, y + row - src.top), bmp.pixels + stride * row + 3 * static_cast<size_t>(src.left),
+                 static_cast<size_t>(src.right - src.left));
   if (g_screen && g_screen->drawnFlag) *g_screen->drawnFlag = 1;
 }
 

@@ -123,6 +123,23 @@ TEST(BlendKernels, MaskBlendOverAllPairsAndWeights) {
   EXPECT_EQ(std::vector<uint8_t>(d, d + 3), (std::vector<uint8_t>{54, 100, 127}));
 }
 
+TEST(BlendKernels, KeyedSwapSkipsOnlyTheKeyGreen) {
+  // Every byte pair as before, then key greens and near misses sown among them.
+  std::vector<uint8_t> src = R().a;
+  const uint8_t near[4][3] = {{0, 255, 0}, {0, 255, 1}, {1, 255, 0}, {0, 254, 0}};
+  for (size_t x = 0; x < kPixels; x += 3) std::copy(near[x / 3 % 4], near[x / 3 % 4] + 3, src.begin() + 3 * x);
+  ExpectSameOnEveryIsa(
+      [&](uint8_t* d) {
+        std::copy(R().b.begin(), R().b.end(), d);
+        KeyedSwapRow(d, src.data(), kPixels);
+      },
+      kBytes, "keyed");
+  uint8_t d[9] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+  const uint8_t s3[9] = {0, 255, 0, 0, 255, 1, 10, 20, 30};
+  KeyedSwapRow(d, s3, 3);
+  EXPECT_EQ(std::vector<uint8_t>(d, d + 9), (std::vector<uint8_t>{1, 2, 3, 1, 255, 0, 30, 20, 10}));
+}
+
 TEST(BlendKernels, ScalesOverAllBytes) {
   std::vector<ByteScale> scales;
   for (uint16_t p = 0; p <= 100; ++p) scales.push_back(PercentScale(p));
