@@ -184,6 +184,20 @@ TEST_F(LandscapeTest, MissingMasksFailCleanly) {
   for (DIBCLASS* h : g_workPic) EXPECT_EQ(h, nullptr);
 }
 
+TEST_F(LandscapeTest, KeptMasksFollowTheFile) {
+  ASSERT_TRUE(LandScapeMix(204, 205, 15, 2));
+  EXPECT_EQ(At(kSurfBack, 18, 91), (Rgb{1, 2, 3})) << "bgmask keeps this pixel";
+  // The same size, other bytes: read again.
+  folder_->WriteFile("data/bgmask.maa", std::vector<uint8_t>(500 * 420, 0));
+  ASSERT_TRUE(LandScapeMix(204, 205, 15, 2));
+  EXPECT_EQ(At(kSurfBack, 18, 91), (Rgb{90, 0, 0}));
+  // A mask gone is missed at every call.
+  std::remove("data/bgmask.maa");
+  EXPECT_FALSE(LandScapeMix(204, 205, 15, 2));
+  EXPECT_FALSE(LandScapeMix(204, 205, 15, 2));
+  EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"LandScapeMix mask開啟失敗", "LandScapeMix mask開啟失敗"}));
+}
+
 TEST(MaskFile, ShortLongAndMissingFiles) {
   PictureFolder folder({Png(Plain(4, 1, 0, 0, 0))});
   folder.WriteFile("data/short.maa", {7, 7, 7});
