@@ -1,10 +1,14 @@
 // The per-frame effects on 800 x 600 surfaces, each beside memcpy of the
-// bytes it writes, in the same run. Routines that decode their pictures on
-// every call (the season fades) have their decoding measured on its own.
+// bytes it writes, in the same run: each effect's counter x_memcpy is its
+// time over a memcpy of those bytes timed right after it (target: 2).
+// Pictures are kept once decoded; the decode of the season fades is
+// measured on its own, and amortised over a 30-step fade (target: 4).
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <ctime>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -61,6 +65,43 @@ void Memcpy(benchmark::State& state, size_t bytes) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
 }
 
+// The thread's CPU time: the machine may be shared.
+double NowUs() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) * 1e6 + ts.tv_nsec / 1e3;
+}
+
+// The fastest of a few timed runs of a memcpy of bytes, in microseconds.
+double MemcpyUs(size_t bytes) {
+  std::vector<uint8_t> a(bytes, 7), b(bytes);
+  double best = 1e30;
+  for (int run = 0; run < 5; ++run) {
+    const int n = 200;
+    const double t0 = NowUs();
+    for (int i = 0; i < n; ++i) {
+      std::memcpy(b.data(), a.data(), bytes);
+      benchmark::DoNotOptimize(b.data());
+      benchmark::ClobberMemory();
+    }
+    best = std::min(best, (NowUs() - t0) / n);
+  }
+  return best;
+}
+
+// Runs step once per iteration and sets x_memcpy against bytes.
+template <typename Step>
+void Versus(benchmark::State& state, size_t bytes, const Step& step) {
+  int64_t n = 0;
+  const double t0 = NowUs();
+  for (auto _ : state) {
+    step(state);
+    ++n;
+  }
+  const double per = (NowUs() - t0) / static_cast<double>(n);
+  state.counters["x_memcpy"] = per / MemcpyUs(bytes);
+}
+
 void Decode(benchmark::State& state, std::vector<int32_t> pictures) {
   Enter();
   for (auto _ : state) {
@@ -73,7 +114,15 @@ void Decode(benchmark::State& state, std::vector<int32_t> pictures) {
 
 void BM_IventSeaMix(benchmark::State& state) {
   Enter();
-  for (auto _ : state) benchmark::DoNotOptimize(IventSeaMix(42, 43, 15));
+  Versus(state, 260 * 180 * 3, [](benchmark::State&) { benchmark::DoNotOptimize(IventSeaMix(42, 43, 15)); });
+}
+// A whole fade of 30 steps from pictures not yet decoded.
+void BM_IventSeaMixFadeWithFirstDecode(benchmark::State& state) {
+  Enter();
+  Versus(state, 30 * 260 * 180 * 3, [](benchmark::State&) {
+    ForgetKeptPictures();
+    for (uint32_t step = 1; step <= 30; ++step) benchmark::DoNotOptimize(IventSeaMix(42, 43, step));
+  });
 }
 void BM_IventSeaMixDecodeOnly(benchmark::State& state) { Decode(state, {42, 43}); }
 void BM_IventSeaMixMemcpy(benchmark::State& state) { Memcpy(state, 260 * 180 * 3); }
@@ -81,7 +130,16 @@ void BM_IventSeaMixMemcpy(benchmark::State& state) { Memcpy(state, 260 * 180 * 3
 void BM_LandScapeMix(benchmark::State& state) {
   Enter();
   g_girlStage = 3;
-  for (auto _ : state) benchmark::DoNotOptimize(LandScapeMix(204, 205, 15, 2));
+  Versus(state, 500 * 420 * 3, [](benchmark::State&) { benchmark::DoNotOptimize(LandScapeMix(204, 205, 15, 2)); });
+  g_girlStage = 0;
+}
+void BM_LandScapeMixFadeWithFirstDecode(benchmark::State& state) {
+  Enter();
+  g_girlStage = 3;
+  Versus(state, 30 * 500 * 420 * 3, [](benchmark::State&) {
+    ForgetKeptPictures();
+    for (uint16_t step = 1; step <= 30; ++step) benchmark::DoNotOptimize(LandScapeMix(204, 205, step, 2));
+  });
   g_girlStage = 0;
 }
 void BM_LandScapeMixDecodeOnly(benchmark::State& state) { Decode(state, {204, 205, 233}); }
@@ -99,7 +157,7 @@ void BM_LandScapeMixMaskFilesOnly(benchmark::State& state) {
 void BM_ColChgOp5Step(benchmark::State& state) {
   Enter();
   ColChgOp5(1);
-  for (auto _ : state) benchmark::DoNotOptimize(ColChgOp5(2));
+  Versus(state, 561 * 261 * 3, [](benchmark::State&) { benchmark::DoNotOptimize(ColChgOp5(2)); });
   ColChgOp5(3);
 }
 void BM_ColChgOp5StepMemcpy(benchmark::State& state) { Memcpy(state, 561 * 261 * 3); }
@@ -107,10 +165,10 @@ void BM_ColChgOp5StepMemcpy(benchmark::State& state) { Memcpy(state, 561 * 261 *
 void BM_FadeInScreenStep(benchmark::State& state) {
   Enter();
   FadeInScreen(3);
-  for (auto _ : state) {
+  Versus(state, kSurfaceBytes, [](benchmark::State&) {
     Clock().AdvanceMs(100);
     if (!FadeInScreen(1)) FadeInScreen(3);
-  }
+  });
   GirlBackBuf(2);
 }
 void BM_FadeInScreenStepMemcpy(benchmark::State& state) { Memcpy(state, kSurfaceBytes); }
@@ -119,14 +177,14 @@ void BM_TileRevealFrame(benchmark::State& state) {
   Enter();
   GirlBackBuf(1);
   GirlClothAll(221, 1, 21);
-  for (auto _ : state) {
+  Versus(state, 390 * 500 * 3, [](benchmark::State& s) {
     Clock().AdvanceMs(50);
     if (!GirlClothAll(0, 3, 0)) {
-      state.PauseTiming();
+      s.PauseTiming();
       GirlClothAll(221, 1, 21);
-      state.ResumeTiming();
+      s.ResumeTiming();
     }
-  }
+  });
   GirlClothAll(0, 2, 0);
   GirlBackBuf(2);
 }
@@ -134,19 +192,21 @@ void BM_TileRevealFrameMemcpy(benchmark::State& state) { Memcpy(state, 390 * 500
 
 void BM_DimPictureBox(benchmark::State& state) {
   Enter();
-  for (auto _ : state) {
+  Versus(state, 500 * 300 * 3, [](benchmark::State&) {
     Clock().AdvanceMs(150);
     benchmark::DoNotOptimize(DimPictureBox());
-  }
+  });
 }
 void BM_DimPictureBoxMemcpy(benchmark::State& state) { Memcpy(state, 500 * 300 * 3); }
 
 }  // namespace
 
 BENCHMARK(BM_IventSeaMix)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IventSeaMixFadeWithFirstDecode)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_IventSeaMixDecodeOnly)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_IventSeaMixMemcpy)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LandScapeMix)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LandScapeMixFadeWithFirstDecode)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LandScapeMixDecodeOnly)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LandScapeMixMemcpy)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LandScapeMixMaskFilesOnly)->Unit(benchmark::kMicrosecond);

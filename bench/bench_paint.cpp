@@ -3,6 +3,8 @@
 // the same surface to the window.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <ctime>
 #include <cstring>
 #include <string>
 
@@ -61,12 +63,35 @@ struct Screen {
   }
 };
 
+// The thread's CPU time: the machine may be shared.
+double NowUs() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) * 1e6 + ts.tv_nsec / 1e3;
+}
+
+// x_present: a paint over a bare present of the same surface timed right
+// after it (target: 2).
 void BM_PaintMainScreenTexts(benchmark::State& state) {
   Screen s;
+  int64_t n = 0;
+  const double t0 = NowUs();
   for (auto _ : state) {
     s.frame->OnPaint({0, 0, 800, 600});
     benchmark::DoNotOptimize(s.host.shown.data());
+    ++n;
   }
+  const double paint = (NowUs() - t0) / static_cast<double>(n);
+  double present = 1e30;
+  for (int run = 0; run < 5; ++run) {
+    const double p0 = NowUs();
+    for (int i = 0; i < 100; ++i) {
+      s.host.Present(g_screen->pixels[kSurfBack], {0, 0, 800, 600});
+      benchmark::DoNotOptimize(s.host.shown.data());
+    }
+    present = std::min(present, (NowUs() - p0) / 100);
+  }
+  state.counters["x_present"] = paint / present;
 }
 BENCHMARK(BM_PaintMainScreenTexts)->Unit(benchmark::kMicrosecond);
 

@@ -5,8 +5,11 @@
 #include <csetjmp>
 #include <cstdlib>
 #include <cstring>
+#include <list>
+#include <mutex>
 #include <new>
 #include <string>
+#include <utility>
 
 #include "base/report.h"
 #include "platform/big5.h"
@@ -85,7 +88,78 @@ void FillBitmapInfo(uint8_t* p, uint32_t w, uint32_t h) {
   p[14] = 24;  // bit count
 }
 
+// The kept pictures: one entry a picture, order and file version, the most
+// recently used first.
+struct KeptKey {
+  plat::FileStamp file;
+  int32_t n = 0;
+  uint32_t order = 0;
+  bool operator==(const KeptKey&) const = default;
+};
+struct Kept {
+  KeptKey key;
+  std::shared_ptr<const HIBMP> bmp;
+  size_t bytes = 0;
+};
+struct Keep {
+  std::mutex lock;
+  std::list<Kept> entries;
+  size_t bytes = 0;
+};
+Keep& TheKeep() {
+  static Keep keep;
+  return keep;
+}
+
+std::shared_ptr<const HIBMP> FindKept(const KeptKey& key) {
+  Keep& k = TheKeep();
+  std::lock_guard<std::mutex> hold(k.lock);
+  for (auto it = k.entries.begin(); it != k.entries.end(); ++it) {
+    if (!(it->key == key)) continue;
+    k.entries.splice(k.entries.begin(), k.entries, it);
+    return it->bmp;
+  }
+  return nullptr;
+}
+
+void AddKept(const KeptKey& key, std::shared_ptr<const HIBMP> bmp) {
+  const size_t bytes = PictureStride(bmp->width) * bmp->height;
+  if (bytes > kKeptPictureBytes) return;
+  Keep& k = TheKeep();
+  std::lock_guard<std::mutex> hold(k.lock);
+  // Older versions of the same picture are never asked for again.
+  for (auto it = k.entries.begin(); it != k.entries.end();) {
+    const bool stale = it->key.n == key.n && it->key.order == key.order &&
+                       it->key.file.device == key.file.device && it->key.file.inode == key.file.inode;
+    if (!stale) {
+      ++it;
+      continue;
+    }
+    k.bytes -= it->bytes;
+    it = k.entries.erase(it);
+  }
+  while (!k.entries.empty() && k.bytes + bytes > kKeptPictureBytes) {
+    k.bytes -= k.entries.back().bytes;
+    k.entries.pop_back();
+  }
+  k.entries.push_front(Kept{key, std::move(bmp), bytes});
+  k.bytes += bytes;
+}
+
 }  // namespace
+
+size_t KeptPictureBytes() {
+  Keep& k = TheKeep();
+  std::lock_guard<std::mutex> hold(k.lock);
+  return k.bytes;
+}
+
+void ForgetKeptPictures() {
+  Keep& k = TheKeep();
+  std::lock_guard<std::mutex> hold(k.lock);
+  k.entries.clear();
+  k.bytes = 0;
+}
 
 void FreeHibmp(HIBMP* bmp) {
   if (!bmp) return;
@@ -149,8 +223,7 @@ HIBMP* DecodePngStream(FILE* file, uint32_t order) {
 }
 
 DIBCLASS::~DIBCLASS() {
-  FreeHibmp(m_bmp);
-  m_bmp = nullptr;
+  m_bmp.reset();
   m_status = 0;
 }
 
@@ -159,7 +232,12 @@ bool DIBCLASS::GetPNGCHUNKtoHIBMP(const char* path, uint32_t order, int32_t n) {
     Box("總共２次讀取ERROR", "檔案即將寫入");
     return false;
   }
-  FILE* f = std::fopen(plat::ResolvePath(path).c_str(), "rb");
+  const std::string resolved = plat::ResolvePath(path);
+  // Only a successful decode is kept, so a refusal is met again each time.
+  if (const auto stamp = plat::StampOf(resolved)) {
+    if ((m_bmp = FindKept({*stamp, n, order}))) return true;
+  }
+  FILE* f = std::fopen(resolved.c_str(), "rb");
   if (!f) return false;
   uint32_t count = 0;
   if (!ReadU32(f, count)) {
@@ -175,12 +253,18 @@ bool DIBCLASS::GetPNGCHUNKtoHIBMP(const char* path, uint32_t order, int32_t n) {
   const long tableEnd = 4 + 4 * static_cast<long>(count);
   bool ok = std::fseek(f, 4 + 4 * static_cast<long>(n), SEEK_SET) == 0 && ReadU32(f, offset) &&
             std::fseek(f, tableEnd + static_cast<long>(offset), SEEK_SET) == 0;
-  if (ok) m_bmp = DecodePngStream(f, order);
+  if (ok) {
+    const auto stamp = plat::StampOf(f);
+    if (HIBMP* bmp = DecodePngStream(f, order)) {
+      m_bmp = std::shared_ptr<const HIBMP>(bmp, [](const HIBMP* b) { FreeHibmp(const_cast<HIBMP*>(b)); });
+      if (stamp) AddKept({*stamp, n, order}, m_bmp);
+    }
+  }
   std::fclose(f);
   return m_bmp != nullptr;
 }
 
-HIBMP* LoadWorkPicture(const char* caller, int32_t n) {
+const HIBMP* LoadWorkPicture(const char* caller, int32_t n) {
   ReleaseWorkPicture();
   g_workPic[0] = new (std::nothrow) DIBCLASS;
   if (!g_workPic[0]) {
@@ -188,7 +272,7 @@ HIBMP* LoadWorkPicture(const char* caller, int32_t n) {
     return nullptr;
   }
   const char* failure = nullptr;
-  HIBMP* bmp = nullptr;
+  const HIBMP* bmp = nullptr;
   if (!g_workPic[0]->GetPNGCHUNKtoHIBMP(kPictureArchive, 0, n)) {
     failure = "GetPNGCHUNKtoHIBMP失敗";
   } else if (!(bmp = g_workPic[0]->GetLPHIBMP())) {
@@ -211,4 +295,5 @@ void FreeWorkPictures() {
     delete p;
     p = nullptr;
   }
+  ForgetKeptPictures();
 }

@@ -3,8 +3,10 @@
 // A picture is decoded on demand into a HIBMP held by a DIBCLASS.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 
 constexpr const char* kPictureArchive = "./data/qv1.dat";
 // Larger pictures are refused: nothing the game shows exceeds the screen.
@@ -33,13 +35,21 @@ class DIBCLASS {
 
   // Decodes picture n of the archive at path. order: 0 top row first R G B,
   // 1 bottom row first, 2 top row first B G R, 3 bottom row first B G R.
+  // A picture decoded before from the same version of the file is shared,
+  // so the pixels are read-only.
   bool GetPNGCHUNKtoHIBMP(const char* path, uint32_t order, int32_t n);
-  HIBMP* GetLPHIBMP() { return m_bmp; }
+  const HIBMP* GetLPHIBMP() const { return m_bmp.get(); }
 
  private:
-  HIBMP* m_bmp = nullptr;
+  std::shared_ptr<const HIBMP> m_bmp;
   uint32_t m_status = 0;
 };
+
+// Decoded pictures are kept for later loads of the same picture, order and
+// file version, least recently used out beyond this many pixel bytes.
+constexpr size_t kKeptPictureBytes = size_t{64} << 20;
+size_t KeptPictureBytes();
+void ForgetKeptPictures();
 
 // Decodes one PNG stream read from file (at its current position) in the
 // given order. Null on any refusal; the file is left open for the caller.
@@ -52,7 +62,7 @@ extern DIBCLASS* g_workPic[3];
 
 // Loads picture n into g_workPic slot 0 (deleting what was there) and
 // returns its record; on failure reports "<caller> ..." and clears the slot.
-HIBMP* LoadWorkPicture(const char* caller, int32_t n);
+const HIBMP* LoadWorkPicture(const char* caller, int32_t n);
 // Deletes the holder in slot 0.
 void ReleaseWorkPicture();
 // The three working picture holders of the blits and cross-fades.

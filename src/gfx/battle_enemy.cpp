@@ -44,7 +44,7 @@ bool EDirectBattleEnemy(int32_t n, uint8_t group) {
     ReportError("%s", B5("EDirectBattleEnemy 範圍外PNG指定"));
     return false;
   }
-  HIBMP* bmp = LoadWorkPicture("EDirectBattleEnemy", n);
+  const HIBMP* bmp = LoadWorkPicture("EDirectBattleEnemy", n);
   if (!bmp) return false;
   // The mask's rows are counted from the picture's bottom row, so the
   // picture must fit the mask.

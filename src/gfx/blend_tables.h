@@ -22,26 +22,6 @@ struct BlendTable {
   }
 };
 
-// One channel of a season fade: trunc(from x (1 - t) + to x t) for the
-// single-precision weight t. The sum is taken in double, where both
-// products are exact, so a channel the two pictures share stays as it is.
-inline uint8_t SeasonFadeChannel(uint8_t from, uint8_t to, float t) {
-  const double w = t;
-  return static_cast<uint8_t>(static_cast<int>(from * (1.0 - w) + to * w));
-}
-
-// SeasonFadeChannel for every pair of bytes at once, for the large fades:
-// one lookup a channel.
-struct SeasonFadeTable {
-  uint8_t value[256 * 256];
-  explicit SeasonFadeTable(float t) {
-    for (int a = 0; a < 256; ++a)
-      for (int b = 0; b < 256; ++b)
-        value[a << 8 | b] = SeasonFadeChannel(static_cast<uint8_t>(a), static_cast<uint8_t>(b), t);
-  }
-  uint8_t operator()(uint8_t from, uint8_t to) const { return value[from << 8 | to]; }
-};
-
 // The screen's back buffer, or null before the surfaces exist.
 inline uint8_t* BackBuffer() { return g_screen ? g_screen->pixels[kSurfBack] : nullptr; }
 inline uint8_t* BackupPage() { return g_screen ? g_screen->pixels[kSurfBackup] : nullptr; }

@@ -5,13 +5,12 @@
 #include "base/report.h"
 #include "base/surfaces.h"
 #include "gfx/archive.h"
+#include "gfx/blend_kernels.h"
 #include "platform/big5.h"
 
 namespace {
 
 uint8_t* Surface(int index) { return g_screen ? g_screen->pixels[index] : nullptr; }
-
-bool IsKey(const uint8_t* p) { return p[0] == 0 && p[1] == 255 && p[2] == 0; }
 
 // The source rectangle lies in the picture and its copy at (x, y) inside
 // the screen.
@@ -27,16 +26,9 @@ bool Fits(const HIBMP& bmp, int32_t x, int32_t y, const RECT& src) {
 // Keyed copy: source R G B into the surface's B G R.
 void KeyedCopy(uint8_t* surface, const HIBMP& bmp, const RECT& src, int32_t x, int32_t y) {
   const size_t stride = PictureStride(bmp.width);
-  for (int32_t row = src.top; row < src.bottom; ++row) {
-    const uint8_t* s = bmp.pixels + stride * row + 3 * static_cast<size_t>(src.left);
-    for (int32_t col = src.left; col < src.right; ++col, s += 3) {
-      if (IsKey(s)) continue;
-      uint8_t* d = surface + PixelOffset(x + col - src.left, y + row - src.top);
-      d[0] = s[2];
-      d[1] = s[1];
-      d[2] = s[0];
-    }
-  }
+  for (int32_t row = src.top; row < src.bottom; ++row)
+    KeyedSwapRow(surface + PixelOffset(x, y + row - src.top), bmp.pixels + stride * row + 3 * static_cast<size_t>(src.left),
+                 static_cast<size_t>(src.right - src.left));
   if (g_screen && g_screen->drawnFlag) *g_screen->drawnFlag = 1;
 }
 
@@ -54,7 +46,7 @@ enum class Mark : uint8_t { Dirty, Sprite };
 // The shared body of the rectangle blits; positions already in screen pixels.
 bool RectBlit(const char* name, int32_t n, int surface, Mark mark, int32_t x, int32_t y,
               const RECT& src) {
-  HIBMP* bmp = LoadWorkPicture(name, n);
+  const HIBMP* bmp = LoadWorkPicture(name, n);
   if (!bmp) return false;
   uint8_t* dst = Surface(surface);
   if (!dst || !Fits(*bmp, x, y, src)) {
@@ -89,7 +81,7 @@ void GrowSpriteUnion(const RECT& r) {
 
 bool DirectPng(int32_t n, int32_t width, int32_t height, int32_t x, int32_t y) {
   RECT place{ScaleToScreen(x), ScaleToScreen(y), ScaleToScreen(width), ScaleToScreen(height)};
-  HIBMP* bmp = LoadWorkPicture("DirectPng", n);
+  const HIBMP* bmp = LoadWorkPicture("DirectPng", n);
   if (!bmp) return false;
   uint8_t* dst = Surface(kSurfBack);
   if (!dst || !Fits(*bmp, place.left, place.top, Whole(*bmp))) {
@@ -106,7 +98,7 @@ bool DirectPng(int32_t n, int32_t width, int32_t height, int32_t x, int32_t y) {
 bool DirectPng2(int32_t n, int32_t width, int32_t height, int32_t x, int32_t y, uint8_t layer) {
   static constexpr int kLayers[3] = {kSurfBack, kSurfSprite, kSurfBackup};
   if (layer > 2) return false;
-  HIBMP* bmp = LoadWorkPicture("DirectPng", n);
+  const HIBMP* bmp = LoadWorkPicture("DirectPng", n);
   if (!bmp) return false;
   uint8_t* dst = Surface(kLayers[layer]);
   // Its callers place only pictures that fit; one that does not is refused

@@ -1,6 +1,7 @@
 // The naming scene's colour fades and the prologue's pulsing fades.
 #include "base/report.h"
 #include "base/timer.h"
+#include "gfx/blend_kernels.h"
 #include "gfx/blend_tables.h"
 #include "gfx/blits.h"
 #include "gfx/cross_fades.h"
@@ -117,21 +118,10 @@ void BlendPulse(const HIBMP& a, double wa, const HIBMP& b, double wb, int32_t ox
   const double qa = wa * 4, qb = wb * 4;
   if (qa == static_cast<int>(qa) && qb == static_cast<int>(qb) && qa >= 0 && qb >= 0 && qa + qb == 4) {
     const uint16_t ia = static_cast<uint16_t>(qa), ib = static_cast<uint16_t>(qb);
-    const size_t n = size_t(x1 - x0 + 1) * 3;
-    uint8_t row[kScreenW * 3];
-    for (int32_t y = y0; y <= y1; ++y) {
-      uint8_t* d = screen + PixelOffset(x0, y);
-      const uint8_t* pa = PicPixel(a, x0 - ox, y - oy);
-      const uint8_t* pb = PicPixel(b, x0 - ox, y - oy);
-      // Blend the row in the pictures' R G B order, then swap into B G R.
-      for (size_t i = 0; i < n; ++i)
-        row[i] = static_cast<uint8_t>(static_cast<uint16_t>(pa[i] * ia + pb[i] * ib) >> 2);
-      for (size_t i = 0; i < n; i += 3) {
-        d[i] = row[i + 2];
-        d[i + 1] = row[i + 1];
-        d[i + 2] = row[i];
-      }
-    }
+    const size_t n = size_t(x1 - x0 + 1);
+    for (int32_t y = y0; y <= y1; ++y)
+      QuarterBlendSwapRow(screen + PixelOffset(x0, y), PicPixel(a, x0 - ox, y - oy), PicPixel(b, x0 - ox, y - oy), n,
+                          ia, ib);
     return;
   }
   const BlendTable<double> table(wa, wb);

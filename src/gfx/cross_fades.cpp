@@ -6,6 +6,7 @@
 #include <new>
 
 #include "base/report.h"
+#include "gfx/blend_kernels.h"
 #include "gfx/blend_tables.h"
 #include "gfx/held_picture.h"
 #include "gfx/pic_kind.h"
@@ -27,13 +28,6 @@ HoldMessages Messages(const char* create, const char* decode, const char* pixels
 
 void ReleaseWork() {
   for (DIBCLASS*& h : g_workPic) ReleaseHeld(h);
-}
-
-// The fade of two pictures' pixel into a screen pixel (B G R).
-inline void FadePixel(const SeasonFadeTable& t, const uint8_t* a, const uint8_t* b, uint8_t* d) {
-  d[0] = t(a[2], b[2]);
-  d[1] = t(a[1], b[1]);
-  d[2] = t(a[0], b[0]);
 }
 
 }  // namespace
@@ -61,16 +55,8 @@ bool IventSeaMix(uint16_t from, uint16_t to, uint32_t step) {
     return false;
   }
   const float t = SeasonFadeWeight(step);
-  for (int32_t y = 0; y < kEventH; ++y) {
-    uint8_t* d = screen + PixelOffset(kEventX, kEventY + y);
-    const uint8_t* pa = PicPixel(*a, 0, y);
-    const uint8_t* pb = PicPixel(*b, 0, y);
-    for (int32_t x = 0; x < kEventW; ++x, d += 3, pa += 3, pb += 3) {
-      d[0] = SeasonFadeChannel(pa[2], pb[2], t);
-      d[1] = SeasonFadeChannel(pa[1], pb[1], t);
-      d[2] = SeasonFadeChannel(pa[0], pb[0], t);
-    }
-  }
+  for (int32_t y = 0; y < kEventH; ++y)
+    SeasonFadeSwapRow(screen + PixelOffset(kEventX, kEventY + y), PicPixel(*a, 0, y), PicPixel(*b, 0, y), kEventW, t);
   SetDrawnFlag();
   ReleaseWork();
   // Without it the area stays stale until something else repaints.
@@ -103,16 +89,13 @@ bool LandScapeMix(uint16_t from, uint16_t to, uint16_t step, uint8_t mode) {
     ReleaseWork();
     return false;
   }
-  std::unique_ptr<uint8_t[]> window(new (std::nothrow) uint8_t[kLandMaskW * kLandMaskH]());
-  if (!window) {
-    ReportError("%s", B5("LandScapeMix mask記憶體取得失敗"));
-    ReleaseWork();
-    return false;
-  }
+  // Mode 0 draws the whole window: no mask to read.
+  std::shared_ptr<const KeptMask> window;
   if (mode != 0) {
     const char* path = mode == 1 ? "./data/bgmask2.maa" : "./data/bgmask.maa";
-    if (!ReadMaskFile(path, window.get(), kLandMaskW * kLandMaskH)) {
-      ReportError("%s", B5("LandScapeMix mask開啟失敗"));
+    const MaskRead got = KeepMaskFile(path, kLandMaskW, kLandMaskH, window);
+    if (got != MaskRead::Ok) {
+      ReportError("%s", got == MaskRead::NoMemory ? B5("LandScapeMix mask記憶體取得失敗") : B5("LandScapeMix mask開啟失敗"));
       ReleaseWork();
       return false;
     }
@@ -122,20 +105,16 @@ bool LandScapeMix(uint16_t from, uint16_t to, uint16_t step, uint8_t mode) {
     ReleaseWork();
     return false;
   }
-  std::unique_ptr<uint8_t[]> outline(new (std::nothrow) uint8_t[kGirlMaskW * kGirlMaskH]());
-  if (!outline) {
-    ReportError("%s", B5("LandScapeMix G mask記憶體取得失敗"));
-    ReleaseWork();
-    return false;
-  }
   // A dress or expression outside its range names no mask: she is left out.
   const HIBMP* girl = nullptr;
+  std::shared_ptr<const KeptMask> outline;
   if (mode != 0 && g_girlStage >= 1 && g_girlStage <= 8 && g_girlseason >= 1 &&
       g_girlseason <= 4 && g_girlcondi >= 1 && g_girlcondi <= 3) {
     char path[32];
     GirlMaskPath(path, sizeof path, g_girlStage, g_girlseason);
-    if (!ReadMaskFile(path, outline.get(), kGirlMaskW * kGirlMaskH)) {
-      ReportError("%s", B5("LandScapeMix mask開啟失敗"));
+    const MaskRead got = KeepMaskFile(path, kGirlMaskW, kGirlMaskH, outline);
+    if (got != MaskRead::Ok) {
+      ReportError("%s", got == MaskRead::NoMemory ? B5("LandScapeMix G mask記憶體取得失敗") : B5("LandScapeMix mask開啟失敗"));
       ReleaseWork();
       return false;
     }
@@ -146,34 +125,24 @@ bool LandScapeMix(uint16_t from, uint16_t to, uint16_t step, uint8_t mode) {
       return false;
     }
   }
-  const std::unique_ptr<SeasonFadeTable> table(new (std::nothrow) SeasonFadeTable(SeasonFadeWeight(step)));
-  if (!table) {
-    ReportError("%s", B5("LandScapeMix mask記憶體取得失敗"));
-    ReleaseWork();
-    return false;
-  }
-  // Each pixel depends on its own sources only, so rows and columns may be
-  // walked in memory order.
+  const float t = SeasonFadeWeight(step);
+  // Each pixel depends on its own sources only: a row's fade, then the
+  // daughter over it (from screen x 132, her column 100).
+  constexpr int32_t kGirlFrom = 114, kGirlDx = kLandX - kGirlX;
   for (int32_t y = 0; y < static_cast<int32_t>(kLandMaskH); ++y) {
-    const uint8_t* wrow = window.get() + size_t{kLandMaskH - 1 - static_cast<uint32_t>(y)} * kLandMaskW;
-    const int32_t gy = y + (kLandY - kGirlY);
-    const uint8_t* orow = outline.get() + size_t{kGirlMaskH - 1 - static_cast<uint32_t>(gy)} * kGirlMaskW;
     uint8_t* d = screen + PixelOffset(kLandX, kLandY + y);
     const uint8_t* pa = PicPixel(*a, 0, y);
     const uint8_t* pb = PicPixel(*b, 0, y);
-    const uint8_t* pg = girl ? PicPixel(*girl, 0, gy) : nullptr;
-    for (int32_t x = 0; x < static_cast<int32_t>(kLandMaskW); ++x, d += 3, pa += 3, pb += 3) {
-      if (wrow[x] != 0) continue;
-      FadePixel(*table, pa, pb, d);
-      if (!girl || x < 114) continue;
-      const int32_t gx = x + (kLandX - kGirlX);
-      const int k = MaskWeight(orow[gx]);
-      if (k == 0) continue;
-      const uint8_t* p = pg + 3 * gx;
-      d[0] = static_cast<uint8_t>((p[2] * k + d[0] * (10 - k)) / 10);
-      d[1] = static_cast<uint8_t>((p[1] * k + d[1] * (10 - k)) / 10);
-      d[2] = static_cast<uint8_t>((p[0] * k + d[2] * (10 - k)) / 10);
+    if (!window) {
+      SeasonFadeSwapRow(d, pa, pb, kLandMaskW, t);
+      continue;
     }
+    const uint8_t* wrow = window->Row3(y);
+    SeasonFadeSwapRowMasked(d, pa, pb, wrow, kLandMaskW, t);
+    if (!girl) continue;
+    const int32_t gy = y + (kLandY - kGirlY);
+    MaskBlendSwapRow(d + 3 * kGirlFrom, PicPixel(*girl, kGirlFrom + kGirlDx, gy),
+                     outline->Weights3(gy) + 3 * (kGirlFrom + kGirlDx), wrow + 3 * kGirlFrom, kLandMaskW - kGirlFrom);
   }
   SetDrawnFlag();
   ReleaseWork();

@@ -4,6 +4,7 @@
 
 #include "base/report.h"
 #include "base/timer.h"
+#include "gfx/blend_kernels.h"
 #include "gfx/blend_tables.h"
 #include "gfx/girl_picture.h"
 #include "gfx/held_picture.h"
@@ -61,29 +62,6 @@ constexpr int32_t kEndX = 200, kEndY = 125;
 
 double g_dimFactor = 1.0;
 
-// trunc(byte x f) for every byte; where a 16-bit fixed-point multiplier
-// gives the same 256 values the loop uses it (it vectorizes), else the table.
-struct FixedScale {
-  uint8_t table[256];
-  uint32_t m = 0;
-  bool exact = false;
-};
-FixedScale FixedScaleOf(double f) {
-  FixedScale s;
-  for (int v = 0; v < 256; ++v) s.table[v] = static_cast<uint8_t>(static_cast<int>(v * f));
-  if (f < 0 || f > 1) return s;
-  const uint32_t base = static_cast<uint32_t>(f * 65536);
-  for (uint32_t m : {base, base + 1, base + 2}) {
-    bool same = true;
-    for (uint32_t v = 0; v < 256 && same; ++v) same = (v * m >> 16) == s.table[v];
-    if (same) {
-      s.m = m;
-      s.exact = true;
-      break;
-    }
-  }
-  return s;
-}
 uint32_t g_dimMark = 0;
 
 }  // namespace
@@ -176,15 +154,8 @@ uint8_t EndPicAll(uint32_t picture, int32_t left, int32_t top, int32_t right, in
 uint8_t DimPictureBox() {
   if (!TimeGate(&g_dimMark, 15)) return 1;
   if (uint8_t* screen = BackBuffer()) {
-    const FixedScale scale = FixedScaleOf(g_dimFactor);
-    for (int32_t y = 100; y < 400; ++y) {
-      uint8_t* d = screen + PixelOffset(170, y);
-      if (scale.exact) {
-        for (int32_t i = 0; i < 500 * 3; ++i) d[i] = static_cast<uint8_t>(d[i] * scale.m >> 16);
-      } else {
-        for (int32_t i = 0; i < 500 * 3; ++i) d[i] = scale.table[d[i]];
-      }
-    }
+    const ByteScale scale = FactorScale(g_dimFactor);
+    for (int32_t y = 100; y < 400; ++y) ScaleBytes(screen + PixelOffset(170, y), screen + PixelOffset(170, y), 500 * 3, scale);
   }
   AddDirty(170, 100, 670, 400);
   g_dimFactor -= static_cast<double>(0.1f);

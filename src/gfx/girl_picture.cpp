@@ -9,6 +9,7 @@
 
 #include "base/report.h"
 #include "base/timer.h"
+#include "gfx/blend_kernels.h"
 #include "gfx/blend_tables.h"
 #include "gfx/cross_fades.h"
 #include "gfx/held_picture.h"
@@ -268,35 +269,23 @@ void RebuildLandscapeWindow() {
   DIBCLASS* to = nullptr;
   const HoldMessages m{B5("GirlBackBuf DIBCLASS確保失敗"), B5("GirlBackBuf GetPNGCHUNKtoHIBMP失敗"),
                        B5("GirlBackBuf GetLPHIBMP失敗")};
-  std::unique_ptr<uint8_t[]> mask(new (std::nothrow) uint8_t[kLandMaskW * kLandMaskH]);
-  if (!mask) {
-    ReportError("%s", B5("GirlBackBuf DIBCLASS確保失敗"));
-    return;
-  }
   const HIBMP* a = HoldPicture(from, pair.from, kLandMaskW, kLandMaskH, m);
   const HIBMP* b = a ? HoldPicture(to, pair.to, kLandMaskW, kLandMaskH, m) : nullptr;
-  if (b && !ReadMaskFile("./data/bgmask2.maa", mask.get(), kLandMaskW * kLandMaskH)) {
-    ReportError("%s", B5("GirlBackBuf GetLPHIBMP失敗"));
-    b = nullptr;
+  std::shared_ptr<const KeptMask> mask;
+  if (b) {
+    const MaskRead got = KeepMaskFile("./data/bgmask2.maa", kLandMaskW, kLandMaskH, mask);
+    if (got != MaskRead::Ok) {
+      ReportError("%s", got == MaskRead::NoMemory ? B5("GirlBackBuf DIBCLASS確保失敗") : B5("GirlBackBuf GetLPHIBMP失敗"));
+      b = nullptr;
+    }
   }
   if (b) {
     const uint16_t day = g_calendar.day;
     const uint32_t u = day == 0 ? 1 : day >= 28 ? 30 : day;
     const float f = static_cast<float>(u) / 30.0f;
-    const std::unique_ptr<SeasonFadeTable> fade(new (std::nothrow) SeasonFadeTable(f));
-    if (!fade) ReportError("%s", B5("GirlBackBuf DIBCLASS確保失敗"));
-    for (uint32_t r = 0; fade && r < kLandMaskH; ++r) {
-      const uint8_t* mrow = mask.get() + size_t{kLandMaskH - 1 - r} * kLandMaskW;
-      for (uint32_t c = 14; c < kLandMaskW; ++c) {
-        if (mrow[c] != 0) continue;
-        uint8_t* d = g_backBuf + (size_t{r + 40} * kGirlMaskW + (c - 14)) * 3;
-        const uint8_t* pf = PicPixel(*a, c, r);
-        const uint8_t* pt = PicPixel(*b, c, r);
-        d[0] = (*fade)(pf[2], pt[2]);
-        d[1] = (*fade)(pf[1], pt[1]);
-        d[2] = (*fade)(pf[0], pt[0]);
-      }
-    }
+    for (uint32_t r = 0; r < kLandMaskH; ++r)
+      SeasonFadeSwapRowMasked(g_backBuf + size_t{r + 40} * kGirlMaskW * 3, PicPixel(*a, 14, r), PicPixel(*b, 14, r),
+                              mask->Row3(r) + 3 * 14, kLandMaskW - 14, f);
   }
   ReleaseHeld(from);
   ReleaseHeld(to);

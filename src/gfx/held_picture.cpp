@@ -10,7 +10,7 @@ void Say(const char* message) {
 }
 }  // namespace
 
-HIBMP* HoldPicture(DIBCLASS*& holder, int32_t n, uint32_t width, uint32_t height,
+const HIBMP* HoldPicture(DIBCLASS*& holder, int32_t n, uint32_t width, uint32_t height,
                    const HoldMessages& messages) {
   ReleaseHeld(holder);
   holder = new (std::nothrow) DIBCLASS;
@@ -23,7 +23,7 @@ HIBMP* HoldPicture(DIBCLASS*& holder, int32_t n, uint32_t width, uint32_t height
     ReleaseHeld(holder);
     return nullptr;
   }
-  HIBMP* bmp = holder->GetLPHIBMP();
+  const HIBMP* bmp = holder->GetLPHIBMP();
   // A picture smaller than the routine's record would be read past its end.
   if (!bmp || !bmp->pixels || bmp->width < width || bmp->height < height) {
     Say(messages.pixels);

@@ -17,7 +17,7 @@ struct HoldMessages {
 // Creates holder (deleting what it held), decodes picture n and checks that
 // it is at least width x height; on a failure reports the matching message
 // (when not null), deletes the holder and returns null.
-HIBMP* HoldPicture(DIBCLASS*& holder, int32_t n, uint32_t width, uint32_t height,
+const HIBMP* HoldPicture(DIBCLASS*& holder, int32_t n, uint32_t width, uint32_t height,
                    const HoldMessages& messages);
 inline void ReleaseHeld(DIBCLASS*& holder) {
   delete holder;

@@ -1,7 +1,10 @@
 // Reading the ".maa" masks and the tile mask.
 #include <cstdio>
 #include <cstring>
+#include <list>
+#include <mutex>
 #include <new>
+#include <string>
 
 #include "base/report.h"
 #include "gfx/cross_fades.h"
@@ -20,6 +23,89 @@ bool ReadMaskFile(const char* path, uint8_t* block, size_t size) {
   }
   std::fclose(f);
   return true;
+}
+
+namespace {
+
+struct KeptMaskEntry {
+  std::string path;
+  plat::FileStamp stamp;
+  uint32_t width = 0, height = 0;
+  std::shared_ptr<const KeptMask> mask;
+  size_t bytes = 0;
+};
+size_t g_keptBytes = 0;
+// The masks of a few seasons and stages: each is kept seven times its file.
+constexpr size_t kKeptMaskBytes = size_t{32} << 20;
+std::mutex g_maskLock;
+std::list<KeptMaskEntry> g_kept;
+
+}  // namespace
+
+MaskRead KeepMaskFile(const char* path, uint32_t width, uint32_t height, std::shared_ptr<const KeptMask>& out) {
+  out.reset();
+  const std::string resolved = plat::ResolvePath(path);
+  const auto stamp = plat::StampOf(resolved);
+  if (stamp) {
+    std::lock_guard<std::mutex> hold(g_maskLock);
+    for (auto it = g_kept.begin(); it != g_kept.end(); ++it) {
+      if (it->path != resolved || !(it->stamp == *stamp) || it->width != width || it->height != height) continue;
+      g_kept.splice(g_kept.begin(), g_kept, it);
+      out = it->mask;
+      return MaskRead::Ok;
+    }
+  }
+  auto mask = std::make_shared<KeptMask>();
+  const size_t size = size_t{width} * height;
+  std::vector<uint8_t> file;
+  try {
+    file.resize(size);
+    mask->rows.resize(size);
+    mask->rows3.resize(3 * size);
+    mask->weights3.resize(3 * size);
+  } catch (const std::bad_alloc&) {
+    return MaskRead::NoMemory;
+  }
+  FILE* f = std::fopen(resolved.c_str(), "rb");
+  if (!f) return MaskRead::NoFile;
+  const auto read = plat::StampOf(f);
+  size_t got = 0;
+  while (got < size) {
+    const size_t n = std::fread(file.data() + got, 1, size - got, f);
+    if (n == 0) break;
+    got += n;
+  }
+  std::fclose(f);
+  mask->width = width;
+  for (uint32_t y = 0; y < height; ++y)
+    std::memcpy(mask->rows.data() + size_t{y} * width, file.data() + size_t{height - 1 - y} * width, width);
+  for (size_t i = 0; i < size; ++i) {
+    const uint8_t m = mask->rows[i], k = static_cast<uint8_t>(MaskWeight(m));
+    for (int c = 0; c < 3; ++c) {
+      mask->rows3[3 * i + c] = m;
+      mask->weights3[3 * i + c] = k;
+    }
+  }
+  out = mask;
+  if (read) {
+    std::lock_guard<std::mutex> hold(g_maskLock);
+    for (auto it = g_kept.begin(); it != g_kept.end();) {
+      if (it->path == resolved && it->width == width && it->height == height) {
+        g_keptBytes -= it->bytes;
+        it = g_kept.erase(it);
+      } else {
+        ++it;
+      }
+    }
+    const size_t bytes = 7 * size;
+    while (!g_kept.empty() && g_keptBytes + bytes > kKeptMaskBytes) {
+      g_keptBytes -= g_kept.back().bytes;
+      g_kept.pop_back();
+    }
+    g_kept.push_front({resolved, *read, width, height, out, bytes});
+    g_keptBytes += bytes;
+  }
+  return MaskRead::Ok;
 }
 
 void GirlMaskPath(char* out, size_t size, uint32_t stage, uint32_t dress) {

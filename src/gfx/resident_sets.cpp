@@ -7,7 +7,7 @@
 #include "gfx/held_picture.h"
 #include "platform/big5.h"
 
-HIBMP* g_mcDigitSheet = nullptr;
+const HIBMP* g_mcDigitSheet = nullptr;
 
 namespace {
 

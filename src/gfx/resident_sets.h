@@ -22,7 +22,7 @@ void QueueBirthCalenderPut(int16_t column, uint16_t y, uint16_t day, uint8_t now
 extern uint8_t g_birthCalenderLoaded;
 
 // The picture-6 sheet MCAll publishes for MiniString (null when unloaded).
-extern HIBMP* g_mcDigitSheet;
+extern const HIBMP* g_mcDigitSheet;
 
 // The adventure map's last shown view (120 tile bytes, 10 rows of 12) and
 // walk frame, asked by MushaAll's cross-fade from the training scene above.

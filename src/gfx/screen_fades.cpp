@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "base/timer.h"
+#include "gfx/blend_kernels.h"
 #include "gfx/blend_tables.h"
 #include "gfx/girl_picture.h"
 #include "gfx/palette.h"
@@ -48,17 +49,14 @@ void StartWait() {
 
 // trunc(byte x p x 0.01): 0.01 as a double lies just above 1/100, so the
 // product never falls below the integer quotient; (byte x p) / 100 is the
-// same value (a test holds this for every byte and percent) and vectorizes.
-void ScaleBytes(uint8_t* d, const uint8_t* s, uint16_t percent) {
-  const uint32_t p = percent;
-  for (size_t i = 0; i < kSurfaceBytes; ++i) d[i] = static_cast<uint8_t>(s[i] * p / 100);
+// same value (a test holds this for every byte and percent).
+void PercentBytes(uint8_t* d, const uint8_t* s, uint16_t percent) {
+  ScaleBytes(d, s, kSurfaceBytes, PercentScale(percent));
 }
 
 // Each byte times counter / 10, integer division.
 void TenthsBytes(uint8_t* d, const uint8_t* s, uint16_t counter) {
-  // 16-bit products (at most 2550) let the division by 10 vectorize.
-  const uint16_t c = counter;
-  for (size_t i = 0; i < kSurfaceBytes; ++i) d[i] = static_cast<uint8_t>(static_cast<uint16_t>(s[i] * c) / 10);
+  ScaleBytes(d, s, kSurfaceBytes, TenthsScale(counter));
 }
 
 void SetCardFaces(uint8_t v) {
@@ -108,7 +106,7 @@ uint32_t StepFade(bool in) {
 void ScaleScreenToPercent(uint16_t percent) {
   if (percent > 100) return;
   if (uint8_t* back = BackBuffer()) {
-    ScaleBytes(back, back, percent);
+    PercentBytes(back, back, percent);
     AddDirty(0, 0, kScreenW, kScreenH);
   }
   if (percent == 0) GirlBackBuf(2);
@@ -122,7 +120,7 @@ void RestoreScreenAtPercent(uint16_t percent) {
   uint8_t* back = BackBuffer();
   const uint8_t* backup = BackupPage();
   if (!back || !backup) return;
-  ScaleBytes(back, backup, percent);
+  PercentBytes(back, backup, percent);
   AddDirty(0, 0, kScreenW, kScreenH);
 }
 

@@ -151,6 +151,30 @@ bool FileExists(std::string_view gamePath) {
   return ::stat(ResolvePath(gamePath).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+namespace {
+FileStamp StampFrom(const struct stat& st) {
+  FileStamp s;
+  s.device = static_cast<uint64_t>(st.st_dev);
+  s.inode = static_cast<uint64_t>(st.st_ino);
+  s.size = static_cast<uint64_t>(st.st_size);
+  s.modifiedNs = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+  s.changedNs = static_cast<int64_t>(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+  return s;
+}
+}  // namespace
+
+std::optional<FileStamp> StampOf(const std::string& resolvedPath) {
+  struct stat st{};
+  if (::stat(resolvedPath.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  return StampFrom(st);
+}
+
+std::optional<FileStamp> StampOf(std::FILE* open) {
+  struct stat st{};
+  if (!open || ::fstat(fileno(open), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  return StampFrom(st);
+}
+
 ReadResult ReadFileInto(std::string_view gamePath, uint8_t* dst, size_t capacity, size_t& size) {
   size = 0;
   int fd = ::open(ResolvePath(gamePath).c_str(), O_RDONLY | O_CLOEXEC);

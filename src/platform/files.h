@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,17 @@ namespace plat {
 std::string ResolvePath(std::string_view gamePath);
 
 bool FileExists(std::string_view gamePath);
+
+// One version of a file on disk: a file replaced or rewritten gets another
+// stamp (its size or one of its times changes).
+struct FileStamp {
+  uint64_t device = 0, inode = 0, size = 0;
+  int64_t modifiedNs = 0, changedNs = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+// The stamp of a path as ResolvePath gives it, or of an open file.
+std::optional<FileStamp> StampOf(const std::string& resolvedPath);
+std::optional<FileStamp> StampOf(std::FILE* open);
 
 // ResolvePath made absolute against the current directory (for messages).
 std::string FullPath(std::string_view gamePath);

@@ -18,7 +18,7 @@ constexpr int32_t kIconPicture = 192;
 
 struct WaitIcon {
   DIBCLASS* dib = nullptr;
-  HIBMP* bmp = nullptr;
+  const HIBMP* bmp = nullptr;
   int32_t x = 0, y = 0;
 } g_waitIcon;
 

@@ -166,6 +166,55 @@ TEST_F(ArchiveTest, SecondLoadKeepsTheFirstPicture) {
   EXPECT_EQ(holder.GetLPHIBMP()->pixels[0], 10);
 }
 
+TEST_F(ArchiveTest, KeptPicturesFollowTheFile) {
+  PictureFolder folder({Png(Plain(4, 1, 10, 20, 30)), Png(Gradient(4, 4), PngForm::Palette)});
+  const char* archive = "./data/qv1.dat";
+  DIBCLASS first, again, swapped;
+  ASSERT_TRUE(first.GetPNGCHUNKtoHIBMP(archive, 0, 0));
+  ASSERT_TRUE(again.GetPNGCHUNKtoHIBMP(archive, 0, 0));
+  EXPECT_EQ(again.GetLPHIBMP()->pixels, first.GetLPHIBMP()->pixels) << "decoded once";
+  ASSERT_TRUE(swapped.GetPNGCHUNKtoHIBMP(archive, 2, 0));
+  EXPECT_EQ(swapped.GetLPHIBMP()->pixels[0], 30) << "another order is its own picture";
+
+  // Refusals are not kept: each load meets them again.
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    SCOPED_TRACE(attempt);
+    qvtest::ResetHeadless();
+    DIBCLASS palette, past;
+    EXPECT_FALSE(palette.GetPNGCHUNKtoHIBMP(archive, 0, 1));
+    EXPECT_TRUE(BoxTexts().empty());
+    EXPECT_FALSE(past.GetPNGCHUNKtoHIBMP(archive, 0, 2));
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"指定 ERROR\n檔案數目超過"});
+  }
+
+  // The file rewritten in place: read again; a holder keeps what it had.
+  folder.WriteFile("data/qv1.dat", sampledata::BuildArchive({Png(Plain(4, 1, 50, 60, 70))}));
+  DIBCLASS rewritten;
+  ASSERT_TRUE(rewritten.GetPNGCHUNKtoHIBMP(archive, 0, 0));
+  EXPECT_EQ(rewritten.GetLPHIBMP()->pixels[0], 50);
+  EXPECT_EQ(first.GetLPHIBMP()->pixels[0], 10);
+  ForgetKeptPictures();
+  EXPECT_EQ(KeptPictureBytes(), 0u);
+  EXPECT_EQ(first.GetLPHIBMP()->pixels[2], 30) << "the holder's picture outlives the keep";
+}
+
+TEST_F(ArchiveTest, KeptPicturesStayWithinTheirBound) {
+  // Three pictures of 24 MB each: the first goes out when the third comes.
+  constexpr uint32_t kW = 4096, kH = 2048;
+  PictureFolder folder({Png(Plain(kW, kH, 1, 1, 1)), Png(Plain(kW, kH, 2, 2, 2)), Png(Plain(kW, kH, 3, 3, 3))});
+  ForgetKeptPictures();
+  for (int32_t n : {0, 1, 2, 0}) {
+    SCOPED_TRACE(n);
+    DIBCLASS holder;
+    ASSERT_TRUE(holder.GetPNGCHUNKtoHIBMP("./data/qv1.dat", 0, n));
+    const HIBMP* bmp = holder.GetLPHIBMP();
+    EXPECT_EQ(bmp->pixels[PictureStride(kW) * (kH - 1) + 3 * (kW - 1)], n + 1);
+    EXPECT_LE(KeptPictureBytes(), kKeptPictureBytes);
+  }
+  EXPECT_EQ(KeptPictureBytes(), 2 * PictureStride(kW) * kH);
+  ForgetKeptPictures();
+}
+
 TEST_F(ArchiveTest, WorkPictureReportsItsCaller) {
   PictureFolder folder({Png(Plain(4, 1, 1, 1, 1))});
   EXPECT_NE(LoadWorkPicture("DirectPng", 0), nullptr);

@@ -40,7 +40,7 @@ TEST(SeasonFade, WeightClampsTheStep) {
   EXPECT_EQ(SeasonFadeWeight(15), 15 * (1.0f / 30.0f));
 }
 
-TEST_F(CrossFadeTest, IventSeaMixBlendsTheTwoPictures) {
+TEST_F(CrossFadeTest, IventSeaMixBlendsInDoubleFromASingleWeight) {
   RgbImage a = Plain(260, 180, 10, 3, 200);
   RgbImage b = Plain(260, 180, 40, 3, 0);
   a.Set(259, 179, 0, 0, 0);
@@ -51,8 +51,8 @@ TEST_F(CrossFadeTest, IventSeaMixBlendsTheTwoPictures) {
     Rgb topLeft;
     Rgb bottomRight;
   };
-  // Step 1: the weight 1/30 lies just above a thirtieth, so (10, 40) gives
-  // 11; (3, 3) stays 3.
+  // Step 1: t = 1/30 in single precision, a little above a thirtieth:
+  // (10, 40) gives 11 and a channel the same in both pictures stays.
   const Case cases[] = {{0, {11, 3, 193}, {8, 8, 8}},
                         {1, {11, 3, 193}, {8, 8, 8}},
                         {15, {25, 3, 100}, {127, 127, 127}},
@@ -215,6 +215,20 @@ TEST_F(LandscapeTest, MissingMasksFailCleanly) {
   EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"LandScapeMix mask開啟失敗", "LandScapeMix mask開啟失敗"}));
   EXPECT_EQ(Copy(kSurfBack), before);
   for (DIBCLASS* h : g_workPic) EXPECT_EQ(h, nullptr);
+}
+
+TEST_F(LandscapeTest, KeptMasksFollowTheFile) {
+  ASSERT_TRUE(LandScapeMix(204, 205, 15, 2));
+  EXPECT_EQ(At(kSurfBack, 18, 91), (Rgb{1, 2, 3})) << "bgmask keeps this pixel";
+  // The same size, other bytes: read again.
+  folder_->WriteFile("data/bgmask.maa", std::vector<uint8_t>(500 * 420, 0));
+  ASSERT_TRUE(LandScapeMix(204, 205, 15, 2));
+  EXPECT_EQ(At(kSurfBack, 18, 91), (Rgb{90, 0, 0}));
+  // A mask gone is missed at every call.
+  std::remove("data/bgmask.maa");
+  EXPECT_FALSE(LandScapeMix(204, 205, 15, 2));
+  EXPECT_FALSE(LandScapeMix(204, 205, 15, 2));
+  EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"LandScapeMix mask開啟失敗", "LandScapeMix mask開啟失敗"}));
 }
 
 TEST(MaskFile, ShortLongAndMissingFiles) {

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -27,10 +28,17 @@ constexpr int kDefaultHeight = 12;
 constexpr int kSurfaceW = 800, kSurfaceH = 600;
 constexpr size_t kMaxGlyphsPerFont = 6000;
 
+// A rendered glyph as the runs of ink of each row, emboldening included,
+// so that drawing it copies runs instead of testing pixels.
+struct Run {
+  int16_t row;    // from the bitmap's top
+  int16_t begin;  // columns from the bitmap's left, end exclusive
+  int16_t end;
+};
 struct Glyph {
   int32_t left = 0, top = 0;  // bitmap origin from the pen and the baseline
-  int32_t w = 0, h = 0;
-  std::vector<uint8_t> mask;  // w x h, 1 = ink
+  std::vector<Run> runs;      // by row, then column
+  int32_t rows = 0, columns = 0;  // the inked box, emboldening included
 };
 
 struct Font {
@@ -135,39 +143,75 @@ const Glyph& GlyphOf(Painter& p, Font& font, uint32_t cp) {
     const FT_Bitmap& bm = slot->bitmap;
     g.left = slot->bitmap_left;
     g.top = slot->bitmap_top;
-    g.w = static_cast<int32_t>(bm.width);
-    g.h = static_cast<int32_t>(bm.rows);
-    g.mask.assign(static_cast<size_t>(g.w) * g.h, 0);
-    for (int32_t y = 0; y < g.h; ++y) {
+    const int32_t w = static_cast<int32_t>(bm.width), h = static_cast<int32_t>(bm.rows);
+    // A bold font inks each pixel and the one to its right.
+    const int32_t widen = font.bold ? 1 : 0;
+    // Sizes are clamped to 1024 pixels, so rows and columns fit 16 bits.
+    for (int32_t y = 0; y < h; ++y) {
       const uint8_t* row = bm.buffer + static_cast<ptrdiff_t>(y) * bm.pitch;
-      for (int32_t x = 0; x < g.w; ++x) {
-        const bool ink = bm.pixel_mode == FT_PIXEL_MODE_MONO ? (row[x >> 3] >> (7 - (x & 7))) & 1
-                                                             : row[x] >= 128;
-        g.mask[static_cast<size_t>(y) * g.w + x] = ink;
+      auto ink = [&](int32_t x) {
+        return bm.pixel_mode == FT_PIXEL_MODE_MONO ? ((row[x >> 3] >> (7 - (x & 7))) & 1) != 0 : row[x] >= 128;
+      };
+      for (int32_t x = 0; x < w;) {
+        if (!ink(x)) {
+          ++x;
+          continue;
+        }
+        int32_t end = x + 1;
+        while (end < w && ink(end)) ++end;
+        g.runs.push_back(Run{static_cast<int16_t>(y), static_cast<int16_t>(x), static_cast<int16_t>(end + widen)});
+        g.rows = y + 1;
+        g.columns = std::max(g.columns, end + widen);
+        x = end;
       }
     }
   }
   return font.glyphs.emplace(cp, std::move(g)).first->second;
 }
 
-void Blit(uint8_t* surface, const Rect& clip, const Font& font, const Glyph& g, int32_t penX,
-          int32_t baseline, uint8_t red, uint8_t green, uint8_t blue) {
-  const int32_t bold = font.bold ? 1 : 0;
-  for (int32_t gy = 0; gy < g.h; ++gy) {
-    const int32_t y = baseline - g.top + gy;
-    if (y < clip.top || y >= clip.bottom) continue;
-    uint8_t* row = surface + static_cast<size_t>(kSurfaceH - 1 - y) * kSurfaceW * 3;
-    for (int32_t gx = 0; gx < g.w; ++gx) {
-      if (!g.mask[static_cast<size_t>(gy) * g.w + gx]) continue;
-      for (int32_t dx = 0; dx <= bold; ++dx) {
-        const int32_t x = penX + g.left + gx + dx;
-        if (x < clip.left || x >= clip.right) continue;
-        uint8_t* px = row + static_cast<size_t>(x) * 3;
-        px[0] = blue;
-        px[1] = green;
-        px[2] = red;
-      }
+// A pixel's bytes B G R repeated: eight bytes are two pixels and the first
+// two bytes of a third.
+struct Ink {
+  uint8_t bytes[8];
+  Ink(uint8_t red, uint8_t green, uint8_t blue) {
+    for (int i = 0; i < 8; i += 3) {
+      bytes[i] = blue;
+      if (i + 1 < 8) bytes[i + 1] = green;
+      if (i + 2 < 8) bytes[i + 2] = red;
     }
+  }
+};
+
+// n pixels of ink from px. While three or more remain, one store of eight
+// bytes writes two of them and the start of the third, all ink.
+inline void FillRun(uint8_t* px, int32_t n, const Ink& ink) {
+  for (; n >= 3; n -= 2, px += 6) std::memcpy(px, ink.bytes, 8);
+  if (n == 2) {
+    std::memcpy(px, ink.bytes, 6);
+  } else if (n == 1) {
+    std::memcpy(px, ink.bytes, 3);
+  }
+}
+
+void Blit(uint8_t* surface, const Rect& clip, const Glyph& g, int32_t penX, int32_t baseline,
+          uint8_t red, uint8_t green, uint8_t blue) {
+  const Ink ink(red, green, blue);
+  const int32_t x0 = penX + g.left, y0 = baseline - g.top;
+  if (x0 >= clip.left && y0 >= clip.top && x0 + g.columns <= clip.right && y0 + g.rows <= clip.bottom) {
+    // Wholly inside: no run needs cutting.
+    const size_t stride = kSurfaceW * 3;
+    uint8_t* origin = surface + (static_cast<size_t>(kSurfaceH - 1 - y0) * kSurfaceW + static_cast<size_t>(x0)) * 3;
+    for (const Run& r : g.runs)
+      FillRun(origin - stride * static_cast<size_t>(r.row) + 3 * static_cast<size_t>(r.begin), r.end - r.begin, ink);
+    return;
+  }
+  for (const Run& r : g.runs) {
+    const int32_t y = y0 + r.row;
+    if (y < clip.top || y >= clip.bottom) continue;
+    const int32_t from = std::max(x0 + r.begin, clip.left), to = std::min(x0 + r.end, clip.right);
+    if (from >= to) continue;
+    FillRun(surface + (static_cast<size_t>(kSurfaceH - 1 - y) * kSurfaceW + static_cast<size_t>(from)) * 3, to - from,
+            ink);
   }
 }
 
@@ -224,7 +268,7 @@ int32_t DrawBig5Text(uint8_t* surface, const Rect& clipIn, FontId id, int32_t x,
     } else if (bytes[i] < 0x80) {
       cp = bytes[i];
     }
-    if (draw && cp > 0x20) Blit(surface, clip, font, GlyphOf(p, font, cp), x, baseline, red, green, blue);
+    if (draw && cp > 0x20) Blit(surface, clip, GlyphOf(p, font, cp), x, baseline, red, green, blue);
     x += font.halfWidth * static_cast<int32_t>(used) + (font.bold ? 1 : 0);
     i += used;
   }

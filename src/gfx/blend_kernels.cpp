@@ -1,0 +1,233 @@
+#include "gfx/blend_kernels.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "gfx/blend_kernels_isa.h"
+
+namespace {
+
+KernelIsa Detect() {
+#if defined(__x86_64__) || defined(__i386__)
+  __builtin_cpu_init();
+  if (__builtin_cpu_supports("avx2")) return KernelIsa::Avx2;
+  return KernelIsa::Sse2;
+#else
+  return KernelIsa::Scalar;
+#endif
+}
+
+struct Active {
+  KernelIsa isa = KernelIsa::Scalar;
+  kernels::IsaKernels k{};
+};
+Active Make(KernelIsa isa) {
+  Active a;
+  a.isa = isa;
+#if defined(__x86_64__) || defined(__i386__)
+  if (isa == KernelIsa::Avx2) a.k = kernels::Avx2Kernels();
+  if (isa == KernelIsa::Sse2) a.k = kernels::Sse2Kernels();
+#else
+  a.isa = KernelIsa::Scalar;
+#endif
+  return a;
+}
+Active& Current() {
+  static Active active = Make(Detect());
+  return active;
+}
+
+// The 16-bit form of a season weight, when one gives the reference for
+// every byte pair. The fade is exact in double, so a pixel's result is a
+// plus a function of b - a alone (or b plus one of a - b); checking the 511
+// differences checks all pairs.
+struct FadeSetup {
+  uint32_t bits = 0;
+  bool known = false, vector = false;
+  kernels::FadeForm form;
+};
+FadeSetup FindFadeForm(float t) {
+  FadeSetup s;
+  std::memcpy(&s.bits, &t, 4);
+  s.known = true;
+  if (!(t >= 0.0f && t <= 1.0f)) return s;
+  const bool mirrored = t >= 0.5f;
+  const double w = mirrored ? 1.0 - static_cast<double>(t) : static_cast<double>(t);
+  int expect[511];
+  for (int d = -255; d <= 255; ++d) {
+    // mirrored: the result less b as a function of e = a - b.
+    const int a = mirrored ? (d > 0 ? d : 0) : (d < 0 ? -d : 0);
+    const int b = mirrored ? (d < 0 ? -d : 0) : (d > 0 ? d : 0);
+    expect[d + 255] = SeasonFadeByte(static_cast<uint8_t>(a), static_cast<uint8_t>(b), t) - (mirrored ? b : a);
+  }
+  const int base = static_cast<int>(std::floor(w * 32768));
+  for (int k = base - 2; k <= base + 3; ++k) {
+    if (k < 0 || k > 32767) continue;
+    bool same = true;
+    for (int d = -255; d <= 255 && same; ++d) same = ((2 * d * k) >> 16) == expect[d + 255];
+    if (same) {
+      s.vector = true;
+      s.form = {static_cast<int16_t>(k), mirrored};
+      return s;
+    }
+  }
+  return s;
+}
+const FadeSetup& FadeSetupOf(float t) {
+  // The fades use a few dozen weights; each is worked out once a thread.
+  thread_local FadeSetup seen[64];
+  uint32_t bits;
+  std::memcpy(&bits, &t, 4);
+  FadeSetup& slot = seen[(bits ^ (bits >> 11) ^ (bits >> 23)) % 64];
+  if (!slot.known || slot.bits != bits) slot = FindFadeForm(t);
+  return slot;
+}
+
+ByteScale FromTable(ByteScale s) {
+  bool copy = true;
+  for (int v = 0; v < 256; ++v) copy = copy && s.table[v] == v;
+  s.copy = copy;
+  if (copy) return s;
+  // (v x m) >> 16 = table[v] holds for m in [ceil(t 2^16 / v), ceil((t + 1) 2^16 / v)):
+  // the multipliers that hold for every v are where those ranges meet.
+  uint64_t lo = 0, hi = 65535;
+  for (uint64_t v = 1; v < 256; ++v) {
+    const uint64_t t = s.table[v];
+    lo = std::max(lo, (t * 65536 + v - 1) / v);
+    hi = std::min(hi, ((t + 1) * 65536 + v - 1) / v - 1);
+  }
+  if (lo <= hi && s.table[0] == 0) {
+    s.multiplier = static_cast<uint16_t>(lo);
+    s.vector = true;
+  }
+  return s;
+}
+
+// Rows go through a buffer in the pictures' order, a chunk at a time, then
+// are swapped into the screen's.
+constexpr size_t kChunk = 512;
+
+void SwapAny(const Active& a, uint8_t* dst, const uint8_t* src, size_t pixels) {
+  const size_t done = a.isa != KernelIsa::Scalar ? a.k.swap(dst, src, pixels) : 0;
+  for (size_t x = done; x < pixels; ++x) {
+    dst[3 * x] = src[3 * x + 2];
+    dst[3 * x + 1] = src[3 * x + 1];
+    dst[3 * x + 2] = src[3 * x];
+  }
+}
+
+void MergeAny(const Active& a, uint8_t* dst, const uint8_t* src, const uint8_t* window3, size_t n) {
+  const size_t done = a.isa != KernelIsa::Scalar ? a.k.merge(dst, src, window3, n) : 0;
+  for (size_t i = done; i < n; ++i)
+    if (window3[i] == 0) dst[i] = src[i];
+}
+
+void FadeAny(uint8_t* dst, const uint8_t* from, const uint8_t* to, const uint8_t* window3, size_t pixels, float t) {
+  const Active& a = Current();
+  const FadeSetup* s = a.isa != KernelIsa::Scalar ? &FadeSetupOf(t) : nullptr;
+  uint8_t row[kChunk * 3], swapped[kChunk * 3];
+  for (size_t x0 = 0; x0 < pixels; x0 += kChunk) {
+    const size_t count = pixels - x0 < kChunk ? pixels - x0 : kChunk;
+    const size_t n = count * 3, at = x0 * 3;
+    size_t i = s && s->vector ? a.k.fade(row, from + at, to + at, n, s->form) : 0;
+    for (; i < n; ++i) row[i] = SeasonFadeByte(from[at + i], to[at + i], t);
+    if (!window3) {
+      SwapAny(a, dst + at, row, count);
+      continue;
+    }
+    SwapAny(a, swapped, row, count);
+    MergeAny(a, dst + at, swapped, window3 + at, n);
+  }
+}
+
+}  // namespace
+
+ByteScale PercentScale(uint16_t percent) {
+  ByteScale s;
+  for (uint32_t v = 0; v < 256; ++v) s.table[v] = static_cast<uint8_t>(v * percent / 100);
+  return FromTable(s);
+}
+ByteScale TenthsScale(uint16_t tenths) {
+  ByteScale s;
+  for (uint32_t v = 0; v < 256; ++v) s.table[v] = static_cast<uint8_t>(static_cast<uint16_t>(v * tenths) / 10);
+  return FromTable(s);
+}
+ByteScale FactorScale(double factor) {
+  ByteScale s;
+  for (int v = 0; v < 256; ++v) s.table[v] = static_cast<uint8_t>(static_cast<int>(v * factor));
+  return FromTable(s);
+}
+
+void SeasonFadeSwapRow(uint8_t* dst, const uint8_t* from, const uint8_t* to, size_t pixels, float t) {
+  FadeAny(dst, from, to, nullptr, pixels, t);
+}
+void SeasonFadeSwapRowMasked(uint8_t* dst, const uint8_t* from, const uint8_t* to, const uint8_t* window,
+                             size_t pixels, float t) {
+  FadeAny(dst, from, to, window, pixels, t);
+}
+
+void QuarterBlendSwapRow(uint8_t* dst, const uint8_t* a, const uint8_t* b, size_t pixels, uint16_t qa,
+                         uint16_t qb) {
+  const Active& act = Current();
+  uint8_t row[kChunk * 3];
+  for (size_t x0 = 0; x0 < pixels; x0 += kChunk) {
+    const size_t count = pixels - x0 < kChunk ? pixels - x0 : kChunk;
+    const size_t n = count * 3, at = x0 * 3;
+    size_t i = act.isa != KernelIsa::Scalar ? act.k.quarter(row, a + at, b + at, n, qa, qb) : 0;
+    for (; i < n; ++i) row[i] = QuarterBlendByte(a[at + i], b[at + i], qa, qb);
+    SwapAny(act, dst + at, row, count);
+  }
+}
+
+void MaskBlendSwapRow(uint8_t* dst, const uint8_t* pic, const uint8_t* weight3, const uint8_t* window3,
+                      size_t pixels) {
+  const Active& a = Current();
+  uint8_t swapped[kChunk * 3];
+  for (size_t x0 = 0; x0 < pixels; x0 += kChunk) {
+    const size_t count = pixels - x0 < kChunk ? pixels - x0 : kChunk;
+    const size_t n = count * 3, at = x0 * 3;
+    SwapAny(a, swapped, pic + at, count);
+    uint8_t* d = dst + at;
+    const uint8_t* k = weight3 + at;
+    const uint8_t* w = window3 + at;
+    size_t i = a.isa != KernelIsa::Scalar ? a.k.maskBlend(d, swapped, k, w, n) : 0;
+    for (; i < n; ++i)
+      if (w[i] == 0 && k[i] != 0) d[i] = MaskBlendByte(swapped[i], d[i], k[i]);
+  }
+}
+
+void KeyedSwapRow(uint8_t* dst, const uint8_t* src, size_t pixels) {
+  const Active& a = Current();
+  uint8_t swapped[kChunk * 3], keep[kChunk * 3];
+  for (size_t x0 = 0; x0 < pixels; x0 += kChunk) {
+    const size_t count = pixels - x0 < kChunk ? pixels - x0 : kChunk;
+    const size_t at = x0 * 3;
+    const size_t done = a.isa != KernelIsa::Scalar ? a.k.keySwap(swapped, keep, src + at, count) : 0;
+    for (size_t x = done; x < count; ++x) {
+      const uint8_t* s = src + at + 3 * x;
+      const uint8_t key = s[0] == 0 && s[1] == 255 && s[2] == 0 ? 0xFF : 0;
+      for (int c = 0; c < 3; ++c) keep[3 * x + c] = key;
+      swapped[3 * x] = s[2];
+      swapped[3 * x + 1] = s[1];
+      swapped[3 * x + 2] = s[0];
+    }
+    MergeAny(a, dst + at, swapped, keep, count * 3);
+  }
+}
+
+void ScaleBytes(uint8_t* dst, const uint8_t* src, size_t n, const ByteScale& scale) {
+  if (scale.copy) {
+    if (dst != src) std::memmove(dst, src, n);
+    return;
+  }
+  const Active& a = Current();
+  const size_t done = a.isa != KernelIsa::Scalar && scale.vector ? a.k.scale(dst, src, n, scale.multiplier) : 0;
+  for (size_t i = done; i < n; ++i) dst[i] = scale.table[src[i]];
+}
+
+bool SeasonFadeIsVector(float t) { return FadeSetupOf(t).vector; }
+
+KernelIsa BestKernelIsa() { return Detect(); }
+void UseKernelIsa(KernelIsa isa) { Current() = Make(isa > Detect() ? Detect() : isa); }
+KernelIsa CurrentKernelIsa() { return Current().isa; }

@@ -1,0 +1,68 @@
+// The per-byte formulas of the fades, each in one scalar reference, and
+// their row kernels in SSE2 and AVX2 (chosen at run time). A kernel gives
+// the reference's bytes exactly; a weight whose vector form cannot be
+// shown exact over all its inputs runs the reference.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// The season fades: trunc(from x (1 - t) + to x t) in double from the
+// single-precision weight t (0..1). Exact in double, so equal bytes stay.
+inline uint8_t SeasonFadeByte(uint8_t from, uint8_t to, float t) {
+  const double w = t;
+  return static_cast<uint8_t>(static_cast<int>(from * (1.0 - w) + to * w));
+}
+
+// The pulsing fades' quarter weights qa + qb = 4: (a qa + b qb) / 4.
+inline uint8_t QuarterBlendByte(uint8_t a, uint8_t b, uint16_t qa, uint16_t qb) {
+  return static_cast<uint8_t>((a * qa + b * qb) >> 2);
+}
+
+// The blend masks' rule at weight k (0..10): (pic k + under (10 - k)) / 10.
+inline uint8_t MaskBlendByte(uint8_t pic, uint8_t under, int k) {
+  return static_cast<uint8_t>((pic * k + under * (10 - k)) / 10);
+}
+
+// A byte scaled by a factor, truncated; the factor's own formula gives the
+// 256 values (a percent, tenths, the dimming's double).
+struct ByteScale {
+  uint8_t table[256];
+  uint16_t multiplier = 0;  // (v x multiplier) >> 16 gives the table
+  bool copy = false;        // the table is v itself
+  bool vector = false;      // multiplier is exact
+};
+ByteScale PercentScale(uint16_t percent);  // v x p / 100
+ByteScale TenthsScale(uint16_t tenths);    // v x c / 10
+ByteScale FactorScale(double factor);      // trunc(v x f)
+
+// Rows of pixels: "swap" rows read pictures in R G B order and write the
+// screen's B G R order.
+// dst = SeasonFadeByte(from, to, t) byte by byte, swapped.
+void SeasonFadeSwapRow(uint8_t* dst, const uint8_t* from, const uint8_t* to, size_t pixels, float t);
+// The same where the window byte is 0; window3 has a pixel's byte three
+// times, one for each channel; other pixels are kept.
+void SeasonFadeSwapRowMasked(uint8_t* dst, const uint8_t* from, const uint8_t* to,
+                             const uint8_t* window3, size_t pixels, float t);
+// dst = QuarterBlendByte(a, b, qa, qb), swapped.
+void QuarterBlendSwapRow(uint8_t* dst, const uint8_t* a, const uint8_t* b, size_t pixels, uint16_t qa,
+                         uint16_t qb);
+// Where the window byte of a pixel is 0 and its weight (0..10) is not:
+// dst = MaskBlendByte(pic, dst, weight), the picture swapped; weight3 and
+// window3 have each pixel's byte three times.
+void MaskBlendSwapRow(uint8_t* dst, const uint8_t* pic, const uint8_t* weight3, const uint8_t* window3,
+                      size_t pixels);
+// The keyed copy: src pixels swapped into dst except the key green
+// (R 0, G 255, B 0), where dst is kept.
+void KeyedSwapRow(uint8_t* dst, const uint8_t* src, size_t pixels);
+// dst = scale(src) for n bytes (dst may be src).
+void ScaleBytes(uint8_t* dst, const uint8_t* src, size_t n, const ByteScale& scale);
+
+// Whether the vector kernels take this season weight (else the reference).
+bool SeasonFadeIsVector(float t);
+
+// Which kernels run: the best the processor has, or one forced (tests).
+enum class KernelIsa : uint8_t { Scalar, Sse2, Avx2 };
+KernelIsa BestKernelIsa();
+void UseKernelIsa(KernelIsa isa);
+KernelIsa CurrentKernelIsa();

@@ -1,0 +1,134 @@
+// The row kernels over a vector type V (SSE2 or AVX2, one 128-bit lane or
+// two). The blends go byte-wise over whole vectors; the swap from R G B to
+// B G R goes in groups of 4 pixels (12 bytes) a lane, so that
+// no pixel straddles a lane; a lane's bytes 12..15 are stored too and
+// written again by the next step (or the caller's tail). Included by one source file per instruction
+// set, inside its unnamed namespace.
+
+template <class V>
+struct Body {
+  using T = typename V::T;
+  static constexpr size_t kGroup = 12 * V::kLanes;  // bytes done a step
+  static constexpr size_t kRead = V::kGroupRead;    // bytes read from a group's start
+
+  // 16-bit work on the even bytes (masked) and the odd bytes (shifted down)
+  // of a vector, put back together: no byte shuffles.
+  // op must give 0..255 in each 16-bit lane.
+  template <typename Op>
+  static T Bytewise(T a, T b, const Op& op) {
+    const T low = V::Set16(0x00FF);
+    const T even = op(V::And(a, low), V::And(b, low));
+    const T odd = op(V::ShiftRight16(a, 8), V::ShiftRight16(b, 8));
+    return V::Or(even, V::ShiftLeft16(odd, 8));
+  }
+  template <bool kMirrored>
+  static T Fade(T a, T b, T k) {
+    return Bytewise(a, b, [k](T x, T y) {
+      if (kMirrored) {
+        const T d = V::Sub16(x, y);
+        return V::Add16(y, V::MulHi16(V::Add16(d, d), k));
+      }
+      const T d = V::Sub16(y, x);
+      return V::Add16(x, V::MulHi16(V::Add16(d, d), k));
+    });
+  }
+
+  // Byte-wise over whole vectors, in the pictures' own order.
+  template <bool kMirrored>
+  static size_t FadeBytesOf(uint8_t* dst, const uint8_t* a, const uint8_t* b, size_t n, int16_t weight) {
+    if (n < V::kBytes) return 0;
+    const T k = V::Set16(weight);
+    for (size_t i = 0; i + V::kBytes <= n; i += V::kBytes)
+      V::Store(dst + i, Fade<kMirrored>(V::Load(a + i), V::Load(b + i), k));
+    // The last vector again over the end: dst is not a source.
+    const size_t last = n - V::kBytes;
+    V::Store(dst + last, Fade<kMirrored>(V::Load(a + last), V::Load(b + last), k));
+    return n;
+  }
+  static size_t FadeBytes(uint8_t* dst, const uint8_t* a, const uint8_t* b, size_t n, kernels::FadeForm form) {
+    return form.mirrored ? FadeBytesOf<true>(dst, a, b, n, form.k) : FadeBytesOf<false>(dst, a, b, n, form.k);
+  }
+
+  static size_t QuarterBytes(uint8_t* dst, const uint8_t* a, const uint8_t* b, size_t n, uint16_t qa, uint16_t qb) {
+    const T wa = V::Set16(static_cast<int16_t>(qa)), wb = V::Set16(static_cast<int16_t>(qb));
+    const auto quarter = [wa, wb](T x, T y) { return V::ShiftRight16(V::Add16(V::MulLo16(x, wa), V::MulLo16(y, wb)), 2); };
+    if (n < V::kBytes) return 0;
+    for (size_t i = 0; i + V::kBytes <= n; i += V::kBytes)
+      V::Store(dst + i, Bytewise(V::Load(a + i), V::Load(b + i), quarter));
+    const size_t last = n - V::kBytes;
+    V::Store(dst + last, Bytewise(V::Load(a + last), V::Load(b + last), quarter));
+    return n;
+  }
+
+  // R G B pixels of src into B G R pixels of dst.
+  static size_t SwapPixels(uint8_t* dst, const uint8_t* src, size_t pixels) {
+    const size_t n = pixels * 3;
+    const typename V::SwapConstants c;
+    size_t i = 0;
+    for (; i + kRead <= n; i += kGroup) V::StoreGroups(dst + i, V::SwapGroups(V::LoadGroups(src + i), c));
+    return i / 3;
+  }
+
+  // src swapped into out, and keep 0xFF on the bytes of each pixel that is
+  // the key green (0, 255, 0) in src, else 0.
+  static size_t KeySwapPixels(uint8_t* out, uint8_t* keep, const uint8_t* src, size_t pixels) {
+    const size_t n = pixels * 3;
+    const typename V::SwapConstants c;
+    const T green = V::KeyGreen(), starts = V::PixelStarts();
+    size_t i = 0;
+    for (; i + kRead <= n; i += kGroup) {
+      const T v = V::LoadGroups(src + i);
+      const T eq = V::Eq8(v, green);
+      const T start = V::And(V::And(eq, starts), V::And(V::ShiftDown1(eq), V::ShiftDown2(eq)));
+      V::StoreGroups(keep + i, V::Or(start, V::Or(V::ShiftUp1(start), V::ShiftUp2(start))));
+      V::StoreGroups(out + i, V::SwapGroups(v, c));
+    }
+    return i / 3;
+  }
+
+  // dst = src where the window byte is 0. Repeating a vector changes
+  // nothing, so the last one may overlap the one before.
+  static size_t Merge(uint8_t* dst, const uint8_t* src, const uint8_t* window, size_t n) {
+    if (n < V::kBytes) return 0;
+    const T z = V::Zero();
+    const auto one = [&](size_t i) {
+      const T draw = V::Eq8(V::Load(window + i), z);
+      V::Store(dst + i, V::Or(V::And(draw, V::Load(src + i)), V::AndNot(draw, V::Load(dst + i))));
+    };
+    for (size_t i = 0; i + V::kBytes <= n; i += V::kBytes) one(i);
+    one(n - V::kBytes);
+    return n;
+  }
+
+  // The blend-mask rule byte by byte: where the window byte is 0 and the
+  // weight k is not, dst = (pic k + dst (10 - k)) / 10.
+  static size_t MaskBlend(uint8_t* dst, const uint8_t* pic, const uint8_t* weight, const uint8_t* window, size_t n) {
+    const T low = V::Set16(0x00FF), ten = V::Set16(10), tenth = V::Set16(6554), z = V::Zero();
+    // x / 10 for x up to 2550 as (x 6554) >> 16.
+    const auto blend = [&](T p, T d, T k) {
+      return V::MulHiU16(V::Add16(V::MulLo16(p, k), V::MulLo16(d, V::Sub16(ten, k))), tenth);
+    };
+    size_t i = 0;
+    for (; i + V::kBytes <= n; i += V::kBytes) {
+      const T p = V::Load(pic + i), d = V::Load(dst + i), k = V::Load(weight + i);
+      const T take = V::AndNot(V::Eq8(k, z), V::Eq8(V::Load(window + i), z));
+      const T even = blend(V::And(p, low), V::And(d, low), V::And(k, low));
+      const T odd = blend(V::ShiftRight16(p, 8), V::ShiftRight16(d, 8), V::ShiftRight16(k, 8));
+      const T r = V::Or(even, V::ShiftLeft16(odd, 8));
+      V::Store(dst + i, V::Or(V::And(take, r), V::AndNot(take, d)));
+    }
+    return i;
+  }
+
+  static size_t ScaleRow(uint8_t* dst, const uint8_t* src, size_t n, uint16_t multiplier) {
+    const T m = V::Set16(static_cast<int16_t>(multiplier)), z = V::Zero();
+    size_t i = 0;
+    for (; i + V::kBytes <= n; i += V::kBytes) {
+      const T v = V::Load(src + i);
+      V::Store(dst + i, V::Pack(V::MulHiU16(V::Unpack8Lo(v, z), m), V::MulHiU16(V::Unpack8Hi(v, z), m)));
+    }
+    return i;
+  }
+
+  static kernels::IsaKernels Table() { return {FadeBytes, QuarterBytes, SwapPixels, KeySwapPixels, Merge, MaskBlend, ScaleRow}; }
+};

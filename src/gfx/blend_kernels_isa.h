@@ -1,0 +1,37 @@
+// What the vector kernels share with their dispatcher: plain data and
+// function pointers only, so that nothing inline is compiled for AVX2 and
+// then linked into code that runs without it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace kernels {
+
+// The season fade in 16 bits: r = a + floor(2 (b - a) k / 65536), or with
+// a and b exchanged when mirrored (weights of a half and more).
+struct FadeForm {
+  int16_t k = 0;
+  bool mirrored = false;
+};
+
+// Each body does the whole vectors or groups it can and returns how many
+// bytes (pixels, for swap) it did; the caller finishes with the reference.
+struct IsaKernels {
+  // fade and quarter write to a buffer that is not a source, so they may
+  // finish with a vector that overlaps the one before.
+  size_t (*fade)(uint8_t* dst, const uint8_t* from, const uint8_t* to, size_t n, FadeForm form);
+  size_t (*quarter)(uint8_t* dst, const uint8_t* a, const uint8_t* b, size_t n, uint16_t qa, uint16_t qb);
+  size_t (*swap)(uint8_t* dst, const uint8_t* src, size_t pixels);
+  // swap, and a keep mask of the key-green pixels (0xFF on their 3 bytes).
+  size_t (*keySwap)(uint8_t* out, uint8_t* keep, const uint8_t* src, size_t pixels);
+  // Byte-wise with a window byte (and a weight) per byte.
+  size_t (*merge)(uint8_t* dst, const uint8_t* src, const uint8_t* window, size_t n);
+  size_t (*maskBlend)(uint8_t* dst, const uint8_t* pic, const uint8_t* weight, const uint8_t* window, size_t n);
+  size_t (*scale)(uint8_t* dst, const uint8_t* src, size_t n, uint16_t multiplier);
+};
+
+IsaKernels Sse2Kernels();
+IsaKernels Avx2Kernels();
+
+}  // namespace kernels

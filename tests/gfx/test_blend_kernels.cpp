@@ -1,0 +1,167 @@
+// The vector kernels against the scalar reference, bit for bit: every
+// weight the fades use and every byte pair, on each instruction set the
+// processor has.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "gfx/blend_kernels.h"
+#include "gfx/cross_fades.h"
+
+namespace {
+
+// Every pair (a, b) once: byte i of the rows holds a = i >> 8, b = i & 255;
+// then a few bytes more so that the rows end in part of a group.
+constexpr size_t kPairs = 65536;
+constexpr size_t kPixels = kPairs / 3 + 7;
+constexpr size_t kBytes = kPixels * 3;
+constexpr size_t kGuard = 64;
+
+struct Rows {
+  std::vector<uint8_t> a, b, window;
+  Rows() : a(kBytes), b(kBytes), window(kBytes) {
+    for (size_t i = 0; i < kBytes; ++i) {
+      a[i] = static_cast<uint8_t>((i % kPairs) >> 8);
+      b[i] = static_cast<uint8_t>(i);
+    }
+    // A pixel's window byte, once for each channel.
+    for (size_t i = 0; i < kBytes; ++i) window[i] = (i / 3 * 7 % 5 == 0) ? static_cast<uint8_t>(i / 3 % 255 + 1) : 0;
+  }
+};
+const Rows& R() {
+  static Rows rows;
+  return rows;
+}
+
+std::vector<KernelIsa> VectorIsas() {
+  std::vector<KernelIsa> out;
+  if (BestKernelIsa() >= KernelIsa::Sse2) out.push_back(KernelIsa::Sse2);
+  if (BestKernelIsa() >= KernelIsa::Avx2) out.push_back(KernelIsa::Avx2);
+  return out;
+}
+
+// The output of one kernel call on each instruction set, with guard bytes
+// after the row that no kernel may touch.
+template <typename Call>
+void ExpectSameOnEveryIsa(const Call& call, size_t bytes, const std::string& what) {
+  const KernelIsa best = BestKernelIsa();
+  std::vector<uint8_t> expected(bytes + kGuard, 0x5A);
+  UseKernelIsa(KernelIsa::Scalar);
+  call(expected.data());
+  for (KernelIsa isa : VectorIsas()) {
+    std::vector<uint8_t> got(bytes + kGuard, 0x5A);
+    UseKernelIsa(isa);
+    call(got.data());
+    size_t first = 0;
+    while (first < got.size() && got[first] == expected[first]) ++first;
+    EXPECT_EQ(first, got.size()) << what << " isa " << static_cast<int>(isa) << ": first difference at byte "
+                                 << first << " (pixel " << first / 3 << ")";
+  }
+  UseKernelIsa(best);
+}
+
+std::vector<float> SeasonWeights() {
+  std::vector<float> w;
+  for (uint32_t step = 0; step <= 31; ++step) w.push_back(SeasonFadeWeight(step));
+  for (uint32_t u = 1; u <= 30; ++u) w.push_back(static_cast<float>(u) / 30.0f);  // the background's
+  w.push_back(0.0f);
+  return w;
+}
+
+TEST(BlendKernels, SeasonFadeOverAllPairsAndWeights) {
+  const Rows& r = R();
+  for (float t : SeasonWeights()) {
+    const std::string what = "t " + std::to_string(t);
+    EXPECT_TRUE(SeasonFadeIsVector(t)) << what;
+    ExpectSameOnEveryIsa([&](uint8_t* d) { SeasonFadeSwapRow(d, r.a.data(), r.b.data(), kPixels, t); }, kBytes, what);
+    // Windowed: kept pixels keep what was there.
+    ExpectSameOnEveryIsa(
+        [&](uint8_t* d) {
+          for (size_t i = 0; i < kBytes; ++i) d[i] = static_cast<uint8_t>(i * 13);
+          SeasonFadeSwapRowMasked(d, r.a.data(), r.b.data(), r.window.data(), kPixels, t);
+        },
+        kBytes, what + " windowed");
+  }
+}
+
+TEST(BlendKernels, SeasonFadeKeepsEqualBytesAndSwapsChannels) {
+  const uint8_t from[6] = {3, 3, 3, 10, 20, 200}, to[6] = {3, 3, 3, 40, 20, 0};
+  for (KernelIsa isa : {KernelIsa::Scalar, KernelIsa::Sse2, KernelIsa::Avx2}) {
+    UseKernelIsa(isa);
+    uint8_t d[6];
+    SeasonFadeSwapRow(d, from, to, 2, SeasonFadeWeight(1));
+    EXPECT_EQ(std::vector<uint8_t>(d, d + 6), (std::vector<uint8_t>{3, 3, 3, 193, 20, 11}));
+  }
+  UseKernelIsa(BestKernelIsa());
+}
+
+TEST(BlendKernels, QuarterBlendOverAllPairs) {
+  const Rows& r = R();
+  for (uint16_t qa = 0; qa <= 4; ++qa)
+    ExpectSameOnEveryIsa(
+        [&](uint8_t* d) { QuarterBlendSwapRow(d, r.a.data(), r.b.data(), kPixels, qa, static_cast<uint16_t>(4 - qa)); },
+        kBytes, "quarters " + std::to_string(qa));
+}
+
+TEST(BlendKernels, MaskBlendOverAllPairsAndWeights) {
+  const Rows& r = R();
+  // Every weight at every pixel across the rows, some pixels shut by the window.
+  for (size_t shift = 0; shift < 11; ++shift) {
+    std::vector<uint8_t> w(kBytes);
+    for (size_t i = 0; i < kBytes; ++i) w[i] = static_cast<uint8_t>((i / 3 * 3 + shift) % 11);
+    ExpectSameOnEveryIsa(
+        [&](uint8_t* d) {
+          std::copy(r.b.begin(), r.b.end(), d);
+          MaskBlendSwapRow(d, r.a.data(), w.data(), r.window.data(), kPixels);
+        },
+        kBytes, "weights shifted " + std::to_string(shift));
+  }
+  uint8_t d[3] = {100, 0, 255};
+  const uint8_t pic[3] = {0, 200, 9}, k5[3] = {5, 5, 5}, open[3] = {};
+  MaskBlendSwapRow(d, pic, k5, open, 1);
+  EXPECT_EQ(std::vector<uint8_t>(d, d + 3), (std::vector<uint8_t>{54, 100, 127}));
+}
+
+TEST(BlendKernels, KeyedSwapSkipsOnlyTheKeyGreen) {
+  // Every byte pair as before, then key greens and near misses sown among them.
+  std::vector<uint8_t> src = R().a;
+  const uint8_t near[4][3] = {{0, 255, 0}, {0, 255, 1}, {1, 255, 0}, {0, 254, 0}};
+  for (size_t x = 0; x < kPixels; x += 3) std::copy(near[x / 3 % 4], near[x / 3 % 4] + 3, src.begin() + 3 * x);
+  ExpectSameOnEveryIsa(
+      [&](uint8_t* d) {
+        std::copy(R().b.begin(), R().b.end(), d);
+        KeyedSwapRow(d, src.data(), kPixels);
+      },
+      kBytes, "keyed");
+  uint8_t d[9] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+  const uint8_t s3[9] = {0, 255, 0, 0, 255, 1, 10, 20, 30};
+  KeyedSwapRow(d, s3, 3);
+  EXPECT_EQ(std::vector<uint8_t>(d, d + 9), (std::vector<uint8_t>{1, 2, 3, 1, 255, 0, 30, 20, 10}));
+}
+
+TEST(BlendKernels, ScalesOverAllBytes) {
+  std::vector<ByteScale> scales;
+  for (uint16_t p = 0; p <= 100; ++p) scales.push_back(PercentScale(p));
+  for (uint16_t c = 0; c <= 10; ++c) scales.push_back(TenthsScale(c));
+  // The dimming's factors, as its steps compute them.
+  for (double f = 1.0; f >= 0; f -= static_cast<double>(0.1f)) scales.push_back(FactorScale(f));
+  const Rows& r = R();
+  for (size_t i = 0; i < scales.size(); ++i) {
+    const ByteScale& s = scales[i];
+    for (int v = 0; v < 256; ++v) ASSERT_LE(s.table[v], v);
+    EXPECT_TRUE(s.copy || s.vector) << "scale " << i;
+    // In place, as the screen passes run.
+    ExpectSameOnEveryIsa(
+        [&](uint8_t* d) {
+          std::copy(r.b.begin(), r.b.end(), d);
+          ScaleBytes(d, d, kBytes, s);
+        },
+        kBytes, "scale " + std::to_string(i));
+  }
+  EXPECT_EQ(PercentScale(37).table[255], 255 * 37 / 100);
+  EXPECT_EQ(TenthsScale(7).table[9], 6);
+  EXPECT_EQ(FactorScale(1.0 - static_cast<double>(0.1f)).table[10], 8) << "0.9 - 1.5e-9 times 10";
+}
+
+}  // namespace
