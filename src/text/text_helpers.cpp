@@ -182,7 +182,8 @@ int32_t ParseSignedInt(const char* text) {
   bool negative = false;
   if (*text == '+' || *text == '-') negative = *text++ == '-';
   int32_t v = 0;
-  // Wraps like the original's 32-bit accumulator instead of overflowing.
+  // A 32-bit accumulator that wraps: a long run of digits gives a value,
+  // never an overflow.
   while (*text >= '0' && *text <= '9')
     v = static_cast<int32_t>(static_cast<uint32_t>(v) * 10u + static_cast<uint32_t>(*text++ - '0'));
   return negative ? static_cast<int32_t>(0u - static_cast<uint32_t>(v)) : v;
