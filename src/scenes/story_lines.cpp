@@ -81,15 +81,7 @@ void AppendName(char* buf, size_t* at, const char* name, size_t n) {
 
 // The text with its end cut so that it fits size - 1 bytes on a character
 // boundary.
-void CutToFit(char* text, size_t size) {
-  size_t at = 0;
-  while (text[at]) {
-    const size_t n = IsLeadByte(static_cast<uint8_t>(text[at])) && text[at + 1] ? 2 : 1;
-    if (at + n > size - 1) break;
-    at += n;
-  }
-  text[at] = '\0';
-}
+void CutToFit(char* text, size_t size) { text[CutAtCharBoundary(text, TextLength(text), size - 1)] = '\0'; }
 
 // The story-page group is written directly: line i of the page table at
 // slot 0x40 + i.

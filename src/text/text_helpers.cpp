@@ -126,6 +126,16 @@ void AppendText(char* text, const char* tail) {
 
 size_t TextLength(const char* text) { return text ? std::strlen(text) : 0; }
 
+size_t CutAtCharBoundary(const char* text, size_t length, size_t limit) {
+  size_t at = 0;
+  while (at < length) {
+    const size_t step = plat::IsBig5Lead(static_cast<uint8_t>(text[at])) ? 2 : 1;
+    if (at + step > length || at + step > limit) break;
+    at += step;
+  }
+  return at;
+}
+
 size_t FirstTokenLength(const char* text) {
   size_t n = 0;
   while (text && n < 256 && static_cast<uint8_t>(text[n]) >= 33) ++n;
