@@ -35,8 +35,7 @@ struct Steps {
 uint16_t Rows() { return RecWord(g_daughter, kRecStatRows); }
 uint16_t Params() { return RecWord(g_daughter, kRecParamRows); }
 
-uint16_t g_matchResult = 0;
-uint16_t g_testResult = 0;
+uint16_t g_promotionResult = 0;
 uint16_t g_buyResult = 0;
 
 void CloseLessonWindows() {
@@ -64,213 +63,149 @@ bool Part(uint8_t& step, uint8_t next, F part) {
   return true;
 }
 
+// What the martial and the study period ends do differently.
+struct PeriodEnd {
+  LESSONWORK* work;
+  uint8_t* step;
+  uint32_t stat;  // the stat whose growth the summary tells
+  uint32_t (*summary)(uint16_t gain, uint16_t days);
+  uint16_t portrait;
+  bool portraitByLevel;  // else the portrait's first picture
+  void (*evalPromotion)();
+  uint32_t (*teacherLine)(uint16_t level, uint16_t n);
+  uint16_t noTestLine, lostLine, passedLine;  // lostLine 0: no line, only the answer
+  const char* menu;        // UTF-8
+  const char* shortMoney;  // UTF-8
+  uint32_t (*promotion)();  // 0 while it runs, 1 passed, 2 failed
+  const char* const* tooMuch;
+  void (*passedBeforeMusic)();
+  void (*passedAfterMusic)();
+};
+
+void GrantStudySpellAndTitle() {
+  GrantStudySpell();
+  GrantStudyTitle();
+}
+
+const PeriodEnd kMartialEnd = {
+    &g_martialLesson, &g_s.endMartial, kExperience, MartialPeriodSummary, 2, true, EvalMartialPromotion,
+    MartialTeacherLine, 7, 4, 6, "接受試驗,放　　棄", "@錢不夠唷！！", MartialPromotionMatch, &kMartialTooMuch,
+    RefreshLessonCards, nullptr,
+};
+const PeriodEnd kStudyEnd = {
+    &g_studyLesson, &g_s.endStudy, kIntelligence, StudyPeriodSummary, 3, false, EvalStudyPromotion,
+    StudyTeacherLine, 6, 0, 5, "接受測試,放　　棄", "@錢不夠了？！！", RunPromotionTest, &kStudyTooMuch,
+    nullptr, GrantStudySpellAndTitle,
+};
+
+// A part that calls f when there is one.
+std::function<uint32_t()> DoIf(void (*f)()) {
+  return [f] {
+    if (f) f();
+    return 1u;
+  };
+}
+
+uint32_t EndLessonPeriod(const PeriodEnd& e) {
+  LESSONWORK& w = *e.work;
+  uint8_t& step = *e.step;
+  const auto line = [&e](uint16_t n) { return [&e, n] { return e.teacherLine(e.work->level, n); }; };
+  if (step == 0) {
+    if (w.level == kLevelGraduated) {
+      CloseLessonWindows();
+      return 1;
+    }
+    w.endValue = StatWord(Rows(), e.stat, 2);
+    step = kEndSummary;
+  }
+  for (;;) {
+    switch (step) {
+      case kEndSummary:
+        if (!e.summary(static_cast<uint16_t>(w.endValue - w.startValue), g_periodLessonDays)) return 0;
+        NpcPortraitWindow(e.portrait, e.portraitByLevel ? w.level : 1);
+        e.evalPromotion();
+        step = w.promotion ? kEndOffer : kEndNoTest;
+        break;
+      case kEndNoTest:
+        if (!Part(step, kEndClose, [&] {
+              return Chain(g_s.inner, {line(e.noTestLine), Music1001, [] { return AnswerYesPrompt(); }});
+            }))
+          return 0;
+        break;
+      case kEndOffer:
+        g_msgBig = w.testFee;
+        if (!e.teacherLine(w.level, 1)) return 0;
+        step = kEndMenu;
+        break;
+      case kEndMenu:
+        if (!SelectMenu(plat::Big5Literal(e.menu))) return 0;
+        if (g_menuResult != 0) {
+          step = kEndGiveUp;
+        } else if (PayFee(Params(), w.testFee) != 0) {
+          step = kEndShort;
+        } else {
+          step = kEndTest;
+        }
+        break;
+      case kEndShort:
+        if (!ShowMessage(plat::Big5Literal(e.shortMoney))) return 0;
+        step = kEndGiveUp;
+        break;
+      case kEndGiveUp:
+        if (!Part(step, kEndClose, [&] {
+              return Chain(g_s.inner, {line(3), Music1001, [] { return AnswerEllipsisPrompt(); }});
+            }))
+          return 0;
+        break;
+      case kEndTest:
+        if (!Part(step, kEndLost, [&] {
+              return Chain(g_s.inner, {line(2), [] { return AnswerYesPrompt(); },
+                                       [&e] {
+                                         g_promotionResult = static_cast<uint16_t>(e.promotion());
+                                         return g_promotionResult ? 1u : 0u;
+                                       }});
+            }))
+          return 0;
+        if (g_promotionResult == 1) {
+          g_buyResult = static_cast<uint16_t>(BuyItem(g_daughter, w.certRow, kCertificates, w.certIndex));
+          step = g_buyResult == 2 ? kEndRefused : kEndPassed;
+        }
+        break;
+      case kEndLost:
+        if (!Part(step, kEndClose, [&] {
+              if (!e.lostLine) return AnswerYesPrompt();
+              return Chain(g_s.inner, {line(e.lostLine), [] { return AnswerYesPrompt(); }});
+            }))
+          return 0;
+        break;
+      case kEndRefused:
+        if (!Part(step, kEndClose, [&] {
+              return Chain(g_s.inner, {line(e.passedLine), [] { return WaitClick(); },
+                                       [&e] { return SayLineAfterBreak(*e.tooMuch); }, Music1001,
+                                       [] { return AnswerEllipsisPrompt(); }});
+            }))
+          return 0;
+        break;
+      case kEndPassed:
+        if (!Part(step, kEndClose, [&] {
+              return Chain(g_s.inner, {line(e.passedLine), DoIf(e.passedBeforeMusic), Music1001,
+                                       DoIf(e.passedAfterMusic), [] { return AnswerYesPrompt(); }});
+            }))
+          return 0;
+        break;
+      default:
+        CloseLessonWindows();
+        step = 0;
+        return 1;
+    }
+  }
+}
+
 }  // namespace
 
-uint32_t EndMartialLessonPeriod() {
-  LESSONWORK& w = g_martialLesson;
-  uint8_t& step = g_s.endMartial;
-  if (step == 0) {
-    if (w.level == kLevelGraduated) {
-      CloseLessonWindows();
-      return 1;
-    }
-    w.endValue = StatWord(Rows(), kExperience, 2);
-    step = kEndSummary;
-  }
-  for (;;) {
-    switch (step) {
-      case kEndSummary:
-        if (!MartialPeriodSummary(static_cast<uint16_t>(w.endValue - w.startValue), g_periodLessonDays))
-          return 0;
-        NpcPortraitWindow(2, w.level);
-        EvalMartialPromotion();
-        step = w.promotion ? kEndOffer : kEndNoTest;
-        break;
-      case kEndNoTest:
-        if (!Part(step, kEndClose, [] {
-              return Chain(g_s.inner, {[] { return MartialTeacherLine(g_martialLesson.level, 7); },
-                                       Music1001, [] { return AnswerYesPrompt(); }});
-            }))
-          return 0;
-        break;
-      case kEndOffer:
-        g_msgBig = w.testFee;
-        if (!MartialTeacherLine(w.level, 1)) return 0;
-        step = kEndMenu;
-        break;
-      case kEndMenu:
-        if (!SelectMenu(B5("接受試驗,放　　棄"))) return 0;
-        if (g_menuResult != 0) {
-          step = kEndGiveUp;
-        } else if (PayFee(Params(), w.testFee) != 0) {
-          step = kEndShort;
-        } else {
-          step = kEndTest;
-        }
-        break;
-      case kEndShort:
-        if (!ShowMessage(B5("@錢不夠唷！！"))) return 0;
-        step = kEndGiveUp;
-        break;
-      case kEndGiveUp:
-        if (!Part(step, kEndClose, [] {
-              return Chain(g_s.inner, {[] { return MartialTeacherLine(g_martialLesson.level, 3); },
-                                       Music1001, [] { return AnswerEllipsisPrompt(); }});
-            }))
-          return 0;
-        break;
-      case kEndTest:
-        if (!Part(step, kEndLost, [] {
-              return Chain(g_s.inner, {[] { return MartialTeacherLine(g_martialLesson.level, 2); },
-                                       [] { return AnswerYesPrompt(); },
-                                       [] {
-                                         g_matchResult = static_cast<uint16_t>(MartialPromotionMatch());
-                                         return g_matchResult ? 1u : 0u;
-                                       }});
-            }))
-          return 0;
-        if (g_matchResult == 1) {
-          const LESSONWORK& l = g_martialLesson;
-          g_buyResult = static_cast<uint16_t>(BuyItem(g_daughter, l.certRow, kCertificates, l.certIndex));
-          step = g_buyResult == 2 ? kEndRefused : kEndPassed;
-        }
-        break;
-      case kEndLost:
-        if (!Part(step, kEndClose, [] {
-              return Chain(g_s.inner, {[] { return MartialTeacherLine(g_martialLesson.level, 4); },
-                                       [] { return AnswerYesPrompt(); }});
-            }))
-          return 0;
-        break;
-      case kEndRefused:
-        if (!Part(step, kEndClose, [] {
-              return Chain(g_s.inner, {[] { return MartialTeacherLine(g_martialLesson.level, 6); },
-                                       [] { return WaitClick(); },
-                                       [] { return SayLineAfterBreak(kMartialTooMuch); }, Music1001,
-                                       [] { return AnswerEllipsisPrompt(); }});
-            }))
-          return 0;
-        break;
-      case kEndPassed:
-        if (!Part(step, kEndClose, [] {
-              return Chain(g_s.inner, {[] { return MartialTeacherLine(g_martialLesson.level, 6); },
-                                       [] {
-                                         RefreshLessonCards();
-                                         return 1u;
-                                       },
-                                       Music1001, [] { return AnswerYesPrompt(); }});
-            }))
-          return 0;
-        break;
-      default:
-        CloseLessonWindows();
-        step = 0;
-        return 1;
-    }
-  }
-}
+uint32_t EndMartialLessonPeriod() { return EndLessonPeriod(kMartialEnd); }
 
-uint32_t EndStudyLessonPeriod() {
-  LESSONWORK& w = g_studyLesson;
-  uint8_t& step = g_s.endStudy;
-  if (step == 0) {
-    if (w.level == kLevelGraduated) {
-      CloseLessonWindows();
-      return 1;
-    }
-    w.endValue = StatWord(Rows(), kIntelligence, 2);
-    step = kEndSummary;
-  }
-  for (;;) {
-    switch (step) {
-      case kEndSummary:
-        if (!StudyPeriodSummary(static_cast<uint16_t>(w.endValue - w.startValue), g_periodLessonDays))
-          return 0;
-        NpcPortraitWindow(3, 1);
-        EvalStudyPromotion();
-        step = w.promotion ? kEndOffer : kEndNoTest;
-        break;
-      case kEndNoTest:
-        if (!Part(step, kEndClose, [] {
-              return Chain(g_s.inner, {[] { return StudyTeacherLine(g_studyLesson.level, 6); },
-                                       Music1001, [] { return AnswerYesPrompt(); }});
-            }))
-          return 0;
-        break;
-      case kEndOffer:
-        g_msgBig = w.testFee;
-        if (!StudyTeacherLine(w.level, 1)) return 0;
-        step = kEndMenu;
-        break;
-      case kEndMenu:
-        if (!SelectMenu(B5("接受測試,放　　棄"))) return 0;
-        if (g_menuResult != 0) {
-          step = kEndGiveUp;
-        } else if (PayFee(Params(), w.testFee) != 0) {
-          step = kEndShort;
-        } else {
-          step = kEndTest;
-        }
-        break;
-      case kEndShort:
-        if (!ShowMessage(B5("@錢不夠了？！！"))) return 0;
-        step = kEndGiveUp;
-        break;
-      case kEndGiveUp:
-        if (!Part(step, kEndClose, [] {
-              return Chain(g_s.inner, {[] { return StudyTeacherLine(g_studyLesson.level, 3); },
-                                       Music1001, [] { return AnswerEllipsisPrompt(); }});
-            }))
-          return 0;
-        break;
-      case kEndTest:
-        if (!Part(step, kEndLost, [] {
-              return Chain(g_s.inner, {[] { return StudyTeacherLine(g_studyLesson.level, 2); },
-                                       [] { return AnswerYesPrompt(); },
-                                       [] {
-                                         g_testResult = static_cast<uint16_t>(RunPromotionTest());
-                                         return g_testResult ? 1u : 0u;
-                                       }});
-            }))
-          return 0;
-        if (g_testResult == 1) {
-          const LESSONWORK& l = g_studyLesson;
-          g_buyResult = static_cast<uint16_t>(BuyItem(g_daughter, l.certRow, kCertificates, l.certIndex));
-          step = g_buyResult == 2 ? kEndRefused : kEndPassed;
-        }
-        break;
-      case kEndLost:
-        if (!Part(step, kEndClose, [] { return AnswerYesPrompt(); })) return 0;
-        break;
-      case kEndRefused:
-        if (!Part(step, kEndClose, [] {
-              return Chain(g_s.inner, {[] { return StudyTeacherLine(g_studyLesson.level, 5); },
-                                       [] { return WaitClick(); },
-                                       [] { return SayLineAfterBreak(kStudyTooMuch); }, Music1001,
-                                       [] { return AnswerEllipsisPrompt(); }});
-            }))
-          return 0;
-        break;
-      case kEndPassed:
-        if (!Part(step, kEndClose, [] {
-              return Chain(g_s.inner, {[] { return StudyTeacherLine(g_studyLesson.level, 5); },
-                                       Music1001,
-                                       [] {
-                                         GrantStudySpell();
-                                         GrantStudyTitle();
-                                         return 1u;
-                                       },
-                                       [] { return AnswerYesPrompt(); }});
-            }))
-          return 0;
-        break;
-      default:
-        CloseLessonWindows();
-        step = 0;
-        return 1;
-    }
-  }
-}
+uint32_t EndStudyLessonPeriod() { return EndLessonPeriod(kStudyEnd); }
 
 uint32_t EndMannersLessonPeriod() {
   return Chain(g_s.endManners, {
