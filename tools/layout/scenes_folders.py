@@ -209,8 +209,11 @@ def move(root, folder, table):
 
 
 def rewrite(path, edit):
-    with open(path, encoding="utf-8", newline="") as f:
-        text = f.read()
+    try:
+        with open(path, encoding="utf-8", newline="") as f:
+            text = f.read()
+    except UnicodeDecodeError:
+        return 0  # not UTF-8 text (Big5 data, pictures): names no paths
     new = edit(path, text)
     if new != text:
         with open(path, "w", encoding="utf-8", newline="") as f:
