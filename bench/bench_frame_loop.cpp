@@ -24,7 +24,7 @@
 #include "platform/audio.h"
 #include "platform/headless.h"
 #include "res/resources.h"
-#include "scenes/title.h"
+#include "scenes/start/title.h"
 #include "support/play_driver.h"
 #include "support/replay.h"
 

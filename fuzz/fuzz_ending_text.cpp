@@ -25,7 +25,7 @@
 #include "image_content.h"
 #include "platform/clock.h"
 #include "platform/headless.h"
-#include "scenes/prologue.h"
+#include "scenes/start/prologue.h"
 #include "sim/data_area.h"
 #include "text/text_groups.h"
 #include "text/text_helpers.h"

@@ -14,6 +14,6 @@ extern int32_t g_exitStatus;         // non-zero once an error ends the game
 extern int32_t g_menuBarHeight;
 extern int32_t g_captureFlag;        // the frame's mouse capture
 
-// The cursor in use (the handle of the original): none until loaded.
+// The cursor in use: none until one is loaded.
 enum : uint8_t { kNoCursor = 0, kProgramCursor = 1, kArrowCursor = 2 };
 extern uint8_t g_cursor;

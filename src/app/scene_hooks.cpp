@@ -1,6 +1,6 @@
 #include "app/scene_hooks.h"
 
-#include "scenes/month_end.h"
+#include "scenes/month/month_end.h"
 #include "ui/main_screen.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "scenes/said_once.h"
 
-#include "scenes/schedule_run.h"
+#include "scenes/month/schedule_run.h"
 
 bool MarkSaidOnce(uint16_t key, uint16_t grown) {
   constexpr uint32_t kPlaces = kSaidOnceMarks / 3;

@@ -7,19 +7,11 @@
 #include <initializer_list>
 
 #include "gfx/screen_fades.h"
+#include "ui/message_build.h"
 
 namespace scene {
 
-// Runs each part until it reports nonzero, then the next; 1 when the last
-// is done, with step back at 0.
-inline uint32_t Chain(uint32_t& step, std::initializer_list<std::function<uint32_t()>> parts) {
-  while (step < parts.size()) {
-    if (!parts.begin()[step]()) return 0;
-    ++step;
-  }
-  step = 0;
-  return 1;
-}
+using msgbuild::Chain;
 
 // A part that does its work at once.
 inline std::function<uint32_t()> Do(std::function<void()> f) {

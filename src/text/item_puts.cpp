@@ -28,18 +28,6 @@ constexpr Shift kCellY[] = {{{140, 180, 200}, 15}, {{220, 260, 280}, 30}, {{300,
 constexpr Shift kNumberX[] = {{{60, 140, 0}, -2}, {{220, 300, 0}, 8}, {{380, 460, 0}, 18}};
 constexpr Shift kCellX[] = {{{20, 60, 100}, -2}, {{180, 220, 260}, 8}, {{340, 380, 420}, 18}};
 
-// The length of text cut after at most five bytes of whole characters.
-size_t CutWhole(const char* text, size_t limit) {
-  const size_t len = TextLength(text);
-  size_t n = 0;
-  while (n < len) {
-    const size_t step = plat::IsBig5Lead(static_cast<uint8_t>(text[n])) && n + 1 < len ? 2 : 1;
-    if (n + step > limit) break;
-    n += step;
-  }
-  return n;
-}
-
 }  // namespace
 
 void PutItemNumber(int32_t column, int32_t row, const char* text) {
@@ -70,7 +58,7 @@ void PutItemCellText(int32_t column, int32_t row, const char* text) {
   // characters, at most five bytes.
   const char* want = B5("要");
   size_t limit = SIZE_MAX;
-  if (text && std::strncmp(text, want, 2) == 0) limit = CutWhole(text, 5);
+  if (text && std::strncmp(text, want, 2) == 0) limit = CutAtCharBoundary(text, TextLength(text), 5);
   CopyText(buf, size, text, limit);
   PutSlot(0x20001 + ring, 255, 255, 255, 255, 255, 255, 10, X, Y);
   ring = static_cast<uint8_t>((ring + 1) % 39);

@@ -126,6 +126,16 @@ void AppendText(char* text, const char* tail) {
 
 size_t TextLength(const char* text) { return text ? std::strlen(text) : 0; }
 
+size_t CutAtCharBoundary(const char* text, size_t length, size_t limit) {
+  size_t at = 0;
+  while (at < length) {
+    const size_t step = plat::IsBig5Lead(static_cast<uint8_t>(text[at])) ? 2 : 1;
+    if (at + step > length || at + step > limit) break;
+    at += step;
+  }
+  return at;
+}
+
 size_t FirstTokenLength(const char* text) {
   size_t n = 0;
   while (text && n < 256 && static_cast<uint8_t>(text[n]) >= 33) ++n;
@@ -182,7 +192,8 @@ int32_t ParseSignedInt(const char* text) {
   bool negative = false;
   if (*text == '+' || *text == '-') negative = *text++ == '-';
   int32_t v = 0;
-  // Wraps like the original's 32-bit accumulator instead of overflowing.
+  // A 32-bit accumulator that wraps: a long run of digits gives a value,
+  // never an overflow.
   while (*text >= '0' && *text <= '9')
     v = static_cast<int32_t>(static_cast<uint32_t>(v) * 10u + static_cast<uint32_t>(*text++ - '0'));
   return negative ? static_cast<int32_t>(0u - static_cast<uint32_t>(v)) : v;

@@ -36,6 +36,10 @@ void ExpandDigitsWide(const char* text, char* buffer, size_t size);
 uint32_t WaitPauseStep();
 void AppendText(char* text, const char* tail);
 size_t TextLength(const char* text);
+// The longest prefix of the first length bytes, at most limit bytes, that
+// ends on a character boundary: a pair is never split, and a lead byte
+// whose second byte lies at or past length is left out.
+size_t CutAtCharBoundary(const char* text, size_t length, size_t limit);
 size_t FirstTokenLength(const char* text);
 // n = 0 leaves the text alone.
 void TruncateText(char* text, size_t n);

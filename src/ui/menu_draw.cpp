@@ -34,17 +34,6 @@ MenuLayout Compute(const MENUPLACE& p, uint16_t width) {
           static_cast<int16_t>(width + 4)};
 }
 
-// The bytes of text that fit n, cut on a character boundary.
-size_t WholeCharacters(const char* text, size_t n) {
-  size_t i = 0;
-  while (i < n) {
-    const size_t step = plat::IsBig5Lead(static_cast<uint8_t>(text[i])) ? 2 : 1;
-    if (i + step > n) break;
-    i += step;
-  }
-  return i;
-}
-
 void PutItems(const MenuLayout& l) {
   MenuItemTexts(22);
   // The item line holds 40 bytes.
@@ -53,7 +42,7 @@ void PutItems(const MenuLayout& l) {
   for (uint16_t i = 0; i < l.rows; ++i) {
     const char* t = g_menuItems.texts[i] ? g_menuItems.texts[i] : "";
     size_t n = std::min<size_t>({g_menuItems.lengths[i], g_menuPlace.textLimit, sizeof buf - 1});
-    n = WholeCharacters(t, std::min(n, line));
+    n = CutAtCharBoundary(t, n, line);
     std::memcpy(buf, t, n);
     buf[n] = '\0';
     PutMenuItemText(l.x + 1, l.y + 16 + 18 * i, i, buf);

@@ -26,8 +26,11 @@ inline uint32_t Fixed(uint8_t& step, const char* text) {
   return Build(step, [text] { g_msgText = text; });
 }
 
-// Runs each part to completion in turn; 1 when the last is done.
-inline uint32_t Chain(uint8_t& step, std::initializer_list<std::function<uint32_t()>> parts) {
+// Runs each part until it reports nonzero, then the next; 1 when the last
+// is done, with step back at 0. The message builders and the scenes' step
+// machines share it.
+template <class Step>
+uint32_t Chain(Step& step, std::initializer_list<std::function<uint32_t()>> parts) {
   while (step < parts.size()) {
     if (!parts.begin()[step]()) return 0;
     ++step;

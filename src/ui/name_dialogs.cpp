@@ -80,16 +80,6 @@ size_t NextCharEnd(const char* text, size_t i, size_t length) {
   return std::min(i + step, length);
 }
 
-size_t CutAtCharBoundary(const char* text, size_t length, size_t limit) {
-  size_t at = 0;
-  while (at < length) {
-    const size_t next = NextCharEnd(text, at, length);
-    if (next > limit || (next - at == 1 && plat::IsBig5Lead(static_cast<uint8_t>(text[at])))) break;
-    at = next;
-  }
-  return at;
-}
-
 size_t LastCharStart(const char* text, size_t length) {
   size_t at = 0, last = 0;
   while (at < length) {

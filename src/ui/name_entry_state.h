@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "text/text_helpers.h"  // CutAtCharBoundary
+
 struct NameEntryState {
   char text[17] = {};      // 16 bytes of Big5 and a terminator that stays
   uint16_t length = 0;     // bytes
@@ -18,8 +20,6 @@ inline constexpr char kNamePlaceholder[] = "  ";
 // The byte where the character at i of a Big5 text ends (i + 1 or i + 2,
 // never past length).
 size_t NextCharEnd(const char* text, size_t i, size_t length);
-// The longest prefix of at most limit bytes that ends on a character boundary.
-size_t CutAtCharBoundary(const char* text, size_t length, size_t limit);
 // The start of the last character of the first length bytes.
 size_t LastCharStart(const char* text, size_t length);
 

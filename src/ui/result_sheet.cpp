@@ -20,15 +20,7 @@ constexpr size_t kTextValueBytes = 23;
 constexpr char kIndent[] = "    ";
 
 // Bytes of text that fit n on a character boundary.
-size_t FitBytes(const char* text, size_t n) {
-  size_t at = 0;
-  while (text[at]) {
-    const size_t k = IsLeadByte(static_cast<uint8_t>(text[at])) && text[at + 1] ? 2 : 1;
-    if (at + k > n) break;
-    at += k;
-  }
-  return at;
-}
+size_t FitBytes(const char* text, size_t n) { return CutAtCharBoundary(text, TextLength(text), n); }
 
 void DotLeaderLine() {
   std::memset(g_lineBuf, '.', kColumns);

@@ -13,7 +13,7 @@
 #include "app/frame.h"
 #include "platform/big5.h"
 #include "sampledata.h"
-#include "scenes/title.h"
+#include "scenes/start/title.h"
 #include "support/ending_cases.h"
 #include "support/play_driver.h"
 #include "support/replay.h"

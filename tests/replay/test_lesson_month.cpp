@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "support/play_driver.h"
-#include "scenes/game_cycle.h"
-#include "scenes/planner.h"
-#include "scenes/schedule_cells.h"
-#include "scenes/schedule_run.h"
+#include "scenes/month/game_cycle.h"
+#include "scenes/month/planner.h"
+#include "scenes/month/schedule_cells.h"
+#include "scenes/month/schedule_run.h"
 #include "sim/data_area.h"
 #include "sim/row_lists.h"
 #include "support/replay.h"

@@ -6,7 +6,7 @@
 #include "app/app_globals.h"
 #include "app/frame.h"
 #include "platform/big5.h"
-#include "scenes/save_load.h"
+#include "scenes/status/save_load.h"
 #include "support/play_driver.h"
 #include "support/replay.h"
 #include "ui/main_screen.h"

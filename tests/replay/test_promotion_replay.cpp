@@ -10,11 +10,11 @@
 #include <ostream>
 #include <string>
 
-#include "scenes/battle.h"
-#include "scenes/battle_state.h"
-#include "scenes/planner.h"
-#include "scenes/schedule_cells.h"
-#include "scenes/schedule_run.h"
+#include "scenes/month/planner.h"
+#include "scenes/month/schedule_cells.h"
+#include "scenes/month/schedule_run.h"
+#include "scenes/training/battle.h"
+#include "scenes/training/battle_state.h"
 #include "sim/data_area.h"
 #include "sim/records.h"
 #include "sim/row_lists.h"

@@ -8,10 +8,10 @@
 #include <string>
 
 #include "platform/big5.h"
-#include "scenes/map_walker.h"
-#include "scenes/schedule_run.h"
-#include "scenes/training.h"
-#include "scenes/training_state.h"
+#include "scenes/month/schedule_run.h"
+#include "scenes/training/map_walker.h"
+#include "scenes/training/training.h"
+#include "scenes/training/training_state.h"
 #include "sim/data_area.h"
 #include "sim/records.h"
 #include "support/play_driver.h"

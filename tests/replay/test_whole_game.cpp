@@ -11,7 +11,7 @@
 
 #include "app/frame.h"
 #include "platform/big5.h"
-#include "scenes/day_of_fate.h"
+#include "scenes/fate/day_of_fate.h"
 #include "support/play_driver.h"
 #include "support/replay.h"
 #include "ui/main_screen.h"

@@ -26,7 +26,7 @@
 #include "image_content.h"
 #include "platform/big5.h"
 #include "sampledata.h"
-#include "scenes/prologue.h"
+#include "scenes/start/prologue.h"
 #include "sim/data_area.h"
 #include "support/headless_env.h"
 #include "text/text_groups.h"

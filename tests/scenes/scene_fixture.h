@@ -15,7 +15,7 @@
 #include "base/work_memory.h"
 #include "gfx/planes.h"
 #include "image_content.h"
-#include "scenes/save_load.h"
+#include "scenes/status/save_load.h"
 #include "sim/data_area.h"
 #include "sim/random.h"
 #include "sim/row_lists.h"

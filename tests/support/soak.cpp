@@ -6,9 +6,9 @@
 
 #include "app/frame.h"
 #include "platform/big5.h"
-#include "scenes/game_cycle.h"
-#include "scenes/planner.h"
-#include "scenes/save_load.h"
+#include "scenes/month/game_cycle.h"
+#include "scenes/month/planner.h"
+#include "scenes/status/save_load.h"
 #include "sim/data_area.h"
 #include "support/play_driver.h"
 #include "support/replay.h"

@@ -56,6 +56,30 @@ TEST(TextHelpers, CopiesAndCutsAtTheirEdges) {
   EXPECT_EQ(CopyTextN("ab", buf, 5), 2u);
 }
 
+// The one cut of the menus, item cells, story lines, result sheet and
+// name entry: never half a pair, a lead byte cut off by length left out.
+TEST(TextHelpers, CutAtCharBoundaryKeepsWholeCharacters) {
+  struct Case {
+    std::string text;
+    size_t length, limit, want;
+  };
+  const std::string pair = B5("中");
+  const std::vector<Case> cases = {
+      {"abc", 3, 10, 3},
+      {"abc", 3, 2, 2},
+      {"abc", 2, 10, 2},                 // length ends the text before the limit
+      {"a" + pair, 3, 2, 1},             // the pair across the limit is left out
+      {"a" + pair + "b", 4, 3, 3},
+      {pair + pair, 3, 10, 2},           // the second pair's lead is cut off by length
+      {"a\xA4", 2, 10, 1},              // a lone lead at the end
+      {"\x80" "a", 2, 1, 1},            // 0x80 is no lead byte in Big5
+      {"", 0, 5, 0},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(CutAtCharBoundary(c.text.data(), c.length, c.limit), c.want)
+        << c.text << " length " << c.length << " limit " << c.limit;
+}
+
 TEST(TextHelpers, FillWithCodeStaysInsideAnOddCount) {
   const uint16_t pair = 0xA440;
   Guarded odd(5);

@@ -222,7 +222,7 @@ class DesktopHostImpl : public Host, public QObject, public EventSink {
   void SetMenuTextProvider(MenuTextProvider p) override { provider_ = p; }
 
   void KeyEvent(QKeyEvent* e, bool down) {
-    // Auto-repeat sends presses only, as the original's key messages did.
+    // A held key repeats its press; it is released once, when let go.
     if (!down && e->isAutoRepeat()) return;
     bool keypad = e->modifiers() & Qt::KeypadModifier;
     uint32_t vk = VirtualKeyFromQt(e->key(), keypad);

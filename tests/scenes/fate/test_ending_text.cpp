@@ -1,0 +1,188 @@
+// The ending-text player on small scripts of the tests' own: the section
+// order by tier, the waits and pictures on virtual time, Esc, and the
+// faults of a file (a missing tag, too large, packed, a long page).
+#include <map>
+
+#include "platform/clock.h"
+#include "scenes/ending_fixture.h"
+#include "ui/ending_script.h"
+
+namespace qvtest {
+namespace {
+
+// Every section holds one line naming its tag and ending its page, unless
+// given.
+std::string Sections(const std::map<std::string, std::vector<std::string>>& own,
+                     const std::vector<std::string>& leaveOut = {}) {
+  std::vector<std::string> lines;
+  char tag[8];
+  for (int k = 1; k <= 41; ++k) {
+    std::snprintf(tag, sizeof tag, k <= 11 ? "CM%03d" : "HN%03d", k <= 11 ? k : k - 11);
+    bool skip = false;
+    for (const std::string& l : leaveOut) skip = skip || l == tag;
+    if (skip) continue;
+    lines.push_back(tag);
+    auto it = own.find(tag);
+    if (it != own.end()) {
+      for (const std::string& l : it->second) lines.push_back(l);
+    } else {
+      lines.push_back(std::string(tag) + "/10");
+    }
+    lines.push_back("$");
+  }
+  std::string out;
+  for (const std::string& l : lines) out += B5s(l.c_str()) + "\r\n";
+  return out;
+}
+
+class EndingTextPlayer : public EndingFixture {};
+
+TEST_F(EndingTextPlayer, PlaysTheOpeningTheTiersSectionsAndTheEndingsOwn) {
+  struct Case {
+    uint16_t tier, ending;
+    std::vector<std::string> tags;
+  };
+  const Case cases[] = {
+      {1, 1, {"CM001", "CM002", "HN001", "CM003"}},
+      {2, 6, {"CM001", "CM004", "HN006", "CM005"}},
+      {3, 16, {"CM001", "CM006", "HN016", "CM007"}},
+      {4, 17, {"CM001", "CM008", "HN017", "CM009"}},
+      {5, 30, {"CM001", "HN030", "CM010"}},  // no first section in tier 5
+  };
+  WriteScript(Sections({}));
+  for (const Case& c : cases) {
+    const Trace t = RunEnding(c.tier, c.ending);
+    EXPECT_EQ(Texts(t), c.tags) << "tier " << c.tier;
+  }
+}
+
+TEST_F(EndingTextPlayer, WaitsPicturesAndPagesOnVirtualTime) {
+  WriteScript(Sections({{"CM001", {"&1", "開場一", "開場二/30", "開場三/5", "開場四/5"}},
+                        {"HN024", {"&3", "她成為了農婦。", "&0", "又過了一年。/10"}}}));
+  RecordedCalls().clear();
+  const Trace t = RunEnding(5, 24);
+  EXPECT_EQ(Texts(t), (std::vector<std::string>{"開場一", "開場二", "開場三", "開場四", "她成為了農婦。",
+                                                "又過了一年。", "CM010"}));
+  const Shown* two = Find(t, "開場二");
+  const Shown* three = Find(t, "開場三");
+  const Shown* four = Find(t, "開場四");
+  ASSERT_TRUE(two && three && four);
+  EXPECT_EQ(two->line, 1);
+  EXPECT_EQ(three->line, 0);  // "/" ended the page
+  EXPECT_EQ(three->tick, two->tick + 18);
+  // The next "/" waits for the 30 ticks armed by the last one.
+  EXPECT_EQ(four->tick, two->tick + 30 + 18);
+  // "&0" pauses without a new page.
+  EXPECT_EQ(Find(t, "又過了一年。")->line, 1);
+  // Ending 24's picture (picture 99), in a frame and after the white wipe.
+  size_t pictures = 0;
+  for (const std::string& call : RecordedCalls()) pictures += call.rfind("EndPicAll(99,", 0) == 0;
+  EXPECT_EQ(pictures, 2u);
+  // The lines reached the narration group, on the ending's 20 ms tick.
+  EXPECT_EQ(Clock().PeriodMs(), 20u);
+  EXPECT_EQ(IsStoryLineMuted(), 0);
+  EXPECT_TRUE(Host().boxes.empty()) << Boxes();
+}
+
+TEST_F(EndingTextPlayer, EscRunsEveryWaitThrough) {
+  WriteScript(Sections({{"CM001", {"&3", "一/200", "二/200", "三/200"}}}));
+  const uint32_t normal = RunEnding(5, 24).ticks;
+  g_lastKey = 27;
+  const uint32_t skipped = RunEnding(5, 24).ticks;
+  EXPECT_GT(normal, 400u);
+  EXPECT_LT(skipped, 100u);  // the fade-out before the text still runs
+}
+
+TEST_F(EndingTextPlayer, AMissingTagPlaysNothingAndIsReportedOnce) {
+  WriteScript(Sections({}, {"HN024", "CM010"}));
+  const Trace t = RunEnding(5, 24);
+  EXPECT_EQ(Texts(t), std::vector<std::string>{"CM001"});  // the opening not again
+  EXPECT_EQ(Boxes(), "結局文字缺少段落的標籤，這一段不播放\nfile:OCHITEXT.TXT\n");
+}
+
+TEST_F(EndingTextPlayer, AFileLargerThanTheScriptAreaIsRefused) {
+  std::string big = Sections({});
+  big.resize(kOchiTextSize + 1, ' ');
+  WriteScript(big);
+  const Trace t = RunEnding(5, 24);
+  EXPECT_TRUE(t.shown.empty());
+  EXPECT_GE(BoxesWith("OCHITEXT.TXT"), 1u);
+}
+
+TEST_F(EndingTextPlayer, APackedFilePlaysAsItsPlainForm) {
+  const std::string plain = Sections({{"HN024", {"&1", "＄＄＄成為了農婦。/60", "第二頁"}}});
+  WriteScript(plain);
+  const std::vector<std::string> expected = Texts(RunEnding(5, 24));
+  const std::vector<uint8_t> packed = sampledata::PackEndingText(plain, kEndingKey);
+  WriteScript(std::string(packed.begin(), packed.end()));
+  EXPECT_EQ(Texts(RunEnding(5, 24)), expected);
+  EXPECT_EQ(expected.size(), 4u);
+  EXPECT_EQ(expected[1], "小雪成為了農婦。");
+  EXPECT_TRUE(Host().boxes.empty()) << Boxes();
+}
+
+TEST_F(EndingTextPlayer, TheSixthLineOfAPageIsDroppedAndReported) {
+  WriteScript(Sections({{"HN024", {"&2", "一", "二", "三", "四", "五", "六/10"}}}, {"CM010"}));
+  const Trace t = RunEnding(5, 24);
+  EXPECT_EQ(Texts(t), (std::vector<std::string>{"CM001", "一", "二", "三", "四", "五"}));
+  EXPECT_EQ(BoxesWith("結局文字有一頁超過五行，多的行不顯示\nfile:OCHITEXT.TXT"), 1u);
+}
+
+TEST_F(EndingTextPlayer, TheSampleSetTellsEveryEnding) {
+  const std::string plain = sampledata::EndingTextPlain();
+  WriteScript(plain);
+  for (uint16_t ending = 1; ending <= 30; ++ending) {
+    const uint16_t tier = ending <= 2 ? 1 : ending <= 9 ? 2 : ending <= 16 ? 3 : ending <= 23 ? 4 : 5;
+    const Trace t = RunEnding(tier, ending);
+    EXPECT_GE(t.shown.size(), 7u) << ending;
+  }
+  EXPECT_TRUE(Host().boxes.empty()) << Boxes();
+}
+
+// The parser on single lines: commands, literal "&", waits, end marks.
+TEST_F(EndingTextPlayer, ParsesTheScriptLanguage) {
+  struct Case {
+    std::string line;
+    uint32_t result;
+    std::string text;
+    uint32_t command;
+    uint16_t wait;
+  };
+  const Case cases[] = {
+      {"&5", kLineCommand, "", 5, 0},
+      {"前文&2後文", kLineCommand, "", 2, 0},
+      {"A&x文", kLinePlain, "A&x文", 0xFFFF, 0},
+      {"文字/30", kLineWait, "文字", 0xFFFF, 30},
+      {"長/999999", kLineWait, "長", 0xFFFF, 65535},
+      {"短/12a", kLineWait, "短", 0xFFFF, 12},
+      {"文\x01字", kLinePlain, "文字", 0xFFFF, 0},
+      {"前$", kLineEnd, "前", 0xFFFF, 0},
+  };
+  for (const Case& c : cases) {
+    WriteScript("CM001" + B5s(c.line.c_str()) + "\r\n");
+    LoadEndingScript();
+    SetScriptLine(ScriptSectionOffset(true, 1));
+    g_script.waitNumber = 0;
+    EXPECT_EQ(ParseScriptLine(), c.result) << c.line;
+    if (c.result != kLineEnd) {
+      EXPECT_EQ(plat::Big5ToUtf8(g_lineBuf), c.text) << c.line;
+    }
+    EXPECT_EQ(ScriptCommand(), c.command) << c.line;
+    EXPECT_EQ(ScriptWaitNumber(), c.wait) << c.line;
+  }
+}
+
+// A file that fills the area without a line end or an end mark: the
+// area's end ends the section, and the line buffer is never overrun.
+TEST_F(EndingTextPlayer, TheAreasEndEndsASection) {
+  std::string full = "CM001";
+  full.resize(kOchiTextSize, 'A');
+  WriteScript(full);
+  LoadEndingScript();
+  SetScriptLine(ScriptSectionOffset(true, 1));
+  EXPECT_EQ(ParseScriptLine(), kLineEnd);
+  EXPECT_EQ(std::strlen(g_lineBuf), kLineBufSize);
+}
+
+}  // namespace
+}  // namespace qvtest

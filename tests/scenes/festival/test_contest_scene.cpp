@@ -1,0 +1,197 @@
+// The whole beauty contest on virtual time: with the daughter buying votes,
+// and watched without her; and the prizes of a fixed line-up.
+#include <cstring>
+#include <numeric>
+#include <string>
+
+#include "platform/big5.h"
+#include "scenes/festival/contest.h"
+#include "scenes/festival/contest_votes.h"
+#include "scenes/scene_fixture.h"
+#include "sim/traits.h"
+#include "sound/sound.h"
+#include "text/text_groups.h"
+#include "ui/portraits.h"
+#include "ui/windows.h"
+
+namespace {
+
+class ContestScene : public SceneFixture {
+ protected:
+  void SetUp() override {
+    SceneFixture::SetUp();
+    ResetContestSteps();
+    ResetTalk();
+    SelectPerson(PersonIndex(0));
+    g_soundInitPending = 1;
+    TickInPumpedWaits();
+  }
+  void TearDown() override {
+    ResetContestSteps();
+    g_soundInitPending = 0;
+    SceneFixture::TearDown();
+  }
+
+  // Runs step, pointing at item pick(first item) of every menu that comes
+  // up and clicking whenever it stalls; true when it ended.
+  static bool RunContest(const std::function<uint32_t()>& step,
+                         const std::function<int(const std::string&)>& pick,
+                         uint32_t ticks = 40000) {
+    return RunClicking(
+        [&] {
+          if (g_menuItems.count > 0) {
+            g_mouseX = (g_menuPlace.x + 2) * 8;
+            g_mouseY = g_menuPlace.y + 16 + 18 * pick(MenuItem(0)) + 9;
+          }
+          return step();
+        },
+        ticks);
+  }
+  static uint16_t Reputation(uint16_t rec) { return StatOf(rec, kReputation); }
+  static uint32_t Sum(uint16_t category) {
+    return std::accumulate(g_contestVotes[category], g_contestVotes[category] + kContestSlots, 0u);
+  }
+};
+
+TEST_F(ContestScene, SheBuysAHundredVotesOfTheFirstCategory) {
+  SetParamOf(g_daughter, kParamMoney, 5000);
+  ASSERT_TRUE(RunContest(RunBeautyContest, [](const std::string& first) {
+    if (first == B5("開始投票")) return g_contestPhase == 1 ? 1 : 0;  // buy in the first only
+    if (first == B5("不要收買‥‥")) return 4;                       // 100 votes
+    return 0;
+  }));
+  const uint16_t her = g_contestDaughterSlot;
+  EXPECT_EQ(g_contestLineUp[her], 1);
+  EXPECT_EQ(g_contestRecords[her], g_daughter);
+  EXPECT_EQ(GetMoney(g_daughter), 4000);
+  EXPECT_GE(g_contestVotes[0][her], 100);
+  for (uint16_t c = 0; c < 3; ++c) EXPECT_EQ(Sum(c), kContestVotes) << c;
+  // The other nine are distinct contestants of the cast.
+  for (uint16_t i = 0; i < kContestSlots; ++i) {
+    if (i == her) continue;
+    EXPECT_GE(g_contestLineUp[i], 2) << i;
+    EXPECT_LE(g_contestLineUp[i], 18) << i;
+    for (uint16_t j = 0; j < i; ++j) EXPECT_NE(g_contestLineUp[i], g_contestLineUp[j]);
+  }
+  // The queen's name found her voice: contestant n is voice entrant n - 1.
+  const uint16_t queen = g_contestLineUp[g_prizeSlot[kPrizeQueen]];
+  EXPECT_EQ(g_yushoChr, queen == 1 ? 18 : queen - 1);
+  // The plates' texts are gone with the contest.
+  EXPECT_EQ(g_plateGroup.buffers[0], nullptr);
+  EXPECT_EQ(g_tableDigitGroup.buffers[0], nullptr);
+}
+
+TEST_F(ContestScene, WatchedWithoutHerNothingIsBought) {
+  SetParamOf(g_daughter, kParamMoney, 5000);
+  int menus = 0;
+  ASSERT_TRUE(RunContest(WatchBeautyContest, [&](const std::string&) {
+    ++menus;
+    return 0;
+  }));
+  EXPECT_GT(menus, 0);
+  EXPECT_EQ(GetMoney(g_daughter), 5000);
+  for (uint16_t i = 0; i < kContestSlots; ++i) {
+    EXPECT_NE(g_contestLineUp[i], 1) << i;
+    EXPECT_NE(g_contestRecords[i], g_daughter) << i;
+  }
+  for (uint16_t c = 0; c < 3; ++c) EXPECT_EQ(Sum(c), kContestVotes) << c;
+}
+
+TEST_F(ContestScene, PrizesOfAFixedLineUpAndTheirReputation) {
+  // Contestants 2..11 with values set so that each category has its own
+  // winner: slot 3 the most elegant, slot 6 nearest 100 in figure (slot 1's
+  // 250 must not wrap round to a winning score), slot 8 the most charming.
+  auto rec = [](uint16_t slot) { return GetPersonRecord(PersonIndex(34 + slot)); };
+  // The figure is derived from the two body values when a plate is shown.
+  auto figure = [&](uint16_t slot, uint16_t v) {
+    SetParamOf(rec(slot), kParamBody6, 1000);
+    SetParamOf(rec(slot), kParamBody5, static_cast<uint16_t>(3100 - 10 * v));
+  };
+  for (uint16_t i = 0; i < kContestSlots; ++i) {
+    g_contestLineUp[i] = static_cast<uint8_t>(i + 2);
+    const uint16_t rec = GetPersonRecord(PersonIndex(34 + i));
+    SetStatWord(RecWord(rec, kRecStatRows), kElegance, 1, 50);
+    SetStatWord(RecWord(rec, kRecStatRows), kCharm, 1, 50);
+    SetStatWord(RecWord(rec, kRecStatRows), kReputation, 1, 100);
+    SetParamOf(rec, kParamBody6, 1000);
+    SetParamOf(rec, kParamBody5, 2700);  // figure 40
+  }
+  SetStatWord(RecWord(rec(3), kRecStatRows), kElegance, 1, 400);
+  figure(6, 99);
+  figure(1, 250);
+  SetStatWord(RecWord(rec(8), kRecStatRows), kCharm, 1, 300);
+  g_contestDaughterSlot = 0;
+  g_boughtVotes = 0;
+  SetUpContestants();
+  for (uint16_t c = 1; c <= 3; ++c) {
+    g_contestPhase = c;
+    DistributeVotes();
+  }
+  RankContestVotes();
+  EXPECT_EQ(g_prizeSlot[kPrizeSun], 3);
+  EXPECT_EQ(g_prizeSlot[kPrizeMoon], 6);
+  EXPECT_EQ(g_prizeSlot[kPrizeStar], 8);
+  EXPECT_EQ(g_prizeSlot[kPrizeQueen], 3);
+  EXPECT_EQ(g_prizeRecord[kPrizeQueen], rec(3));
+  EXPECT_LT(g_contestVotes[1][1], g_contestVotes[1][9]);  // 250 counts as nothing
+
+  const uint16_t sun = g_contestVotes[0][3], total = g_contestVotes[3][3];
+  const uint16_t moon = g_contestVotes[1][6], star = g_contestVotes[2][8];
+  for (TextGroup* g : {&g_plateGroup, &g_tableAGroup, &g_tableDigitGroup, &g_tableWordGroup})
+    g->Run(g->allocOp);
+  ASSERT_TRUE(RunContest(AwardContestPrizes, [](const std::string&) { return 0; }));
+  // Each winner gains a tenth of the votes her prize was won with.
+  EXPECT_EQ(Reputation(rec(3)), 100 + sun / 10 + total / 10);
+  EXPECT_EQ(Reputation(rec(6)), 100 + moon / 10);
+  EXPECT_EQ(Reputation(rec(8)), 100 + star / 10);
+  EXPECT_EQ(Reputation(rec(0)), 100);
+  EXPECT_EQ(g_yushoChr, 4);  // contestant 5
+  for (TextGroup* g : {&g_plateGroup, &g_tableAGroup, &g_tableDigitGroup, &g_tableWordGroup})
+    g->Run(g->freeOp);
+}
+
+TEST_F(ContestScene, EachWinnersCardOpensItsOwnSpeakerFrame) {
+  // The queen is the daughter, with a given name one byte too long for the
+  // card's 20.
+  const std::string given = std::string("x") + B5("一二三四五六七八九十");
+  const uint32_t at = 30100;
+  std::memcpy(g_dataArea + at, given.c_str(), given.size() + 1);
+  SetRecWord(g_daughter, kRecGivenName, static_cast<uint16_t>(at));
+  for (uint16_t i = 0; i < kContestSlots; ++i) {
+    g_contestLineUp[i] = static_cast<uint8_t>(i == 0 ? 1 : i + 1);
+    g_contestRecords[i] = i == 0 ? g_daughter : GetPersonRecord(PersonIndex(33 + i));
+  }
+  const uint16_t winners[4] = {1, 2, 3, 0};  // sun, moon, star, queen
+  for (uint16_t p = 0; p < 4; ++p) {
+    g_prizeSlot[p] = winners[p];
+    g_prizeRecord[p] = g_contestRecords[winners[p]];
+  }
+  for (TextGroup* g : {&g_plateGroup, &g_tableAGroup, &g_tableDigitGroup, &g_tableWordGroup})
+    g->Run(g->allocOp);
+  // Speakers 4, 5, 6 and 3: each frame one corner of the screen.
+  const struct {
+    uint16_t phase;
+    int16_t x, y;
+  } cases[] = {{1, 41, 7}, {2, 1, 207}, {3, 41, 207}, {4, 1, 7}};
+  for (const auto& c : cases) {
+    g_contestPhase = c.phase;
+    EXPECT_EQ(ShowPrizeWinnerCard(), 0u);
+    EXPECT_EQ(g_winRect.x, c.x) << c.phase;
+    EXPECT_EQ(g_winRect.y, c.y) << c.phase;
+    EXPECT_EQ(g_winRect.h, 187) << c.phase;
+    ASSERT_EQ(Frames(ShowPrizeWinnerCard, 200), 1u) << c.phase;
+  }
+  // Her name on the card is cut before the character that would not fit.
+  std::string shown;
+  for (int i = 0; i < g_plateGroup.count; ++i) {
+    std::string t = g_plateGroup.At(i) ? g_plateGroup.At(i) : "";
+    while (!t.empty() && t.back() == ' ') t.pop_back();
+    if (!t.empty() && t[0] == 'x') shown = t;
+  }
+  EXPECT_EQ(shown, std::string("x") + B5("一二三四五六七八九"));
+  EXPECT_EQ(g_yushoChr, 18);  // no contestant of the cast
+  for (TextGroup* g : {&g_plateGroup, &g_tableAGroup, &g_tableDigitGroup, &g_tableWordGroup})
+    g->Run(g->freeOp);
+}
+
+}  // namespace

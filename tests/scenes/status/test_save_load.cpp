@@ -1,0 +1,143 @@
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/big5.h"
+#include "scenes/status/save_load.h"
+#include "scenes/status/status_menu.h"
+#include "scenes/scene_fixture.h"
+#include "sim/calendar.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<uint8_t> ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteAll(const std::string& path, const std::vector<uint8_t>& bytes) {
+  fs::create_directories(fs::path(path).parent_path());
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                              static_cast<std::streamsize>(bytes.size()));
+}
+
+class SaveLoadTest : public SceneFixture {
+ protected:
+  uint16_t Money() const { return ParamOf(g_daughter, kParamMoney); }
+  void SetMoney(uint16_t v) { SetParamOf(g_daughter, kParamMoney, v); }
+  // The slot screen in mode (0 save, 1 load) with a click on slot (c, r).
+  uint32_t SaveLoadOnSlot(uint32_t mode, int c, int r) {
+    auto step = [mode] { return RunSaveLoad(mode); };
+    PointAtSlot(c, r);
+    if (uint32_t done = Frames(step, 3)) return done;
+    return Click(step);
+  }
+};
+
+TEST_F(SaveLoadTest, SlotTwentyEightIsSavedAsItsImageAndLoadsBack) {
+  SetMoney(1234);
+  ASSERT_EQ(SaveLoadOnSlot(0, 7, 2), 1u);
+  EXPECT_STREQ(CurrentSaveFileName(), "LOMB27.QZT");
+  const std::vector<uint8_t> saved = ReadAll(SaveFile("LOMB27.QZT"));
+  ASSERT_EQ(saved.size(), kImageSize);
+  EXPECT_EQ(saved, Image());
+  EXPECT_EQ(g_gameLoaded, 0);
+
+  SetMoney(7);
+  AdvanceCurrentDate();
+  ASSERT_EQ(SaveLoadOnSlot(1, 7, 2), 1u);
+  EXPECT_EQ(g_gameLoaded, 1);
+  EXPECT_EQ(Image(), saved);
+  EXPECT_EQ(Money(), 1234);
+  EXPECT_EQ(g_saveSlots[27], 1);
+  EXPECT_EQ(Boxes().find("無法存檔"), std::string::npos);
+}
+
+TEST_F(SaveLoadTest, LoadScreenIgnoresEmptySlotsAndARightClickCancelsBoth) {
+  auto load = [] { return RunSaveLoad(1); };
+  PointAtSlot(3, 1);
+  Frames(load, 3);
+  EXPECT_EQ(Click(load), 0u) << "an empty slot cannot be loaded";
+  EXPECT_EQ(RightClick(load), 1u);
+  ResetSaveLoadSteps();
+  auto save = [] { return RunSaveLoad(0); };
+  Frames(save, 3);
+  EXPECT_EQ(RightClick(save), 1u);
+  EXPECT_TRUE(fs::is_empty(g_baseDir + "Save")) << "a cancel touches no file";
+}
+
+TEST_F(SaveLoadTest, OpeningTheSlotScreenCreatesTheSaveFolderWithEverySlotEmpty) {
+  ScanSaveSlots();
+  EXPECT_TRUE(fs::is_directory(g_baseDir + "Save"));
+  for (uint16_t s : g_saveSlots) EXPECT_EQ(s, 0);
+  WriteAll(SaveFile("LOMB39.QZT"), Image());
+  ScanSaveSlots();
+  EXPECT_EQ(g_saveSlots[3 * 10 + 9], 1);
+}
+
+TEST_F(SaveLoadTest, SavingOverAFileReplacesIt) {
+  WriteAll(SaveFile("LOMB00.QZT"), std::vector<uint8_t>(100, 0xAA));
+  ASSERT_EQ(SaveLoadOnSlot(0, 0, 0), 1u);
+  EXPECT_EQ(ReadAll(SaveFile("LOMB00.QZT")), Image());
+}
+
+// A refused file changes nothing in the running game.
+TEST_F(SaveLoadTest, FilesThatAreNoWholeSoundImageAreRefused) {
+  std::vector<uint8_t> noTag = Image();
+  for (size_t i = 0; i + kTagLength <= noTag.size(); ++i)
+    if (std::memcmp(noTag.data() + i, kDataTag, kTagLength) == 0) noTag[i] = 'X';
+  std::vector<uint8_t> badDate = Image();
+  const uint16_t dateAt = g_currentDateRec;
+  badDate[dateAt - kImageOffset + 5] = '9';  // month 9x
+  badDate[dateAt - kImageOffset + 6] = '9';
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> bytes;
+    uint32_t result;
+  } cases[] = {
+      {"truncated", [&] { auto v = Image(); v.pop_back(); return v; }(), 2},
+      {"one byte too long", [&] { auto v = Image(); v.push_back(0); return v; }(), 2},
+      {"empty", {}, 2},
+      {"no tag", noTag, 1},
+      {"an impossible date", badDate, 1},
+  };
+  SetMoney(4321);
+  const std::vector<uint8_t> before = area_;
+  for (const Case& c : cases) {
+    WriteAll(SaveFile("LOMB11.QZT"), c.bytes);
+    EXPECT_EQ(LoadFromSlot("LOMB11.QZT"), c.result) << c.what;
+    EXPECT_EQ(g_gameLoaded, 0) << c.what;
+    EXPECT_TRUE(area_ == before) << c.what << " changed the data area";
+  }
+  EXPECT_EQ(LoadFromSlot("LOMB12.QZT"), 2u) << "missing";
+  EXPECT_TRUE(area_ == before);
+}
+
+TEST_F(SaveLoadTest, AFailedSaveReturnsTwoAndNamesTheFile) {
+  // A plain file where the folder should be: nothing can be written.
+  WriteAll(g_baseDir + "Save", {1, 2, 3});
+  ASSERT_EQ(SaveLoadOnSlot(0, 7, 2), 2u);
+  EXPECT_NE(Boxes().find("LOMB27.QZT"), std::string::npos) << Boxes();
+  EXPECT_EQ(ReadAll(g_baseDir + "Save"), (std::vector<uint8_t>{1, 2, 3}));
+}
+
+// The status menu's entries: the save entry saves and the load entry loads.
+TEST_F(SaveLoadTest, TheSaveEntrySavesAndTheLoadEntryLoads) {
+  SetMoney(555);
+  PointAtSlot(7, 2, 40);  // the slot screen runs on the full planes
+  Run([] { return SaveEntry(); });
+  ASSERT_EQ(ReadAll(SaveFile("LOMB27.QZT")), Image());
+  EXPECT_EQ(g_gameLoaded, 0);
+
+  SetMoney(1);
+  uint32_t result = 0;
+  Run([&result] { return result = LoadEntry(); });
+  EXPECT_EQ(result, 2u);
+  EXPECT_EQ(g_gameLoaded, 1);
+  EXPECT_EQ(Money(), 555);
+}
+
+}  // namespace

@@ -1,0 +1,132 @@
+#include "platform/big5.h"
+#include "scenes/scene_fixture.h"
+#include "scenes/status/status_menu.h"
+#include "sim/stat_engine.h"
+#include "sound/sound.h"
+
+namespace {
+
+class DressTest : public SceneFixture {
+ protected:
+  void SetUp() override {
+    SceneFixture::SetUp();
+    ResetStatusMenuSteps();
+    g_lastKey = 0;
+    g_noSound = 0;
+  }
+  void TearDown() override {
+    g_lastKey = 0;
+    g_noSound = 0;
+    SceneFixture::TearDown();
+  }
+  // The pointer on item i of a menu at its home place.
+  static void PointAtMenuItem(int i) {
+    g_mouseX = (g_menuPlace.x + 2) * 8;
+    g_mouseY = g_menuPlace.y + 16 + 18 * i + 9;
+  }
+  // Runs the dress change for up to ticks ticks, clicking whenever it waits;
+  // true when it ended.
+  static bool RunFor(uint32_t ticks) { return RunClicking(ChangeDress, ticks); }
+  uint16_t Outfit() const { return RecWord(g_daughter, kRecOutfit); }
+  std::string Shown() const {
+    std::string all;
+    for (const std::string& l : Lines()) all += l;
+    return all;
+  }
+};
+
+TEST_F(DressTest, SheWillNotLeaveUndressedAndADressEndsTheChange) {
+  SetRecWord(g_daughter, kRecOutfit, 0);
+  PointAtMenuItem(4);  // leave
+  EXPECT_FALSE(RunFor(600)) << "leaving undressed asks again";
+  EXPECT_NE(Shown().find(B5("不穿衣服")), std::string::npos);
+  PointAtMenuItem(1);  // summer dress
+  EXPECT_FALSE(RunFor(400));
+  EXPECT_EQ(Outfit(), 2);
+  EXPECT_EQ(g_daughterOutfit, 2);
+  PointAtMenuItem(4);
+  EXPECT_TRUE(RunFor(600));
+  EXPECT_EQ(Outfit(), 2);
+}
+
+TEST_F(DressTest, TheExtendedMenuAfterF10SwitchesSoundAndAddsCash) {
+  SetRecWord(g_daughter, kRecOutfit, 3);
+  g_lastKey = 121;  // F10
+  struct Case {
+    int item;
+    uint16_t moneyBefore, moneyAfter;
+    uint8_t noSoundAfter;
+  } cases[] = {
+      {8, 100, 100, 1}, {8, 100, 100, 0}, {9, 100, 1100, 0}, {9, 65000, 65535, 0},
+  };
+  for (const Case& c : cases) {
+    SetParamOf(g_daughter, kParamMoney, c.moneyBefore);
+    PointAtMenuItem(c.item);
+    ASSERT_TRUE(RunFor(600)) << c.item;
+    EXPECT_EQ(ParamOf(g_daughter, kParamMoney), c.moneyAfter) << c.item;
+    EXPECT_EQ(g_noSound, c.noSoundAfter) << c.item;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+class EquipTest : public SceneFixture {
+ protected:
+  void SetUp() override {
+    SceneFixture::SetUp();
+    ResetStatusMenuSteps();
+    g_equipSlot = 0;
+  }
+  static bool RunFor(uint32_t ticks) { return RunClicking(RunEquipSlot, ticks); }
+  static void PointAtMenuItem(int i) {
+    g_mouseX = (g_menuPlace.x + 2) * 8;
+    g_mouseY = g_menuPlace.y + 16 + 18 * i + 9;
+  }
+  // Both value words of every stat row.
+  std::vector<uint16_t> StatRows() const {
+    std::vector<uint16_t> v;
+    const uint16_t rows = RecWord(g_daughter, kRecStatRows);
+    for (uint32_t r = 0; r < kStatRowCount; ++r) {
+      v.push_back(StatWord(rows, r, 1));
+      v.push_back(StatWord(rows, r, 2));
+    }
+    return v;
+  }
+  uint16_t EquippedIndex() const { return Peek16(RecWord(g_daughter, kRecEquip) + 2); }
+};
+
+// The menu: the carried weapons, the remove entry, "leave".
+TEST_F(EquipTest, AChosenWeaponReplacesTheOldOneAndTheRemoveEntryEmptiesTheSlot) {
+  UnequipItem(g_daughter, 0, g_itemRowTable, 0, g_statRows, g_paramRows);
+  ASSERT_EQ(AddInventoryItem(g_daughter, 0, 0), 0u);
+  ASSERT_EQ(AddInventoryItem(g_daughter, 0, 1), 0u);
+  ListCarriedItemsOfCategory(g_daughter, 0);
+  ResolveCandidateRows();
+  const uint16_t n = g_candCount;
+  ASSERT_GE(n, 2);
+  const uint16_t first = g_candIndex[n - 2], second = g_candIndex[n - 1];
+  const uint16_t secondRow = g_candRow[n - 1];
+  const std::vector<uint8_t> before = area_;
+  EquipItem(g_daughter, 0, second, secondRow, g_statRows, g_paramRows);
+  const std::vector<uint16_t> withSecond = StatRows();
+  area_ = before;
+  ASSERT_EQ(EquipItem(g_daughter, 0, first, g_candRow[n - 2], g_statRows, g_paramRows), 0u);
+
+  PointAtMenuItem(n - 1);
+  EXPECT_FALSE(RunFor(400));
+  EXPECT_EQ(EquippedIndex(), second);
+  EXPECT_EQ(StatRows(), withSecond) << "the old weapon's effect is taken off first";
+  PointAtMenuItem(n);  // remove
+  EXPECT_FALSE(RunFor(200));
+  EXPECT_EQ(EquippedIndex(), kEmptySlot);
+  const std::vector<uint16_t> removed = StatRows();
+  PointAtMenuItem(n);  // remove on an empty slot changes nothing
+  EXPECT_FALSE(RunFor(200));
+  EXPECT_EQ(StatRows(), removed);
+  PointAtMenuItem(n + 1);
+  EXPECT_TRUE(RunFor(400));
+}
+
+}  // namespace

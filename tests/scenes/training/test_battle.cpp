@@ -1,0 +1,337 @@
+#include <array>
+#include <string>
+
+#include "gfx/girl_picture.h"
+#include "platform/big5.h"
+#include "scenes/scene_fixture.h"
+#include "scenes/training/battle.h"
+#include "scenes/training/battle_state.h"
+#include "sim/records.h"
+#include "sim/traits.h"
+#include "sound/sound.h"
+#include "support/live_voices.h"
+#include "ui/message_window.h"
+
+namespace {
+
+constexpr uint16_t kWolf = 24;      // no spells
+constexpr uint16_t kGargoyle = 29;  // magic bullet and shield
+
+class BattleTest : public SceneFixture {
+ protected:
+  void SetUp() override {
+    SceneFixture::SetUp();
+    ResetBattleSteps();
+    g_soundInitPending = 1;
+    TickInPumpedWaits();
+  }
+  void TearDown() override {
+    ResetBattleSteps();
+    g_soundInitPending = 0;
+    SceneFixture::TearDown();
+  }
+
+  // Runs step, clicking whenever it stalls; true when it ended.
+  static bool RunFor(const std::function<uint32_t()>& step, uint32_t ticks = 3000) {
+    return RunClicking(step, ticks);
+  }
+  // The next n percent draws, the sequence left where it was.
+  static std::array<uint16_t, 4> NextDraws() {
+    const int32_t index = g_randIndex;
+    const uint32_t offset = g_randOffset;
+    std::array<uint16_t, 4> d{};
+    for (uint16_t& v : d) v = static_cast<uint16_t>(RandomPercent());
+    g_randIndex = index;
+    g_randOffset = offset;
+    return d;
+  }
+  static uint16_t Hp(uint16_t person) { return StatOf(GetPersonRecord(PersonIndex(person)), kHp); }
+  static void SetHp(uint16_t person, uint16_t v) {
+    SetStatWord(RecWord(GetPersonRecord(PersonIndex(person)), kRecStatRows), kHp, 1, v);
+  }
+  static uint16_t Mp(uint16_t person) { return StatOf(GetPersonRecord(PersonIndex(person)), kMp); }
+  std::string Shown() const {
+    std::string all;
+    for (const std::string& l : Lines())
+      for (char ch : l)
+        if (ch != ' ') all += ch;
+    return all;
+  }
+};
+
+// A rate that holds for draw d, and one that fails.
+uint16_t Holds(uint16_t d) { return d; }
+uint16_t Fails(uint16_t d) { return static_cast<uint16_t>(d - 1); }
+
+struct TurnCase {
+  const char* name;
+  void (*routine)();
+  uint16_t opponent;
+  uint16_t fixed;  // both fixed-bout flags
+  // Rates from the next draws, in the order the routine must take them.
+  void (*rates)(BATTLE&, const std::array<uint16_t, 4>&);
+  uint16_t herHp, foeHp;  // before the turn
+  uint16_t outcome;
+  int herLoss, foeLoss;   // HP lost in the turn
+  const char* text;       // shown in the turn
+};
+
+const TurnCase kTurns[] = {
+    {"her critical blow", DaughterStrike, kWolf, 0,
+     [](BATTLE& b, const auto& d) { b.herCower = Fails(d[0]); b.herHit = Holds(d[1]); b.herCritical = Holds(d[2]); },
+     30, 30, kBattleGoesOn, 0, 12, B5("全力的一擊！")},
+    {"her plain blow", DaughterStrike, kWolf, 0,
+     [](BATTLE& b, const auto& d) { b.herCower = Fails(d[0]); b.herHit = Holds(d[1]); b.herCritical = Fails(d[2]); },
+     30, 30, kBattleGoesOn, 0, 5, B5("點的傷害！")},
+    {"her miss is answered", DaughterStrike, kWolf, 0,
+     [](BATTLE& b, const auto& d) { b.herCower = Fails(d[0]); b.herHit = Fails(d[1]); },
+     30, 30, kBattleGoesOn, 0, 0, B5("反擊了！")},
+    {"she cowers", DaughterStrike, kWolf, 0,
+     [](BATTLE& b, const auto& d) { b.herCower = Holds(d[0]); },
+     30, 30, kBattleRanAway, 0, 0, B5("嚇得退縮")},
+    {"a fixed bout takes no cowering draw", DaughterStrike, kWolf, 1,
+     [](BATTLE& b, const auto& d) { b.herCower = 100; b.herHit = Holds(d[0]); b.herCritical = Fails(d[1]); },
+     30, 30, kBattleGoesOn, 0, 5, B5("點的傷害！")},
+    {"her last blow wins", DaughterStrike, kWolf, 0,
+     [](BATTLE& b, const auto& d) { b.herCower = Fails(d[0]); b.herHit = Holds(d[1]); b.herCritical = Fails(d[2]); },
+     30, 5, kBattleWon, 0, 5, B5("贏了！！！！！")},
+    {"the opponent's blow", OpponentStrike, kWolf, 0,
+     [](BATTLE& b, const auto& d) { b.foeFlee = Fails(d[0]); b.foeHit = Holds(d[1]); b.foeCritical = Fails(d[2]); },
+     30, 30, kBattleGoesOn, 4, 0, B5("點的傷害！")},
+    {"the opponent's critical blow", OpponentStrike, kWolf, 0,
+     [](BATTLE& b, const auto& d) { b.foeFlee = Fails(d[0]); b.foeHit = Holds(d[1]); b.foeCritical = Holds(d[2]); },
+     30, 30, kBattleGoesOn, 9, 0, B5("點的傷害！")},
+    {"the opponent's blow is parried", OpponentStrike, kWolf, 0,
+     [](BATTLE& b, const auto& d) { b.foeFlee = Fails(d[0]); b.foeHit = Fails(d[1]); },
+     30, 30, kBattleGoesOn, 0, 0, B5("的攻擊被擋住了！")},
+    {"the opponent flees", OpponentStrike, kWolf, 0,
+     [](BATTLE& b, const auto& d) { b.foeFlee = Holds(d[0]); },
+     30, 30, kBattleRanAway, 0, 0, B5("逃走了！")},
+    {"defeat", OpponentStrike, kWolf, 0,
+     [](BATTLE& b, const auto& d) { b.foeFlee = Fails(d[0]); b.foeHit = Holds(d[1]); b.foeCritical = Fails(d[2]); },
+     3, 30, kBattleLost, 3, 0, B5("致命")},
+    {"her attack spell", DaughterSpell, kWolf, 0,
+     [](BATTLE& b, const auto& d) { b.herCower = Fails(d[0]); b.herSpell = 1; },
+     30, 30, kBattleGoesOn, 0, 7, B5("的攻擊魔法")},
+    {"the opponent's magic bullet", OpponentSpell, kGargoyle, 0,
+     [](BATTLE& b, const auto& d) { b.foeFlee = Fails(d[0]); b.foeSpell = 6; },
+     30, 30, kBattleGoesOn, 6, 0, B5("用魔法彈攻擊！！！")},
+    {"flight succeeds", RunFlight, kWolf, 0,
+     [](BATTLE& b, const auto& d) { b.flight = Holds(d[0]); },
+     30, 30, kBattleRanAway, 0, 0, B5("逃出成功。")},
+    {"flight fails", RunFlight, kWolf, 0,
+     [](BATTLE& b, const auto& d) { b.flight = Fails(d[0]); },
+     30, 30, kBattleGoesOn, 0, 0, B5("跑不掉")},
+};
+
+TEST_F(BattleTest, TurnsFollowTheDrawsInOrder) {
+  for (const TurnCase& c : kTurns) {
+    SCOPED_TRACE(c.name);
+    ResetBattleSteps();
+    RandomReset();
+    for (int skip = 0; skip < 7; ++skip) RandomPercent();  // a sequence with no repeats early on
+    SetUpBattle(PersonIndex(0), PersonIndex(c.opponent), c.fixed, c.fixed);
+    ClearMessageWindow();
+    BATTLE& b = g_battle;
+    b.herBlow = 5, b.herCriticalBlow = 12, b.herMagic = 7;
+    b.foeBlow = 4, b.foeCriticalBlow = 9, b.foeMagic = 6;
+    b.herHit = b.foeHit = b.herCritical = b.foeCritical = b.flight = 0;
+    const std::array<uint16_t, 4> d = NextDraws();
+    ASSERT_GT(d[0], 1);
+    ASSERT_GT(d[1], 1);
+    ASSERT_GT(d[2], 1);
+    c.rates(b, d);
+    SetHp(0, c.herHp);
+    SetHp(c.opponent, c.foeHp);
+    c.routine();
+    ASSERT_TRUE(RunFor(RunBattleQueue));
+    EXPECT_EQ(b.outcome, c.outcome);
+    EXPECT_EQ(c.herHp - Hp(0), c.herLoss);
+    EXPECT_EQ(c.foeHp - Hp(c.opponent), c.foeLoss);
+    EXPECT_NE(Shown().find(c.text), std::string::npos) << Shown();
+  }
+}
+
+// A hit sound plays with voices off, then leaves the voice switch at the
+// sound switch, whichever way it stood.
+TEST_F(BattleTest, AHitSoundLeavesTheVoiceSwitchAtTheSoundSwitch) {
+  g_soundInitPending = 0;
+  for (uint8_t noSound : {0, 1}) {
+    SCOPED_TRACE(static_cast<int>(noSound));
+    ResetBattleSteps();
+    SetUpBattle(PersonIndex(0), PersonIndex(kWolf), 1, 1);
+    g_battle.herHit = 100;
+    g_battle.herCritical = 0;
+    g_battle.herBlow = 1;
+    SetHp(kWolf, 30);
+    g_noSound = noSound;
+    SetVoiceOn(noSound ^ 1);
+    DaughterStrike();
+    ASSERT_TRUE(RunFor(RunBattleQueue));
+    EXPECT_EQ(IsVoiceOn(), noSound);
+  }
+  g_noSound = 0;
+  g_soundInitPending = 1;
+}
+
+// A voiced line releases its clip once paged, so the next clip plays: here
+// the opponent's hit sound after it.
+TEST_F(BattleTest, AVoicedLineLetsTheNextClipPlay) {
+  struct Case {
+    const char* name;
+    void (*routine)();
+    void (*rates)(BATTLE&, uint16_t draw);
+    uint32_t child, grown;
+  } cases[] = {
+      {"she cowers from her blow", DaughterStrike, [](BATTLE& b, uint16_t d) { b.herCower = Holds(d); }, 533, 539},
+      {"she cowers from her spell", DaughterSpell,
+       [](BATTLE& b, uint16_t d) {
+         b.herCower = Holds(d);
+         b.herSpell = 1;
+       },
+       533, 539},
+      {"her attack spell", DaughterSpell,
+       [](BATTLE& b, uint16_t d) {
+         b.herCower = Fails(d);
+         b.herSpell = 1;
+       },
+       534, 540},
+      {"she flees and is caught", RunFlight, [](BATTLE& b, uint16_t d) { b.flight = Fails(d); }, 535, 541},
+  };
+  qvtest::LiveVoices voices({533, 534, 535, 539, 540, 541, 838});
+  ASSERT_TRUE(voices.deviceOpen);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetBattleSteps();
+    RandomReset();
+    for (int skip = 0; skip < 7; ++skip) RandomPercent();  // a sequence with no repeats early on
+    SetUpBattle(PersonIndex(0), PersonIndex(kWolf), 0, 0);
+    ClearMessageWindow();
+    SetHp(0, 30);
+    SetHp(kWolf, 30);
+    g_battle.herMagic = 7;
+    g_battle.foeBlow = 4;
+    SetVoiceOn(1);
+    PlayVoice(0);
+    voices.log.started.clear();
+    const uint16_t first = NextDraws()[0];
+    ASSERT_GT(first, 1);
+    c.rates(g_battle, first);
+    c.routine();
+    ASSERT_TRUE(RunFor(RunBattleQueue));
+    const std::array<uint16_t, 4> d = NextDraws();
+    ASSERT_GT(d[0], 1);
+    ASSERT_GT(d[2], 1);
+    g_battle.foeFlee = Fails(d[0]);
+    g_battle.foeHit = Holds(d[1]);
+    g_battle.foeCritical = Fails(d[2]);
+    OpponentStrike();
+    ASSERT_TRUE(RunFor(RunBattleQueue));
+    const uint32_t voice = IsGirlGrown() ? c.grown : c.child;
+    EXPECT_EQ(voices.log.started, (std::vector<std::string>{"voice " + std::to_string(voice), "voice 838"}));
+  }
+}
+
+TEST_F(BattleTest, SpellsCostTheirMpAndTheShieldIsRestoredAtTheEnd) {
+  SetUpBattle(PersonIndex(0), PersonIndex(kGargoyle), 0, 0);
+  const uint16_t foe = GetPersonRecord(PersonIndex(kGargoyle));
+  FillFromMaximum(foe);
+  const uint16_t mp = Mp(kGargoyle), defence = StatOf(foe, kDefence);
+  const uint16_t herRows = RecWord(GetPersonRecord(PersonIndex(0)), kRecStatRows);
+  SetStatWord(herRows, kMp, 1, 40);
+  SetStatWord(herRows, kMp, 2, 40);
+  g_battle.foeFlee = 0;
+  g_battle.foeSpell = 7;
+  OpponentSpell();
+  ASSERT_TRUE(RunFor(RunBattleQueue));
+  EXPECT_EQ(mp - Mp(kGargoyle), 15);
+  EXPECT_GT(StatOf(foe, kDefence), defence);
+  EXPECT_EQ(g_battle.foeShieldUsed, 1);
+  RestoreRaisedDefences();
+  EXPECT_EQ(StatOf(foe, kDefence), defence);
+  // Her own MP stayed as it was: the spell was the opponent's.
+  EXPECT_EQ(StatWord(herRows, kMp, 1), 40);
+  EXPECT_EQ(StatWord(herRows, kMp, 2), 40);
+}
+
+// An encounter that ends with her running away leaves a defence she raised
+// as it stands; only a decided battle restores it.
+TEST_F(BattleTest, ADefenceRaisedBeforeAFlightStaysRaised) {
+  const uint16_t her = GetPersonRecord(PersonIndex(0));
+  const uint16_t defence = StatOf(her, kDefence);
+  bool raised = false;
+  uint16_t click = 0;
+  ASSERT_TRUE(RunFor(
+      [&] {
+        const uint32_t r = StartMushaEncounter(PersonIndex(0), PersonIndex(kWolf), &click);
+        // At the first menu: as if her defence magic had been cast, and the
+        // flight sure to succeed; the pointer on "逃　　走".
+        const bool firstMenu = g_menuItems.count == 4;
+        if (firstMenu && !raised) {
+          RaiseDefence(her);
+          g_battle.herRaised = 1;
+          g_battle.flight = 100;
+          raised = true;
+        }
+        const int item = firstMenu ? 3 : 0;
+        g_mouseX = (g_menuPlace.x + 2) * 8;
+        g_mouseY = g_menuPlace.y + 16 + 18 * item + 9;
+        return r;
+      },
+      6000));
+  ASSERT_TRUE(raised);
+  EXPECT_EQ(g_battle.outcome, kBattleRanAway);
+  EXPECT_NE(Shown().find(B5("逃出成功")), std::string::npos) << Shown();
+  EXPECT_GT(StatOf(her, kDefence), defence);
+}
+
+TEST_F(BattleTest, VictoryTakesTheSpoilsAndCountsTheExperienceAgain) {
+  SetUpBattle(PersonIndex(0), PersonIndex(kWolf), 0, 0);
+  const uint16_t her = GetPersonRecord(PersonIndex(0)), wolf = GetPersonRecord(PersonIndex(kWolf));
+  const uint16_t money = ParamOf(her, kParamMoney), experience = StatOf(her, kExperience);
+  uint16_t click = 0;
+  TakeVictorySpoils(&click);
+  ASSERT_TRUE(RunFor(RunBattleQueue));
+  EXPECT_EQ(click, RecWord(wolf, kRecLevel));
+  EXPECT_EQ(ParamOf(her, kParamMoney), money + ParamOf(wolf, kParamMoney));
+  EXPECT_EQ(StatOf(her, kExperience), experience + RecWord(wolf, kRecLevel));
+  // The trip's end adds the tally a second time.
+  uint16_t before = 0, after = 0;
+  AddExperience(her, 0, &before, &after);
+  EXPECT_EQ(StatOf(her, kExperience), experience + 2 * RecWord(wolf, kRecLevel));
+}
+
+TEST_F(BattleTest, MenusMapOnlyToCommandsTheyShow) {
+  struct Case { bool spells, fixed; uint16_t item, command; };
+  const Case cases[] = {
+      {true, false, 1, 2}, {true, false, 3, 4}, {true, true, 1, 2}, {true, true, 2, 0},
+      {false, false, 1, 3}, {false, false, 2, 4}, {false, true, 0, 1}, {false, true, 1, 0},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(CommandOfItem(c.spells, c.fixed, c.item), c.command) << c.spells << c.fixed << c.item;
+}
+
+TEST_F(BattleTest, AnInstructorBoutEndsDecidedWithBothRefilled) {
+  g_noSound = 1;
+  uint32_t r = 0;
+  // Attack every turn: the menu's first item under the pointer.
+  ASSERT_TRUE(RunFor([&] {
+    g_mouseX = (g_menuPlace.x + 2) * 8;
+    g_mouseY = g_menuPlace.y + 16 + 9;
+    r = RunInstructorBout(PersonIndex(0), PersonIndex(51));
+    return r;
+  }, 60000));
+  EXPECT_TRUE(r == 1 || r == 2) << r;
+  EXPECT_EQ(g_battle.turn > 0, true);
+  // Both back at full: HP at the stamina's maximum, MP at the intelligence's
+  // for a person with spells and none without.
+  for (uint16_t person : {uint16_t{0}, uint16_t{51}}) {
+    SCOPED_TRACE(person);
+    const uint16_t rec = GetPersonRecord(PersonIndex(person)), rows = RecWord(rec, kRecStatRows);
+    EXPECT_EQ(Hp(person), StatWord(rows, kStamina, 2));
+    EXPECT_EQ(Mp(person), GetSpellCount(rec) ? StatWord(rows, kIntelligence, 2) : 0);
+  }
+  g_noSound = 0;
+}
+
+}  // namespace
