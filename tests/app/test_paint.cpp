@@ -26,7 +26,7 @@ class PaintTest : public ::testing::Test {
  protected:
   void SetUp() override {
     qvtest::ResetHeadless();
-    g_screen = new CScreenSurfaces();
+    qvtest::NewScreenSurfaces();
     std::memset(g_textSlots, 0, sizeof g_textSlots);
     g_putRings = {};  // every test starts its rings at 0, whatever ran before
     FreeAllTextGroups();

@@ -16,7 +16,7 @@ class SaveBufTest : public ::testing::Test {
  protected:
   void SetUp() override {
     qvtest::ResetHeadless();
-    g_screen = new CScreenSurfaces();
+    qvtest::NewScreenSurfaces();
     for (size_t i = 0; i < kSurfaceBytes; ++i) Back()[i] = static_cast<uint8_t>(i * 7 + i / 2400);
     FreeAllTextGroups();
   }

@@ -12,7 +12,7 @@ class SurfacesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     qvtest::ResetHeadless();
-    g_screen = new CScreenSurfaces();
+    qvtest::NewScreenSurfaces();
     g_screen->Clear();
     g_spriteUnion = RECT{};
     g_bevelRect = RECT{};

@@ -61,7 +61,7 @@ class EndingFixture : public ::testing::Test {
     RelocateWorkRegions();
     ResetPlaneSets();
     PointTextPlanes();
-    g_screen = new CScreenSurfaces();
+    qvtest::NewScreenSurfaces();
     g_screen->Clear();
     std::memset(g_textSlots, 0, sizeof g_textSlots);
     FreeAllTextGroups();

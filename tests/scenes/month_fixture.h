@@ -52,7 +52,7 @@ class MonthFixture : public simtest::AreaTest {
     ASSERT_EQ(chdir(folder_.c_str()), 0);
     qvtest::ResetHeadless();
     simtest::AreaTest::SetUp();
-    g_screen = new CScreenSurfaces();
+    qvtest::NewScreenSurfaces();
     std::memset(g_textSlots, 0, sizeof g_textSlots);
     FreeAllTextGroups();
     MainWindowTexts(7);

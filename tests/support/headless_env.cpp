@@ -4,6 +4,7 @@
 
 #ifdef QV_TEST_LINKS_BASE
 #include "base/reset.h"
+#include "base/surfaces.h"
 #endif
 #ifdef QV_TEST_LINKS_TEXT
 #include "text/reset.h"
@@ -80,6 +81,16 @@ void ResetHeadless() {
   ResetAppState();
 #endif
 }
+
+#ifdef QV_TEST_LINKS_BASE
+void NewScreenSurfaces() {
+  if (g_screen) {
+    g_screen->Release();
+    delete g_screen;
+  }
+  g_screen = new CScreenSurfaces();
+}
+#endif
 
 std::string MakeTempDir(const std::string& name) {
   namespace fs = std::filesystem;

@@ -22,7 +22,7 @@ class ScreenFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     qvtest::ResetHeadless();
-    g_screen = new CScreenSurfaces();
+    qvtest::NewScreenSurfaces();
     std::memset(g_textSlots, 0, sizeof g_textSlots);
     g_putRings = {};
     FreeAllTextGroups();

@@ -67,7 +67,7 @@ class Naming : public ::testing::Test {
   void SetUp() override {
     qvtest::ResetHeadless();
     ASSERT_EQ(chdir(root_->c_str()), 0);
-    g_screen = new CScreenSurfaces();
+    qvtest::NewScreenSurfaces();
     std::memset(g_textSlots, 0, sizeof g_textSlots);
     FreeAllTextGroups();
     NewGameTexts(6);

@@ -16,7 +16,7 @@ class TextFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     qvtest::ResetHeadless();
-    g_screen = new CScreenSurfaces();
+    qvtest::NewScreenSurfaces();
     std::memset(g_textSlots, 0, sizeof g_textSlots);
     FreeAllTextGroups();
     RECT zero{};
