@@ -13,15 +13,15 @@
 #include "app/frame.h"
 #include "platform/big5.h"
 #include "sampledata.h"
+#include "scenes/planner.h"
 #include "scenes/title.h"
+#include "sim/data_area.h"
+#include "sim/records.h"
 #include "support/ending_cases.h"
 #include "support/play_driver.h"
 #include "support/replay.h"
 #include "text/text_groups.h"
 #include "ui/ending_text.h"
-#include "scenes/planner.h"
-#include "sim/data_area.h"
-#include "sim/records.h"
 #include "ui/main_screen.h"
 
 namespace {
@@ -138,6 +138,7 @@ TEST(EndingReplayAfterTraining, TheLastPeriodOnTheMapStillEndsAtTheTitle) {
       },
       200000))
       << p.Failure();
+  EXPECT_NE(p.Said().find("夜幕低垂"), std::string::npos) << "no night on the map";
   EXPECT_NE(p.Said().find("命運之日的前一天"), std::string::npos);
   p.ClickCommand(kCmdMonth);
   ASSERT_TRUE(p.Until(
