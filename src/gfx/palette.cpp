@@ -4,6 +4,7 @@
 #include "gfx/palette.h"
 
 #include <cmath>
+#include <cstring>
 #include <mutex>
 
 #include "base/surfaces.h"
@@ -190,6 +191,18 @@ void LoadPaletteGroup(uint16_t n) {
 void StorePaletteGroup(uint16_t n) {
   std::lock_guard lock(g_paletteMutex);
   StoreGroupLocked(n);
+}
+
+void ResetPaletteState() {
+  std::lock_guard lock(g_paletteMutex);
+  std::memset(g_rgb, 0, sizeof g_rgb);
+  g_changed = g_lock = 0;
+  std::memset(g_slotLocks, 0, sizeof g_slotLocks);
+  g_groupsReady = false;  // the start-up tables again at the next use
+  std::memset(g_hsvRegister, 0, sizeof g_hsvRegister);
+  g_tone = {0, 100, 100, 0};
+  g_morph = {};
+  g_season = {};
 }
 
 void StartPaletteMorph(uint16_t from, uint16_t to) {

@@ -26,6 +26,8 @@ void ApplyPaletteGroups(uint16_t n);
 void ApplyBasePalette();
 void ApplyPaletteToneGroups(uint16_t n);
 void ResetPaletteTone();
+// Groups, tone, slot locks and the morphs as at program start (a new run).
+void ResetPaletteState();
 void LoadPaletteGroup(uint16_t n);
 void StorePaletteGroup(uint16_t n);
 void StartPaletteMorph(uint16_t from, uint16_t to);

@@ -6,6 +6,7 @@
 
 #include "base/timer.h"
 #include "gfx/palette.h"
+#include "gfx/reset.h"
 #include "platform/clock.h"
 #include "support/headless_env.h"
 
@@ -102,6 +103,36 @@ TEST(Palette, SeasonStepMachineWaitsBetweenSteps) {
   EXPECT_EQ(r, 1u);
   EXPECT_EQ(ticks, 2 * kMorphSteps);
   EXPECT_EQ(StepSeasonPalette(1, 0), 0u) << "idle again: a new morph starts";
+}
+
+// A new run starts the palette as the program does: what a game left (a
+// slower morph, a morph under way, changed groups, locked slots) is gone.
+TEST(Palette, ARunResetLeavesNothingOfTheRunBefore) {
+  ResetGfxState();
+  const PaletteEntry startUp = GetPaletteGroupEntry(0, 5);
+  SetPaletteMorphDelay(3);
+  StartPaletteFadeToColour();  // stores a black group 0
+  SetPaletteSlotLock(5, 1);
+  ResetGfxState();
+  EXPECT_EQ(IsPaletteMorphDone(), 1);
+  const PaletteEntry e = GetPaletteGroupEntry(0, 5);
+  EXPECT_EQ((std::array<int, 3>{e.hue, e.saturation, e.value}),
+            (std::array<int, 3>{startUp.hue, startUp.saturation, startUp.value}));
+  // A morph steps at every tick again and reaches slot 5.
+  StartPaletteMorph(0, 1);
+  EnablePaletteMorphTick();
+  int ticks = 0;
+  while (!IsPaletteMorphDone() && ticks < 200) {
+    PaletteMorphTicker();
+    ++ticks;
+  }
+  EXPECT_EQ(ticks, kMorphSteps + 1);
+  uint8_t rgb[kPaletteEntries * 4];
+  GetRgbPalette(rgb);
+  const PaletteEntry t = GetPaletteGroupEntry(1, 5);
+  const Rgb want = HsvToRgb(t.hue, t.saturation, t.value);
+  EXPECT_EQ((std::array<int, 3>{rgb[20], rgb[21], rgb[22]}), (std::array<int, 3>{want.r, want.g, want.b}));
+  SetMorphTick(0);
 }
 
 // The timer thread drives the morph while the main thread polls it.

@@ -13,7 +13,10 @@
 #include "app/frame.h"
 #include "platform/big5.h"
 #include "sampledata.h"
+#include "scenes/month/planner.h"
 #include "scenes/start/title.h"
+#include "sim/data_area.h"
+#include "sim/records.h"
 #include "support/ending_cases.h"
 #include "support/play_driver.h"
 #include "support/replay.h"
@@ -95,6 +98,60 @@ TEST_P(EndingReplay, TheEveOfFateLoadedPlaysItsEndingToTheTitle) {
   bool staff = false;
   for (const std::string& line : rolled) staff = staff || line.find("製　作　群") != std::string::npos;
   EXPECT_TRUE(staff);
+  EXPECT_TRUE(r.Boxes().empty());
+}
+
+// The last month (planned a month before the day of fate) ends on the map:
+// the day of fate still comes through its result sheet and staff roll to
+// the title.
+TEST(EndingReplayAfterTraining, TheLastPeriodOnTheMapStillEndsAtTheTitle) {
+  const endingcases::Case& c = endingcases::kCases[0];
+  std::vector<uint8_t> image;
+  ASSERT_TRUE(endingcases::BuildGirlImage(c.girl, image, "1678/02/28"));
+  ReplayOptions options;
+  options.saves.push_back({0, "LOMB00.QZT", image});
+  Replay r{ReplayScript{}, options};
+  Player p(r);
+  p.Choose("ＰＣＭ音源", {0});
+  p.Choose("遊戲開始", {1});
+  ASSERT_TRUE(p.Until([] { return g_titleStep == 5; }, 2000)) << p.Failure();
+  ASSERT_TRUE(p.ClickCellUntil(19, 248, [] { return g_frameState != 1; }));
+  ASSERT_TRUE(p.Until(Player::OnMainScreen, 4000)) << p.Failure();
+
+  // A daughter the map's monsters cannot beat, so that nights pass there.
+  const uint16_t rows = RecWord(GetPersonRecord(PersonIndex(0)), kRecStatRows);
+  for (uint32_t row : {kStamina, kStrength, kGrit, kHp, kAttack, kDefence, kBattle10, kBattle11})
+    for (uint32_t word : {1u, 2u}) SetStatWord(rows, row, word, 900);
+  // Two periods of rest, then warrior training; battles are fought.
+  p.Set(playtest::kPeriodMenu, {2, 2, 0});
+  p.Set("武　　藝", {3});
+  p.Set(playtest::kPlanDoneMenu, {0});
+  p.Always("戰　　鬥", 0);
+  p.Always("攻　　擊", 0);
+  p.Always("現身不躲了", 0);
+  p.ClickCommand(kCmdMonth);
+  bool trained = false, rolled = false;
+  ASSERT_TRUE(p.Until(
+      [&] {
+        trained = trained || g_periodCode == kActTraining;
+        return trained && Player::OnMainScreen();
+      },
+      200000))
+      << p.Failure();
+  EXPECT_NE(p.Said().find("夜幕低垂"), std::string::npos) << "no night on the map";
+  EXPECT_NE(p.Said().find("命運之日的前一天"), std::string::npos);
+  p.ClickCommand(kCmdMonth);
+  ASSERT_TRUE(p.Until(
+      [&] {
+        for (int i = 0; i < g_staffRollGroup.count && !rolled; ++i)
+          if (const char* line = g_staffRollGroup.At(i))
+            rolled = plat::Big5ToUtf8(std::string(line, strnlen(line, g_staffRollGroup.SizeOf(i))))
+                         .find("製　作　群") != std::string::npos;
+        return g_frameState == 1;
+      },
+      200000))
+      << p.Failure();
+  EXPECT_TRUE(rolled);
   EXPECT_TRUE(r.Boxes().empty());
 }
 

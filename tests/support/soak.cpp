@@ -1,11 +1,13 @@
 #include "support/soak.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <random>
 #include <vector>
 
 #include "app/frame.h"
 #include "platform/big5.h"
+#include "scenes/lessons_jobs/lesson_script.h"
 #include "scenes/month/game_cycle.h"
 #include "scenes/month/planner.h"
 #include "scenes/status/save_load.h"
@@ -45,11 +47,14 @@ class Soak {
     p_.ChooseBy([this] {
       return Player::MenuShows("武　　鬥　　會") && g_menuItems.count == 3 ? festivalBranch_ : -1;
     });
-    // The promotion tests, the battle's commands, the contest's vote and
-    // its bribes: any item, as it falls.
+    // The promotion tests and their questions, the battle's commands, the
+    // contest's vote and its bribes: any item, as it falls.
     p_.ChooseBy([this] {
       for (const char* first : {"接受試驗", "接受測試", "戰　　鬥", "攻　　擊", "現身不躲了", "開始投票", "不要收買‥‥", "放棄好了～", "使用所有的錢"})
         if (Player::MenuShows(first)) return static_cast<int>(rng_() % g_menuItems.count);
+      for (const char* answers : lessonscript::kAnswers)
+        if (Player::MenuShows(plat::Big5ToUtf8(std::string(answers, std::strcspn(answers, ",")))))
+          return static_cast<int>(rng_() % g_menuItems.count);
       return -1;
     });
     p_.ChooseBy([this] {
@@ -151,7 +156,9 @@ class Soak {
       if ((held >> k) & 1) PushKey(r_, false, kArrows[k]);
     if (!ended) {
       const std::string where = "the month (ending " + std::to_string(g_endingIndex) + " of tier " +
-                                std::to_string(g_endingTier) + " graded)";
+                                std::to_string(g_endingTier) + " graded, period menu items " +
+                                std::to_string(periods[0]) + "," + std::to_string(periods[1]) + "," +
+                                std::to_string(periods[2]) + ")";
       return Fail(where.c_str());
     }
     if (ran) ++out_.months;

@@ -75,7 +75,10 @@ struct WalkSteps {
 } g_w;
 
 void StartMapColouring(bool night) {
+  // The timer drives the morph to its end; left unfinished it would hold
+  // every later wait on it (the result sheet on the day of fate).
   StartPaletteMorph(night ? 0 : 1, night ? 1 : 0);
+  EnablePaletteMorphTick();
   MushaAll(0, 0, 0, 5, 0);
   SetEffectSlot(1, night ? 4 : 3);
 }
