@@ -5,13 +5,24 @@
 // compare. Then the game itself idle: its title menu, the naming page
 // (which marks the whole screen dirty every frame) and a new game's main
 // screen, reached by a headless replay and handed over to the desktop
-// backend and the real clock (target: at most 5 % of a core each).
+// backend and the real clock (target: at most 5 % of a core each). Last,
+// the whole process at rest on the title and the main screen, with SDL's
+// audio (its dummy driver, which paces itself like a device) and the sound
+// manager and MIDI synthesizer started as at start-up and nothing playing:
+// after the output has had time to rest, 10 s of wall time, the process's
+// CPU per second and that of its busiest thread (targets: at most 1 % of a
+// core for the process, 0.2 % for any thread).
 #include <benchmark/benchmark.h>
+#include <dirent.h>
 #include <time.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <map>
 #include <memory>
+#include <string>
 
 #include "app/frame.h"
 #include "base/pump.h"
@@ -25,6 +36,7 @@
 #include "platform/headless.h"
 #include "res/resources.h"
 #include "scenes/start/title.h"
+#include "sound/sound.h"
 #include "support/play_driver.h"
 #include "support/replay.h"
 
@@ -127,15 +139,16 @@ bool ReachNamingPage(playtest::Player& player) {
   return player.Until([] { return g_titleStep == 4; }, 2000);
 }
 
-// The program as a replay left it, on the desktop backend and the real
-// clock for a second of wall time per iteration.
-void IdleGame(benchmark::State& state, Page page) {
+plat::VirtualClock g_standInClock;
+plat::NullAudioDevice g_standInAudio;
+
+// The program as a replay left it at the page, handed over to the desktop
+// backend and the real clock while body runs, then handed back.
+void OnTheDesktopAt(benchmark::State& state, Page page, const std::function<void()>& body) {
   plat::Host& desktop = DesktopHost();
-  static plat::VirtualClock standInClock;
-  static plat::NullAudioDevice standInAudio;
-  standInAudio.keep = false;
-  plat::SetClock(&standInClock);
-  plat::SetAudioDevice(&standInAudio);
+  g_standInAudio.keep = false;
+  plat::SetClock(&g_standInClock);
+  plat::SetAudioDevice(&g_standInAudio);
   {
     qvtest::Replay replay{qvtest::ReplayScript{}};
     playtest::Player player(replay);
@@ -153,9 +166,7 @@ void IdleGame(benchmark::State& state, Page page) {
     plat::SetHost(&desktop);
     plat::SetClock(&plat::RealClock());
     StartFrameTimer();
-    for (auto _ : state) {
-      LoopForASecond(state, g_mainFrame, true);
-    }
+    body();
     StopFrameTimer();
     plat::SetHost(&headless);
     plat::SetClock(&virtualClock);
@@ -165,6 +176,13 @@ void IdleGame(benchmark::State& state, Page page) {
   plat::SetClock(&plat::RealClock());
 }
 
+// A second of wall time per iteration.
+void IdleGame(benchmark::State& state, Page page) {
+  OnTheDesktopAt(state, page, [&] {
+    for (auto _ : state) LoopForASecond(state, g_mainFrame, true);
+  });
+}
+
 void BM_IdleGameTitle(benchmark::State& state) { IdleGame(state, Page::kTitle); }
 // A page that marks its whole area dirty every frame (target: at most 5 %).
 void BM_IdleNamingPage(benchmark::State& state) { IdleGame(state, Page::kNaming); }
@@ -172,6 +190,79 @@ void BM_IdleMainScreen(benchmark::State& state) { IdleGame(state, Page::kMainScr
 BENCHMARK(BM_IdleGameTitle)->Iterations(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IdleNamingPage)->Iterations(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IdleMainScreen)->Iterations(2)->Unit(benchmark::kMillisecond);
+
+// Seconds on a processor, by thread id, from the scheduler's counters.
+std::map<std::string, double> ThreadCpu() {
+  std::map<std::string, double> cpu;
+  DIR* d = opendir("/proc/self/task");
+  if (!d) return cpu;
+  while (dirent* e = readdir(d)) {
+    if (e->d_name[0] == '.') continue;
+    std::string path = std::string("/proc/self/task/") + e->d_name + "/schedstat";
+    if (FILE* f = std::fopen(path.c_str(), "r")) {
+      unsigned long long ns = 0;
+      if (std::fscanf(f, "%llu", &ns) == 1) cpu[e->d_name] = static_cast<double>(ns) / 1e9;
+      std::fclose(f);
+    }
+  }
+  closedir(d);
+  return cpu;
+}
+
+std::string ThreadName(const std::string& tid) {
+  char name[64] = "";
+  if (FILE* f = std::fopen(("/proc/self/task/" + tid + "/comm").c_str(), "r")) {
+    if (!std::fgets(name, sizeof name, f)) name[0] = 0;
+    std::fclose(f);
+  }
+  std::string s = name;
+  if (!s.empty() && s.back() == '\n') s.pop_back();
+  return s;
+}
+
+void PassFor(double seconds) {
+  CGameApp app;
+  const double wall0 = Seconds(CLOCK_MONOTONIC);
+  while (Seconds(CLOCK_MONOTONIC) - wall0 < seconds) app.Pass();
+}
+
+// QV_BENCH_THREADS=1 lists every thread's share.
+void IdleProcess(benchmark::State& state, Page page) {
+  OnTheDesktopAt(state, page, [&] {
+    ShutdownSound();
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    plat::SetAudioDevice(&plat::SdlAudioDevice());
+    const bool sound = InitSound();
+    PassFor(plat::AudioDevice::kRestAfterMs / 1000.0 + 1.0);
+    for (auto _ : state) {
+      const std::map<std::string, double> before = ThreadCpu();
+      const double wall0 = Seconds(CLOCK_MONOTONIC), cpu0 = Seconds(CLOCK_PROCESS_CPUTIME_ID);
+      PassFor(10.0);
+      const double wall = Seconds(CLOCK_MONOTONIC) - wall0;
+      const double cpu = Seconds(CLOCK_PROCESS_CPUTIME_ID) - cpu0;
+      double busiest = 0;
+      for (const auto& [tid, s] : ThreadCpu()) {
+        auto it = before.find(tid);
+        const double used = s - (it == before.end() ? 0.0 : it->second);
+        busiest = std::max(busiest, used);
+        if (std::getenv("QV_BENCH_THREADS"))
+          std::fprintf(stderr, "thread %s %s: %.3f %% of a core\n", tid.c_str(), ThreadName(tid).c_str(),
+                       100.0 * used / wall);
+      }
+      state.counters["process_pct_core"] = 100.0 * cpu / wall;
+      state.counters["busiest_thread_pct_core"] = 100.0 * busiest / wall;
+      state.counters["audio_resting"] = plat::GetAudioDevice().IsResting() ? 1 : 0;
+      state.counters["sound_started"] = sound ? 1 : 0;
+    }
+    ShutdownSound();
+    plat::SetAudioDevice(&g_standInAudio);
+  });
+}
+
+void BM_IdleProcessTitle(benchmark::State& state) { IdleProcess(state, Page::kTitle); }
+void BM_IdleProcessMainScreen(benchmark::State& state) { IdleProcess(state, Page::kMainScreen); }
+BENCHMARK(BM_IdleProcessTitle)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IdleProcessMainScreen)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
