@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "base/report.h"
+#include "gfx/blend_kernels.h"
 #include "platform/big5.h"
 #include "platform/files.h"
 #include "platform/host.h"
@@ -212,11 +213,7 @@ HIBMP* DecodePngStream(FILE* file, uint32_t order) {
       std::memcpy(dst, src, static_cast<size_t>(job.width) * 3);
       continue;
     }
-    for (uint32_t x = 0; x < job.width; ++x) {
-      dst[3 * x] = src[3 * x + 2];
-      dst[3 * x + 1] = src[3 * x + 1];
-      dst[3 * x + 2] = src[3 * x];
-    }
+    SwapRow(dst, src, job.width);
   }
   FreeRows(job);
   return bmp;

@@ -82,7 +82,44 @@ TEST(BlendKernels, SeasonFadeOverAllPairsAndWeights) {
           SeasonFadeSwapRowMasked(d, r.a.data(), r.b.data(), r.window.data(), kPixels, t);
         },
         kBytes, what + " windowed");
+    // In the screen's order already: the same bytes, unswapped.
+    ExpectSameOnEveryIsa([&](uint8_t* d) { SeasonFadeRow(d, r.a.data(), r.b.data(), kBytes, t); }, kBytes,
+                         what + " unswapped");
+    ExpectSameOnEveryIsa(
+        [&](uint8_t* d) {
+          for (size_t i = 0; i < kBytes; ++i) d[i] = static_cast<uint8_t>(i * 13);
+          SeasonFadeRowMasked(d, r.a.data(), r.b.data(), r.window.data(), kBytes, t);
+        },
+        kBytes, what + " unswapped windowed");
   }
+}
+
+// A fade of pictures swapped first equals the swapped fade of the pictures.
+TEST(BlendKernels, UnswappedRowsMatchTheSwappedOnSwappedPictures) {
+  const Rows& r = R();
+  std::vector<uint8_t> a(kBytes), b(kBytes), pic(kBytes), weight(kBytes);
+  SwapRow(a.data(), r.a.data(), kPixels);
+  SwapRow(b.data(), r.b.data(), kPixels);
+  for (size_t i = 0; i < kBytes; ++i) weight[i] = static_cast<uint8_t>(i / 3 % 11);
+  for (KernelIsa isa : {KernelIsa::Scalar, KernelIsa::Sse2, KernelIsa::Avx2}) {
+    UseKernelIsa(isa);
+    const std::string what = "isa " + std::to_string(static_cast<int>(CurrentKernelIsa()));
+    for (float t : {SeasonFadeWeight(1), SeasonFadeWeight(15), SeasonFadeWeight(29)}) {
+      std::vector<uint8_t> swapped(kBytes), direct(kBytes);
+      for (size_t i = 0; i < kBytes; ++i) swapped[i] = direct[i] = static_cast<uint8_t>(i * 13);
+      SeasonFadeSwapRowMasked(swapped.data(), r.a.data(), r.b.data(), r.window.data(), kPixels, t);
+      SeasonFadeRowMasked(direct.data(), a.data(), b.data(), r.window.data(), kBytes, t);
+      EXPECT_EQ(swapped, direct) << what << " t " << t;
+    }
+    std::vector<uint8_t> swapped(r.b), direct(r.b);
+    MaskBlendSwapRow(swapped.data(), r.a.data(), weight.data(), r.window.data(), kPixels);
+    MaskBlendRow(direct.data(), a.data(), weight.data(), r.window.data(), kBytes);
+    EXPECT_EQ(swapped, direct) << what << " mask blend";
+    std::vector<uint8_t> back(kBytes);
+    SwapRow(back.data(), a.data(), kPixels);
+    EXPECT_EQ(back, r.a) << what << " swap twice";
+  }
+  UseKernelIsa(BestKernelIsa());
 }
 
 TEST(BlendKernels, SeasonFadeKeepsEqualBytesAndSwapsChannels) {
@@ -116,6 +153,12 @@ TEST(BlendKernels, MaskBlendOverAllPairsAndWeights) {
           MaskBlendSwapRow(d, r.a.data(), w.data(), r.window.data(), kPixels);
         },
         kBytes, "weights shifted " + std::to_string(shift));
+    ExpectSameOnEveryIsa(
+        [&](uint8_t* d) {
+          std::copy(r.b.begin(), r.b.end(), d);
+          MaskBlendRow(d, r.a.data(), w.data(), r.window.data(), kBytes);
+        },
+        kBytes, "unswapped, weights shifted " + std::to_string(shift));
   }
   uint8_t d[3] = {100, 0, 255};
   const uint8_t pic[3] = {0, 200, 9}, k5[3] = {5, 5, 5}, open[3] = {};
