@@ -229,9 +229,9 @@ bool DIBCLASS::GetPNGCHUNKtoHIBMP(const char* path, uint32_t order, int32_t n) {
     Box("總共２次讀取ERROR", "檔案即將寫入");
     return false;
   }
-  const std::string resolved = plat::ResolvePath(path);
+  std::string resolved;
   // Only a successful decode is kept, so a refusal is met again each time.
-  if (const auto stamp = plat::StampOf(resolved)) {
+  if (const auto stamp = plat::ResolveWithStamp(path, resolved)) {
     if ((m_bmp = FindKept({*stamp, n, order}))) return true;
   }
   FILE* f = std::fopen(resolved.c_str(), "rb");
