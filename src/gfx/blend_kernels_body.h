@@ -58,6 +58,7 @@ struct Body {
     const T k = V::Set16(weight), z = V::Zero();
     const auto one = [&](size_t i) {
       const T draw = V::Eq8(V::Load(window + i), z);
+      if (V::NoneSet(draw)) return;  // all kept
       const T f = Fade<kMirrored>(V::Load(a + i), V::Load(b + i), k);
       V::Store(dst + i, V::Or(V::And(draw, f), V::AndNot(draw, V::Load(dst + i))));
     };
@@ -132,8 +133,10 @@ struct Body {
     };
     size_t i = 0;
     for (; i + V::kBytes <= n; i += V::kBytes) {
-      const T p = V::Load(pic + i), d = V::Load(dst + i), k = V::Load(weight + i);
+      const T k = V::Load(weight + i);
       const T take = V::AndNot(V::Eq8(k, z), V::Eq8(V::Load(window + i), z));
+      if (V::NoneSet(take)) continue;  // nothing of her here
+      const T p = V::Load(pic + i), d = V::Load(dst + i);
       const T even = blend(V::And(p, low), V::And(d, low), V::And(k, low));
       const T odd = blend(V::ShiftRight16(p, 8), V::ShiftRight16(d, 8), V::ShiftRight16(k, 8));
       const T r = V::Or(even, V::ShiftLeft16(odd, 8));
