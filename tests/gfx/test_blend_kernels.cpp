@@ -19,14 +19,19 @@ constexpr size_t kBytes = kPixels * 3;
 constexpr size_t kGuard = 64;
 
 struct Rows {
-  std::vector<uint8_t> a, b, window;
-  Rows() : a(kBytes), b(kBytes), window(kBytes) {
+  std::vector<uint8_t> a, b, window, runs;
+  Rows() : a(kBytes), b(kBytes), window(kBytes), runs(kBytes) {
     for (size_t i = 0; i < kBytes; ++i) {
       a[i] = static_cast<uint8_t>((i % kPairs) >> 8);
       b[i] = static_cast<uint8_t>(i);
     }
     // A pixel's window byte, once for each channel.
     for (size_t i = 0; i < kBytes; ++i) window[i] = (i / 3 * 7 % 5 == 0) ? static_cast<uint8_t>(i / 3 % 255 + 1) : 0;
+    // Shut and open in runs of 1 to 40 pixels: whole vectors of either.
+    for (size_t i = 0, run = 1, at = 0; i < kBytes; ++i) {
+      if (i / 3 >= at + run) at += run, run = run % 40 + 1;
+      runs[i] = run % 2 ? 0 : 9;
+    }
   }
 };
 const Rows& R() {
@@ -91,6 +96,12 @@ TEST(BlendKernels, SeasonFadeOverAllPairsAndWeights) {
           SeasonFadeRowMasked(d, r.a.data(), r.b.data(), r.window.data(), kBytes, t);
         },
         kBytes, what + " unswapped windowed");
+    ExpectSameOnEveryIsa(
+        [&](uint8_t* d) {
+          for (size_t i = 0; i < kBytes; ++i) d[i] = static_cast<uint8_t>(i * 13);
+          SeasonFadeRowMasked(d, r.a.data(), r.b.data(), r.runs.data(), kBytes, t);
+        },
+        kBytes, what + " unswapped, window in runs");
   }
 }
 
@@ -159,6 +170,16 @@ TEST(BlendKernels, MaskBlendOverAllPairsAndWeights) {
           MaskBlendRow(d, r.a.data(), w.data(), r.window.data(), kBytes);
         },
         kBytes, "unswapped, weights shifted " + std::to_string(shift));
+    // Her outline empty in runs: weights 0 where the runs shut.
+    std::vector<uint8_t> sparse(w);
+    for (size_t i = 0; i < kBytes; ++i)
+      if (r.runs[i]) sparse[i] = 0;
+    ExpectSameOnEveryIsa(
+        [&](uint8_t* d) {
+          std::copy(r.b.begin(), r.b.end(), d);
+          MaskBlendRow(d, r.a.data(), sparse.data(), r.runs.data() + 3 * 7, kBytes - 3 * 7);
+        },
+        kBytes, "unswapped, weights in runs " + std::to_string(shift));
   }
   uint8_t d[3] = {100, 0, 255};
   const uint8_t pic[3] = {0, 200, 9}, k5[3] = {5, 5, 5}, open[3] = {};
