@@ -255,6 +255,7 @@ struct Replay::Impl {
     listedMark = dirMark;
     listedChangedNs = changedNs;
     saveFiles.clear();
+    if (!there) return;  // nothing to list until the folder is made
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(saveDir, ec)) saveFiles.push_back(entry.path());
     std::sort(saveFiles.begin(), saveFiles.end());
