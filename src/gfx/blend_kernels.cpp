@@ -181,6 +181,11 @@ void SeasonFadeRowMasked(uint8_t* dst, const uint8_t* from, const uint8_t* to, c
   for (; i < n; ++i)
     if (window3[i] == 0) dst[i] = SeasonFadeByte(from[i], to[i], t);
 }
+void QuarterBlendRow(uint8_t* dst, const uint8_t* a, const uint8_t* b, size_t n, uint16_t qa, uint16_t qb) {
+  const Active& act = Current();
+  size_t i = act.isa != KernelIsa::Scalar ? act.k.quarter(dst, a, b, n, qa, qb) : 0;
+  for (; i < n; ++i) dst[i] = QuarterBlendByte(a[i], b[i], qa, qb);
+}
 void MaskBlendRow(uint8_t* dst, const uint8_t* pic, const uint8_t* weight3, const uint8_t* window3, size_t n) {
   const Active& a = Current();
   size_t i = a.isa != KernelIsa::Scalar ? a.k.maskBlend(dst, pic, weight3, window3, n) : 0;

@@ -56,6 +56,7 @@ void MaskBlendSwapRow(uint8_t* dst, const uint8_t* pic, const uint8_t* weight3, 
 void SeasonFadeRow(uint8_t* dst, const uint8_t* from, const uint8_t* to, size_t n, float t);
 void SeasonFadeRowMasked(uint8_t* dst, const uint8_t* from, const uint8_t* to, const uint8_t* window3, size_t n,
                          float t);
+void QuarterBlendRow(uint8_t* dst, const uint8_t* a, const uint8_t* b, size_t n, uint16_t qa, uint16_t qb);
 void MaskBlendRow(uint8_t* dst, const uint8_t* pic, const uint8_t* weight3, const uint8_t* window3, size_t n);
 // R G B pixels into B G R (either way round: the swap is its own inverse).
 void SwapRow(uint8_t* dst, const uint8_t* src, size_t pixels);

@@ -122,6 +122,12 @@ TEST(BlendKernels, UnswappedRowsMatchTheSwappedOnSwappedPictures) {
       SeasonFadeRowMasked(direct.data(), a.data(), b.data(), r.window.data(), kBytes, t);
       EXPECT_EQ(swapped, direct) << what << " t " << t;
     }
+    {
+      std::vector<uint8_t> swapped(kBytes), direct(kBytes);
+      QuarterBlendSwapRow(swapped.data(), r.a.data(), r.b.data(), kPixels, 3, 1);
+      QuarterBlendRow(direct.data(), a.data(), b.data(), kBytes, 3, 1);
+      EXPECT_EQ(swapped, direct) << what << " quarters";
+    }
     std::vector<uint8_t> swapped(r.b), direct(r.b);
     MaskBlendSwapRow(swapped.data(), r.a.data(), weight.data(), r.window.data(), kPixels);
     MaskBlendRow(direct.data(), a.data(), weight.data(), r.window.data(), kBytes);
@@ -150,6 +156,10 @@ TEST(BlendKernels, QuarterBlendOverAllPairs) {
     ExpectSameOnEveryIsa(
         [&](uint8_t* d) { QuarterBlendSwapRow(d, r.a.data(), r.b.data(), kPixels, qa, static_cast<uint16_t>(4 - qa)); },
         kBytes, "quarters " + std::to_string(qa));
+  for (uint16_t qa = 0; qa <= 4; ++qa)
+    ExpectSameOnEveryIsa(
+        [&](uint8_t* d) { QuarterBlendRow(d, r.a.data(), r.b.data(), kBytes, qa, static_cast<uint16_t>(4 - qa)); },
+        kBytes, "unswapped quarters " + std::to_string(qa));
 }
 
 TEST(BlendKernels, MaskBlendOverAllPairsAndWeights) {
