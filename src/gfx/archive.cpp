@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "base/report.h"
+#include "gfx/blend_kernels.h"
 #include "platform/big5.h"
 #include "platform/files.h"
 #include "platform/host.h"
@@ -212,11 +213,7 @@ HIBMP* DecodePngStream(FILE* file, uint32_t order) {
       std::memcpy(dst, src, static_cast<size_t>(job.width) * 3);
       continue;
     }
-    for (uint32_t x = 0; x < job.width; ++x) {
-      dst[3 * x] = src[3 * x + 2];
-      dst[3 * x + 1] = src[3 * x + 1];
-      dst[3 * x + 2] = src[3 * x];
-    }
+    SwapRow(dst, src, job.width);
   }
   FreeRows(job);
   return bmp;
@@ -232,9 +229,9 @@ bool DIBCLASS::GetPNGCHUNKtoHIBMP(const char* path, uint32_t order, int32_t n) {
     Box("總共２次讀取ERROR", "檔案即將寫入");
     return false;
   }
-  const std::string resolved = plat::ResolvePath(path);
+  std::string resolved;
   // Only a successful decode is kept, so a refusal is met again each time.
-  if (const auto stamp = plat::StampOf(resolved)) {
+  if (const auto stamp = plat::ResolveWithStamp(path, resolved)) {
     if ((m_bmp = FindKept({*stamp, n, order}))) return true;
   }
   FILE* f = std::fopen(resolved.c_str(), "rb");

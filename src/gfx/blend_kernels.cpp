@@ -167,6 +167,33 @@ void SeasonFadeSwapRowMasked(uint8_t* dst, const uint8_t* from, const uint8_t* t
   FadeAny(dst, from, to, window, pixels, t);
 }
 
+void SeasonFadeRow(uint8_t* dst, const uint8_t* from, const uint8_t* to, size_t n, float t) {
+  const Active& a = Current();
+  const FadeSetup* s = a.isa != KernelIsa::Scalar ? &FadeSetupOf(t) : nullptr;
+  size_t i = s && s->vector ? a.k.fade(dst, from, to, n, s->form) : 0;
+  for (; i < n; ++i) dst[i] = SeasonFadeByte(from[i], to[i], t);
+}
+void SeasonFadeRowMasked(uint8_t* dst, const uint8_t* from, const uint8_t* to, const uint8_t* window3, size_t n,
+                         float t) {
+  const Active& a = Current();
+  const FadeSetup* s = a.isa != KernelIsa::Scalar ? &FadeSetupOf(t) : nullptr;
+  size_t i = s && s->vector ? a.k.fadeMerge(dst, from, to, window3, n, s->form) : 0;
+  for (; i < n; ++i)
+    if (window3[i] == 0) dst[i] = SeasonFadeByte(from[i], to[i], t);
+}
+void QuarterBlendRow(uint8_t* dst, const uint8_t* a, const uint8_t* b, size_t n, uint16_t qa, uint16_t qb) {
+  const Active& act = Current();
+  size_t i = act.isa != KernelIsa::Scalar ? act.k.quarter(dst, a, b, n, qa, qb) : 0;
+  for (; i < n; ++i) dst[i] = QuarterBlendByte(a[i], b[i], qa, qb);
+}
+void MaskBlendRow(uint8_t* dst, const uint8_t* pic, const uint8_t* weight3, const uint8_t* window3, size_t n) {
+  const Active& a = Current();
+  size_t i = a.isa != KernelIsa::Scalar ? a.k.maskBlend(dst, pic, weight3, window3, n) : 0;
+  for (; i < n; ++i)
+    if (window3[i] == 0 && weight3[i] != 0) dst[i] = MaskBlendByte(pic[i], dst[i], weight3[i]);
+}
+void SwapRow(uint8_t* dst, const uint8_t* src, size_t pixels) { SwapAny(Current(), dst, src, pixels); }
+
 void QuarterBlendSwapRow(uint8_t* dst, const uint8_t* a, const uint8_t* b, size_t pixels, uint16_t qa,
                          uint16_t qb) {
   const Active& act = Current();

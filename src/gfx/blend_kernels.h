@@ -52,6 +52,14 @@ void QuarterBlendSwapRow(uint8_t* dst, const uint8_t* a, const uint8_t* b, size_
 // window3 have each pixel's byte three times.
 void MaskBlendSwapRow(uint8_t* dst, const uint8_t* pic, const uint8_t* weight3, const uint8_t* window3,
                       size_t pixels);
+// The same on pictures already in the screen's order, n bytes (no swap).
+void SeasonFadeRow(uint8_t* dst, const uint8_t* from, const uint8_t* to, size_t n, float t);
+void SeasonFadeRowMasked(uint8_t* dst, const uint8_t* from, const uint8_t* to, const uint8_t* window3, size_t n,
+                         float t);
+void QuarterBlendRow(uint8_t* dst, const uint8_t* a, const uint8_t* b, size_t n, uint16_t qa, uint16_t qb);
+void MaskBlendRow(uint8_t* dst, const uint8_t* pic, const uint8_t* weight3, const uint8_t* window3, size_t n);
+// R G B pixels into B G R (either way round: the swap is its own inverse).
+void SwapRow(uint8_t* dst, const uint8_t* src, size_t pixels);
 // The keyed copy: src pixels swapped into dst except the key green
 // (R 0, G 255, B 0), where dst is kept.
 void KeyedSwapRow(uint8_t* dst, const uint8_t* src, size_t pixels);

@@ -48,6 +48,8 @@ struct Avx2 {
   static T Or(T a, T b) { return _mm256_or_si256(a, b); }
   static T AndNot(T mask, T b) { return _mm256_andnot_si256(mask, b); }
   static T Eq8(T a, T b) { return _mm256_cmpeq_epi8(a, b); }
+  // Whether no byte has its top bit set (a comparison's mask is all clear).
+  static bool NoneSet(T v) { return _mm256_movemask_epi8(v) == 0; }
   static T Unpack8Lo(T a, T b) { return _mm256_unpacklo_epi8(a, b); }
   static T Unpack8Hi(T a, T b) { return _mm256_unpackhi_epi8(a, b); }
   static T Pack(T lo, T hi) { return _mm256_packus_epi16(lo, hi); }

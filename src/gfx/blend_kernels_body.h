@@ -49,6 +49,29 @@ struct Body {
     return form.mirrored ? FadeBytesOf<true>(dst, a, b, n, form.k) : FadeBytesOf<false>(dst, a, b, n, form.k);
   }
 
+  // The fade where the window byte is 0, dst kept elsewhere. Repeating a
+  // vector changes nothing, so the last one may overlap the one before.
+  template <bool kMirrored>
+  static size_t FadeMergeOf(uint8_t* dst, const uint8_t* a, const uint8_t* b, const uint8_t* window, size_t n,
+                            int16_t weight) {
+    if (n < V::kBytes) return 0;
+    const T k = V::Set16(weight), z = V::Zero();
+    const auto one = [&](size_t i) {
+      const T draw = V::Eq8(V::Load(window + i), z);
+      if (V::NoneSet(draw)) return;  // all kept
+      const T f = Fade<kMirrored>(V::Load(a + i), V::Load(b + i), k);
+      V::Store(dst + i, V::Or(V::And(draw, f), V::AndNot(draw, V::Load(dst + i))));
+    };
+    for (size_t i = 0; i + V::kBytes <= n; i += V::kBytes) one(i);
+    one(n - V::kBytes);
+    return n;
+  }
+  static size_t FadeMerge(uint8_t* dst, const uint8_t* a, const uint8_t* b, const uint8_t* window, size_t n,
+                          kernels::FadeForm form) {
+    return form.mirrored ? FadeMergeOf<true>(dst, a, b, window, n, form.k)
+                         : FadeMergeOf<false>(dst, a, b, window, n, form.k);
+  }
+
   static size_t QuarterBytes(uint8_t* dst, const uint8_t* a, const uint8_t* b, size_t n, uint16_t qa, uint16_t qb) {
     const T wa = V::Set16(static_cast<int16_t>(qa)), wb = V::Set16(static_cast<int16_t>(qb));
     const auto quarter = [wa, wb](T x, T y) { return V::ShiftRight16(V::Add16(V::MulLo16(x, wa), V::MulLo16(y, wb)), 2); };
@@ -110,8 +133,10 @@ struct Body {
     };
     size_t i = 0;
     for (; i + V::kBytes <= n; i += V::kBytes) {
-      const T p = V::Load(pic + i), d = V::Load(dst + i), k = V::Load(weight + i);
+      const T k = V::Load(weight + i);
       const T take = V::AndNot(V::Eq8(k, z), V::Eq8(V::Load(window + i), z));
+      if (V::NoneSet(take)) continue;  // nothing of her here
+      const T p = V::Load(pic + i), d = V::Load(dst + i);
       const T even = blend(V::And(p, low), V::And(d, low), V::And(k, low));
       const T odd = blend(V::ShiftRight16(p, 8), V::ShiftRight16(d, 8), V::ShiftRight16(k, 8));
       const T r = V::Or(even, V::ShiftLeft16(odd, 8));
@@ -130,5 +155,5 @@ struct Body {
     return i;
   }
 
-  static kernels::IsaKernels Table() { return {FadeBytes, QuarterBytes, SwapPixels, KeySwapPixels, Merge, MaskBlend, ScaleRow}; }
+  static kernels::IsaKernels Table() { return {FadeBytes, FadeMerge, QuarterBytes, SwapPixels, KeySwapPixels, Merge, MaskBlend, ScaleRow}; }
 };

@@ -21,6 +21,9 @@ struct IsaKernels {
   // fade and quarter write to a buffer that is not a source, so they may
   // finish with a vector that overlaps the one before.
   size_t (*fade)(uint8_t* dst, const uint8_t* from, const uint8_t* to, size_t n, FadeForm form);
+  // fade where the window byte is 0, dst kept elsewhere; dst is no source.
+  size_t (*fadeMerge)(uint8_t* dst, const uint8_t* from, const uint8_t* to, const uint8_t* window, size_t n,
+                      FadeForm form);
   size_t (*quarter)(uint8_t* dst, const uint8_t* a, const uint8_t* b, size_t n, uint16_t qa, uint16_t qb);
   size_t (*swap)(uint8_t* dst, const uint8_t* src, size_t pixels);
   // swap, and a keep mask of the key-green pixels (0xFF on their 3 bytes).

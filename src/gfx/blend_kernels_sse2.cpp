@@ -44,6 +44,8 @@ struct Sse2 {
   static T Or(T a, T b) { return _mm_or_si128(a, b); }
   static T AndNot(T mask, T b) { return _mm_andnot_si128(mask, b); }
   static T Eq8(T a, T b) { return _mm_cmpeq_epi8(a, b); }
+  // Whether no byte has its top bit set (a comparison's mask is all clear).
+  static bool NoneSet(T v) { return _mm_movemask_epi8(v) == 0; }
   static T Unpack8Lo(T a, T b) { return _mm_unpacklo_epi8(a, b); }
   static T Unpack8Hi(T a, T b) { return _mm_unpackhi_epi8(a, b); }
   static T Pack(T lo, T hi) { return _mm_packus_epi16(lo, hi); }

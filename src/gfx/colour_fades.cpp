@@ -110,6 +110,10 @@ void ReleasePulse(Pulse& p) {
 
 // Blends rows [y0, y1] and columns [x0, x1] of the screen from pictures
 // whose pixel (px, py) is screen (px + ox, py + oy).
+// The pulses hold their pictures in the screen's B G R order: the blend
+// then goes byte by byte, no swap.
+constexpr uint32_t kScreenOrder = 2;
+
 void BlendPulse(const HIBMP& a, double wa, const HIBMP& b, double wb, int32_t ox, int32_t oy,
                 int32_t x0, int32_t x1, int32_t y0, int32_t y1) {
   uint8_t* screen = BackBuffer();
@@ -120,8 +124,8 @@ void BlendPulse(const HIBMP& a, double wa, const HIBMP& b, double wb, int32_t ox
     const uint16_t ia = static_cast<uint16_t>(qa), ib = static_cast<uint16_t>(qb);
     const size_t n = size_t(x1 - x0 + 1);
     for (int32_t y = y0; y <= y1; ++y)
-      QuarterBlendSwapRow(screen + PixelOffset(x0, y), PicPixel(a, x0 - ox, y - oy), PicPixel(b, x0 - ox, y - oy), n,
-                          ia, ib);
+      QuarterBlendRow(screen + PixelOffset(x0, y), PicPixel(a, x0 - ox, y - oy), PicPixel(b, x0 - ox, y - oy), 3 * n,
+                      ia, ib);
     return;
   }
   const BlendTable<double> table(wa, wb);
@@ -130,9 +134,9 @@ void BlendPulse(const HIBMP& a, double wa, const HIBMP& b, double wb, int32_t ox
     const uint8_t* pa = PicPixel(a, x0 - ox, y - oy);
     const uint8_t* pb = PicPixel(b, x0 - ox, y - oy);
     for (int32_t x = x0; x <= x1; ++x, d += 3, pa += 3, pb += 3) {
-      d[0] = table(pa[2], pb[2]);
+      d[0] = table(pa[0], pb[0]);
       d[1] = table(pa[1], pb[1]);
-      d[2] = table(pa[0], pb[0]);
+      d[2] = table(pa[2], pb[2]);
     }
   }
 }
@@ -152,7 +156,7 @@ void ColChgOp2(int16_t mode) {
       const int32_t pictures[2] = {60, 59};
       for (int i = 0; i < 2; ++i) {
         if (p.holder[i]) continue;
-        if (!HoldPicture(p.holder[i], pictures[i], 552, 300, m)) {
+        if (!HoldPicture(p.holder[i], pictures[i], 552, 300, m, kScreenOrder)) {
           ReleasePulse(p);
           return;
         }
@@ -196,7 +200,8 @@ uint8_t ColChgOp5(int16_t mode) {
       }
       const HoldMessages m{B5("ColChgOp5 DIBCLASS確保失敗"), B5("ColChgOp5 GetPNGCHUNKtoHIBMP失敗"),
                            B5("ColChgOp5 GetLPHIBMP失敗")};
-      if (!HoldPicture(p.holder[1], 27, 800, 600, m) || !HoldPicture(p.holder[0], 28, 800, 600, m)) {
+      if (!HoldPicture(p.holder[1], 27, 800, 600, m, kScreenOrder) ||
+          !HoldPicture(p.holder[0], 28, 800, 600, m, kScreenOrder)) {
         ReleasePulse(p);
         return 0;
       }

@@ -21,6 +21,7 @@ uint16_t g_landFrom = 0, g_landTo = 0, g_landLastStep = 0;
 constexpr int32_t kEventX = 30, kEventY = 338, kEventW = 260, kEventH = 180;
 constexpr int32_t kLandX = 18, kLandY = 91;
 constexpr int32_t kGirlX = 32, kGirlY = 51;
+constexpr uint32_t kScreenOrder = 2;  // the decoder's top row first, B G R
 
 HoldMessages Messages(const char* create, const char* decode, const char* pixels) {
   return {create, decode, pixels};
@@ -42,8 +43,9 @@ bool IventSeaMix(uint16_t from, uint16_t to, uint32_t step) {
   const HoldMessages m = Messages(B5("IventSeaMix DIBCLASS確保失敗"),
                                   B5("IventSeaMix GetPNGCHUNKtoHIBMP失敗"),
                                   B5("IventSeaMix GetLPHIBMP失敗"));
-  const HIBMP* a = HoldPicture(g_workPic[0], from, kEventW, kEventH, m);
-  const HIBMP* b = a ? HoldPicture(g_workPic[1], to, kEventW, kEventH, m) : nullptr;
+  // Held in the screen's order: the fade is byte by byte, no swap.
+  const HIBMP* a = HoldPicture(g_workPic[0], from, kEventW, kEventH, m, kScreenOrder);
+  const HIBMP* b = a ? HoldPicture(g_workPic[1], to, kEventW, kEventH, m, kScreenOrder) : nullptr;
   uint8_t* screen = BackBuffer();
   if (!a || !b || !screen) {
     ReleaseWork();
@@ -56,7 +58,7 @@ bool IventSeaMix(uint16_t from, uint16_t to, uint32_t step) {
   }
   const float t = SeasonFadeWeight(step);
   for (int32_t y = 0; y < kEventH; ++y)
-    SeasonFadeSwapRow(screen + PixelOffset(kEventX, kEventY + y), PicPixel(*a, 0, y), PicPixel(*b, 0, y), kEventW, t);
+    SeasonFadeRow(screen + PixelOffset(kEventX, kEventY + y), PicPixel(*a, 0, y), PicPixel(*b, 0, y), 3 * kEventW, t);
   SetDrawnFlag();
   ReleaseWork();
   // Without it the area stays stale until something else repaints.
@@ -83,8 +85,8 @@ bool LandScapeMix(uint16_t from, uint16_t to, uint16_t step, uint8_t mode) {
   const HoldMessages m = Messages(B5("LandScapeMix DIBCLASS確保失敗"),
                                   B5("LandScapeMix GetPNGCHUNKtoHIBMP失敗"),
                                   B5("LandScapeMix GetLPHIBMP失敗"));
-  const HIBMP* a = HoldPicture(g_workPic[0], from, kLandMaskW, kLandMaskH, m);
-  const HIBMP* b = a ? HoldPicture(g_workPic[1], to, kLandMaskW, kLandMaskH, m) : nullptr;
+  const HIBMP* a = HoldPicture(g_workPic[0], from, kLandMaskW, kLandMaskH, m, kScreenOrder);
+  const HIBMP* b = a ? HoldPicture(g_workPic[1], to, kLandMaskW, kLandMaskH, m, kScreenOrder) : nullptr;
   if (!a || !b) {
     ReleaseWork();
     return false;
@@ -119,7 +121,7 @@ bool LandScapeMix(uint16_t from, uint16_t to, uint16_t step, uint8_t mode) {
       return false;
     }
     const int32_t n = 208 + 12 * (g_girlStage - 1) + g_girlseason + 4 * (g_girlcondi - 1);
-    girl = HoldPicture(g_workPic[2], n, kGirlMaskW, kGirlMaskH, m);
+    girl = HoldPicture(g_workPic[2], n, kGirlMaskW, kGirlMaskH, m, kScreenOrder);
     if (!girl) {
       ReleaseWork();
       return false;
@@ -134,15 +136,15 @@ bool LandScapeMix(uint16_t from, uint16_t to, uint16_t step, uint8_t mode) {
     const uint8_t* pa = PicPixel(*a, 0, y);
     const uint8_t* pb = PicPixel(*b, 0, y);
     if (!window) {
-      SeasonFadeSwapRow(d, pa, pb, kLandMaskW, t);
+      SeasonFadeRow(d, pa, pb, 3 * kLandMaskW, t);
       continue;
     }
     const uint8_t* wrow = window->Row3(y);
-    SeasonFadeSwapRowMasked(d, pa, pb, wrow, kLandMaskW, t);
+    SeasonFadeRowMasked(d, pa, pb, wrow, 3 * kLandMaskW, t);
     if (!girl) continue;
     const int32_t gy = y + (kLandY - kGirlY);
-    MaskBlendSwapRow(d + 3 * kGirlFrom, PicPixel(*girl, kGirlFrom + kGirlDx, gy),
-                     outline->Weights3(gy) + 3 * (kGirlFrom + kGirlDx), wrow + 3 * kGirlFrom, kLandMaskW - kGirlFrom);
+    MaskBlendRow(d + 3 * kGirlFrom, PicPixel(*girl, kGirlFrom + kGirlDx, gy),
+                 outline->Weights3(gy) + 3 * (kGirlFrom + kGirlDx), wrow + 3 * kGirlFrom, 3 * (kLandMaskW - kGirlFrom));
   }
   SetDrawnFlag();
   ReleaseWork();

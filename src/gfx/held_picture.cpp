@@ -11,14 +11,14 @@ void Say(const char* message) {
 }  // namespace
 
 const HIBMP* HoldPicture(DIBCLASS*& holder, int32_t n, uint32_t width, uint32_t height,
-                   const HoldMessages& messages) {
+                   const HoldMessages& messages, uint32_t order) {
   ReleaseHeld(holder);
   holder = new (std::nothrow) DIBCLASS;
   if (!holder) {
     Say(messages.create);
     return nullptr;
   }
-  if (!holder->GetPNGCHUNKtoHIBMP(kPictureArchive, 0, n)) {
+  if (!holder->GetPNGCHUNKtoHIBMP(kPictureArchive, order, n)) {
     Say(messages.decode);
     ReleaseHeld(holder);
     return nullptr;

@@ -16,14 +16,15 @@ struct HoldMessages {
 
 // Creates holder (deleting what it held), decodes picture n and checks that
 // it is at least width x height; on a failure reports the matching message
-// (when not null), deletes the holder and returns null.
+// (when not null), deletes the holder and returns null. order as the
+// decoder's (2: the screen's B G R).
 const HIBMP* HoldPicture(DIBCLASS*& holder, int32_t n, uint32_t width, uint32_t height,
-                   const HoldMessages& messages);
+                   const HoldMessages& messages, uint32_t order = 0);
 inline void ReleaseHeld(DIBCLASS*& holder) {
   delete holder;
   holder = nullptr;
 }
-// Pixel (x, y) of a decoded picture (top row first, R G B).
+// Pixel (x, y) of a decoded picture (top row first).
 inline const uint8_t* PicPixel(const HIBMP& bmp, uint32_t x, uint32_t y) {
   return bmp.pixels + PictureStride(bmp.width) * y + size_t{3} * x;
 }

@@ -44,8 +44,8 @@ std::list<KeptMaskEntry> g_kept;
 
 MaskRead KeepMaskFile(const char* path, uint32_t width, uint32_t height, std::shared_ptr<const KeptMask>& out) {
   out.reset();
-  const std::string resolved = plat::ResolvePath(path);
-  const auto stamp = plat::StampOf(resolved);
+  std::string resolved;
+  const auto stamp = plat::ResolveWithStamp(path, resolved);
   if (stamp) {
     std::lock_guard<std::mutex> hold(g_maskLock);
     for (auto it = g_kept.begin(); it != g_kept.end(); ++it) {

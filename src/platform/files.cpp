@@ -111,13 +111,16 @@ bool IsOptical(const std::string& type) { return type == "iso9660" || type == "u
 
 }  // namespace
 
-std::string ResolvePath(std::string_view gamePath) {
+namespace {
+// With checked false, the path normalised alone: what the resolution gives
+// whenever the whole path exists as written.
+std::string Resolve(std::string_view gamePath, bool checked) {
   std::string p(gamePath);
   for (char& c : p)
     if (c == '\\') c = '/';
   std::string cur = (!p.empty() && p[0] == '/') ? "/" : "";
   size_t i = 0;
-  bool missing = false;
+  bool missing = !checked;
   while (i <= p.size()) {
     size_t j = p.find('/', i);
     if (j == std::string::npos) j = p.size();
@@ -145,6 +148,15 @@ std::string ResolvePath(std::string_view gamePath) {
   if (!p.empty() && p.back() == '/' && (cur.empty() || cur.back() != '/')) cur += '/';
   return cur;
 }
+}  // namespace
+
+// A path that exists as written needs one stat, not one a component.
+std::string ResolvePath(std::string_view gamePath) {
+  std::string plain = Resolve(gamePath, false);
+  struct stat st{};
+  if (::stat(plain.c_str(), &st) == 0) return plain;
+  return Resolve(gamePath, true);
+}
 
 bool FileExists(std::string_view gamePath) {
   struct stat st{};
@@ -166,6 +178,17 @@ FileStamp StampFrom(const struct stat& st) {
 std::optional<FileStamp> StampOf(const std::string& resolvedPath) {
   struct stat st{};
   if (::stat(resolvedPath.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  return StampFrom(st);
+}
+
+std::optional<FileStamp> ResolveWithStamp(std::string_view gamePath, std::string& resolved) {
+  resolved = Resolve(gamePath, false);
+  struct stat st{};
+  if (::stat(resolved.c_str(), &st) != 0) {
+    resolved = Resolve(gamePath, true);
+    return StampOf(resolved);
+  }
+  if (!S_ISREG(st.st_mode)) return std::nullopt;
   return StampFrom(st);
 }
 

@@ -28,6 +28,9 @@ struct FileStamp {
 // The stamp of a path as ResolvePath gives it, or of an open file.
 std::optional<FileStamp> StampOf(const std::string& resolvedPath);
 std::optional<FileStamp> StampOf(std::FILE* open);
+// ResolvePath into resolved and the stamp of what it names, in one stat
+// where the path exists as written.
+std::optional<FileStamp> ResolveWithStamp(std::string_view gamePath, std::string& resolved);
 
 // ResolvePath made absolute against the current directory (for messages).
 std::string FullPath(std::string_view gamePath);

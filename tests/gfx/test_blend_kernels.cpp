@@ -19,14 +19,19 @@ constexpr size_t kBytes = kPixels * 3;
 constexpr size_t kGuard = 64;
 
 struct Rows {
-  std::vector<uint8_t> a, b, window;
-  Rows() : a(kBytes), b(kBytes), window(kBytes) {
+  std::vector<uint8_t> a, b, window, runs;
+  Rows() : a(kBytes), b(kBytes), window(kBytes), runs(kBytes) {
     for (size_t i = 0; i < kBytes; ++i) {
       a[i] = static_cast<uint8_t>((i % kPairs) >> 8);
       b[i] = static_cast<uint8_t>(i);
     }
     // A pixel's window byte, once for each channel.
     for (size_t i = 0; i < kBytes; ++i) window[i] = (i / 3 * 7 % 5 == 0) ? static_cast<uint8_t>(i / 3 % 255 + 1) : 0;
+    // Shut and open in runs of 1 to 40 pixels: whole vectors of either.
+    for (size_t i = 0, run = 1, at = 0; i < kBytes; ++i) {
+      if (i / 3 >= at + run) at += run, run = run % 40 + 1;
+      runs[i] = run % 2 ? 0 : 9;
+    }
   }
 };
 const Rows& R() {
@@ -82,7 +87,56 @@ TEST(BlendKernels, SeasonFadeOverAllPairsAndWeights) {
           SeasonFadeSwapRowMasked(d, r.a.data(), r.b.data(), r.window.data(), kPixels, t);
         },
         kBytes, what + " windowed");
+    // In the screen's order already: the same bytes, unswapped.
+    ExpectSameOnEveryIsa([&](uint8_t* d) { SeasonFadeRow(d, r.a.data(), r.b.data(), kBytes, t); }, kBytes,
+                         what + " unswapped");
+    ExpectSameOnEveryIsa(
+        [&](uint8_t* d) {
+          for (size_t i = 0; i < kBytes; ++i) d[i] = static_cast<uint8_t>(i * 13);
+          SeasonFadeRowMasked(d, r.a.data(), r.b.data(), r.window.data(), kBytes, t);
+        },
+        kBytes, what + " unswapped windowed");
+    ExpectSameOnEveryIsa(
+        [&](uint8_t* d) {
+          for (size_t i = 0; i < kBytes; ++i) d[i] = static_cast<uint8_t>(i * 13);
+          SeasonFadeRowMasked(d, r.a.data(), r.b.data(), r.runs.data(), kBytes, t);
+        },
+        kBytes, what + " unswapped, window in runs");
   }
+}
+
+// A fade of pictures swapped first equals the swapped fade of the pictures.
+TEST(BlendKernels, UnswappedRowsMatchTheSwappedOnSwappedPictures) {
+  const Rows& r = R();
+  std::vector<uint8_t> a(kBytes), b(kBytes), pic(kBytes), weight(kBytes);
+  SwapRow(a.data(), r.a.data(), kPixels);
+  SwapRow(b.data(), r.b.data(), kPixels);
+  for (size_t i = 0; i < kBytes; ++i) weight[i] = static_cast<uint8_t>(i / 3 % 11);
+  for (KernelIsa isa : {KernelIsa::Scalar, KernelIsa::Sse2, KernelIsa::Avx2}) {
+    UseKernelIsa(isa);
+    const std::string what = "isa " + std::to_string(static_cast<int>(CurrentKernelIsa()));
+    for (float t : {SeasonFadeWeight(1), SeasonFadeWeight(15), SeasonFadeWeight(29)}) {
+      std::vector<uint8_t> swapped(kBytes), direct(kBytes);
+      for (size_t i = 0; i < kBytes; ++i) swapped[i] = direct[i] = static_cast<uint8_t>(i * 13);
+      SeasonFadeSwapRowMasked(swapped.data(), r.a.data(), r.b.data(), r.window.data(), kPixels, t);
+      SeasonFadeRowMasked(direct.data(), a.data(), b.data(), r.window.data(), kBytes, t);
+      EXPECT_EQ(swapped, direct) << what << " t " << t;
+    }
+    {
+      std::vector<uint8_t> swapped(kBytes), direct(kBytes);
+      QuarterBlendSwapRow(swapped.data(), r.a.data(), r.b.data(), kPixels, 3, 1);
+      QuarterBlendRow(direct.data(), a.data(), b.data(), kBytes, 3, 1);
+      EXPECT_EQ(swapped, direct) << what << " quarters";
+    }
+    std::vector<uint8_t> swapped(r.b), direct(r.b);
+    MaskBlendSwapRow(swapped.data(), r.a.data(), weight.data(), r.window.data(), kPixels);
+    MaskBlendRow(direct.data(), a.data(), weight.data(), r.window.data(), kBytes);
+    EXPECT_EQ(swapped, direct) << what << " mask blend";
+    std::vector<uint8_t> back(kBytes);
+    SwapRow(back.data(), a.data(), kPixels);
+    EXPECT_EQ(back, r.a) << what << " swap twice";
+  }
+  UseKernelIsa(BestKernelIsa());
 }
 
 TEST(BlendKernels, SeasonFadeKeepsEqualBytesAndSwapsChannels) {
@@ -102,6 +156,10 @@ TEST(BlendKernels, QuarterBlendOverAllPairs) {
     ExpectSameOnEveryIsa(
         [&](uint8_t* d) { QuarterBlendSwapRow(d, r.a.data(), r.b.data(), kPixels, qa, static_cast<uint16_t>(4 - qa)); },
         kBytes, "quarters " + std::to_string(qa));
+  for (uint16_t qa = 0; qa <= 4; ++qa)
+    ExpectSameOnEveryIsa(
+        [&](uint8_t* d) { QuarterBlendRow(d, r.a.data(), r.b.data(), kBytes, qa, static_cast<uint16_t>(4 - qa)); },
+        kBytes, "unswapped quarters " + std::to_string(qa));
 }
 
 TEST(BlendKernels, MaskBlendOverAllPairsAndWeights) {
@@ -116,6 +174,22 @@ TEST(BlendKernels, MaskBlendOverAllPairsAndWeights) {
           MaskBlendSwapRow(d, r.a.data(), w.data(), r.window.data(), kPixels);
         },
         kBytes, "weights shifted " + std::to_string(shift));
+    ExpectSameOnEveryIsa(
+        [&](uint8_t* d) {
+          std::copy(r.b.begin(), r.b.end(), d);
+          MaskBlendRow(d, r.a.data(), w.data(), r.window.data(), kBytes);
+        },
+        kBytes, "unswapped, weights shifted " + std::to_string(shift));
+    // Her outline empty in runs: weights 0 where the runs shut.
+    std::vector<uint8_t> sparse(w);
+    for (size_t i = 0; i < kBytes; ++i)
+      if (r.runs[i]) sparse[i] = 0;
+    ExpectSameOnEveryIsa(
+        [&](uint8_t* d) {
+          std::copy(r.b.begin(), r.b.end(), d);
+          MaskBlendRow(d, r.a.data(), sparse.data(), r.runs.data() + 3 * 7, kBytes - 3 * 7);
+        },
+        kBytes, "unswapped, weights in runs " + std::to_string(shift));
   }
   uint8_t d[3] = {100, 0, 255};
   const uint8_t pic[3] = {0, 200, 9}, k5[3] = {5, 5, 5}, open[3] = {};

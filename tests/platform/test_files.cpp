@@ -27,8 +27,20 @@ TEST(FileResolver, MatchesEachComponentIgnoringCase) {
       {root + "Data/exact.txt", root + "Data/exact.txt"},      // exact match first
       {root + "Data/EXACT.TXT", root + "Data/EXACT.TXT"},
       {root + "data/missing/x.bin", root + "Data/missing/x.bin"},  // rest kept as given
+      {root + "Data//exact.txt", root + "Data/exact.txt"},
+      {root + "Data/./Window1.com", root + "Data/./Window1.com"},
+      {root + "Data/../Data/exact.txt", root + "Data/../Data/exact.txt"},
+      {root + "Data\\", root + "Data/"},
+      {root + "Data/Window1.com/", root + "Data/Window1.com/"},
   };
-  for (const auto& c : cases) EXPECT_EQ(plat::ResolvePath(c.game), c.want) << c.game;
+  for (const auto& c : cases) {
+    EXPECT_EQ(plat::ResolvePath(c.game), c.want) << c.game;
+    // The stamp with it: of the file named, none for a folder or nothing.
+    std::string resolved;
+    const auto stamp = plat::ResolveWithStamp(c.game, resolved);
+    EXPECT_EQ(resolved, c.want) << c.game;
+    EXPECT_EQ(stamp, plat::StampOf(c.want)) << c.game;
+  }
 }
 
 TEST(FileResolver, ReadsIntoCapacityOrRefuses) {

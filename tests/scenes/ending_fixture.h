@@ -93,6 +93,9 @@ class EndingFixture : public ::testing::Test {
     SetWait2Ticks(0);
     SetLineWaitTicks(0);
     FreeWorkBlocks();
+    // The plane sets pointed into the blocks: the next test must not draw there.
+    ResetPlaneSets();
+    PointTextPlanes();
   }
 
   // The sample image, or one laid out from content, as a new game's data.

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <algorithm>
 #include <map>
@@ -221,11 +222,8 @@ struct Replay::Impl {
       folderLinks = st.st_nlink;
       saveDir = plat::ResolvePath(folder + "Save");
     }
-    std::error_code ec;
-    std::vector<fs::path> files;
-    for (const auto& entry : fs::directory_iterator(saveDir, ec)) files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
-    for (const fs::path& path : files) {
+    ListSaveDir();
+    for (const fs::path& path : saveFiles) {
       if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
       std::string name = path.filename().string();
       FileMark mark{st.st_ino, st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec};
@@ -235,6 +233,32 @@ struct Replay::Impl {
       auto bytes = plat::ReadFile(path.string());
       saves.push_back({frame, name, bytes ? *bytes : std::vector<uint8_t>{}});
     }
+  }
+
+  // The folder's names are read again only when its stamp changed, or
+  // when it changed so lately that a change in the same clock tick would
+  // leave the stamp as it is (a file's times are a few ms coarse).
+  void ListSaveDir() {
+    struct stat st{};
+    const bool there = ::stat(saveDir.c_str(), &st) == 0;
+    const FileMark dirMark = there ? FileMark{st.st_ino, st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec}
+                                   : FileMark{};
+    const long long changedNs = there ? static_cast<long long>(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec : 0;
+    if (dirListed && there && listedDir == saveDir && dirMark == listedMark && changedNs == listedChangedNs) return;
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    const long long nowNs = static_cast<long long>(now.tv_sec) * 1000000000 + now.tv_nsec;
+    const long long modifiedNs = static_cast<long long>(dirMark.sec) * 1000000000 + dirMark.nsec;
+    constexpr long long kSettledNs = 200000000;
+    dirListed = there && nowNs - modifiedNs > kSettledNs && nowNs - changedNs > kSettledNs;
+    listedDir = saveDir;
+    listedMark = dirMark;
+    listedChangedNs = changedNs;
+    saveFiles.clear();
+    if (!there) return;  // nothing to list until the folder is made
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(saveDir, ec)) saveFiles.push_back(entry.path());
+    std::sort(saveFiles.begin(), saveFiles.end());
   }
 
   struct FileMark {
@@ -251,6 +275,11 @@ struct Replay::Impl {
   SoundCallLog sounds;
   std::multimap<uint32_t, ReplayScript::Entry> byFrame, byMs;
   std::map<std::string, FileMark> marks;
+  std::vector<fs::path> saveFiles;
+  std::string listedDir;
+  FileMark listedMark{};
+  long long listedChangedNs = 0;
+  bool dirListed = false;
   nlink_t folderLinks = 0;
   std::string saveDir;
   std::vector<SavedFile> saves;
