@@ -7,6 +7,7 @@
 #include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/headless.h"
+#include "support/replay.h"
 
 namespace benchreplay {
 
@@ -18,15 +19,6 @@ inline double CpuSeconds() {
   return static_cast<double>(ts.tv_sec) + ts.tv_nsec / 1e9;
 }
 
-// A replay puts back the backends it found; these stand in between runs.
-inline void InstallBackends() {
-  static plat::HeadlessHost host;
-  static plat::VirtualClock clock;
-  static plat::NullAudioDevice audio;
-  audio.keep = false;
-  plat::SetHost(&host);
-  plat::SetClock(&clock);
-  plat::SetAudioDevice(&audio);
-}
+inline void InstallBackends() { qvtest::InstallStandInBackends(); }
 
 }  // namespace benchreplay

@@ -46,13 +46,7 @@ bool Fail(const playtest::Player& p, const char* where) {
 
 // One new game from frame state 0, then what `play` does with it.
 bool Play(const std::function<bool(qvtest::Replay&, playtest::Player&)>& play) {
-  static plat::HeadlessHost host;
-  static plat::VirtualClock clock;
-  static plat::NullAudioDevice audio;
-  audio.keep = false;
-  plat::SetHost(&host);
-  plat::SetClock(&clock);
-  plat::SetAudioDevice(&audio);
+  qvtest::InstallStandInBackends();
   qvtest::Replay r{qvtest::ReplayScript{}};
   if (!r.Started()) {
     std::fprintf(stderr, "make_screens: the program did not start\n");

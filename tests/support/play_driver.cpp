@@ -265,13 +265,16 @@ bool Player::Until(const std::function<bool()>& done, uint32_t limit) {
         }
       }
       const int32_t x = (g_menuPlace.x + 2) * 8;
-      const int32_t y = g_menuPlace.y + 16 + 18 * item + 9;
+      const int32_t y = g_menuPlace.y + 16 + 18 * (item == kCancel ? 0 : item) + 9;
       if (menuFrames == kMenuPoint) MoveDesign(x, y);
+      // kCancel: the right button, where the pointer is.
+      const bool cancel = item == kCancel;
       if (menuFrames == kMenuPress) {
-        Push(static_cast<int>(plat::EventType::LButtonDown), x, y);
+        Push(static_cast<int>(cancel ? plat::EventType::RButtonDown : plat::EventType::LButtonDown), x, y);
         if (fromQueue) table_[menu].items.pop_front();
       }
-      if (menuFrames == kMenuPress + 1) Push(static_cast<int>(plat::EventType::LButtonUp), x, y);
+      if (menuFrames == kMenuPress + 1)
+        Push(static_cast<int>(cancel ? plat::EventType::RButtonUp : plat::EventType::LButtonUp), x, y);
       ++menuFrames;
       stalled = 0;
     } else {

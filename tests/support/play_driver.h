@@ -65,6 +65,8 @@ class Player {
   // The same with the item picked when the menu shows: -1 when it is not
   // the picker's menu (tried after the tests above).
   void ChooseBy(const std::function<int()>& pick) { pickers_.push_back(pick); }
+  // An item that cancels the menu (the right button) instead of choosing.
+  static constexpr uint16_t kCancel = 0xFFFF;
   // Menus of one item (captions, confirmations) are acknowledged unless
   // the table says otherwise; with strictOneItem they must be listed too.
   bool strictOneItem = false;

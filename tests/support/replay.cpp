@@ -460,4 +460,14 @@ uint32_t Replay::ShownPixel(int x, int y) const {
   return static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[1]) << 8 | p[0];
 }
 
+void InstallStandInBackends() {
+  static plat::HeadlessHost host;
+  static plat::VirtualClock clock;
+  static plat::NullAudioDevice audio;
+  audio.keep = false;
+  plat::SetHost(&host);
+  plat::SetClock(&clock);
+  plat::SetAudioDevice(&audio);
+}
+
 }  // namespace qvtest

@@ -166,4 +166,9 @@ class Replay {
 
 uint64_t Fnv1a(const uint8_t* data, size_t size);
 
+// Outside a test (the benchmarks, the soak, the screenshots): a headless
+// host, a virtual clock and a silent audio device of their own, to stand in
+// between runs, since a run puts back the backends it found.
+void InstallStandInBackends();
+
 }  // namespace qvtest

@@ -42,6 +42,23 @@ class Soak {
   bool Run() {
     if (!StartSkippedGame(r_, p_)) return Fail();
     // The job list takes a job drawn for the month.
+    // Her spell menu asks again after a spell she cannot cast: it is left
+    // with the right button, as a player leaves it.
+    p_.ChooseBy([this] {
+      const std::string& said = p_.Said();
+      const size_t last = said.rfind('\n', said.size() > 1 ? said.size() - 2 : 0);
+      const std::string line = said.substr(last == std::string::npos ? 0 : last + 1);
+      // The window's last words, newest last.
+      auto endsWith = [&line](const std::string& tail) {
+        const size_t end = line.find_last_not_of("\n　 ");
+        return end != std::string::npos && end + 1 >= tail.size() &&
+               line.compare(end + 1 - tail.size(), tail.size(), tail) == 0;
+      };
+      const bool refused = endsWith("ＭＰ不夠！！！") || endsWith("已經使用了防禦魔法‥‥");
+      const bool commands = Player::MenuShows("攻　　擊") || Player::MenuShows("戰　　鬥") ||
+                            Player::MenuShows("現身不躲了");
+      return refused && !commands ? static_cast<int>(Player::kCancel) : -1;
+    });
     // The festival's menu of three (its first item is also the caption of
     // the tournament's start, a menu of one).
     p_.ChooseBy([this] {
