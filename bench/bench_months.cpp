@@ -14,10 +14,9 @@
 namespace {
 
 using benchreplay::CpuSeconds;
-using benchreplay::InstallBackends;
 
 void BM_RestMonth(benchmark::State& state) {
-  InstallBackends();
+  qvtest::InstallStandInBackends();
   double cpu = 0, virtualMs = 0, frames = 0;
   int64_t months = 0;
   for (auto _ : state) {
@@ -56,7 +55,7 @@ void BM_RestMonth(benchmark::State& state) {
 // The replay test's whole game: a job, a manners lesson and a rest every
 // month.
 void BM_WholeGame(benchmark::State& state) {
-  InstallBackends();
+  qvtest::InstallStandInBackends();
   for (auto _ : state) {
     state.PauseTiming();
     auto replay = std::make_unique<qvtest::Replay>(qvtest::ReplayScript{});

@@ -12,10 +12,9 @@
 namespace {
 
 using benchreplay::CpuSeconds;
-using benchreplay::InstallBackends;
 
 void BM_ReplayFrames(benchmark::State& state) {
-  InstallBackends();
+  qvtest::InstallStandInBackends();
   const auto frames = static_cast<uint32_t>(state.range(0));
   double cpu = 0, virtualMs = 0;
   int64_t runs = 0;

@@ -1,13 +1,8 @@
-// What the replay benchmarks share: the game thread's CPU clock and the
-// headless backends that stand in between replays.
+// What the replay benchmarks share: the game thread's CPU clock (the stand-in
+// backends between replays are qvtest::InstallStandInBackends).
 #pragma once
 
 #include <time.h>
-
-#include "platform/audio.h"
-#include "platform/clock.h"
-#include "platform/headless.h"
-#include "support/replay.h"
 
 namespace benchreplay {
 
@@ -18,7 +13,5 @@ inline double CpuSeconds() {
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
   return static_cast<double>(ts.tv_sec) + ts.tv_nsec / 1e9;
 }
-
-inline void InstallBackends() { qvtest::InstallStandInBackends(); }
 
 }  // namespace benchreplay

@@ -8,7 +8,7 @@
 #include <ctime>
 #include <vector>
 
-#include "replay_backends.h"
+#include "support/replay.h"
 #include "support/soak.h"
 
 int main(int argc, char** argv) {
@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
   }
   for (uint32_t k = 0; k < count; ++k) seeds.push_back(from + k);
   if (seeds.empty()) seeds = {1, 2, 3};
-  benchreplay::InstallBackends();
+  qvtest::InstallStandInBackends();
   uint32_t passed = 0, failed = 0;
   for (uint32_t seed : seeds) {
     const std::clock_t cpu0 = std::clock();
