@@ -220,9 +220,10 @@ void DaughterHitEffect() {
   if (g_battle.herEffectHp > 20) return;
   Ticks(4);
   Now([] { ApplyPaletteGroups(0); });
-  // The crack is drawn one step a frame from the start of the second wait;
-  // the blow is counted once, whether the wait ended first or not.
-  Do([step = 0u, started = false]() mutable {
+  // The crack is drawn one step a frame from the start of the second wait
+  // and ends with its last part, over or not; the blow counts only in a
+  // frame that finds the wait over.
+  Do([step = 0u, started = false, counted = false]() mutable {
     if (!started) {
       SetWaitTicks(4);
       started = true;
@@ -232,9 +233,11 @@ void DaughterHitEffect() {
     } else {
       PlaceCrack(static_cast<uint16_t>(2 * step), false);
     }
-    if (step++ < 4) return 0u;
-    ++g_battle.blows;
-    return 1u;
+    if (!counted && IsWaitOver()) {
+      ++g_battle.blows;
+      counted = true;
+    }
+    return step++ < 4 ? 0u : 1u;
   });
 }
 

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "gfx/girl_picture.h"
+#include "gfx/picture_fixture.h"
 #include "platform/big5.h"
 #include "scenes/scene_fixture.h"
 #include "scenes/training/battle.h"
@@ -149,6 +150,60 @@ TEST_F(BattleTest, TurnsFollowTheDrawsInOrder) {
     EXPECT_EQ(c.herHp - Hp(0), c.herLoss);
     EXPECT_EQ(c.foeHp - Hp(c.opponent), c.foeLoss);
     EXPECT_NE(Shown().find(c.text), std::string::npos) << Shown();
+  }
+}
+
+// At 20 HP or less each of her blows draws four cracks, one a frame, from
+// picture 194; the seventh counted blow adds a fifth. A blow counts only
+// when its wait is found over, which frames that outrun the timer miss.
+TEST_F(BattleTest, TheSeventhCountedLowBlowAddsACrack) {
+  sampledata::RgbImage cracks(108, 27);
+  for (int cell = 0; cell < 4; ++cell)
+    cracks.Fill(27 * cell, 0, 27 * cell + 27, 27, static_cast<uint8_t>(40 + 60 * cell), 200, 90);
+  qvtest::PictureFolder folder(qvtest::Numbered({{194, cracks}}));
+  struct Case {
+    const char* name;
+    uint32_t framesPerTick;
+    std::array<int, 7> cracks;  // drawn by each blow
+  } cases[] = {
+      {"a tick a frame", 1, {4, 4, 4, 4, 4, 4, 5}},
+      {"frames outrun the timer", 8, {4, 4, 4, 4, 4, 4, 4}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetBattleSteps();
+    SetUpBattle(PersonIndex(0), PersonIndex(kWolf), 1, 1);
+    SetHp(0, 20);
+    SetHp(kWolf, 30);
+    for (int blow = 0; blow < 7; ++blow) {
+      SCOPED_TRACE(blow);
+      ClearMessageWindow();
+      BATTLE& b = g_battle;
+      b.foeHit = 100, b.foeCritical = 0, b.foeBlow = 1;
+      OpponentStrike();
+      // Frames that change the picture left of the cards: one a crack.
+      auto left = [this] {
+        std::vector<uint8_t> rows;
+        for (int y = 0; y < 600; ++y)
+          rows.insert(rows.end(), Back() + PixelOffset(0, y), Back() + PixelOffset(505, y));
+        return rows;
+      };
+      std::vector<uint8_t> before = left();
+      int drawn = 0;
+      bool ended = false;
+      for (uint32_t frame = 0, stalled = 0; frame < 20000 && !ended; ++frame) {
+        ended = RunBattleQueue() != 0;
+        std::vector<uint8_t> now = left();
+        if (now != before) ++drawn;
+        before = std::move(now);
+        g_leftButton = ++stalled > 200 ? 1 : 0;
+        if (g_leftButton) stalled = 0;
+        if (frame % c.framesPerTick == 0) OnTimerTick();
+      }
+      g_leftButton = 0;
+      ASSERT_TRUE(ended);
+      EXPECT_EQ(drawn, c.cracks[blow]);
+    }
   }
 }
 
