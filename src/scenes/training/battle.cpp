@@ -398,7 +398,6 @@ void Shield(bool opponent) {
     SpendMp(opponent ? FoeRec() : HerRec(), 15);
     RaiseDefence(opponent ? FoeRec() : HerRec());
     (opponent ? g_battle.foeShieldUsed : g_battle.herDefenceUsed) = 1;
-    (opponent ? g_battle.foeRaised : g_battle.herRaised) = 1;
     RecomputeDamages();
     DrawCurrentCard();
   });
@@ -653,11 +652,10 @@ void RunBattleTurn() {
   });
 }
 
-void RestoreRaisedDefences() {
-  BATTLE& b = g_battle;
-  if (b.herRaised) RestoreDefence(HerRec());
-  if (b.foeRaised) RestoreDefence(FoeRec());
-  b.herRaised = b.foeRaised = 0;
+// Also a defence raised in an earlier battle that ended in flight.
+void RestoreBothDefences() {
+  RestoreDefence(HerRec());
+  RestoreDefence(FoeRec());
 }
 
 void QueueTurn() {
@@ -670,13 +668,13 @@ void QueueTurn() {
         Line();
         Name(FoeRec());
         Say(B5("被打倒了！！！"));
-        Now(RestoreRaisedDefences);
+        Now(RestoreBothDefences);
         break;
       case kBattleLost:
         Line();
         Name(HerRec());
         Say(B5("輸了‥‥"));
-        Now(RestoreRaisedDefences);
+        Now(RestoreBothDefences);
         break;
       case kBattleRanAway:
       case kBattleLeft:
@@ -810,8 +808,8 @@ uint16_t g_encounterStep = 0;
 uint16_t g_boutStep = 0;
 uint16_t g_levelStep = 0;
 
-// A decided battle has restored the raised defences already; one that ended
-// in flight keeps them.
+// A decided battle has restored both defences already; one that ended in
+// flight keeps them raised.
 void EndBattleScene() {
   CloseStandardWindow(kWinBattle);
   RefillAfterBattle();

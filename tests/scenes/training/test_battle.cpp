@@ -302,7 +302,7 @@ TEST_F(BattleTest, SpellsCostTheirMpAndTheShieldIsRestoredAtTheEnd) {
   EXPECT_EQ(mp - Mp(kGargoyle), 15);
   EXPECT_GT(StatOf(foe, kDefence), defence);
   EXPECT_EQ(g_battle.foeShieldUsed, 1);
-  RestoreRaisedDefences();
+  RestoreBothDefences();
   EXPECT_EQ(StatOf(foe, kDefence), defence);
   // Her own MP stayed as it was: the spell was the opponent's.
   EXPECT_EQ(StatWord(herRows, kMp, 1), 40);
@@ -310,8 +310,8 @@ TEST_F(BattleTest, SpellsCostTheirMpAndTheShieldIsRestoredAtTheEnd) {
 }
 
 // An encounter that ends with her running away leaves a defence she raised
-// as it stands; only a decided battle restores it.
-TEST_F(BattleTest, ADefenceRaisedBeforeAFlightStaysRaised) {
+// as it stands; the next decided battle restores it, though raised before it.
+TEST_F(BattleTest, ADefenceRaisedBeforeAFlightStaysRaisedUntilADecidedEnd) {
   const uint16_t her = GetPersonRecord(PersonIndex(0));
   const uint16_t defence = StatOf(her, kDefence);
   bool raised = false;
@@ -324,7 +324,6 @@ TEST_F(BattleTest, ADefenceRaisedBeforeAFlightStaysRaised) {
         const bool firstMenu = g_menuItems.count == 4;
         if (firstMenu && !raised) {
           RaiseDefence(her);
-          g_battle.herRaised = 1;
           g_battle.flight = 100;
           raised = true;
         }
@@ -338,6 +337,17 @@ TEST_F(BattleTest, ADefenceRaisedBeforeAFlightStaysRaised) {
   EXPECT_EQ(g_battle.outcome, kBattleRanAway);
   EXPECT_NE(Shown().find(B5("逃出成功")), std::string::npos) << Shown();
   EXPECT_GT(StatOf(her, kDefence), defence);
+
+  // A sparring bout later that day, attacking every turn.
+  g_noSound = 1;
+  ASSERT_TRUE(RunFor([&] {
+    g_mouseX = (g_menuPlace.x + 2) * 8;
+    g_mouseY = g_menuPlace.y + 16 + 9;
+    return RunInstructorBout(PersonIndex(0), PersonIndex(51));
+  }, 60000));
+  g_noSound = 0;
+  EXPECT_TRUE(g_battle.outcome == kBattleWon || g_battle.outcome == kBattleLost) << g_battle.outcome;
+  EXPECT_EQ(StatOf(her, kDefence), defence);
 }
 
 TEST_F(BattleTest, VictoryTakesTheSpoilsAndCountsTheExperienceAgain) {
