@@ -473,7 +473,6 @@ void OpponentSpell() {
     HitDaughter(b.foeMagic);
     Now([] {
       if (g_battle.outcome != kBattleLost) return;
-      Line();
       Name(HerRec());
       Say(B5("被擊中了，致命一擊！！"));
     });

@@ -207,6 +207,38 @@ TEST_F(BattleTest, TheSeventhCountedLowBlowAddsACrack) {
   }
 }
 
+// The fatal line of a blow starts a line of its own; that of a spell
+// follows on the damage line.
+TEST_F(BattleTest, TheFatalLinesOfABlowAndOfASpell) {
+  struct Case {
+    const char* name;
+    void (*routine)();
+    uint16_t opponent;
+    std::vector<std::string> lines;  // from the damage line on
+  } cases[] = {
+      {"a blow", OpponentStrike, kWolf,
+       {B5("小雪受到９點的傷害！"), B5("小雪被擊中了，致命的一擊　"), B5("！")}},
+      {"a spell", OpponentSpell, kGargoyle, {B5("小雪受到９點的傷害！小雪"), B5("被擊中了，致命一擊！！")}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetBattleSteps();
+    SetUpBattle(PersonIndex(0), PersonIndex(c.opponent), 1, 1);
+    ClearMessageWindow();
+    BATTLE& b = g_battle;
+    b.foeHit = 100, b.foeCritical = 0, b.foeBlow = 9, b.foeMagic = 9, b.foeSpell = 6;
+    SetHp(0, 3);
+    c.routine();
+    ASSERT_TRUE(RunFor(RunBattleQueue));
+    EXPECT_EQ(b.outcome, kBattleLost);
+    const std::vector<std::string> lines = Lines();
+    ASSERT_GE(lines.size(), c.lines.size());
+    EXPECT_EQ(std::vector<std::string>(lines.end() - static_cast<std::ptrdiff_t>(c.lines.size()), lines.end()),
+              c.lines)
+        << Shown();
+  }
+}
+
 // A hit sound plays with voices off, then leaves the voice switch at the
 // sound switch, whichever way it stood.
 TEST_F(BattleTest, AHitSoundLeavesTheVoiceSwitchAtTheSoundSwitch) {
