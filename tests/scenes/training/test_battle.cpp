@@ -163,17 +163,19 @@ TEST_F(BattleTest, TheSeventhCountedLowBlowAddsACrack) {
   qvtest::PictureFolder folder(qvtest::Numbered({{194, cracks}}));
   struct Case {
     const char* name;
+    uint16_t hp;  // before the first blow of 1
     uint32_t framesPerTick;
     std::array<int, 7> cracks;  // drawn by each blow
   } cases[] = {
-      {"a tick a frame", 1, {4, 4, 4, 4, 4, 4, 5}},
-      {"frames outrun the timer", 8, {4, 4, 4, 4, 4, 4, 4}},
+      {"a tick a frame", 20, 1, {4, 4, 4, 4, 4, 4, 5}},
+      {"frames outrun the timer", 20, 8, {4, 4, 4, 4, 4, 4, 4}},
+      {"above 20 HP until the last", 27, 1, {0, 0, 0, 0, 0, 0, 4}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ResetBattleSteps();
     SetUpBattle(PersonIndex(0), PersonIndex(kWolf), 1, 1);
-    SetHp(0, 20);
+    SetHp(0, c.hp);
     SetHp(kWolf, 30);
     for (int blow = 0; blow < 7; ++blow) {
       SCOPED_TRACE(blow);
