@@ -221,6 +221,7 @@ uint32_t UseItem() {
 uint32_t UseBattleItemPage() {
   switch (g_battleItemStep) {
     case 0:
+      if (!ShowMessage(B5("@道具"))) return 0;
       OpenStandardWindow(kWinStatusLower);
       OpenStandardWindow(kWinStatusPage);
       g_equipSlot = 4;

@@ -220,9 +220,10 @@ void DaughterHitEffect() {
   if (g_battle.herEffectHp > 20) return;
   Ticks(4);
   Now([] { ApplyPaletteGroups(0); });
-  // The crack is drawn one step a frame from the start of the second wait;
-  // the blow is counted once, whether the wait ended first or not.
-  Do([step = 0u, started = false]() mutable {
+  // The crack is drawn one step a frame from the start of the second wait
+  // and ends with its last part, over or not; the blow counts only in a
+  // frame that finds the wait over.
+  Do([step = 0u, started = false, counted = false]() mutable {
     if (!started) {
       SetWaitTicks(4);
       started = true;
@@ -232,9 +233,11 @@ void DaughterHitEffect() {
     } else {
       PlaceCrack(static_cast<uint16_t>(2 * step), false);
     }
-    if (step++ < 4) return 0u;
-    ++g_battle.blows;
-    return 1u;
+    if (!counted && IsWaitOver()) {
+      ++g_battle.blows;
+      counted = true;
+    }
+    return step++ < 4 ? 0u : 1u;
   });
 }
 
@@ -395,7 +398,6 @@ void Shield(bool opponent) {
     SpendMp(opponent ? FoeRec() : HerRec(), 15);
     RaiseDefence(opponent ? FoeRec() : HerRec());
     (opponent ? g_battle.foeShieldUsed : g_battle.herDefenceUsed) = 1;
-    (opponent ? g_battle.foeRaised : g_battle.herRaised) = 1;
     RecomputeDamages();
     DrawCurrentCard();
   });
@@ -471,7 +473,6 @@ void OpponentSpell() {
     HitDaughter(b.foeMagic);
     Now([] {
       if (g_battle.outcome != kBattleLost) return;
-      Line();
       Name(HerRec());
       Say(B5("被擊中了，致命一擊！！"));
     });
@@ -650,11 +651,10 @@ void RunBattleTurn() {
   });
 }
 
-void RestoreRaisedDefences() {
-  BATTLE& b = g_battle;
-  if (b.herRaised) RestoreDefence(HerRec());
-  if (b.foeRaised) RestoreDefence(FoeRec());
-  b.herRaised = b.foeRaised = 0;
+// Also a defence raised in an earlier battle that ended in flight.
+void RestoreBothDefences() {
+  RestoreDefence(HerRec());
+  RestoreDefence(FoeRec());
 }
 
 void QueueTurn() {
@@ -667,13 +667,13 @@ void QueueTurn() {
         Line();
         Name(FoeRec());
         Say(B5("被打倒了！！！"));
-        Now(RestoreRaisedDefences);
+        Now(RestoreBothDefences);
         break;
       case kBattleLost:
         Line();
         Name(HerRec());
         Say(B5("輸了‥‥"));
-        Now(RestoreRaisedDefences);
+        Now(RestoreBothDefences);
         break;
       case kBattleRanAway:
       case kBattleLeft:
@@ -807,8 +807,8 @@ uint16_t g_encounterStep = 0;
 uint16_t g_boutStep = 0;
 uint16_t g_levelStep = 0;
 
-// A decided battle has restored the raised defences already; one that ended
-// in flight keeps them.
+// A decided battle has restored both defences already; one that ended in
+// flight keeps them raised.
 void EndBattleScene() {
   CloseStandardWindow(kWinBattle);
   RefillAfterBattle();

@@ -15,7 +15,6 @@ struct BATTLE {
   uint16_t command, turn;
   uint16_t herSpell, foeSpell;
   uint16_t herDefenceUsed, foeShieldUsed;
-  uint16_t herRaised, foeRaised;  // defences to restore at the end
   // Rates in percent.
   uint16_t firstStrike, herHit, foeHit, herCritical, foeCritical, flight, herCower, foeFlee, talk;
   // Damages.
@@ -40,7 +39,7 @@ void PrepareBattleRates();
 void RecomputeDamages();
 void OpenBattleCards();
 void TakeVictorySpoils(uint16_t* click);
-void RestoreRaisedDefences();
+void RestoreBothDefences();
 // The stat lists allocated again and both fighters refilled and refreshed.
 void RefillAfterBattle();
 void ResetBattleSteps();

@@ -130,3 +130,38 @@ TEST_F(EquipTest, AChosenWeaponReplacesTheOldOneAndTheRemoveEntryEmptiesTheSlot)
 }
 
 }  // namespace
+
+namespace {
+
+class ItemUseTest : public SceneFixture {
+ protected:
+  void SetUp() override {
+    SceneFixture::SetUp();
+    ResetStatusMenuSteps();
+  }
+};
+
+// The status menu's item use and the battle's item page both start with
+// the heading, then each its own prompt.
+TEST_F(ItemUseTest, BothItemPagesShowTheHeadingBeforeTheirPrompt) {
+  struct Case {
+    const char* name;
+    uint32_t (*step)();
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"the status menu", UseItem, {"", B5("道具是，"), B5("要使用那一項呢？")}},
+      {"a battle", UseBattleItemPage, {"", B5("道具是，"), B5("隨便使用哪一個都行嗎？")}},
+  };
+  ASSERT_EQ(AddInventoryItem(g_daughter, 4, 0), 0u);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClearMessageWindow();
+    // Cancelled at the menu, so nothing is used.
+    g_mouseX = g_mouseY = 0;
+    EXPECT_EQ(Frames(c.step, 400), 0u);
+    EXPECT_EQ(RightClick(c.step), 1u);
+    EXPECT_EQ(Lines(), c.lines);
+  }
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "gfx/girl_picture.h"
+#include "gfx/picture_fixture.h"
 #include "platform/big5.h"
 #include "scenes/scene_fixture.h"
 #include "scenes/training/battle.h"
@@ -152,6 +153,94 @@ TEST_F(BattleTest, TurnsFollowTheDrawsInOrder) {
   }
 }
 
+// At 20 HP or less each of her blows draws four cracks, one a frame, from
+// picture 194; the seventh counted blow adds a fifth. A blow counts only
+// when its wait is found over, which frames that outrun the timer miss.
+TEST_F(BattleTest, TheSeventhCountedLowBlowAddsACrack) {
+  sampledata::RgbImage cracks(108, 27);
+  for (int cell = 0; cell < 4; ++cell)
+    cracks.Fill(27 * cell, 0, 27 * cell + 27, 27, static_cast<uint8_t>(40 + 60 * cell), 200, 90);
+  qvtest::PictureFolder folder(qvtest::Numbered({{194, cracks}}));
+  struct Case {
+    const char* name;
+    uint16_t hp;  // before the first blow of 1
+    uint32_t framesPerTick;
+    std::array<int, 7> cracks;  // drawn by each blow
+  } cases[] = {
+      {"a tick a frame", 20, 1, {4, 4, 4, 4, 4, 4, 5}},
+      {"frames outrun the timer", 20, 8, {4, 4, 4, 4, 4, 4, 4}},
+      {"above 20 HP until the last", 27, 1, {0, 0, 0, 0, 0, 0, 4}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetBattleSteps();
+    SetUpBattle(PersonIndex(0), PersonIndex(kWolf), 1, 1);
+    SetHp(0, c.hp);
+    SetHp(kWolf, 30);
+    for (int blow = 0; blow < 7; ++blow) {
+      SCOPED_TRACE(blow);
+      ClearMessageWindow();
+      BATTLE& b = g_battle;
+      b.foeHit = 100, b.foeCritical = 0, b.foeBlow = 1;
+      OpponentStrike();
+      // Frames that change the picture left of the cards: one a crack.
+      auto left = [this] {
+        std::vector<uint8_t> rows;
+        for (int y = 0; y < 600; ++y)
+          rows.insert(rows.end(), Back() + PixelOffset(0, y), Back() + PixelOffset(505, y));
+        return rows;
+      };
+      std::vector<uint8_t> before = left();
+      int drawn = 0;
+      bool ended = false;
+      for (uint32_t frame = 0, stalled = 0; frame < 20000 && !ended; ++frame) {
+        ended = RunBattleQueue() != 0;
+        std::vector<uint8_t> now = left();
+        if (now != before) ++drawn;
+        before = std::move(now);
+        g_leftButton = ++stalled > 200 ? 1 : 0;
+        if (g_leftButton) stalled = 0;
+        if (frame % c.framesPerTick == 0) OnTimerTick();
+      }
+      g_leftButton = 0;
+      ASSERT_TRUE(ended);
+      EXPECT_EQ(drawn, c.cracks[blow]);
+    }
+  }
+}
+
+// The fatal line of a blow starts a line of its own; that of a spell
+// follows on the damage line.
+TEST_F(BattleTest, TheFatalLinesOfABlowAndOfASpell) {
+  struct Case {
+    const char* name;
+    void (*routine)();
+    uint16_t opponent;
+    std::vector<std::string> lines;  // from the damage line on
+  } cases[] = {
+      {"a blow", OpponentStrike, kWolf,
+       {B5("小雪受到９點的傷害！"), B5("小雪被擊中了，致命的一擊　"), B5("！")}},
+      {"a spell", OpponentSpell, kGargoyle, {B5("小雪受到９點的傷害！小雪"), B5("被擊中了，致命一擊！！")}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetBattleSteps();
+    SetUpBattle(PersonIndex(0), PersonIndex(c.opponent), 1, 1);
+    ClearMessageWindow();
+    BATTLE& b = g_battle;
+    b.foeHit = 100, b.foeCritical = 0, b.foeBlow = 9, b.foeMagic = 9, b.foeSpell = 6;
+    SetHp(0, 3);
+    c.routine();
+    ASSERT_TRUE(RunFor(RunBattleQueue));
+    EXPECT_EQ(b.outcome, kBattleLost);
+    const std::vector<std::string> lines = Lines();
+    ASSERT_GE(lines.size(), c.lines.size());
+    EXPECT_EQ(std::vector<std::string>(lines.end() - static_cast<std::ptrdiff_t>(c.lines.size()), lines.end()),
+              c.lines)
+        << Shown();
+  }
+}
+
 // A hit sound plays with voices off, then leaves the voice switch at the
 // sound switch, whichever way it stood.
 TEST_F(BattleTest, AHitSoundLeavesTheVoiceSwitchAtTheSoundSwitch) {
@@ -247,7 +336,7 @@ TEST_F(BattleTest, SpellsCostTheirMpAndTheShieldIsRestoredAtTheEnd) {
   EXPECT_EQ(mp - Mp(kGargoyle), 15);
   EXPECT_GT(StatOf(foe, kDefence), defence);
   EXPECT_EQ(g_battle.foeShieldUsed, 1);
-  RestoreRaisedDefences();
+  RestoreBothDefences();
   EXPECT_EQ(StatOf(foe, kDefence), defence);
   // Her own MP stayed as it was: the spell was the opponent's.
   EXPECT_EQ(StatWord(herRows, kMp, 1), 40);
@@ -255,8 +344,8 @@ TEST_F(BattleTest, SpellsCostTheirMpAndTheShieldIsRestoredAtTheEnd) {
 }
 
 // An encounter that ends with her running away leaves a defence she raised
-// as it stands; only a decided battle restores it.
-TEST_F(BattleTest, ADefenceRaisedBeforeAFlightStaysRaised) {
+// as it stands; the next decided battle restores it, though raised before it.
+TEST_F(BattleTest, ADefenceRaisedBeforeAFlightStaysRaisedUntilADecidedEnd) {
   const uint16_t her = GetPersonRecord(PersonIndex(0));
   const uint16_t defence = StatOf(her, kDefence);
   bool raised = false;
@@ -269,7 +358,6 @@ TEST_F(BattleTest, ADefenceRaisedBeforeAFlightStaysRaised) {
         const bool firstMenu = g_menuItems.count == 4;
         if (firstMenu && !raised) {
           RaiseDefence(her);
-          g_battle.herRaised = 1;
           g_battle.flight = 100;
           raised = true;
         }
@@ -283,6 +371,17 @@ TEST_F(BattleTest, ADefenceRaisedBeforeAFlightStaysRaised) {
   EXPECT_EQ(g_battle.outcome, kBattleRanAway);
   EXPECT_NE(Shown().find(B5("逃出成功")), std::string::npos) << Shown();
   EXPECT_GT(StatOf(her, kDefence), defence);
+
+  // A sparring bout later that day, attacking every turn.
+  g_noSound = 1;
+  ASSERT_TRUE(RunFor([&] {
+    g_mouseX = (g_menuPlace.x + 2) * 8;
+    g_mouseY = g_menuPlace.y + 16 + 9;
+    return RunInstructorBout(PersonIndex(0), PersonIndex(51));
+  }, 60000));
+  g_noSound = 0;
+  EXPECT_TRUE(g_battle.outcome == kBattleWon || g_battle.outcome == kBattleLost) << g_battle.outcome;
+  EXPECT_EQ(StatOf(her, kDefence), defence);
 }
 
 TEST_F(BattleTest, VictoryTakesTheSpoilsAndCountsTheExperienceAgain) {

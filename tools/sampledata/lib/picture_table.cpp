@@ -42,9 +42,10 @@ constexpr PictureShape kShapes[] = {
     {64, 66, 800, 500, 0, 0, K::None, C::Pattern},
     // Battle field: 368 x 304 design.
     {67, 67, 460, 380, 0, 0, K::None, C::Pattern},
-    // Main-screen panels at (535, 378) and (560, 160).
+    // Main-screen panels at (535, 378) and (560, 160); the indicators' box
+    // ends above y 208, where a battle's stat list ends.
     {68, 68, 240, 50, 0, 0, K::None, C::Pattern},
-    {69, 69, 200, 100, 0, 0, K::None, C::Pattern},
+    {69, 69, 200, 48, 0, 0, K::None, C::Pattern},
     // Status-card icons of kind 15: four cells of 32 x 32 design.
     {70, 70, 160, 40, 40, 40, K::Back, C::Counted},
     // Panel at (535, 428).
