@@ -86,7 +86,14 @@ bool CSoundManager::PlayStream(uint32_t ch, const char* path, uint8_t loop, int3
   FillStreamChunk(c, c.staging.data(), c.bufferBytes);
   c.buffer->Write(0, c.staging.data(), c.bufferBytes);
   c.buffer->SetVolume(volume);
-  c.buffer->Play();
+  // An output that cannot start again ends the stream here, as no device
+  // would, rather than holding it until a later start succeeds.
+  if (!c.buffer->Play()) {
+    device_->GetMixer().DestroyBuffer(c.buffer);
+    c.buffer = nullptr;
+    c.decoder.reset();
+    return false;
+  }
   c.path = path;
   ++c.starts;
   GetSoundCallSink().StreamStarted(ch, path);

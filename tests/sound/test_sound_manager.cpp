@@ -204,6 +204,51 @@ TEST_F(SoundManagerTest, OutputRestsWhenQuietAndWakesForTheNextClipWhole) {
   EXPECT_EQ(dev.resumes, 2u);
 }
 
+// An output that will not start again after a rest: the clip ends at once
+// (one line on stderr for the run of failures) and is not heard when a
+// later start succeeds; the next clip tries again and plays whole.
+TEST_F(SoundManagerTest, ClipThatCannotWakeTheOutputEndsAtOnce) {
+  plat::NullAudioDevice& dev = nd_.dev;
+  Pump(dev, m_, 44100 * 11 / 10);
+  m_.RestDeviceIfIdle();
+  ASSERT_TRUE(dev.IsResting());
+  dev.failResume = true;
+  ::testing::internal::CaptureStderr();
+  EXPECT_FALSE(m_.PlayStream(0, clip_->c_str(), 0, 0));
+  EXPECT_FALSE(m_.PlayStream(1, loop_->c_str(), 1, 0));
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "audio: the output could not be started again\n");
+  for (uint32_t ch = 0; ch < 2; ++ch) {
+    EXPECT_FALSE(m_.GetStatus(ch).hasBuffer);
+    EXPECT_EQ(m_.GetStatus(ch).starts, 0u);
+  }
+  EXPECT_EQ(dev.resumes, 2u);
+
+  // The output comes back for the next clip only: nothing of the two
+  // refused ones plays, then or later.
+  dev.failResume = false;
+  ASSERT_TRUE(m_.PlayStream(0, mono_->c_str(), 0, 0));
+  EXPECT_FALSE(dev.IsResting());
+  dev.output.clear();
+  Pump(dev, m_, 44100 * 3);
+  const std::vector<int16_t>& out = dev.output;
+  const size_t heard = static_cast<size_t>(
+      std::find_if(out.rbegin(), out.rend(), [](int16_t v) { return v != 0; }).base() -
+      out.begin());
+  EXPECT_GT(heard, 0u);
+  EXPECT_LT(heard, 2 * 44100 / 2);  // the mono clip's 0.4 s and no more
+  EXPECT_FALSE(m_.GetStatus(1).hasBuffer);
+
+  // A later failure is reported again.
+  m_.RestDeviceIfIdle();
+  ASSERT_TRUE(dev.IsResting());
+  dev.failResume = true;
+  ::testing::internal::CaptureStderr();
+  EXPECT_FALSE(m_.PlayStream(0, clip_->c_str(), 0, 0));
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "audio: the output could not be started again\n");
+}
+
 TEST(SoundManagerNoDevice, PlayStreamFailsAndTouchesNothing) {
   soundtest::NullDevice nd;
   nd.dev.failOpen = true;
