@@ -86,14 +86,9 @@ bool CSoundManager::PlayStream(uint32_t ch, const char* path, uint8_t loop, int3
   FillStreamChunk(c, c.staging.data(), c.bufferBytes);
   c.buffer->Write(0, c.staging.data(), c.bufferBytes);
   c.buffer->SetVolume(volume);
-  // An output that cannot start again ends the stream here, as no device
-  // would, rather than holding it until a later start succeeds.
-  if (!c.buffer->Play()) {
-    device_->GetMixer().DestroyBuffer(c.buffer);
-    c.buffer = nullptr;
-    c.decoder.reset();
-    return false;
-  }
+  // An output that cannot start again leaves the buffer stopped, never to
+  // be played by a later start.
+  if (!c.buffer->Play()) return false;
   c.path = path;
   ++c.starts;
   GetSoundCallSink().StreamStarted(ch, path);

@@ -259,7 +259,7 @@ TEST_F(SoundManagerTest, ClipThatCannotWakeTheOutputEndsAtOnce) {
   EXPECT_EQ(::testing::internal::GetCapturedStderr(),
             "audio: the output could not be started again\n");
   for (uint32_t ch = 0; ch < 2; ++ch) {
-    EXPECT_FALSE(m_.GetStatus(ch).hasBuffer);
+    EXPECT_FALSE(m_.GetStatus(ch).playing);
     EXPECT_EQ(m_.GetStatus(ch).starts, 0u);
   }
   EXPECT_EQ(dev.resumes, 2u);
@@ -277,7 +277,7 @@ TEST_F(SoundManagerTest, ClipThatCannotWakeTheOutputEndsAtOnce) {
       out.begin());
   EXPECT_GT(heard, 0u);
   EXPECT_LT(heard, 2 * 44100 / 2);  // the mono clip's 0.4 s and no more
-  EXPECT_FALSE(m_.GetStatus(1).hasBuffer);
+  EXPECT_FALSE(m_.GetStatus(1).playing);
 
   // A later failure is reported again.
   m_.RestDeviceIfIdle();
