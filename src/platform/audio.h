@@ -50,7 +50,9 @@ class SoundBuffer {
   const PcmFormat& Format() const { return format_; }
   uint32_t Size() const { return static_cast<uint32_t>(data_.size()); }
   void Write(uint32_t offset, const uint8_t* src, uint32_t n);
-  void Play();  // always loops, from the current position
+  // Always loops, from the current position; false (and not playing) when
+  // the output could not be started for it.
+  bool Play();
   void Stop();
   bool IsPlaying() const;
   uint32_t Position() const;  // the next byte to be consumed
@@ -98,11 +100,10 @@ class Mixer {
   bool Mix(int16_t* out, uint32_t frames);
   // True while a buffer plays or the MIDI player runs.
   bool HasActiveSource();
-  // Run (outside the lock) just before a buffer or the MIDI player starts.
-  void SetStartHook(std::function<void()> hook) { startHook_ = std::move(hook); }
-  void SourceStarting() {
-    if (startHook_) startHook_();
-  }
+  // Run (outside the lock) just before a buffer or the MIDI player starts;
+  // false when the output cannot run, and the source then does not start.
+  void SetStartHook(std::function<bool()> hook) { startHook_ = std::move(hook); }
+  bool SourceStarting() { return !startHook_ || startHook_(); }
 
   MidiSynth& Midi() { return *midi_; }
   std::mutex& Lock() { return m_; }
@@ -116,13 +117,15 @@ class Mixer {
   std::vector<int32_t> acc_;
   std::vector<int16_t> midiBuf_;
   std::unique_ptr<MidiSynth> midi_;
-  std::function<void()> startHook_;
+  std::function<bool()> startHook_;
 };
 
 // An output device that rests while nothing sounds: once a frame the main
 // thread calls RestIfIdle, which stops the output after kRestAfterMs of
 // silence with no source playing; a source that starts brings it back
-// before its first sample is mixed, so nothing of it is lost.
+// before its first sample is mixed, so nothing of it is lost. A source
+// whose output cannot be started again does not start at all; the next one
+// tries again.
 class AudioDevice {
  public:
   static constexpr uint32_t kRestAfterMs = 1000;
@@ -148,8 +151,9 @@ class AudioDevice {
   Mixer mixer_;
 
  private:
-  void Wake();
+  bool Wake();
   std::mutex restLock_;
+  bool wakeFailed_ = false;  // under restLock_: the failure is reported once
   std::atomic<bool> resting_{false};
   std::atomic<uint32_t> silentFrames_{0};
 };
@@ -178,6 +182,7 @@ class NullAudioDevice : public AudioDevice {
   void AdvanceToClock();
 
   bool failOpen = false;
+  bool failResume = false;  // the output refuses to start again after a rest
   uint32_t suspends = 0, resumes = 0;
   bool keep = true;
   std::vector<int16_t> output;
@@ -186,7 +191,7 @@ class NullAudioDevice : public AudioDevice {
   void Suspend() override { ++suspends; }
   bool Resume() override {
     ++resumes;
-    return true;
+    return !failResume;
   }
   bool open_ = false;
   uint32_t rate_;

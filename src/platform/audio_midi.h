@@ -40,8 +40,9 @@ class MidiSynth {
   bool Render(int16_t* stereo, uint32_t frames);
   // Under the mixer's lock: the player is playing.
   bool HasPlayer() const;
-  // Run before a play starts, outside the mixer's lock.
-  void SetStartHook(std::function<void()> hook) { startHook_ = std::move(hook); }
+  // Run before a play starts, outside the mixer's lock; false refuses the
+  // play (the output cannot run).
+  void SetStartHook(std::function<bool()> hook) { startHook_ = std::move(hook); }
 
   // The soundfonts tried, in order.
   static std::vector<std::string> SoundfontCandidates(const std::string& fluidDefault);
@@ -52,7 +53,7 @@ class MidiSynth {
   std::unique_ptr<Impl> impl_;
   std::vector<uint8_t> song_;
   std::atomic<int32_t> gain_{0};
-  std::function<void()> startHook_;
+  std::function<bool()> startHook_;
 };
 
 // True for the bytes of a standard MIDI file with at least one track.

@@ -86,7 +86,9 @@ bool CSoundManager::PlayStream(uint32_t ch, const char* path, uint8_t loop, int3
   FillStreamChunk(c, c.staging.data(), c.bufferBytes);
   c.buffer->Write(0, c.staging.data(), c.bufferBytes);
   c.buffer->SetVolume(volume);
-  c.buffer->Play();
+  // An output that cannot start again leaves the buffer stopped, never to
+  // be played by a later start.
+  if (!c.buffer->Play()) return false;
   c.path = path;
   ++c.starts;
   GetSoundCallSink().StreamStarted(ch, path);

@@ -65,7 +65,6 @@ bool CStreamDecoder::Rewind() {
   delivered_ = 0;
   left_ = 0;
   ended_ = 0;
-  failed_ = false;
   converter_ = plat::NewSoundConverter();
   plat::WaveFormatEx src = plat::ParseWaveFormat(source_.data());
   *output_ = plat::WaveFormatEx{};
@@ -86,18 +85,15 @@ uint32_t CStreamDecoder::ConvertBlock() {
     uint32_t used = 0, produced = 0;
     if (n == 0) {
       // End of the file: what the converter still holds comes out first.
-      if (!converter_->Convert(nullptr, 0, used, outBuf_.data(), OutSize(), produced)) {
-        failed_ = true;
+      if (!converter_->Convert(nullptr, 0, used, outBuf_.data(), OutSize(), produced))
         produced = 0;
-      }
       if (produced) return std::min(produced, OutSize());
       ended_ = 1;
       return 0;
     }
     if (!converter_->Convert(srcBuf_.data(), static_cast<uint32_t>(n), used, outBuf_.data(),
                              OutSize(), produced)) {
-      failed_ = true;
-      ended_ = 1;
+      ended_ = 1;  // a failed conversion ends the source like its end
       return 0;
     }
     produced = std::min(produced, OutSize());
@@ -129,5 +125,5 @@ bool CStreamDecoder::Read(uint32_t n, uint8_t* buffer, uint32_t& got) {
     readPos_ = take;
   }
   delivered_ += got;
-  return !failed_;
+  return true;
 }

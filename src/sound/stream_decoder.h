@@ -21,8 +21,8 @@ class CStreamDecoder {
   bool Open(const char* path);
   // (Re)starts conversion at the data; also used to loop.
   bool Rewind();
-  // Up to n bytes; got below n means the source ended. False when the
-  // conversion failed or nothing is open.
+  // Up to n bytes; got below n means the source ended (at its end or at a
+  // failed conversion). False when nothing is open.
   bool Read(uint32_t n, uint8_t* buffer, uint32_t& got);
   const plat::WaveFormatEx& GetOutputFormat() const { return *output_; }
   uint8_t Kind() const { return kind_; }
@@ -41,7 +41,6 @@ class CStreamDecoder {
   std::vector<uint8_t> source_;
   uint32_t dataOffset_ = 0;
   uint8_t ended_ = 0;
-  bool failed_ = false;
   std::unique_ptr<plat::SoundConverter> converter_;
   std::vector<uint8_t> srcBuf_;
   std::vector<uint8_t> outBuf_;

@@ -41,7 +41,8 @@ std::string OwnLineOf(uint16_t ending) {
   if (at == std::string::npos) return {};
   at += std::strlen(tag);
   for (int skip = 0; skip < 2; ++skip) at = plain.find("\r\n", at) + 2;  // the picture, the title
-  return plat::Big5ToUtf8(plain.substr(at, plain.find("\r\n", at) - at));
+  const std::string line = plain.substr(at, plain.find("\r\n", at) - at);
+  return plat::Big5ToUtf8(line.substr(0, line.find('/')));  // without its wait
 }
 
 // Every narrated line put on screen so far (UTF-8).

@@ -1,5 +1,5 @@
 // The SDL device, on SDL's dummy driver: it opens, its callback runs the
-// mixer in real time, and it closes.
+// mixer in real time, it rests without holding up the frame, and it closes.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -23,6 +23,41 @@ TEST(AudioSdlDevice, DummyDriverRunsTheMixer) {
   b->Play();
   auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
   while (b->Position() == 0 && std::chrono::steady_clock::now() < until)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_GT(b->Position(), 0u);
+  dev.GetMixer().DestroyBuffer(b);
+  dev.Close();
+  EXPECT_FALSE(dev.IsOpen());
+}
+
+// SDL's close lets the output drain (at least two periods, 46 ms here):
+// the rest that closes it must not hold up the frame that asked for it.
+// A clip after the rest opens the output again and plays.
+TEST(AudioSdlDevice, RestReturnsAtOnceAndTheNextClipPlays) {
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  plat::SetAudioDevice(&plat::SdlAudioDevice());
+  plat::AudioDevice& dev = plat::GetAudioDevice();
+  bool opened = dev.Open();
+  ::unsetenv("SDL_AUDIODRIVER");
+  if (!opened) GTEST_SKIP() << "SDL has no dummy audio driver here";
+  using Clock = std::chrono::steady_clock;
+  auto until = Clock::now() + std::chrono::seconds(10);
+  Clock::duration restCall{};
+  while (!dev.IsResting() && Clock::now() < until) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    auto t0 = Clock::now();
+    dev.RestIfIdle();
+    restCall = Clock::now() - t0;
+  }
+  ASSERT_TRUE(dev.IsResting());
+  EXPECT_LT(restCall, std::chrono::milliseconds(30));
+
+  plat::SoundBuffer* b = dev.GetMixer().CreateBuffer({44100, 2, 16}, 352800);
+  ASSERT_NE(b, nullptr);
+  EXPECT_TRUE(b->Play());
+  EXPECT_FALSE(dev.IsResting());
+  until = Clock::now() + std::chrono::seconds(3);
+  while (b->Position() == 0 && Clock::now() < until)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_GT(b->Position(), 0u);
   dev.GetMixer().DestroyBuffer(b);

@@ -204,6 +204,91 @@ TEST_F(SoundManagerTest, OutputRestsWhenQuietAndWakesForTheNextClipWhole) {
   EXPECT_EQ(dev.resumes, 2u);
 }
 
+// A chunk after the sound data (a tag, padding) changes nothing heard: a
+// voice clip plays whole, a tune loops on as it does without it.
+TEST_F(SoundManagerTest, BytesAfterTheSoundDataChangeNothingHeard) {
+  const sampledata::Mp3Params voice{22050, 1, 32}, music{22050, 2, 48};
+  const struct {
+    const char* name;
+    sampledata::Mp3Params p;
+    double seconds;
+    size_t tail;
+    uint8_t loop;
+    uint32_t ms;
+  } cases[] = {
+      {"voice_2k", voice, 0.8, 2048, 0, 1500},
+      {"voice_16k", voice, 0.8, 16384, 0, 1500},
+      {"tune_2k", music, 6.0, 2048, 1, 14000},
+  };
+  auto heard = [&](const std::string& path, uint8_t loop, uint32_t ms) {
+    nd_.dev.output.clear();
+    EXPECT_TRUE(m_.PlayStream(loop, path.c_str(), loop, 0));
+    Pump(nd_.dev, m_, 44100 * ms / 1000);
+    m_.ReleaseStream(loop);
+    return nd_.dev.output;
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<uint8_t> fmt = sampledata::Mp3WaveFormat(c.p);
+    const std::vector<uint8_t> mp3 = sampledata::EncodeMp3(soundtest::Tone(c.p, c.seconds, 6), c.p);
+    std::string clean = soundtest::WriteFile(
+        *dir_, "clean.qv1", sampledata::BuildRiff("MP3 ", {{"WMA ", fmt}, {"kelo", mp3}}));
+    std::string tagged = soundtest::WriteFile(
+        *dir_, "tagged.qv1",
+        sampledata::BuildRiff("MP3 ", {{"WMA ", fmt}, {"kelo", mp3}, {"LIST", std::vector<uint8_t>(c.tail, 0)}}));
+    const std::vector<int16_t> want = heard(clean, c.loop, c.ms);
+    const bool soundsAtTheEnd =
+        std::any_of(want.end() - 4410, want.end(), [](int16_t v) { return v != 0; });
+    ASSERT_EQ(soundsAtTheEnd, c.loop != 0);
+    EXPECT_TRUE(heard(tagged, c.loop, c.ms) == want);
+  }
+}
+
+// An output that will not start again after a rest: the clip ends at once
+// (one line on stderr for the run of failures) and is not heard when a
+// later start succeeds; the next clip tries again and plays whole.
+TEST_F(SoundManagerTest, ClipThatCannotWakeTheOutputEndsAtOnce) {
+  plat::NullAudioDevice& dev = nd_.dev;
+  Pump(dev, m_, 44100 * 11 / 10);
+  m_.RestDeviceIfIdle();
+  ASSERT_TRUE(dev.IsResting());
+  dev.failResume = true;
+  ::testing::internal::CaptureStderr();
+  EXPECT_FALSE(m_.PlayStream(0, clip_->c_str(), 0, 0));
+  EXPECT_FALSE(m_.PlayStream(1, loop_->c_str(), 1, 0));
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "audio: the output could not be started again\n");
+  for (uint32_t ch = 0; ch < 2; ++ch) {
+    EXPECT_FALSE(m_.GetStatus(ch).playing);
+    EXPECT_EQ(m_.GetStatus(ch).starts, 0u);
+  }
+  EXPECT_EQ(dev.resumes, 2u);
+
+  // The output comes back for the next clip only: nothing of the two
+  // refused ones plays, then or later.
+  dev.failResume = false;
+  ASSERT_TRUE(m_.PlayStream(0, mono_->c_str(), 0, 0));
+  EXPECT_FALSE(dev.IsResting());
+  dev.output.clear();
+  Pump(dev, m_, 44100 * 3);
+  const std::vector<int16_t>& out = dev.output;
+  const size_t heard = static_cast<size_t>(
+      std::find_if(out.rbegin(), out.rend(), [](int16_t v) { return v != 0; }).base() -
+      out.begin());
+  EXPECT_GT(heard, 0u);
+  EXPECT_LT(heard, 2 * 44100 / 2);  // the mono clip's 0.4 s and no more
+  EXPECT_FALSE(m_.GetStatus(1).playing);
+
+  // A later failure is reported again.
+  m_.RestDeviceIfIdle();
+  ASSERT_TRUE(dev.IsResting());
+  dev.failResume = true;
+  ::testing::internal::CaptureStderr();
+  EXPECT_FALSE(m_.PlayStream(0, clip_->c_str(), 0, 0));
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "audio: the output could not be started again\n");
+}
+
 TEST(SoundManagerNoDevice, PlayStreamFailsAndTouchesNothing) {
   soundtest::NullDevice nd;
   nd.dev.failOpen = true;
@@ -223,16 +308,17 @@ TEST(SoundManagerNoDevice, PlayStreamFailsAndTouchesNothing) {
 
 namespace {
 
-// Converters whose first instance gives `firstBytes` of a counting pattern
-// (then fails when failAfter is set) and whose later instances, made by
-// each rewind, give nothing.
+// Converters whose first instance gives `firstBytes` of a pattern (then
+// fails when failAfter is set) and whose later instances, made by each
+// rewind, give nothing, or the same when everyRewind is set.
 int g_instances = 0;
 uint32_t g_firstBytes = 0;
 bool g_failAfter = false;
+bool g_everyRewind = false;
 
 class OnceConverter : public plat::SoundConverter {
  public:
-  OnceConverter() : first_(g_instances++ == 0) {}
+  OnceConverter() : first_(g_instances++ == 0 || g_everyRewind) {}
   bool Suggest(const plat::WaveFormatEx&, plat::WaveFormatEx& pcm) override {
     pcm = {plat::kWaveFormatPcm, 2, 44100, 176400, 4, 16, 0};
     return true;
@@ -266,6 +352,7 @@ class SoundManagerScripted : public SoundManagerTest {
     SoundManagerTest::TearDown();
     plat::SetConverterFactory(nullptr);
     g_failAfter = false;
+    g_everyRewind = false;
   }
   // Frames of output that carry the pattern.
   size_t PatternFrames() {
@@ -286,14 +373,27 @@ TEST_F(SoundManagerScripted, LoopWhoseRewindYieldsNothingPlaysEverythingThenStop
   EXPECT_EQ(s.bytesDelivered, g_firstBytes);
 }
 
-TEST_F(SoundManagerScripted, FailedConversionEndsALoopInsteadOfRewinding) {
-  g_firstBytes = 88200 * 5;  // more than the prefill: the failure comes in a refill
+// A conversion that fails at the end of the sound ends the pass like the
+// end of the file: a loop rewinds and plays on without a gap; a clip plays
+// what came before and stops.
+TEST_F(SoundManagerScripted, FailedConversionEndsThePassAndTheLoopRewinds) {
+  g_firstBytes = 88200 * 5 + 4000;  // more than the prefill: the failure comes in a refill
   g_failAfter = true;
+  g_everyRewind = true;
   ASSERT_TRUE(m_.PlayStream(1, loop_->c_str(), 1, 0));
-  Pump(nd_.dev, m_, 44100 * 5);
-  EXPECT_EQ(g_instances, 1);  // never rewound
+  Pump(nd_.dev, m_, 44100 * 8);
+  EXPECT_GE(g_instances, 3);  // a rewind at the end of each pass
+  EXPECT_EQ(PatternFrames(), nd_.dev.output.size() / 2);
+  StreamStatus s = m_.GetStatus(1);
+  EXPECT_EQ(s.stopped, 0);
+  EXPECT_TRUE(s.playing);
+
+  m_.ReleaseStream(1);
+  nd_.dev.output.clear();
+  ASSERT_TRUE(m_.PlayStream(0, clip_->c_str(), 0, 0));
+  Pump(nd_.dev, m_, 44100 * 4);
   EXPECT_EQ(PatternFrames(), g_firstBytes / 4);
-  EXPECT_EQ(m_.GetStatus(1).stopped, 1);
+  EXPECT_EQ(m_.GetStatus(0).stopped, 1);
 }
 
 }  // namespace

@@ -65,4 +65,33 @@ TEST(SoundMidiSynth, PlaysInTheMixStopsAndLoopsAsTold) {
   EXPECT_FALSE(midi.IsPlaying());
 }
 
+// A tune whose output cannot start again after a rest does not start, and
+// is not heard once the output comes back; the next play starts.
+TEST(SoundMidiSynth, PlayRefusedWhenTheOutputCannotWake) {
+  plat::NullAudioDevice dev;
+  plat::MidiSynth& midi = dev.GetMixer().Midi();
+  if (!midi.Open(44100)) GTEST_SKIP() << "no soundfont";
+  ASSERT_TRUE(dev.Open());
+  dev.AdvanceMs(1100);
+  dev.RestIfIdle();
+  ASSERT_TRUE(dev.IsResting());
+  std::vector<uint8_t> tune = sampledata::MakeMidiTune(4);
+  ASSERT_TRUE(midi.Load(tune.data(), tune.size()));
+  dev.failResume = true;
+  ::testing::internal::CaptureStderr();
+  EXPECT_FALSE(midi.Play(true));
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(midi.IsPlaying());
+  dev.failResume = false;
+  dev.output.clear();
+  dev.AdvanceMs(500);
+  EXPECT_FALSE(Audible(dev.output));
+  ASSERT_TRUE(midi.Play(false));
+  EXPECT_FALSE(dev.IsResting());
+  dev.AdvanceMs(500);
+  EXPECT_TRUE(Audible(dev.output));
+  midi.Stop();
+  dev.Close();
+}
+
 }  // namespace

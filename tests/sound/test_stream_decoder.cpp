@@ -186,6 +186,34 @@ TEST_F(StreamDecoderTest, RewindRepeatsTheStream) {
   EXPECT_TRUE(std::equal(first.begin(), first.begin() + a, second.begin()));
 }
 
+// Tags and padding after the MPEG frames (bytes the decoder gives up on)
+// cost none of the sound before them.
+TEST_F(StreamDecoderTest, BytesAfterTheSoundDataCostNothingOfIt) {
+  const std::vector<uint8_t> fmt = sampledata::Mp3WaveFormat(kStereo);
+  const std::vector<uint8_t> clean = soundtest::DecodeAll(*valid_);
+  ASSERT_FALSE(clean.empty());
+  std::vector<uint8_t> noise(16384);
+  uint32_t x = 1;
+  for (uint8_t& b : noise) b = static_cast<uint8_t>((x = x * 1103515245 + 12345) >> 24);
+  std::string text;
+  while (text.size() < 2048) text += "TAG our own tune, padded ";
+  const struct {
+    const char* name;
+    std::vector<uint8_t> tail;
+  } cases[] = {
+      {"zeros_2k", std::vector<uint8_t>(2048, 0)},
+      {"noise_16k", noise},
+      {"text_2k", std::vector<uint8_t>(text.begin(), text.begin() + 2048)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string path = soundtest::WriteFile(
+        *dir_, std::string(c.name) + ".qv1",
+        BuildRiff("MP3 ", {{"WMA ", fmt}, {"kelo", *mp3_}, {"LIST", c.tail}}));
+    EXPECT_EQ(soundtest::DecodeAll(path), clean);
+  }
+}
+
 // A converter that plays back a script: per call, the source bytes it uses
 // (-1 all of them), the PCM bytes it makes, or a failure.
 struct ScriptStep {
@@ -256,17 +284,22 @@ TEST_F(StreamDecoderScripted, ConversionThatStopsShortEndsTheStream) {
   EXPECT_EQ(d.Delivered(), 1300u);
 }
 
-TEST_F(StreamDecoderScripted, FailedConversionIsAnError) {
-  g_script = {{-1, 1000}, {-1, 0, false}};
+TEST_F(StreamDecoderScripted, FailedConversionEndsTheSourceAndKeepsWhatCameBefore) {
+  g_script = {{-1, 1000}, {-1, 0, false}, {-1, 1000}};
   CStreamDecoder d;
   ASSERT_TRUE(d.AllocOutputFormat());
-  ASSERT_TRUE(d.Open(valid_->c_str()));
+  ASSERT_TRUE(d.Open(long_->c_str()));
   std::vector<uint8_t> buf(5000);
   uint32_t got = 0;
-  EXPECT_FALSE(d.Read(5000, buf.data(), got));
+  EXPECT_TRUE(d.Read(5000, buf.data(), got));
   EXPECT_EQ(got, 1000u);
-  EXPECT_FALSE(d.Read(5000, buf.data(), got));
+  EXPECT_EQ(buf[999], 999 % 256);
+  EXPECT_TRUE(d.Read(5000, buf.data(), got));
   EXPECT_EQ(got, 0u);
+  // A rewind starts it again.
+  ASSERT_TRUE(d.Rewind());
+  EXPECT_TRUE(d.Read(500, buf.data(), got));
+  EXPECT_EQ(got, 500u);
 }
 
 }  // namespace

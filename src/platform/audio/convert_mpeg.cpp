@@ -81,7 +81,7 @@ class MpegConverter : public SoundConverter {
                uint32_t dstCap, uint32_t& produced) override {
     used = 0;
     produced = 0;
-    if (!mh_) return false;
+    if (!mh_ || broken_) return false;
     if (srcLen && mpg123_feed(mh_, src, srcLen) != MPG123_OK) return false;
     used = srcLen;
     while (produced < dstCap) {
@@ -90,13 +90,17 @@ class MpegConverter : public SoundConverter {
       produced += static_cast<uint32_t>(done);
       if (r == MPG123_NEW_FORMAT || (r == MPG123_OK && done > 0)) continue;
       if (r == MPG123_NEED_MORE || r == MPG123_DONE || r == MPG123_OK) break;
-      return false;
+      // Bytes that are not MPEG audio (a tag or padding after the frames):
+      // what was decoded before them stands, and the next call fails.
+      broken_ = true;
+      return produced > 0;
     }
     return true;
   }
 
  private:
   mpg123_handle* mh_ = nullptr;
+  bool broken_ = false;
   uint32_t ratio_ = 16;
 };
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <thread>
 
 #include "platform/audio.h"
 
@@ -32,6 +33,7 @@ class SdlDeviceImpl : public AudioDevice {
 
   void Close() override {
     if (!open_) return;
+    FinishClosing();
     if (dev_) SDL_CloseAudioDevice(dev_);  // waits for a running callback
     dev_ = 0;
     open_ = false;
@@ -65,14 +67,26 @@ class SdlDeviceImpl : public AudioDevice {
   }
 
   // A paused SDL device still feeds silence to the output from its thread,
-  // so a rest closes it.
+  // so a rest closes it. The close lets the output drain (from 50 ms to
+  // seconds, by driver), so it runs on a thread of its own, outside the
+  // frame; SDL's calls on devices never overlap, so the next open waits
+  // for it.
   void Suspend() override {
     if (!dev_) return;
-    SDL_CloseAudioDevice(dev_);
+    FinishClosing();
+    closer_ = std::thread([id = dev_] { SDL_CloseAudioDevice(id); });
     dev_ = 0;
   }
 
-  bool Resume() override { return dev_ != 0 || OpenOutput(false); }
+  bool Resume() override {
+    if (dev_) return true;
+    FinishClosing();
+    return OpenOutput(false);
+  }
+
+  void FinishClosing() {
+    if (closer_.joinable()) closer_.join();
+  }
 
   static void Callback(void* self, Uint8* stream, int len) {
     auto* d = static_cast<SdlDeviceImpl*>(self);
@@ -81,6 +95,7 @@ class SdlDeviceImpl : public AudioDevice {
   }
 
   SDL_AudioDeviceID dev_ = 0;
+  std::thread closer_;  // a rest's close still running
   bool open_ = false;
   uint16_t channels_ = 2;
 };

@@ -30,7 +30,7 @@ AudioDevice& SdlAudioDevice() {
 void SetAudioDevice(AudioDevice* device) { g_installed = device; }
 
 AudioDevice::AudioDevice() {
-  mixer_.SetStartHook([this] { Wake(); });
+  mixer_.SetStartHook([this] { return Wake(); });
 }
 
 void AudioDevice::NoteMixed(bool sounded, uint32_t frames) {
@@ -45,6 +45,7 @@ void AudioDevice::NoteMixed(bool sounded, uint32_t frames) {
 void AudioDevice::ResetRest() {
   std::lock_guard<std::mutex> lock(restLock_);
   resting_.store(false);
+  wakeFailed_ = false;
   silentFrames_.store(0);
 }
 
@@ -57,15 +58,18 @@ void AudioDevice::RestIfIdle() {
   resting_.store(true);
 }
 
-void AudioDevice::Wake() {
+bool AudioDevice::Wake() {
   std::lock_guard<std::mutex> lock(restLock_);
-  if (!resting_.load()) return;
+  if (!resting_.load()) return true;
   silentFrames_.store(0);
   if (Resume()) {
     resting_.store(false);
-  } else {
-    std::fprintf(stderr, "audio: the output could not be started again\n");
+    wakeFailed_ = false;
+    return true;
   }
+  if (!wakeFailed_) std::fprintf(stderr, "audio: the output could not be started again\n");
+  wakeFailed_ = true;
+  return false;
 }
 
 NullAudioDevice::NullAudioDevice(uint32_t rate, uint16_t channels)

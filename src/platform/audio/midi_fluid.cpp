@@ -115,7 +115,7 @@ bool MidiSynth::Load(const uint8_t* data, size_t size) {
 
 bool MidiSynth::Play(bool loop) {
   if (song_.empty()) return false;
-  if (startHook_) startHook_();
+  if (startHook_ && !startHook_()) return false;
   std::lock_guard<std::mutex> lock(mixLock_);
   if (!impl_->synth) return false;
   if (impl_->player) {

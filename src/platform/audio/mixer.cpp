@@ -23,10 +23,11 @@ void SoundBuffer::Write(uint32_t offset, const uint8_t* src, uint32_t n) {
   std::memcpy(data_.data() + offset, src, n);
 }
 
-void SoundBuffer::Play() {
-  mixer_.SourceStarting();
+bool SoundBuffer::Play() {
+  if (!mixer_.SourceStarting()) return false;
   std::lock_guard<std::mutex> lock(mixer_.Lock());
   playing_ = true;
+  return true;
 }
 
 void SoundBuffer::Stop() {
@@ -65,7 +66,7 @@ void SoundBuffer::SetNotify(const std::vector<uint32_t>& offsets, WaitList* list
 }
 
 Mixer::Mixer() : midi_(std::make_unique<MidiSynth>(m_)) {
-  midi_->SetStartHook([this] { SourceStarting(); });
+  midi_->SetStartHook([this] { return SourceStarting(); });
 }
 Mixer::~Mixer() { midi_->Close(); }
 

@@ -5,6 +5,7 @@
 
 #include "platform/clock.h"
 #include "scenes/ending_fixture.h"
+#include "support/live_voices.h"
 #include "ui/ending_script.h"
 
 namespace qvtest {
@@ -135,6 +136,53 @@ TEST_F(EndingTextPlayer, TheSampleSetTellsEveryEnding) {
     const uint16_t tier = ending <= 2 ? 1 : ending <= 9 ? 2 : ending <= 16 ? 3 : ending <= 23 ? 4 : 5;
     const Trace t = RunEnding(tier, ending);
     EXPECT_GE(t.shown.size(), 7u) << ending;
+  }
+  EXPECT_TRUE(Host().boxes.empty()) << Boxes();
+}
+
+// Every spoken line of the sample endings is heard: each cue's clip really
+// starts in its ending, and the first of two plays out before the second
+// replaces it.
+TEST_F(EndingTextPlayer, EverySpokenLineOfTheSampleEndingsIsHeard) {
+  WriteScript(sampledata::EndingTextPlain());
+  LiveVoices voices({814, 815, 816, 817, 818, 819, 820, 821, 822, 823, 824, 825,
+                     826, 827, 828, 829, 830, 831, 832, 833, 834, 835, 836, 837});
+  ASSERT_TRUE(voices.deviceOpen);
+  // The pictures, beside the clips in the voices' folder.
+  std::filesystem::copy(root_ + "data", "data",
+                        std::filesystem::copy_options::recursive |
+                            std::filesystem::copy_options::overwrite_existing);
+  const struct {
+    uint16_t ending;
+    std::vector<std::string> started;
+  } cases[] = {
+      {1, {"voice 814", "voice 827"}},  {2, {"voice 815", "voice 828"}},
+      {3, {}},
+      {9, {"voice 816", "voice 829"}},  {12, {"voice 817", "voice 830"}},
+      {15, {"voice 818", "voice 831"}}, {16, {"voice 819", "voice 832"}},
+      {18, {"voice 820", "voice 833"}}, {22, {"voice 821", "voice 834"}},
+      {24, {"voice 822", "voice 835"}}, {25, {"voice 823", "voice 836"}},
+      {28, {"voice 824", "voice 837"}}, {29, {"voice 825"}},
+      {30, {"voice 826"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.ending);
+    voices.log.started.clear();
+    std::vector<uint32_t> at;  // the tick each clip started
+    uint32_t tick = 0;
+    g_endingTier = c.ending <= 2 ? 1 : c.ending <= 9 ? 2 : c.ending <= 16 ? 3 : c.ending <= 23 ? 4 : 5;
+    g_endingIndex = c.ending;
+    Run([&] {
+      const uint32_t done = RunEndingText(1);
+      while (at.size() < voices.log.started.size()) at.push_back(tick);
+      ++tick;
+      return done;
+    });
+    EXPECT_EQ(voices.log.started, c.started);
+    // The clips last 0.3 s, 15 ticks of the ending's 20-ms timer.
+    if (at.size() == 2) {
+      EXPECT_GE(at[1] - at[0], 15u);
+    }
   }
   EXPECT_TRUE(Host().boxes.empty()) << Boxes();
 }

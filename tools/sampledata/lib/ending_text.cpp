@@ -29,7 +29,12 @@ std::string EndingTextPlain() {
     out += std::string(tag) + "\r\n";
     Line(out, n % 2 ? "&1" : "&3");
     Line(out, std::string("＄＄＄成為了") + e.title + "。/60");
-    Line(out, e.first);
+    if (e.middle) {
+      Line(out, std::string(e.first) + "/60");
+      Line(out, e.middle);
+    } else {
+      Line(out, e.first);
+    }
     Line(out, std::string(e.second) + "/120");
     Line(out, "$");
   }
