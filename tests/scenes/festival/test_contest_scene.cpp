@@ -11,6 +11,7 @@
 #include "platform/big5.h"
 #include "scenes/festival/contest.h"
 #include "scenes/festival/contest_votes.h"
+#include "scenes/festival/festival.h"
 #include "scenes/scene_fixture.h"
 #include "sim/traits.h"
 #include "sound/sound.h"
@@ -197,6 +198,43 @@ TEST_F(ContestScene, EachWinnersCardOpensItsOwnSpeakerFrame) {
   EXPECT_EQ(g_yushoChr, 18);  // no contestant of the cast
   for (TextGroup* g : {&g_plateGroup, &g_tableAGroup, &g_tableDigitGroup, &g_tableWordGroup})
     g->Run(g->freeOp);
+}
+
+// The king's speech and the thanks, in his 20-byte lines, for names of
+// every length: no line the player sees starts with a comma.
+TEST_F(ContestScene, TheCeremonysLinesNeverStartWithAComma) {
+  const uint16_t other = GetPersonRecord(PersonIndex(40));
+  struct Case {
+    const char* what;
+    std::function<uint32_t()> step;
+  } const cases[] = {
+      {"contest, another wins", [other] { return ContestAwardSpeech(other); }},
+      {"contest, she wins", [] { return ContestAwardSpeech(g_daughter); }},
+      {"tournament, another wins", [other] { return TournamentAwardSpeech(other, g_daughter + 1u); }},
+      {"tournament, she wins", [other] { return TournamentAwardSpeech(g_daughter, other); }},
+      {"tournament, she is second", [other] { return TournamentAwardSpeech(other, g_daughter); }},
+  };
+  const std::string chars = B5("一二三四五六七");
+  for (size_t n = 1; n <= 7; ++n) {
+    const std::string name = chars.substr(0, 2 * n);
+    const uint32_t at = 30100;
+    std::memcpy(g_dataArea + at, name.c_str(), name.size() + 1);
+    SetRecWord(g_daughter, kRecGivenName, static_cast<uint16_t>(at));
+    SetRecWord(other, kRecGivenName, static_cast<uint16_t>(at));
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + ", a name of " + std::to_string(n));
+      ResetAwardSteps();
+      std::vector<std::string> seen;
+      ASSERT_TRUE(RunContest(
+          [&] {
+            for (const std::string& l : Lines()) seen.push_back(l);
+            return c.step();
+          },
+          [](const std::string&) { return 0; }));
+      ASSERT_FALSE(seen.empty());
+      for (const std::string& l : seen) ASSERT_NE(l.rfind(B5("，"), 0), 0u) << plat::Big5ToUtf8(l);
+    }
+  }
 }
 
 // The four winners' cards as shown, over a screen of one colour.
