@@ -86,7 +86,12 @@ void FormatSheetValue(uint16_t kind, uint16_t style, uint16_t number, char* valu
   TrimLeadingSpaces(digits);
   std::string out = digits;
   switch (style) {
-    case 1: out = out.substr(0, FitBytes(digits, 2)) + B5("歲"); break;
+    case 1: {  // the age, full-width like every other number on the sheet
+      char wide[16] = {};
+      ExpandDigitsWide(out.substr(0, FitBytes(digits, 2)).c_str(), wide, sizeof wide);
+      out = std::string(wide) + B5("歲");
+      break;
+    }
     case 2: out += "cm"; break;
     case 3: out += "kg"; break;
     default: break;

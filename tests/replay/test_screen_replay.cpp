@@ -26,6 +26,7 @@
 #include "ui/layouts.h"
 #include "ui/main_screen.h"
 #include "ui/status_cards.h"
+#include "ui/windows.h"
 
 namespace {
 
@@ -306,6 +307,60 @@ TEST(ScreenReplay, TheBattleCardsShowTheStarSignIconAndHerCardCountsDownHerHp) {
   EXPECT_EQ(r.ShownPixel((end + 1) * 5 / 4, barY), 0xAA7878u) << "HP " << hp;
   if (hp >= 4) EXPECT_EQ(r.ShownPixel((end - 1) * 5 / 4, barY), 0xC8C8C8u) << "HP " << hp;
   ASSERT_TRUE(p.Until(Player::OnMainScreen, 60000)) << p.Failure();
+}
+
+// "" when the face window shows archive picture n (its key green aside).
+std::string ShowsFacePicture(const Replay& r, int32_t n) {
+  DIBCLASS pic;
+  if (!pic.GetPNGCHUNKtoHIBMP((r.Folder() + "data/qv1.dat").c_str(), 0, n)) return "no picture";
+  const HIBMP* b = pic.GetLPHIBMP();
+  const int x0 = 8 * 3 * 5 / 4, y0 = (231 + 40) * 5 / 4;
+  for (uint32_t j = 0; j < b->height; ++j)
+    for (uint32_t i = 0; i < b->width; ++i) {
+      const uint8_t* p = b->pixels + PictureStride(b->width) * j + 3 * i;
+      const uint32_t want = static_cast<uint32_t>(p[0]) << 16 | static_cast<uint32_t>(p[1]) << 8 | p[2];
+      const uint32_t seen = r.ShownPixel(x0 + static_cast<int>(i), y0 + static_cast<int>(j));
+      if (want == 0x00FF00u || seen == want) continue;
+      char s[96];
+      std::snprintf(s, sizeof s, "picture %d: (%u, %u) shows %06X, not %06X", n, x0 + i, y0 + j, seen, want);
+      return s;
+    }
+  return "";
+}
+
+TEST(ScreenReplay, EachLessonShowsItsOwnPictureInTheFaceWindow) {
+  Replay r{ReplayScript{}};
+  Player p(r);
+  ASSERT_TRUE(playtest::StartSkippedGame(r, p)) << p.Failure();
+  playtest::SetVitals({1000, 0, 50});
+  WeakDaughter(40);
+  const uint16_t rows = RecWord(g_daughter, kRecStatRows);
+  for (uint32_t w : {1u, 2u}) SetStatWord(rows, kExperience, w, 5);
+  p.Choose(playtest::kPeriodMenu, {0, 0, 0});
+  p.Choose("武　　藝", {0, 1, 2});
+  p.Choose("接受試驗", {0});
+  p.Choose(playtest::kPlanDoneMenu, {0});
+  p.Always("攻　　擊", 0);
+  p.ClickCommand(kCmdMonth);
+  auto faceOpen = [] { return g_saveBufSlots[kWinFace].pixels != nullptr; };
+  struct Case {
+    const char* when;
+    std::function<bool()> until;
+    int32_t picture;
+  } const cases[] = {
+      {"martial arts", [&] { return g_periodCode == kActMartial && faceOpen(); }, 51},
+      // The bout is lost; the instructor says so over the main screen.
+      {"after the promotion bout", [&] { return p.Said().find("還差得遠") != std::string::npos; }, 51},
+      {"study", [&] { return g_periodCode == kActStudy && faceOpen(); }, 52},
+      {"manners", [&] { return g_periodCode == kActManners && faceOpen(); }, 53},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.when);
+    ASSERT_TRUE(p.Until(c.until, 200000)) << p.Failure();
+    r.RunFrames(2);
+    EXPECT_EQ(ShowsFacePicture(r, c.picture), "");
+  }
+  ASSERT_TRUE(p.Until(Player::OnMainScreen, 200000)) << p.Failure();
 }
 
 TEST(ScreenReplay, AnEncounterLeavesTheAdventureScreenAsItFoundIt) {

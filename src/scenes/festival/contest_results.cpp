@@ -31,9 +31,10 @@ constexpr char kCellBytes[4] = {107, 112, 105, 43};
 // The score table under a face: 8 columns by 48 rows from (8, 132) of
 // the plate; the caption, then the three categories and the total.
 constexpr uint16_t kTableColumn = 8, kTableRow = 132, kTableWidth = 8, kTableHeight = 48;
+// The labels start a column in, clear of the frame's left edge.
 constexpr TABLECOLUMN kTableColumns[kTableColumns] = {
-    {2, 0, 1, 1, 0, 0},   {0, 0, 0, 11, 2, 11}, {0, 0, 0, 20, 2, 20}, {0, 0, 0, 29, 2, 29},
-    {0, 0, 0, 38, 2, 38}, {0, 0, 0, 0, 0, 0},   {0, 0, 0, 0, 0, 0}};
+    {2, 0, 1, 1, 0, 0},   {0, 0, 1, 11, 3, 11}, {0, 0, 1, 20, 3, 20}, {0, 0, 1, 29, 3, 29},
+    {0, 0, 1, 38, 3, 38}, {0, 0, 0, 0, 0, 0},   {0, 0, 0, 0, 0, 0}};
 
 // By prize (sun, moon, star, queen): the caption menu, the speaker frame,
 // the card origin and the small and large panels of picture kind 70.
@@ -52,15 +53,20 @@ PrizeLook Look(uint16_t prize) {
 
 const char* ResultText() { return B5("評審的投票已經全部結束了。@現在就來揭曉各個獎項的得主！"); }
 
-// A card's rows: parameter rows 4 and 5, stat rows 3 and 6, parameter
-// rows 6 and 7, one under the other.
+// A card's rows in drawing order: parameter rows 4 and 5, stat rows 3 and
+// 6, parameter rows 6 and 7; each with its line on the card. A stat row
+// drawn in a window blacks out its trough two lines above its own, so the
+// stat lines lie under the last two parameter lines, which cover it.
 struct CardRow {
   bool stat;
   uint16_t row;
+  uint16_t line;
 };
-constexpr CardRow kCardRows[6] = {{false, kParamAge},  {false, kParamBody5}, {true, kElegance},
-                                  {true, kCharm},      {false, kParamBody6}, {false, kParamBody7}};
+constexpr CardRow kCardRows[6] = {{false, kParamAge, 0}, {false, kParamBody5, 1}, {true, kElegance, 4},
+                                  {true, kCharm, 5},     {false, kParamBody6, 2}, {false, kParamBody7, 3}};
 constexpr uint16_t kCardRowStep = 16;
+// Right of the face, so that a 20-column row ends inside the card's frame.
+constexpr uint16_t kCardRowColumn = 16;
 
 struct Results {
   uint32_t results = 0, award = 0, card = 0;
@@ -89,8 +95,8 @@ constexpr uint16_t kStatRowColumns = 8, kStatRowRows = 32;
 
 void DrawCardRow(uint16_t i) {
   const CardRow& r = kCardRows[i];
-  const uint16_t column = static_cast<uint16_t>(g_r.cardColumn + 18);
-  const uint16_t row = static_cast<uint16_t>(g_r.cardRow + 84 + kCardRowStep * i);
+  const uint16_t column = static_cast<uint16_t>(g_r.cardColumn + kCardRowColumn);
+  const uint16_t row = static_cast<uint16_t>(g_r.cardRow + 84 + kCardRowStep * r.line);
   if (r.stat) {
     g_sceneOrigin = {static_cast<uint16_t>(column - kStatRowColumns),
                      static_cast<uint16_t>(row - kStatRowRows)};

@@ -39,6 +39,8 @@ void MakeWinnerTheOpponent() {
     }
 }
 
+// The king's lines wrap at 20 bytes and a comma never follows a full
+// line, so no comma comes right after a name; each speaker starts a line.
 std::function<uint32_t()> Say(const char* text) {
   return [text] { return ShowMessageWait(text); };
 }
@@ -120,21 +122,21 @@ uint32_t KingAwardSpeech(uint16_t kind) {
   switch (kind) {
     case 1:
       return scene::Chain(g_kingStep, {Say(B5("國王「今年的王國小姐是&t！恭喜妳。」")), Click(),
-                                       Say(B5("&t「謝謝陛下，我真是太高興了！」"))});
+                                       Say(B5("@&t「謝謝陛下！我真是太高興了！」"))});
     case 2:
       return scene::Chain(g_kingStep, {Voice(811), Say(B5("國王「今年的王國小姐是&n！真是美麗動人。」")),
                                        Voice(0), Click(), Voice(Grown(812, 813)),
-                                       Say(B5("&n「謝謝陛下，我好高興！」")), Voice(0)});
+                                       Say(B5("@&n「謝謝陛下！我好高興！」")), Voice(0)});
     case 3:
-      return scene::Chain(g_kingStep, {Do([] { PlayYushoVoice(0); }), Say(B5("國王「武鬥會冠軍&t，表現得很好！」")),
+      return scene::Chain(g_kingStep, {Do([] { PlayYushoVoice(0); }), Say(B5("國王「武鬥會的冠軍是&t！表現得很好。」")),
                                        Voice(0), Click(), Do([] { PlayYushoVoice(2); }),
-                                       Say(B5("&t「多謝陛下誇獎！」")), Voice(0)});
+                                       Say(B5("@&t「多謝陛下誇獎！」")), Voice(0)});
     case 4:
-      return scene::Chain(g_kingStep, {Voice(681), Say(B5("國王「&n，妳是今年武鬥會的冠軍！了不起。」")),
+      return scene::Chain(g_kingStep, {Voice(681), Say(B5("國王「今年武鬥會的冠軍是&n！了不起。」")),
                                        Voice(0), Click(), Voice(Grown(682, 683)),
-                                       Say(B5("&n「謝謝陛下，我會繼續努力的！」")), Voice(0)});
+                                       Say(B5("@&n「謝謝陛下！我會繼續努力的！」")), Voice(0)});
     case 5:
-      return scene::Chain(g_kingStep, {Voice(684), Say(B5("國王「&n，可惜只差一步。明年再加油吧。」")),
+      return scene::Chain(g_kingStep, {Voice(684), Say(B5("國王「&n只差一步。明年再加油吧。」")),
                                        Voice(0)});
     default:
       return 1;

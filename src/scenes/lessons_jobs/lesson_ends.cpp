@@ -321,7 +321,7 @@ uint32_t MartialPromotionMatch() {
   g_girlInstant = 1;
   RedrawMainAfterTrip();
   g_girlInstant = 0;
-  ShowFaceWindow(6);
+  OpenFaceWindow(6);
   NpcPortraitWindow(2, level);
   MainWindowTexts(kMainWindowClear);
   step = 0;

@@ -139,7 +139,7 @@ uint32_t StartPeriod(uint8_t& step, void (*choose)(), const LESSONWORK& w, const
         [] { return ShowNumber(g_periodCost); },
         [&t, &w] { return t.greeting(w.level); },
         [&t] {
-          ShowFaceWindow(t.face);
+          OpenFaceWindow(t.face);
           return 1u;
         },
     });
@@ -266,7 +266,7 @@ uint32_t StartMannersLessonPeriod() {
       [] { return ShowNumber(g_periodCost); },
       [] { return MannersGreeting(); },
       [] {
-        ShowFaceWindow(8);
+        OpenFaceWindow(8);
         return 1u;
       },
   });

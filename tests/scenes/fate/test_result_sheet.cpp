@@ -64,7 +64,7 @@ TEST_F(ResultSheet, TwentyTwoLinesOfThirtySixColumnsAndTheEndMark) {
   bool date = false, age = false;
   for (const std::string& l : lines) {
     date = date || endsWith(l, "1659年05月04日");
-    age = age || endsWith(l, ".17歲");
+    age = age || endsWith(l, ".１７歲");
   }
   EXPECT_TRUE(date);
   EXPECT_TRUE(age);

@@ -4,13 +4,19 @@
 #include <numeric>
 #include <string>
 
+#include "app/main_frame.h"
+#include "base/surfaces.h"
+#include "gfx/picture_fixture.h"
+#include "gfx/resident_sets.h"
 #include "platform/big5.h"
 #include "scenes/festival/contest.h"
 #include "scenes/festival/contest_votes.h"
+#include "scenes/festival/festival.h"
 #include "scenes/scene_fixture.h"
 #include "sim/traits.h"
 #include "sound/sound.h"
 #include "text/text_groups.h"
+#include "ui/item_pages.h"
 #include "ui/portraits.h"
 #include "ui/windows.h"
 
@@ -192,6 +198,144 @@ TEST_F(ContestScene, EachWinnersCardOpensItsOwnSpeakerFrame) {
   EXPECT_EQ(g_yushoChr, 18);  // no contestant of the cast
   for (TextGroup* g : {&g_plateGroup, &g_tableAGroup, &g_tableDigitGroup, &g_tableWordGroup})
     g->Run(g->freeOp);
+}
+
+// The king's speech and the thanks, in his 20-byte lines, for names of
+// every length: no line the player sees starts with a comma.
+TEST_F(ContestScene, TheCeremonysLinesNeverStartWithAComma) {
+  const uint16_t other = GetPersonRecord(PersonIndex(40));
+  struct Case {
+    const char* what;
+    std::function<uint32_t()> step;
+  } const cases[] = {
+      {"contest, another wins", [other] { return ContestAwardSpeech(other); }},
+      {"contest, she wins", [] { return ContestAwardSpeech(g_daughter); }},
+      {"tournament, another wins", [other] { return TournamentAwardSpeech(other, g_daughter + 1u); }},
+      {"tournament, she wins", [other] { return TournamentAwardSpeech(g_daughter, other); }},
+      {"tournament, she is second", [other] { return TournamentAwardSpeech(other, g_daughter); }},
+  };
+  const std::string chars = B5("一二三四五六七");
+  for (size_t n = 1; n <= 7; ++n) {
+    const std::string name = chars.substr(0, 2 * n);
+    const uint32_t at = 30100;
+    std::memcpy(g_dataArea + at, name.c_str(), name.size() + 1);
+    SetRecWord(g_daughter, kRecGivenName, static_cast<uint16_t>(at));
+    SetRecWord(other, kRecGivenName, static_cast<uint16_t>(at));
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + ", a name of " + std::to_string(n));
+      ResetAwardSteps();
+      std::vector<std::string> seen;
+      ASSERT_TRUE(RunContest(
+          [&] {
+            for (const std::string& l : Lines()) seen.push_back(l);
+            return c.step();
+          },
+          [](const std::string&) { return 0; }));
+      ASSERT_FALSE(seen.empty());
+      for (const std::string& l : seen) ASSERT_NE(l.rfind(B5("，"), 0), 0u) << plat::Big5ToUtf8(l);
+    }
+  }
+}
+
+// The four winners' cards as shown, over a screen of one colour.
+class PrizeCards : public ContestScene {
+ protected:
+  static constexpr uint8_t kGround[3] = {90, 20, 110};  // B, G, R
+  static void SetUpTestSuite() {
+    static std::string root;
+    if (root.empty()) {
+      root = qvtest::MakeTempDir("cards");
+      ASSERT_TRUE(sampledata::MakeFolders(root));
+      ASSERT_TRUE(sampledata::WritePictureSet(root));
+    }
+    root_ = root;
+  }
+  void SetUp() override {
+    ContestScene::SetUp();
+    in_ = std::make_unique<qvtest::InFolder>(root_);
+    MCAll(0, 0, 0, 1);
+    MemoriAll(0, 0, 1);
+    for (uint16_t i = 0; i < kContestSlots; ++i) {
+      g_contestLineUp[i] = static_cast<uint8_t>(i + 2);
+      g_contestRecords[i] = GetPersonRecord(PersonIndex(34 + i));
+      for (uint16_t c = 0; c < 4; ++c) g_contestVotes[c][i] = static_cast<uint16_t>(100 + 10 * i + c);
+    }
+    const uint16_t winners[4] = {1, 2, 3, 4};
+    for (uint16_t p = 0; p < 4; ++p) {
+      g_prizeSlot[p] = winners[p];
+      g_prizeRecord[p] = g_contestRecords[winners[p]];
+    }
+    // A high elegance: its gauge runs full length.
+    SetStatWord(RecWord(g_prizeRecord[0], kRecStatRows), kElegance, 1, 399);
+    for (TextGroup* g : {&g_plateGroup, &g_tableAGroup, &g_tableDigitGroup, &g_tableNumberGroup,
+                         &g_tableWordGroup, &g_statValueGroup, &g_statSubValueGroup, &g_paramNumberGroup,
+                         &g_paramValueGroup})
+      g->Run(g->allocOp);
+    for (int y = 0; y < kScreenH; ++y)
+      for (int x = 0; x < kScreenW; ++x) std::memcpy(g_screen->pixels[kSurfBack] + PixelOffset(x, y), kGround, 3);
+    for (uint16_t phase = 1; phase <= 4; ++phase) {
+      g_contestPhase = phase;
+      ASSERT_EQ(Frames(ShowPrizeWinnerCard, 200), 1u) << phase;
+    }
+    frame_.OnPaint({0, 0, 800, 600});
+  }
+  void TearDown() override {
+    for (TextGroup* g : {&g_plateGroup, &g_tableAGroup, &g_tableDigitGroup, &g_tableNumberGroup,
+                         &g_tableWordGroup, &g_statValueGroup, &g_statSubValueGroup, &g_paramNumberGroup,
+                         &g_paramValueGroup})
+      g->Run(g->freeOp);
+    MCAll(0, 0, 0, 2);
+    MemoriAll(0, 0, 2);
+    in_.reset();
+    ContestScene::TearDown();
+  }
+  static const uint8_t* Shown(int x, int y) { return qvtest::Host().shown.data() + PixelOffset(x, y); }
+  static bool IsGround(int x, int y) { return std::memcmp(Shown(x, y), kGround, 3) == 0; }
+  // Card origins (columns, rows) by prize: sun, moon, star, queen.
+  static constexpr int kCardColumn[4] = {42, 2, 42, 2}, kCardRow[4] = {12, 212, 212, 12};
+  static int Sx(int designX) { return designX * 5 / 4; }
+  static int Sy(int designRow) { return (designRow + 40) * 5 / 4; }
+
+  CMainFrame frame_;
+  std::unique_ptr<qvtest::InFolder> in_;
+  static std::string root_;
+};
+std::string PrizeCards::root_;
+
+TEST_F(PrizeCards, EveryRowStaysInsideItsCard) {
+  // Between the cards and right of the right ones the screen keeps its
+  // colour beside the rows (above the frames' bottom corners).
+  for (int card = 0; card < 2; ++card)
+    for (int y = Sy(kCardRow[card] + 84); y < Sy(kCardRow[card] + 84 + 80); ++y)
+      for (int x0 : {396, 796})
+        for (int x = x0; x < x0 + 4; ++x) ASSERT_TRUE(IsGround(x, y)) << "(" << x << ", " << y << ")";
+}
+
+TEST_F(PrizeCards, NoBlackBarCrossesALabel) {
+  // The first four lines are parameter rows: below its top line, each
+  // label, the six columns right of the face, shows no black.
+  for (int card = 0; card < 4; ++card)
+    for (int line = 0; line < 4; ++line) {
+      const int row = kCardRow[card] + 84 + 16 * line;
+      for (int y = Sy(row + 2); y < Sy(row + 16); ++y)
+        for (int x = Sx(8 * (kCardColumn[card] + 16)); x < Sx(8 * (kCardColumn[card] + 22)); ++x) {
+          const uint8_t* p = Shown(x, y);
+          ASSERT_FALSE(p[0] == 0 && p[1] == 0 && p[2] == 0) << "card " << card << " line " << line << " ("
+                                                             << x << ", " << y << ")";
+        }
+    }
+}
+
+TEST_F(PrizeCards, TheScoreLabelsClearTheBoxesLeftEdge) {
+  // The box's left edge runs down beside the labels as it does beside the
+  // caption, whose text starts a column in.
+  for (int card = 0; card < 4; ++card) {
+    const int x0 = Sx(8 * (kCardColumn[card] + 8)), top = kCardRow[card] + 132;
+    const int yRef = Sy(top + 5);
+    for (int y = Sy(top + 11); y < Sy(top + 45); ++y)
+      for (int x = x0; x < x0 + 4; ++x)
+        ASSERT_EQ(std::memcmp(Shown(x, y), Shown(x, yRef), 3), 0) << "card " << card << " (" << x << ", " << y << ")";
+  }
 }
 
 }  // namespace

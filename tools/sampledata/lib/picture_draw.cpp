@@ -557,6 +557,13 @@ void Scene(RgbImage& im, int n, const PictureShape& sh) {
   // top; smaller pictures have it in the middle.
   const std::string label = SceneLabel(n);
   const int height = h >= 300 ? 28 : h >= 150 ? 22 : 16;
+  if (n == 27 || n == 28) {
+    // The pulsing pair shows only x 100..660, y 200..460: label and number
+    // go there.
+    Plate(im, 100, 200, 661, 461, label, height);
+    Corner(im, 661, 461, n, 2);
+    return;
+  }
   if (!label.empty() && w >= 500 && sh.content != PicContent::Figure) {
     Plate(im, 0, 8, w, 8 + height + 8, label, height);
   } else if (!label.empty()) {

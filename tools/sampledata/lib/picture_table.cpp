@@ -109,7 +109,8 @@ constexpr PictureShape kShapes[] = {
     // Gauge and list pieces.
     {195, 195, 140, 20, 0, 0, K::Back, C::Pattern},
     {196, 197, 92, 20, 0, 0, K::Back, C::Pattern},
-    {198, 198, 80, 18, 0, 0, K::Back, C::Pattern},
+    // The contest card's trough: its bar runs the whole width.
+    {198, 198, 80, 18, 80, 18, K::None, C::Pattern},
     // Map tiles: 40 x 40, tile n at column (n - 1) / 6, row (n - 1) mod 6.
     {199, 200, 440, 280, 40, 40, K::None, C::Counted},
     // Side cells: four columns of 40, bands of 27 and 28 rows.
