@@ -133,6 +133,11 @@ void PutNameFieldA(int32_t column, int32_t row, const char* text) {
   AddDirty(X, Y, X + 14 * static_cast<int32_t>(n), Y + 24);
 }
 
+int32_t NameFieldTextEnd(const char* text, size_t bytes) {
+  const plat::FontId font = plat::CreateTextFont({20, 10, 900, B5("細明體")});
+  return plat::DrawBig5Text(nullptr, {}, font, 304, 240, text, bytes, 0, 0, 0);
+}
+
 void PutNameFieldB(int32_t column, int32_t, const char* text) {
   const int32_t X = (column - 32) / 2 * 22 + 304, Y = 240;
   const int i = NewGameBufferIndex(kFieldB);
