@@ -557,7 +557,10 @@ void Scene(RgbImage& im, int n, const PictureShape& sh) {
   // top; smaller pictures have it in the middle.
   const std::string label = SceneLabel(n);
   const int height = h >= 300 ? 28 : h >= 150 ? 22 : 16;
-  if (!label.empty() && w >= 500 && sh.content != PicContent::Figure) {
+  if (naming) {
+    // Small, in the top-left corner: the name's cells lie along the top.
+    Plate(im, 0, 0, 100, 30, label, 16);
+  } else if (!label.empty() && w >= 500 && sh.content != PicContent::Figure) {
     Plate(im, 0, 8, w, 8 + height + 8, label, height);
   } else if (!label.empty()) {
     Plate(im, 0, 0, w, h, label, height);
