@@ -398,9 +398,10 @@ void TileSheet(RgbImage& im, bool dusk) {
 
 // Side cell n: the walking figure's upper half (even n) or lower half (odd)
 // in frame n / 2: facing up, down, left, right, two steps each.
+// Half of her walking figure on key green: the head at the foot of its
+// cell, the body from the top of the cell below, so the two meet.
 void FigureHalf(RgbImage& im, int n, int x0, int y0, int x1, int y1, bool dusk) {
   auto dim = [dusk](Colour c) { return dusk ? Scaled(c, 80) : c; };
-  Fill(im, x0, y0, x1, y1, dim({225, 222, 205}));
   const int frame = n / 2, facing = frame / 2, step = frame % 2;
   const int cx = (x0 + x1) / 2;
   const Colour hair{70, 40, 25}, skin{245, 205, 175}, dress{200, 60, 90};
@@ -648,7 +649,7 @@ RgbImage MakePicture(int n) {
       for (int band = 0; band < 4; ++band, ++cell) {
         const int x0 = 40 * col, y0 = kBands[band], x1 = x0 + 40, y1 = kBands[band + 1];
         im.Fill(x0, y0, x1, y1, 0, 255, 0);
-        FigureHalf(im, cell, x0 + 5, y0 + (y1 - y0) / 8, x1 - 5, y1 - (y1 - y0) / 8, n == 202);
+        FigureHalf(im, cell, x0 + 5, y0, x1 - 5, y1, n == 202);
       }
     return im;
   }
