@@ -1,5 +1,6 @@
 #include "picture_draw.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -298,15 +299,23 @@ void CellArt(RgbImage& im, int n, int i, int x0, int y0, int x1, int y1) {
     case 196:
     case 197:
     case 198: {
-      // Gauge and list pieces: a dark trough with a rim and ticks.
-      fill({50, 36, 36});
-      Frame(im, x0, y0, x1, y1, 1, {220, 190, 150});
+      // Gauge troughs: a dark channel with a rim round the rows and the
+      // length of the longest bar, from the picture's left edge (the bar
+      // starts there), and ticks under it. The stat list's bar lies 7 to
+      // 12 pixels down and 130 long, the parameter list's 7 to 13 and 90
+      // long, the window row's 6 to 13 and 80 long.
+      const Colour rim{220, 190, 150};
+      const int pw = im.width;
+      const int len = n == 195 ? 130 : n == 198 ? 80 : 90;
+      const int top = n == 198 ? 6 : 7, bottom = n == 195 ? 13 : 14;
+      Fill(im, 0, top - 1, std::min(len + 1, pw), bottom + 1, rim);
+      Fill(im, 0, top, len, bottom, {50, 36, 36});
       const int ticks = n == 195 ? 10 : 8;
       for (int t = 1; t < ticks; ++t) {
-        const int x = x0 + w * t / ticks;
-        Fill(im, x, y1 - 4, x + 1, y1 - 1, {220, 190, 150});
+        const int x = len * t / ticks;
+        Fill(im, x, bottom + 1, x + 1, bottom + 4, rim);
       }
-      if (n == 197) Fill(im, x0 + w / 2, y0 + 1, x0 + w / 2 + 1, y1 - 1, {255, 230, 120});
+      if (n == 197) Fill(im, 50, top - 1, 51, bottom + 1, {255, 230, 120});
       return;
     }
     default:
