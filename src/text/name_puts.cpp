@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "base/report.h"
+#include "platform/big5.h"
+#include "platform/text.h"
 #include "text/text_groups.h"
 #include "text/text_puts.h"
 #include "text/text_slots.h"
@@ -63,6 +65,20 @@ void PutNewGameLine(int32_t column, int32_t row, const char* text) {
   PutSlot(0x4000000D + offset / 4, 50, 40, 15, 255, 120, 240, 10, X, Y);
 }
 
+void PutNewGamePrompt(int32_t column, int32_t row, const char* text) {
+  PutNewGameLine(column, row, text);
+  // Paint shows row 1 four bytes a place: the places after the first follow
+  // it at the keyboard font's advance, so that the line reads whole.
+  const int32_t X = PutX(column), Y = PutY(row);
+  const uint32_t offset = column == 51 ? 16 : column == 42 ? 8 : column == 34 ? 4 : 0;
+  const plat::FontId font = plat::CreateTextFont({20, 0, 900, B5("細明體")});
+  const size_t n = TextLength(text);
+  for (size_t k = 4; k < n && offset + k < kRowBytes49 - 1; k += 4) {
+    const int32_t x = plat::DrawBig5Text(nullptr, {}, font, X, Y, text, k, 0, 0, 0);
+    PutSlot(0x4000000D + static_cast<TextSlotId>((offset + k) / 4), 50, 40, 15, 255, 120, 240, 10, x, Y);
+  }
+}
+
 void PutNewGameField(int32_t, int32_t, const char* text, uint32_t selector) {
   char* buf = NewGameTexts(kBirthday);
   if (!buf) return;
@@ -115,6 +131,11 @@ void PutNameFieldA(int32_t column, int32_t row, const char* text) {
   const size_t n = CopyText(buf, g_newGameGroup.SizeOf(i), text);
   PutSlot(4, 160, 140, 80, 255, 240, 200, 10, X, Y);
   AddDirty(X, Y, X + 14 * static_cast<int32_t>(n), Y + 24);
+}
+
+int32_t NameFieldTextEnd(const char* text, size_t bytes) {
+  const plat::FontId font = plat::CreateTextFont({20, 10, 900, B5("細明體")});
+  return plat::DrawBig5Text(nullptr, {}, font, 304, 240, text, bytes, 0, 0, 0);
 }
 
 void PutNameFieldB(int32_t column, int32_t, const char* text) {

@@ -22,12 +22,17 @@ void AddDirty(int32_t l, int32_t t, int32_t r, int32_t b);
 // New game and naming.
 void PutNameKeyLabel(int32_t column, int32_t row, const char* text);
 void PutNewGameLine(int32_t column, int32_t row, const char* text);
+// A new-game line of more than four bytes, shown whole.
+void PutNewGamePrompt(int32_t column, int32_t row, const char* text);
 void PutNewGameField(int32_t column, int32_t row, const char* text, uint32_t selector);
 void PutNewGameYears();
 void PutNameEntryMessage(int32_t x, int32_t y, const char* format, ...)
     __attribute__((format(printf, 3, 4)));
 void PutNameFieldA(int32_t column, int32_t row, const char* text);
 void PutNameFieldB(int32_t column, int32_t row, const char* text);
+// The screen x after the first bytes of text put at the name field's first
+// cell, in the font the field is painted with.
+int32_t NameFieldTextEnd(const char* text, size_t bytes);
 
 // Narration, menu items and the calendar grid.
 void PutNarrationLine(int32_t column, int32_t row, const char* text);

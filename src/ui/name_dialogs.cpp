@@ -95,12 +95,15 @@ bool IsReservedName(const char* text, uint16_t length) {
   return false;
 }
 
-void RestoreNameField(uint16_t fromCell) {
+void RestoreNameFieldFrom(int32_t left) {
+  if (left <= kFieldLeft) g_nameEntry.shownWhole = 0;
   if (!g_screen) return;
-  const int32_t left = std::min<int32_t>(kFieldLeft + kCellWidth * fromCell, kFieldRight);
+  left = std::clamp(left, kFieldLeft, kFieldRight);
   CopyScreenRectXY(g_screen->pixels[kSurfBack], g_screen->pixels[kSurfBackup], left, kFieldTop,
                    kFieldRight, kFieldBottom);
 }
+
+void RestoreNameField(uint16_t fromCell) { RestoreNameFieldFrom(kFieldLeft + kCellWidth * fromCell); }
 
 void ClearNameFieldText() {
   const int i = NewGameBufferIndex(kFieldText);

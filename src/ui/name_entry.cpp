@@ -32,6 +32,7 @@ void FreshNameField() {
 // Steps 19 and 21: the dialog's text becomes the entry.
 void TakeDialogText() {
   g_nameEntry.length = static_cast<uint16_t>(g_nameEntry.dialogLength);
+  g_nameEntry.shownWhole = g_nameEntry.length;
   PutNameCell(0, g_nameEntry.text);
 }
 

@@ -11,6 +11,7 @@ struct NameEntryState {
   uint16_t length = 0;     // bytes
   uint32_t limit = 6;      // 6 for the family name, 8 for the given name
   uint32_t dialogLength = 0;
+  uint16_t shownWhole = 0;  // bytes the field shows as one text from cell 0
 };
 extern NameEntryState g_nameEntry;
 
@@ -28,6 +29,8 @@ bool IsReservedName(const char* text, uint16_t length);
 // The name field (304, 240)-(502, 260) from its left edge or from cell i on,
 // copied back from the backup page.
 void RestoreNameField(uint16_t fromCell = 0);
+// The same from screen x left on.
+void RestoreNameFieldFrom(int32_t left);
 // Blanks the name field's text (the paint-time buffer).
 void ClearNameFieldText();
 // Length 0, limit pairs of the placeholder, the field restored and blanked.

@@ -38,7 +38,14 @@ void DeleteLastCharacter() {
     std::memset(e.text + start, ' ', e.length - start);
     e.length = static_cast<uint16_t>(start);
     const uint16_t cell = static_cast<uint16_t>(start / 2);
-    RestoreNameField(cell);
+    // A character of the dialog's text lies where that text put it, not at
+    // its cell.
+    if (start < e.shownWhole) {
+      RestoreNameFieldFrom(NameFieldTextEnd(e.text, start));
+      e.shownWhole = static_cast<uint16_t>(start);
+    } else {
+      RestoreNameField(cell);
+    }
     PutNameCell(cell, kNamePlaceholder);
   }
 }

@@ -110,7 +110,7 @@ TEST_F(SampleSet, KeyGreenWhereTheScreensShowThrough) {
     bool green;
   };
   const Probe probes[] = {
-      {0, 400, 49, false}, {0, 19, 300, false}, {0, 20, 50, true}, {0, 779, 549, true},
+      {0, 400, 49, false}, {0, 20, 300, false}, {0, 21, 50, true}, {0, 779, 549, true},
       {0, 780, 300, false}, {0, 400, 550, false},
       {112, 17, 300, false}, {112, 18, 91, true}, {112, 517, 510, true}, {112, 518, 300, false},
       {111, 0, 0, true},   {111, 20, 20, false},  // an icon: green ground, opaque middle

@@ -360,6 +360,49 @@ TEST_F(Naming, DialogsRefuseCutAndCancel) {
   EXPECT_EQ(Utf8(RecordText(kRecGivenName)), "a王小明");
 }
 
+// A delete takes the character off the screen where it was drawn: a
+// dialog's text is put whole from the first cell, narrower than the cells.
+TEST_F(Naming, ADeleteAfterTheDialogLeavesTheFieldAsTheShorterNameShows) {
+  plat::HeadlessHost& host = qvtest::Host();
+  paint_ = true;
+  ToFamilyName();
+  auto field = [&host] {
+    std::vector<uint8_t> px;
+    for (int32_t y = 236; y < 264; ++y)
+      px.insert(px.end(), host.shown.data() + PixelOffset(300, y), host.shown.data() + PixelOffset(506, y));
+    return px;
+  };
+  auto dialog = [&](const std::string& text) {
+    host.textAnswers.push_back(text);
+    ASSERT_EQ(Type({kChinese}), 0u);
+    ASSERT_EQ(Frames(4), 0u);
+  };
+  struct Case {
+    const char* typed;
+    std::vector<uint16_t> keys;
+    int deletes;
+    const char* shorter;
+  } const cases[] = {
+      {"林小明", {}, 1, "林小"},
+      {"林小明", {}, 3, ""},
+      {"abcd", {}, 1, "abc"},
+      {"ab", {}, 1, "a"},
+      {"林", {kKeyA}, 1, "林"},
+      {"林", {kKeyA}, 2, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.typed) + " less " + std::to_string(c.deletes));
+    dialog(c.shorter);
+    const std::vector<uint8_t> want = field();
+    dialog(c.typed);
+    for (uint16_t k : c.keys) ASSERT_EQ(Type({k}), 0u);
+    for (int i = 0; i < c.deletes; ++i) ASSERT_EQ(Type({kDelete}), 0u);
+    ASSERT_EQ(Utf8(Entry()), c.shorter);
+    EXPECT_EQ(Frames(2), 0u);
+    EXPECT_TRUE(field() == want);
+  }
+}
+
 TEST_F(Naming, ACommitStaysInsideTheRecordTextsRoom) {
   // The given-name text followed, after one NUL, by a byte of something else.
   const uint16_t at = RecWord(g_daughter, kRecGivenName);

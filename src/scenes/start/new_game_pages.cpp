@@ -118,7 +118,7 @@ void DrawBirthdayPage() {
   DrawLayeredSceneB();
   LoadPicKind(0, 0, 0, 0, 84);
   for (const MonthGrid& g : g_birth.grids) DrawMonthGrid(g);
-  PutNewGameLine(24, 53, B5("女兒的生日"));
+  PutNewGamePrompt(24, 53, B5("女兒的生日"));
   LoadPicKind(0, 0, 0, 0, 85);
 }
 

@@ -3,6 +3,7 @@
 
 #include "app/main_frame.h"
 #include "platform/big5.h"
+#include "platform/text.h"
 #include "scenes/scene_fixture.h"
 #include "scenes/start/title.h"
 #include "sim/calendar.h"
@@ -201,6 +202,48 @@ TEST_F(TitleTest, TheDateFieldsShowOnlyTheDayUnderThePointer) {
     point(c.day);
     EXPECT_TRUE(fields() == alone) << "the " << c.day << " after the " << c.before;
   }
+}
+
+// The birthday page's prompt reads whole at its place, also after the
+// blood-type page left its labels' places in the same row of texts.
+TEST_F(TitleTest, TheBirthdayPromptShowsWholeAtItsPlace) {
+  NewGameTexts(6);
+  CMainFrame frame;
+  // Both pages from their start: the blood-type page drawn, then left.
+  g_skipSetup = 1;
+  Frames(BloodTypeStep, 2);
+  Frames(BirthdayStep, 2);
+  g_skipSetup = 0;
+  ASSERT_EQ(Frames(BloodTypeStep, 2), 0u);
+  g_skipSetup = 1;
+  Frames(BloodTypeStep, 2);
+  g_skipSetup = 0;
+  NewGameTexts(7);
+  RECT all{};
+  FillRect(Back(), &all, 90, 20, 110);
+  ASSERT_EQ(Frames(BirthdayStep, 1), 0u);
+  frame.OnPaint({0, 0, 800, 600});
+  // Pixels of the prompt's face colour in a box of the shown picture.
+  auto face = [](int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+    int n = 0;
+    const uint8_t* shown = qvtest::Host().shown.data();
+    for (int32_t y = y0; y < y1; ++y)
+      for (int32_t x = x0; x < x1; ++x) {
+        const uint8_t* p = shown + PixelOffset(x, y);
+        n += p[2] == 50 && p[1] == 40 && p[0] == 15;
+      }
+    return n;
+  };
+  // (24, 53) is (240, 116) on screen; each character one advance of the
+  // keyboard font further on.
+  const plat::FontId font = plat::CreateTextFont({20, 0, 900, B5("細明體")});
+  const int32_t advance = 2 * plat::FontHalfWidth(font) + 1;
+  ASSERT_GT(advance, 1);
+  for (int i = 0; i < 5; ++i)
+    EXPECT_GT(face(240 + advance * i, 112, 240 + advance * (i + 1), 142), 10) << "character " << i;
+  // Nothing of it where the labels Ｂ and ＡＢ were.
+  EXPECT_EQ(face(335, 340, 400, 375), 0);
+  EXPECT_EQ(face(415, 340, 480, 375), 0);
 }
 
 TEST_F(TitleTest, AChosenBirthdayGivesHerSignAndAgeAfterTheParse) {

@@ -4,10 +4,12 @@
 #include <fstream>
 
 #include "platform/big5.h"
+#include "sampledata.h"
 #include "scenes/status/save_load.h"
 #include "scenes/status/status_menu.h"
 #include "scenes/scene_fixture.h"
 #include "sim/calendar.h"
+#include "ui/windows.h"
 
 namespace {
 
@@ -67,6 +69,32 @@ TEST_F(SaveLoadTest, LoadScreenIgnoresEmptySlotsAndARightClickCancelsBoth) {
   Frames(save, 3);
   EXPECT_EQ(RightClick(save), 1u);
   EXPECT_TRUE(fs::is_empty(g_baseDir + "Save")) << "a cancel touches no file";
+}
+
+// The slots' key-green ground tints the picture under the window, in the
+// first slot and the last alike: none of it comes from an older picture.
+TEST_F(SaveLoadTest, TheSlotScreensGroundTintsThePictureUnderTheWholeWindow) {
+  sampledata::MakeFolders(g_baseDir);
+  ASSERT_TRUE(sampledata::WritePictureSet(g_baseDir));
+  const fs::path cwd = fs::current_path();
+  fs::current_path(g_baseDir);
+  RECT all{};
+  FillRect(g_screen->pixels[kSurfBack], &all, 60, 60, 200);
+  FillRect(g_screen->pixels[kSurfBackup], &all, 200, 0, 0);
+  OpenStandardWindow(kWinSaveLoad);
+  auto save = [] { return RunSaveLoad(0); };
+  ASSERT_EQ(Frames(save, 2), 0u);
+  // A slot's icon corner, key green in the sheet: half the picture plus 127
+  // (the green byte plus 0 for some icons).
+  auto tinted = [](int x, int y) {
+    const uint8_t* p = g_screen->pixels[kSurfBack] + PixelOffset(x, y);
+    return p[2] == 157 && (p[1] == 157 || p[1] == 30) && p[0] == 227;
+  };
+  for (auto [c, r] : {std::pair{0, 0}, {9, 0}, {0, 3}, {9, 3}})
+    EXPECT_TRUE(tinted(180 + 40 * c, 340 + 40 * r)) << "slot " << r * 10 + c + 1;
+  EXPECT_EQ(RightClick(save), 1u);
+  CloseStandardWindow(kWinSaveLoad);
+  fs::current_path(cwd);
 }
 
 TEST_F(SaveLoadTest, OpeningTheSlotScreenCreatesTheSaveFolderWithEverySlotEmpty) {

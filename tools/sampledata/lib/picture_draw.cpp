@@ -1,5 +1,6 @@
 #include "picture_draw.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -298,15 +299,23 @@ void CellArt(RgbImage& im, int n, int i, int x0, int y0, int x1, int y1) {
     case 196:
     case 197:
     case 198: {
-      // Gauge and list pieces: a dark trough with a rim and ticks.
-      fill({50, 36, 36});
-      Frame(im, x0, y0, x1, y1, 1, {220, 190, 150});
+      // Gauge troughs: a dark channel with a rim round the rows and the
+      // length of the longest bar, from the picture's left edge (the bar
+      // starts there), and ticks under it. The stat list's bar lies 7 to
+      // 12 pixels down and 130 long, the parameter list's 7 to 13 and 90
+      // long, the window row's 6 to 13 and 80 long.
+      const Colour rim{220, 190, 150};
+      const int pw = im.width;
+      const int len = n == 195 ? 130 : n == 198 ? 80 : 90;
+      const int top = n == 198 ? 6 : 7, bottom = n == 195 ? 13 : 14;
+      Fill(im, 0, top - 1, std::min(len + 1, pw), bottom + 1, rim);
+      Fill(im, 0, top, len, bottom, {50, 36, 36});
       const int ticks = n == 195 ? 10 : 8;
       for (int t = 1; t < ticks; ++t) {
-        const int x = x0 + w * t / ticks;
-        Fill(im, x, y1 - 4, x + 1, y1 - 1, {220, 190, 150});
+        const int x = len * t / ticks;
+        Fill(im, x, bottom + 1, x + 1, bottom + 4, rim);
       }
-      if (n == 197) Fill(im, x0 + w / 2, y0 + 1, x0 + w / 2 + 1, y1 - 1, {255, 230, 120});
+      if (n == 197) Fill(im, 50, top - 1, 51, bottom + 1, {255, 230, 120});
       return;
     }
     default:
@@ -398,9 +407,10 @@ void TileSheet(RgbImage& im, bool dusk) {
 
 // Side cell n: the walking figure's upper half (even n) or lower half (odd)
 // in frame n / 2: facing up, down, left, right, two steps each.
+// Half of her walking figure on key green: the head at the foot of its
+// cell, the body from the top of the cell below, so the two meet.
 void FigureHalf(RgbImage& im, int n, int x0, int y0, int x1, int y1, bool dusk) {
   auto dim = [dusk](Colour c) { return dusk ? Scaled(c, 80) : c; };
-  Fill(im, x0, y0, x1, y1, dim({225, 222, 205}));
   const int frame = n / 2, facing = frame / 2, step = frame % 2;
   const int cx = (x0 + x1) / 2;
   const Colour hair{70, 40, 25}, skin{245, 205, 175}, dress{200, 60, 90};
@@ -564,7 +574,10 @@ void Scene(RgbImage& im, int n, const PictureShape& sh) {
     Corner(im, 661, 461, n, 2);
     return;
   }
-  if (!label.empty() && w >= 500 && sh.content != PicContent::Figure) {
+  if (naming) {
+    // Small, in the top-left corner: the name's cells lie along the top.
+    Plate(im, 0, 0, 100, 30, label, 16);
+  } else if (!label.empty() && w >= 500 && sh.content != PicContent::Figure) {
     Plate(im, 0, 8, w, 8 + height + 8, label, height);
   } else if (!label.empty()) {
     Plate(im, 0, 0, w, h, label, height);
@@ -652,7 +665,7 @@ RgbImage MakePicture(int n) {
       for (int band = 0; band < 4; ++band, ++cell) {
         const int x0 = 40 * col, y0 = kBands[band], x1 = x0 + 40, y1 = kBands[band + 1];
         im.Fill(x0, y0, x1, y1, 0, 255, 0);
-        FigureHalf(im, cell, x0 + 5, y0 + (y1 - y0) / 8, x1 - 5, y1 - (y1 - y0) / 8, n == 202);
+        FigureHalf(im, cell, x0 + 5, y0, x1 - 5, y1, n == 202);
       }
     return im;
   }

@@ -12,9 +12,10 @@ using C = PicContent;
 // Design sizes (640 x 480 layout) are multiplied by 1.25; widths are
 // multiples of 4 so that rows carry no fill bytes.
 constexpr PictureShape kShapes[] = {
-    // Main-screen frame; the scene shows through (20, 50)-(780, 550), the
-    // width the scenes cover, so no leftover shows at the screen's sides.
-    {0, 0, 800, 600, 0, 0, K::Window, C::Pattern, 20, 50, 780, 550},
+    // Main-screen frame; the scene shows through (21, 50)-(780, 550): the
+    // vacation pictures cover x 21 to 780 and the battle's 20 to 779, so no
+    // leftover shows at the screen's sides.
+    {0, 0, 800, 600, 0, 0, K::Window, C::Pattern, 21, 50, 780, 550},
     // Festival scenes: kind 53 puts 1 at design (56, 204), 2 to 4 at (250, 255).
     {1, 4, 300, 200, 0, 0, K::None, C::Pattern},
     // Calendar base panel at (0, 50), under the calendar's dirty area up to (212, 157).
