@@ -97,8 +97,8 @@ void ToggleCursorOption() {
   LoadGameCursor();
   // The choice should outlast the run even before the first save made the
   // folder; a failed write shows no box, only a line on stderr.
-  plat::MakeDirectory("./Save");
-  if (!plat::WriteFileAtomic(kOptionsFile, &g_cursorOption, 1)) ReportWriteFailure(kOptionsFile);
+  if (!plat::MakeDirectory("./Save") || !plat::WriteFileAtomic(kOptionsFile, &g_cursorOption, 1))
+    ReportWriteFailure(kOptionsFile);
 }
 
 std::string MenuItemText(uint32_t command) {

@@ -280,8 +280,15 @@ std::string FullPath(std::string_view gamePath) {
 bool MakeDirectory(std::string_view gamePath) {
   std::string p = ResolvePath(gamePath);
   if (::mkdir(p.c_str(), 0755) == 0) return true;
+  const int why = errno;
   struct stat st{};
-  return ::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+  if (::stat(p.c_str(), &st) == 0) {
+    if (S_ISDIR(st.st_mode)) return true;
+    errno = ENOTDIR;
+    return false;
+  }
+  errno = why;  // mkdir's reason, not the stat's
+  return false;
 }
 
 std::string ExecutableDir() {

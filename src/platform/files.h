@@ -49,6 +49,8 @@ std::optional<std::vector<uint8_t>> ReadFile(std::string_view gamePath);
 // errno tells why.
 bool WriteFileAtomic(std::string_view gamePath, const void* data, size_t size);
 
+// True when the folder exists afterwards; else errno tells why (ENOTDIR
+// for a file of that name).
 bool MakeDirectory(std::string_view gamePath);
 
 // The folder of the running executable, with a trailing '/'.

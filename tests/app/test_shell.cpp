@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -313,6 +314,21 @@ TEST_F(ShellTest, FailedOptionsWriteIsToldOnStderr) {
   EXPECT_EQ(g_cursorOption, 1);  // the choice holds for this run
   EXPECT_TRUE(qvtest::Host().boxes.empty());
   EXPECT_NE(err.find("cannot write " + dir_ + "Save/OPT.QZT: "), std::string::npos) << err;
+}
+
+// A program folder the player may not write to: the line gives mkdir's
+// reason, not the missing folder's.
+TEST_F(ShellTest, OptionsWriteInAReadOnlyFolderGivesTheRealReason) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        if (::chmod(".", 0555) != 0) std::_Exit(3);
+        // Root writes anywhere: the child becomes a user the mode binds.
+        if (::geteuid() == 0 && ::setuid(65534) != 0) std::_Exit(4);
+        ToggleCursorOption();
+        std::_Exit(0);
+      },
+      testing::ExitedWithCode(0), "cannot write /.*/Save/OPT\\.QZT: Permission denied\n");
 }
 
 // SIGINT and SIGTERM end the game as a confirmed close does, without the
