@@ -164,7 +164,7 @@ void ForgetKeptPictures() {
 
 void FreeHibmp(HIBMP* bmp) {
   if (!bmp) return;
-  std::free(bmp->pixels);
+  std::free(const_cast<uint8_t*>(bmp->pixels));
   std::free(bmp->bitmapInfo);
   std::free(bmp->block40);
   delete bmp;
@@ -191,15 +191,21 @@ HIBMP* DecodePngStream(FILE* file, uint32_t order) {
 
   HIBMP* bmp = new (std::nothrow) HIBMP;
   const size_t stride = PictureStride(job.width);
+  // Filled here, then read-only in the record.
+  uint8_t* pixels = static_cast<uint8_t*>(std::calloc(job.height, stride));
   if (bmp) {
     bmp->width = job.width;
     bmp->height = job.height;
     bmp->block40 = static_cast<uint8_t*>(std::calloc(1, 40));
     bmp->bitmapInfo = static_cast<uint8_t*>(std::calloc(1, 44));
-    bmp->pixels = static_cast<uint8_t*>(std::calloc(job.height, stride));
+    bmp->pixels = pixels;
   }
-  if (!bmp || !bmp->block40 || !bmp->bitmapInfo || !bmp->pixels) {
-    FreeHibmp(bmp);
+  if (!bmp || !bmp->block40 || !bmp->bitmapInfo || !pixels) {
+    if (bmp) {
+      FreeHibmp(bmp);
+    } else {
+      std::free(pixels);
+    }
     FreeRows(job);
     return nullptr;
   }
@@ -208,7 +214,7 @@ HIBMP* DecodePngStream(FILE* file, uint32_t order) {
   const bool swap = order >= 2;
   for (uint32_t y = 0; y < job.height; ++y) {
     const uint8_t* src = job.rows[y];
-    uint8_t* dst = bmp->pixels + stride * (bottomUp ? job.height - 1 - y : y);
+    uint8_t* dst = pixels + stride * (bottomUp ? job.height - 1 - y : y);
     if (!swap) {
       std::memcpy(dst, src, static_cast<size_t>(job.width) * 3);
       continue;

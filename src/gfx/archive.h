@@ -15,7 +15,7 @@ constexpr uint32_t kMaxPictureSide = 4096;
 struct HIBMP {
   uint32_t width = 0;
   uint32_t height = 0;
-  uint8_t* pixels = nullptr;  // height rows of Stride(width) bytes
+  const uint8_t* pixels = nullptr;  // height rows of Stride(width) bytes; shared once kept
   uint32_t reserved = 0;
   uint8_t* bitmapInfo = nullptr;  // 44 bytes, a BITMAPINFOHEADER
   uint8_t* block40 = nullptr;

@@ -1,5 +1,6 @@
 // The picture archive reader and PNG decoder.
 #include <cstring>
+#include <type_traits>
 
 #include "gfx/archive.h"
 #include "gfx/picture_fixture.h"
@@ -197,6 +198,10 @@ TEST_F(ArchiveTest, KeptPicturesFollowTheFile) {
   EXPECT_EQ(KeptPictureBytes(), 0u);
   EXPECT_EQ(first.GetLPHIBMP()->pixels[2], 30) << "the holder's picture outlives the keep";
 }
+
+// Every later load of a picture shares the kept pixels: nothing may write
+// into them.
+static_assert(std::is_const_v<std::remove_pointer_t<decltype(HIBMP::pixels)>>);
 
 TEST_F(ArchiveTest, KeptPicturesStayWithinTheirBound) {
   // Three pictures of 24 MB each: the first goes out when the third comes.
