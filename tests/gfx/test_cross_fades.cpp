@@ -246,6 +246,27 @@ TEST(MaskFile, ShortLongAndMissingFiles) {
   EXPECT_EQ(block, std::vector<uint8_t>(8, 0));
 }
 
+// A mask larger than the whole keep is read but not kept, and what was
+// kept stays.
+TEST(MaskFile, AMaskBeyondTheKeepIsNotKept) {
+  PictureFolder folder({Png(Plain(4, 1, 0, 0, 0))});
+  folder.WriteFile("data/small.maa", {1, 2, 3, 4, 5, 6, 7, 8});
+  std::shared_ptr<const KeptMask> small, again, large;
+  ASSERT_EQ(KeepMaskFile("./data/small.maa", 4, 2, small), MaskRead::Ok);
+  const size_t before = KeptMaskBytes();
+  constexpr uint32_t kW = 2400, kH = 2000;  // seven times its 4.8 MB is beyond the keep
+  std::vector<uint8_t> bytes(size_t{kW} * kH, 0);
+  bytes[0] = 200;  // the bottom row's first byte
+  folder.WriteFile("data/large.maa", bytes);
+  ASSERT_EQ(KeepMaskFile("./data/large.maa", kW, kH, large), MaskRead::Ok);
+  EXPECT_EQ(large->Row(kH - 1)[0], 200);
+  EXPECT_EQ(large->Weights3(kH - 1)[2], MaskWeight(200));
+  EXPECT_LE(KeptMaskBytes(), kKeptMaskBytes);
+  EXPECT_EQ(KeptMaskBytes(), before);
+  ASSERT_EQ(KeepMaskFile("./data/small.maa", 4, 2, again), MaskRead::Ok);
+  EXPECT_EQ(again, small) << "the small mask was put out for one never kept";
+}
+
 TEST(MaskFile, WeightsOfTheBlendRule) {
   const int cases[][2] = {{255, 10}, {254, 9}, {128, 5}, {26, 1}, {25, 0}, {0, 0}};
   for (const auto& c : cases) EXPECT_EQ(MaskWeight(static_cast<uint8_t>(c[0])), c[1]) << c[0];
