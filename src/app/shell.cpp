@@ -45,6 +45,15 @@ bool HoldsDataFolder(const std::string& dir) {
   return ::stat(plat::ResolvePath(dir + "data").c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+// The files the game writes into Save/: LOMByx.QZT and OPT.QZT.
+bool IsSaveFolderFile(std::string_view name) {
+  std::string folded;
+  for (char c : name) folded += FoldAscii(c);
+  if (folded == "opt.qzt") return true;
+  return folded.size() == 10 && folded.compare(0, 4, "lomb") == 0 && folded.compare(6, 4, ".qzt") == 0 &&
+         folded[4] >= '0' && folded[4] <= '9' && folded[5] >= '0' && folded[5] <= '9';
+}
+
 }  // namespace
 
 std::string ProgramFolder(std::string_view exeDir) {
@@ -162,6 +171,8 @@ int CGameApp::Run() {
 }
 
 void CGameApp::Start() {
+  // What a save cut short by a kill left behind.
+  plat::RemoveWriteTemporaries(g_baseDir + "Save", IsSaveFolderFile);
   g_cursorOption = ReadOptionsByte();
   LoadGameCursor();
   AllocWork();

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -258,6 +259,36 @@ TEST_F(ShellTest, RunEndsCleanlyWithoutNewGameData) {
   EXPECT_NE(err.find(dir_ + "Data/Window1.com: missing\n"), std::string::npos) << err;
   EXPECT_EQ(g_screen, nullptr);
   g_frameCallees = DefaultFrameCallees();
+  g_frameState = 0;
+  g_exitStatus = 0;
+}
+
+// A save killed in its write leaves a temporary beside its slot file; a
+// start removes those of the game's own files and leaves everything else.
+TEST_F(ShellTest, AStartRemovesTheTemporariesOfKilledSaves) {
+  namespace fs = std::filesystem;
+  fs::create_directories("Save/.LOMB02.QZT.Fold3r");
+  const std::vector<std::string> gone = {".LOMB01.QZT.a1B2c3", ".lomb73.qzt.ZZZZZZ", ".OPT.QZT.Ab3dE9"};
+  const std::vector<std::string> kept = {
+      ".LOMB02.QZT.Fold3r",  // a folder
+      ".LOMB01.QZT.abc", ".LOMB01.QZT.ab_de1", ".LOMBA1.QZT.abcdef", ".LOMB011.QZT.abcdef",
+      ".notes.txt.ABCDEF", "LOMB01.QZT", "OPT.QZT", "keep.txt"};
+  for (const auto& names : {gone, kept})
+    for (const auto& n : names)
+      if (!fs::exists("Save/" + n)) std::ofstream("Save/" + n) << "x";
+  g_frameState = 0;
+  CGameApp app;
+  ASSERT_TRUE(app.InitInstance());
+  g_baseDir = dir_;  // no Data folder: the run ends at once
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(app.Run(), 1);
+  testing::internal::GetCapturedStderr();
+  std::vector<std::string> left;
+  for (const auto& e : fs::directory_iterator("Save")) left.push_back(e.path().filename().string());
+  std::sort(left.begin(), left.end());
+  std::vector<std::string> want = kept;
+  std::sort(want.begin(), want.end());
+  EXPECT_EQ(left, want);
   g_frameState = 0;
   g_exitStatus = 0;
 }
