@@ -211,8 +211,11 @@ TEST_F(LandscapeTest, MissingMasksFailCleanly) {
   EXPECT_FALSE(LandScapeMix(204, 205, 15, 2));
   std::remove("data/mk10_01.maa");
   g_girlStage = 1;
+  testing::internal::CaptureStderr();
   EXPECT_FALSE(LandScapeMix(204, 205, 15, 1));
-  EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"LandScapeMix mask開啟失敗", "LandScapeMix mask開啟失敗"}));
+  // One box for the text; its repeat goes to stderr.
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "qv1: LandScapeMix mask開啟失敗\n");
+  EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"LandScapeMix mask開啟失敗"}));
   EXPECT_EQ(Copy(kSurfBack), before);
   for (DIBCLASS* h : g_workPic) EXPECT_EQ(h, nullptr);
 }
@@ -226,9 +229,11 @@ TEST_F(LandscapeTest, KeptMasksFollowTheFile) {
   EXPECT_EQ(At(kSurfBack, 18, 91), (Rgb{90, 0, 0}));
   // A mask gone is missed at every call.
   std::remove("data/bgmask.maa");
+  testing::internal::CaptureStderr();
   EXPECT_FALSE(LandScapeMix(204, 205, 15, 2));
   EXPECT_FALSE(LandScapeMix(204, 205, 15, 2));
-  EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"LandScapeMix mask開啟失敗", "LandScapeMix mask開啟失敗"}));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "qv1: LandScapeMix mask開啟失敗\n");
+  EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"LandScapeMix mask開啟失敗"}));
 }
 
 TEST(MaskFile, ShortLongAndMissingFiles) {
