@@ -229,6 +229,14 @@ TEST_F(ArchiveTest, WorkPictureReportsItsCaller) {
   const std::vector<std::string> expected = {"指定 ERROR\n檔案數目超過",
                                              "DirectPng GetPNGCHUNKtoHIBMP失敗"};
   EXPECT_EQ(BoxTexts(), expected);
+  // The same faults again, as every later drawing of that picture meets
+  // them: told on stderr, with no more boxes.
+  testing::internal::CaptureStderr();
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(LoadWorkPicture("DirectPng", 1), nullptr);
+  std::string again;
+  for (int i = 0; i < 3; ++i) again += "qv1: 指定 ERROR 檔案數目超過\nqv1: DirectPng GetPNGCHUNKtoHIBMP失敗\n";
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), again);
+  EXPECT_EQ(BoxTexts(), expected);
   FreeWorkPictures();
 }
 
