@@ -2,6 +2,7 @@
 // input, and its offsets are used as they stand afterwards. Only what the
 // game reads is checked, so an image with shorter tables than ours still
 // loads; every read stays bounds-checked at run time all the same.
+#include <algorithm>
 #include <initializer_list>
 #include <vector>
 
@@ -39,14 +40,15 @@ class Checker {
   // No written span overlaps another span; read spans overlap only their
   // own copies.
   bool Disjoint() {
-    for (size_t i = 0; i < extents_.size(); ++i)
-      for (size_t j = i + 1; j < extents_.size(); ++j) {
-        const Extent& a = extents_[i];
+    std::sort(extents_.begin(), extents_.end(), [](const Extent& a, const Extent& b) { return a.from < b.from; });
+    for (size_t i = 0; i < extents_.size(); ++i) {
+      const Extent& a = extents_[i];
+      for (size_t j = i + 1; j < extents_.size() && extents_[j].from < a.to; ++j) {
         const Extent& b = extents_[j];
-        if (a.to <= b.from || b.to <= a.from) continue;
         if (a.held != Held::Written && a.held == b.held && a.from == b.from && a.to == b.to) continue;
         return Fail("overlapping rows or lists");
       }
+    }
     return true;
   }
 
