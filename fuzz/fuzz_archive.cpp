@@ -69,6 +69,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::fwrite(archive.data(), 1, archive.size(), f);
   std::fclose(f);
 
+  std::string reason;
+  CheckPictureArchive(path.c_str(), reason);
+
   const int32_t n = (control >> 2) & 3;
   const uint32_t order = control & 3;
   DIBCLASS holder;

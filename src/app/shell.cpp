@@ -11,11 +11,13 @@
 #include "app/main_frame.h"
 #include "app/scene_hooks.h"
 #include "app/work_setup.h"
+#include "base/data_files.h"
 #include "base/pump.h"
 #include "base/report.h"
 #include "base/surfaces.h"
 #include "base/timer.h"
 #include "base/work_memory.h"
+#include "gfx/archive.h"
 #include "platform/big5.h"
 #include "platform/files.h"
 #include "platform/host.h"
@@ -43,6 +45,34 @@ char FoldAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - '
 bool HoldsDataFolder(const std::string& dir) {
   struct stat st{};
   return ::stat(plat::ResolvePath(dir + "data").c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// The files the game writes into Save/: LOMByx.QZT and OPT.QZT.
+bool IsSaveFolderFile(std::string_view name) {
+  std::string folded;
+  for (char c : name) folded += FoldAscii(c);
+  if (folded == "opt.qzt") return true;
+  return folded.size() == 10 && folded.compare(0, 4, "lomb") == 0 && folded.compare(6, 4, ".qzt") == 0 &&
+         folded[4] >= '0' && folded[4] <= '9' && folded[5] >= '0' && folded[5] <= '9';
+}
+
+// The game cannot run without its pictures: a bad archive is told once
+// here, not by every drawing that needs it.
+bool PictureArchiveUsable() {
+  std::string reason;
+  switch (CheckPictureArchive(kPictureArchive, reason)) {
+    case ArchiveCheck::Ok:
+      return true;
+    case ArchiveCheck::Missing:
+    case ArchiveCheck::Unreadable:
+      ReportMissingFile("qv1.dat");
+      break;
+    case ArchiveCheck::Invalid:
+      ReportError("%s", B5("qv1.dat 的資料不正確，無法開始遊戲。"));
+      break;
+  }
+  ReportReadFailure(kPictureArchive, reason.c_str());
+  return false;
 }
 
 }  // namespace
@@ -97,8 +127,8 @@ void ToggleCursorOption() {
   LoadGameCursor();
   // The choice should outlast the run even before the first save made the
   // folder; a failed write shows no box, only a line on stderr.
-  plat::MakeDirectory("./Save");
-  if (!plat::WriteFileAtomic(kOptionsFile, &g_cursorOption, 1)) ReportWriteFailure(kOptionsFile);
+  if (!plat::MakeDirectory("./Save") || !plat::WriteFileAtomic(kOptionsFile, &g_cursorOption, 1))
+    ReportWriteFailure(kOptionsFile);
 }
 
 std::string MenuItemText(uint32_t command) {
@@ -136,6 +166,7 @@ bool CGameApp::InitInstance() {
     std::fprintf(stderr, "qv1: the display has %d bits per pixel; 15 or more are needed\n", bits);
     return false;
   }
+  if (!PictureArchiveUsable()) return false;
   g_mainFrame = new CMainFrame();
   InstallCalendarPanel();
   InstallStatList();
@@ -162,6 +193,8 @@ int CGameApp::Run() {
 }
 
 void CGameApp::Start() {
+  // What a save cut short by a kill left behind.
+  plat::RemoveWriteTemporaries(g_baseDir + "Save", IsSaveFolderFile);
   g_cursorOption = ReadOptionsByte();
   LoadGameCursor();
   AllocWork();

@@ -15,7 +15,8 @@ class CGameApp {
   // after an error that ended the game, 128 + the signal after SIGINT or
   // SIGTERM. It is Start, Pass until it answers false, then End.
   int Run();
-  // Before the loop: the options byte, the cursor, the work memory.
+  // Before the loop: the temporary files of an interrupted save removed,
+  // the options byte, the cursor, the work memory.
   void Start();
   // One pass of the loop: the events (after an idle wait until the next
   // tick, an event or a gate, unless the last frame moved on), then one

@@ -2,6 +2,8 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <mutex>
+#include <set>
 #include <string>
 
 #include "platform/big5.h"
@@ -33,9 +35,25 @@ size_t FormatBounded(char* buf, size_t size, const char* format, va_list args) {
 
 namespace {
 
+std::mutex g_shownLock;
+std::set<std::string> g_shown;  // report texts already shown in a box this run
+
 void Show(plat::TextEncoding enc, const char* format, va_list args) {
   char buf[256];
   FormatBounded(buf, sizeof buf, format, args);
+  bool again = false;
+  {
+    std::lock_guard<std::mutex> hold(g_shownLock);
+    again = !g_shown.emplace(buf).second;
+  }
+  if (again) {
+    // The same fault met again: the player has seen its box.
+    std::string text = enc == plat::TextEncoding::Big5 ? plat::Big5ToUtf8(buf) : buf;
+    for (char& c : text)
+      if (c == '\n') c = ' ';
+    std::fprintf(stderr, "qv1: %s\n", text.c_str());
+    return;
+  }
   if (plat::HasHost()) {
     plat::GetHost().MessageBox(buf, enc, plat::BoxKind::Ok);
   } else {
@@ -45,6 +63,11 @@ void Show(plat::TextEncoding enc, const char* format, va_list args) {
 }
 
 }  // namespace
+
+void ForgetShownReports() {
+  std::lock_guard<std::mutex> hold(g_shownLock);
+  g_shown.clear();
+}
 
 void ReportError(const char* format, ...) {
   va_list args;

@@ -1,5 +1,6 @@
 // Reporting: every internal error goes to a message box with the
-// application title; debug strings go to stderr.
+// application title, once a run for each text (a repeat goes to stderr);
+// debug strings go to stderr.
 #pragma once
 
 #include <cstdarg>
@@ -12,6 +13,8 @@
 void ReportError(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // The same for the few texts that have no Big5 form (kana, Cyrillic): UTF-8.
 void ReportErrorUtf8(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// A new run: every report text may show its box again.
+void ForgetShownReports();
 void ReportDebugString(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // The application's message box (Big5 text).

@@ -5,6 +5,7 @@
 #include "base/input.h"
 #include "base/mouse_cells.h"
 #include "base/pump.h"
+#include "base/report.h"
 #include "base/surfaces.h"
 #include "base/timer.h"
 #include "platform/signals.h"
@@ -33,4 +34,5 @@ void ResetBaseState() {
   g_blinkPhase = 0;
   ResetInputState();
   ResetMouseCells();
+  ForgetShownReports();
 }

@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <cerrno>
 #include <csetjmp>
 #include <cstdlib>
 #include <cstring>
@@ -30,8 +31,7 @@ bool ReadU32(FILE* f, uint32_t& out) {
 
 void Box(const char* caption, const char* text) {
   // The host's boxes carry the program's title; the caption leads the text.
-  std::string s = std::string(plat::Big5Literal(caption)) + "\n" + plat::Big5Literal(text);
-  if (plat::HasHost()) plat::GetHost().MessageBox(s, plat::TextEncoding::Big5, plat::BoxKind::Ok);
+  ReportError("%s\n%s", plat::Big5Literal(caption), plat::Big5Literal(text));
 }
 
 // Everything a decode allocates, kept outside the frame that calls setjmp
@@ -164,7 +164,7 @@ void ForgetKeptPictures() {
 
 void FreeHibmp(HIBMP* bmp) {
   if (!bmp) return;
-  std::free(bmp->pixels);
+  std::free(const_cast<uint8_t*>(bmp->pixels));
   std::free(bmp->bitmapInfo);
   std::free(bmp->block40);
   delete bmp;
@@ -191,15 +191,21 @@ HIBMP* DecodePngStream(FILE* file, uint32_t order) {
 
   HIBMP* bmp = new (std::nothrow) HIBMP;
   const size_t stride = PictureStride(job.width);
+  // Filled here, then read-only in the record.
+  uint8_t* pixels = static_cast<uint8_t*>(std::calloc(job.height, stride));
   if (bmp) {
     bmp->width = job.width;
     bmp->height = job.height;
     bmp->block40 = static_cast<uint8_t*>(std::calloc(1, 40));
     bmp->bitmapInfo = static_cast<uint8_t*>(std::calloc(1, 44));
-    bmp->pixels = static_cast<uint8_t*>(std::calloc(job.height, stride));
+    bmp->pixels = pixels;
   }
-  if (!bmp || !bmp->block40 || !bmp->bitmapInfo || !bmp->pixels) {
-    FreeHibmp(bmp);
+  if (!bmp || !bmp->block40 || !bmp->bitmapInfo || !pixels) {
+    if (bmp) {
+      FreeHibmp(bmp);
+    } else {
+      std::free(pixels);
+    }
     FreeRows(job);
     return nullptr;
   }
@@ -208,7 +214,7 @@ HIBMP* DecodePngStream(FILE* file, uint32_t order) {
   const bool swap = order >= 2;
   for (uint32_t y = 0; y < job.height; ++y) {
     const uint8_t* src = job.rows[y];
-    uint8_t* dst = bmp->pixels + stride * (bottomUp ? job.height - 1 - y : y);
+    uint8_t* dst = pixels + stride * (bottomUp ? job.height - 1 - y : y);
     if (!swap) {
       std::memcpy(dst, src, static_cast<size_t>(job.width) * 3);
       continue;
@@ -217,6 +223,57 @@ HIBMP* DecodePngStream(FILE* file, uint32_t order) {
   }
   FreeRows(job);
   return bmp;
+}
+
+ArchiveCheck CheckPictureArchive(const char* path, std::string& reason) {
+  const std::string resolved = plat::ResolvePath(path);
+  errno = 0;
+  FILE* f = std::fopen(resolved.c_str(), "rb");
+  if (!f) {
+    const bool missing = errno == ENOENT || errno == ENOTDIR;
+    reason = missing ? "missing" : std::string("unreadable: ") + std::strerror(errno);
+    return missing ? ArchiveCheck::Missing : ArchiveCheck::Unreadable;
+  }
+  const auto stamp = plat::StampOf(f);
+  const uint64_t size = stamp ? stamp->size : 0;
+  char why[160] = "";
+  uint32_t count = 0;
+  ArchiveCheck result = ArchiveCheck::Invalid;
+  if (!ReadU32(f, count)) {
+    // A folder opens but does not read.
+    if (std::ferror(f)) {
+      std::snprintf(why, sizeof why, "unreadable: %s", std::strerror(errno));
+      result = ArchiveCheck::Unreadable;
+    } else {
+      std::snprintf(why, sizeof why, "invalid: %llu bytes, too short for the picture count",
+                    static_cast<unsigned long long>(size));
+    }
+  } else if (count < kPicturesUsed) {
+    std::snprintf(why, sizeof why, "invalid: it holds %u pictures; the game shows %u", count, kPicturesUsed);
+  } else if (const uint64_t tableEnd = 4 + 4 * uint64_t{count}; tableEnd > size) {
+    std::snprintf(why, sizeof why, "invalid: cut short: %llu bytes, the table of %u pictures needs %llu",
+                  static_cast<unsigned long long>(size), count, static_cast<unsigned long long>(tableEnd));
+  } else {
+    result = ArchiveCheck::Ok;
+    for (uint32_t n = 0; n < count; ++n) {
+      uint32_t offset = 0;
+      if (!ReadU32(f, offset)) {
+        std::snprintf(why, sizeof why, "unreadable: the table could not be read");
+        result = ArchiveCheck::Unreadable;
+        break;
+      }
+      // Each stream starts with the 8-byte PNG signature.
+      if (const uint64_t start = tableEnd + offset; start + 8 > size) {
+        std::snprintf(why, sizeof why, "invalid: cut short: picture %u starts at byte %llu of %llu", n,
+                      static_cast<unsigned long long>(start), static_cast<unsigned long long>(size));
+        result = ArchiveCheck::Invalid;
+        break;
+      }
+    }
+  }
+  std::fclose(f);
+  reason = why;
+  return result;
 }
 
 DIBCLASS::~DIBCLASS() {

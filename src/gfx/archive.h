@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <string>
 
 constexpr const char* kPictureArchive = "./data/qv1.dat";
 // Larger pictures are refused: nothing the game shows exceeds the screen.
@@ -15,7 +16,7 @@ constexpr uint32_t kMaxPictureSide = 4096;
 struct HIBMP {
   uint32_t width = 0;
   uint32_t height = 0;
-  uint8_t* pixels = nullptr;  // height rows of Stride(width) bytes
+  const uint8_t* pixels = nullptr;  // height rows of Stride(width) bytes; shared once kept
   uint32_t reserved = 0;
   uint8_t* bitmapInfo = nullptr;  // 44 bytes, a BITMAPINFOHEADER
   uint8_t* block40 = nullptr;
@@ -44,6 +45,14 @@ class DIBCLASS {
   std::shared_ptr<const HIBMP> m_bmp;
   uint32_t m_status = 0;
 };
+
+// The pictures the game shows are numbers 0 to 309.
+constexpr uint32_t kPicturesUsed = 310;
+enum class ArchiveCheck : uint8_t { Ok, Missing, Unreadable, Invalid };
+// The start-up check of the archive at path: it opens, holds every picture
+// the game shows, and its table and each picture's start lie inside the
+// file. Otherwise reason says why (for stderr).
+ArchiveCheck CheckPictureArchive(const char* path, std::string& reason);
 
 // Decoded pictures are kept for later loads of the same picture, order and
 // file version, least recently used out beyond this many pixel bytes.

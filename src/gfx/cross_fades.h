@@ -28,6 +28,10 @@ struct KeptMask {
   const uint8_t* Weights3(uint32_t y) const { return weights3.data() + size_t{y} * width * 3; }
 };
 enum class MaskRead : uint8_t { Ok, NoMemory, NoFile };
+// The masks of a few seasons and stages: each is kept at seven times its
+// file; a larger one is read but not kept.
+constexpr size_t kKeptMaskBytes = size_t{32} << 20;
+size_t KeptMaskBytes();
 // A width x height mask (bottom row first in the file).
 MaskRead KeepMaskFile(const char* path, uint32_t width, uint32_t height, std::shared_ptr<const KeptMask>& out);
 // The outline mask of a growth stage (1..8) and dress (1..4).

@@ -35,12 +35,15 @@ struct KeptMaskEntry {
   size_t bytes = 0;
 };
 size_t g_keptBytes = 0;
-// The masks of a few seasons and stages: each is kept seven times its file.
-constexpr size_t kKeptMaskBytes = size_t{32} << 20;
 std::mutex g_maskLock;
 std::list<KeptMaskEntry> g_kept;
 
 }  // namespace
+
+size_t KeptMaskBytes() {
+  std::lock_guard<std::mutex> hold(g_maskLock);
+  return g_keptBytes;
+}
 
 MaskRead KeepMaskFile(const char* path, uint32_t width, uint32_t height, std::shared_ptr<const KeptMask>& out) {
   out.reset();
@@ -87,7 +90,8 @@ MaskRead KeepMaskFile(const char* path, uint32_t width, uint32_t height, std::sh
     }
   }
   out = mask;
-  if (read) {
+  const size_t bytes = 7 * size;
+  if (read && bytes <= kKeptMaskBytes) {
     std::lock_guard<std::mutex> hold(g_maskLock);
     for (auto it = g_kept.begin(); it != g_kept.end();) {
       if (it->path == resolved && it->width == width && it->height == height) {
@@ -97,7 +101,6 @@ MaskRead KeepMaskFile(const char* path, uint32_t width, uint32_t height, std::sh
         ++it;
       }
     }
-    const size_t bytes = 7 * size;
     while (!g_kept.empty() && g_keptBytes + bytes > kKeptMaskBytes) {
       g_keptBytes -= g_kept.back().bytes;
       g_kept.pop_back();

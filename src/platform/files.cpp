@@ -267,6 +267,27 @@ bool WriteFileAtomic(std::string_view gamePath, const void* data, size_t size) {
   return true;
 }
 
+void RemoveWriteTemporaries(std::string_view folder, bool (*ours)(std::string_view target)) {
+  const std::string dir = ResolvePath(folder);
+  DIR* d = ::opendir(dir.c_str());
+  if (!d) return;
+  constexpr size_t kSuffix = 7;  // "." and mkstemp's six characters
+  while (const dirent* e = ::readdir(d)) {
+    const std::string_view name = e->d_name;
+    if (name.size() < 2 + kSuffix || name[0] != '.' || name[name.size() - kSuffix] != '.') continue;
+    bool tail = true;
+    for (size_t i = name.size() - kSuffix + 1; i < name.size(); ++i) {
+      const char c = name[i];
+      tail = tail && ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'));
+    }
+    if (!tail || !ours(name.substr(1, name.size() - 1 - kSuffix))) continue;
+    const std::string path = Join(dir, std::string(name));
+    struct stat st{};
+    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(path.c_str());
+  }
+  ::closedir(d);
+}
+
 std::string FullPath(std::string_view gamePath) {
   std::string p = ResolvePath(gamePath);
   if (!p.empty() && p[0] == '/') return p;
@@ -280,8 +301,15 @@ std::string FullPath(std::string_view gamePath) {
 bool MakeDirectory(std::string_view gamePath) {
   std::string p = ResolvePath(gamePath);
   if (::mkdir(p.c_str(), 0755) == 0) return true;
+  const int why = errno;
   struct stat st{};
-  return ::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+  if (::stat(p.c_str(), &st) == 0) {
+    if (S_ISDIR(st.st_mode)) return true;
+    errno = ENOTDIR;
+    return false;
+  }
+  errno = why;  // mkdir's reason, not the stat's
+  return false;
 }
 
 std::string ExecutableDir() {

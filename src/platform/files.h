@@ -49,6 +49,13 @@ std::optional<std::vector<uint8_t>> ReadFile(std::string_view gamePath);
 // errno tells why.
 bool WriteFileAtomic(std::string_view gamePath, const void* data, size_t size);
 
+// Removes what WriteFileAtomic leaves behind when the process dies in a
+// write: files "." + target + "." + six letters or digits in folder, for the
+// targets that `ours` accepts. Nothing else is touched.
+void RemoveWriteTemporaries(std::string_view folder, bool (*ours)(std::string_view target));
+
+// True when the folder exists afterwards; else errno tells why (ENOTDIR
+// for a file of that name).
 bool MakeDirectory(std::string_view gamePath);
 
 // The folder of the running executable, with a trailing '/'.

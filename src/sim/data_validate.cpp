@@ -2,7 +2,9 @@
 // input, and its offsets are used as they stand afterwards. Only what the
 // game reads is checked, so an image with shorter tables than ours still
 // loads; every read stays bounds-checked at run time all the same.
+#include <algorithm>
 #include <initializer_list>
+#include <vector>
 
 #include "sim/data_area.h"
 
@@ -14,6 +16,16 @@ namespace {
 constexpr uint32_t kListedItemCategories = 6;
 constexpr uint32_t kListedActivityKinds = 1;
 
+// What a span of the image holds. The game writes rows and the daughter's
+// lists; the other records' lists and the birthday texts are only read and
+// may be shared, but only whole, by spans of the same kind.
+enum class Held : uint8_t { Written, ItemList, SpellList, EquipList, Reactions, Birthday };
+
+struct Extent {
+  uint32_t from = 0, to = 0;
+  Held held = Held::Written;
+};
+
 class Checker {
  public:
   explicit Checker(const DataView& v) : v_(v) {}
@@ -23,6 +35,22 @@ class Checker {
     return false;
   }
   const char* Why() const { return why_; }
+
+  void Note(uint32_t from, uint32_t length, Held held) { extents_.push_back({from, from + length, held}); }
+  // No written span overlaps another span; read spans overlap only their
+  // own copies.
+  bool Disjoint() {
+    std::sort(extents_.begin(), extents_.end(), [](const Extent& a, const Extent& b) { return a.from < b.from; });
+    for (size_t i = 0; i < extents_.size(); ++i) {
+      const Extent& a = extents_[i];
+      for (size_t j = i + 1; j < extents_.size() && extents_[j].from < a.to; ++j) {
+        const Extent& b = extents_[j];
+        if (a.held != Held::Written && a.held == b.held && a.from == b.from && a.to == b.to) continue;
+        return Fail("overlapping rows or lists");
+      }
+    }
+    return true;
+  }
 
   // [offset, offset + length) lies inside the image.
   bool Span(uint32_t offset, uint32_t length) const {
@@ -78,12 +106,17 @@ class Checker {
     if (!Text(W(rec + 2 * kRecSpeech))) return Fail("speech text");
     // The rows are read by number; the count words are only copied.
     if (!Span(W(rec + 2 * kRecStatRows), kStatRowCount * kStatRowBytes)) return Fail("stat rows");
+    Note(W(rec + 2 * kRecStatRows), kStatRowCount * kStatRowBytes, Held::Written);
     uint16_t params = W(rec + 2 * kRecParamRows);
     if (!Span(params, kParamRowCount * kParamRowBytes)) return Fail("parameter rows");
-    if (!Date(W(params + kParamBirthday * kParamRowBytes + 6))) return Fail("birthday");
+    Note(params, kParamRowCount * kParamRowBytes, Held::Written);
+    const uint16_t birthday = W(params + kParamBirthday * kParamRowBytes + 6);
+    if (!Date(birthday)) return Fail("birthday");
+    Note(birthday, kDateTextBytes, daughter ? Held::Written : Held::Birthday);
 
     uint16_t items = W(rec + 2 * kRecItems);
     if (!Span(items, kItemListBytes)) return Fail("item list");
+    Note(items, kItemListBytes, daughter ? Held::Written : Held::ItemList);
     uint16_t carried = W(items + 2);
     if (carried > kMaxCarried) return Fail("carried count");
     for (uint32_t k = 0; k < carried; ++k) {
@@ -96,11 +129,14 @@ class Checker {
     if (!Span(spells, 4 + (daughter ? 2 * kSpellRoom : 0))) return Fail("spell list");
     uint16_t spellCount = W(spells + 2);
     if (spellCount > kMaxSpells || !Span(spells, 4 + 2 * spellCount)) return Fail("spell count");
+    Note(spells, 4 + 2 * (daughter && spellCount < kSpellRoom ? kSpellRoom : spellCount),
+         daughter ? Held::Written : Held::SpellList);
     for (uint32_t k = 1; k <= spellCount; ++k)
       if (!Text(W(spells + 2 * (k + 1)))) return Fail("spell text");
 
     uint16_t equip = W(rec + 2 * kRecEquip);
     if (!Span(equip, kEquipBytes)) return Fail("equipment list");
+    Note(equip, kEquipBytes, daughter ? Held::Written : Held::EquipList);
     for (uint32_t slot = 0; slot < 3; ++slot) {
       uint16_t cat = W(equip + 4 * slot), index = W(equip + 4 * slot + 2);
       if (cat == kEmptySlot) continue;
@@ -110,6 +146,7 @@ class Checker {
     uint16_t reactions = W(rec + 2 * kRecReactions);
     if (!Span(reactions, 4) || !Text(W(reactions)) || !Text(W(reactions + 2)))
       return Fail("reaction texts");
+    Note(reactions, 4, Held::Reactions);
     return true;
   }
 
@@ -117,6 +154,7 @@ class Checker {
   const DataView& v_;
   const char* why_ = nullptr;
   uint32_t items_ = 0;
+  std::vector<Extent> extents_;
 };
 
 bool Check(Checker& c, const DataView& v) {
@@ -128,6 +166,7 @@ bool Check(Checker& c, const DataView& v) {
   uint32_t persons = hw(1);
   if (persons == 0 || persons > kImageSize / kRecordBytes) return c.Fail("person count");
   if (!c.Span(hw(0), persons * kRecordBytes)) return c.Fail("person table");
+  c.Note(hw(0), persons * kRecordBytes, Held::Written);
 
   c.SetItemTable(hw(2));
   if (!c.RowTable(hw(2), kListedItemCategories, kItemRowBytes)) return false;
@@ -138,22 +177,29 @@ bool Check(Checker& c, const DataView& v) {
   uint32_t words = c.W(dir);
   for (uint32_t i = 0;; ++i) {
     if (!c.Span(words + 2 * i, 2)) return c.Fail("state words");
-    if (c.W(words + 2 * i) == kStateEnd) break;
+    if (c.W(words + 2 * i) == kStateEnd) {
+      c.Note(words, 2 * i + 2, Held::Written);
+      break;
+    }
   }
   if (!c.Date(c.W(dir + 2))) return c.Fail("current date");
+  c.Note(c.W(dir + 2), kDateTextBytes, Held::Written);
   if (!c.Date(c.W(dir + 4))) return c.Fail("start date");
 
   uint32_t grid = hw(10);
   if (!c.Span(grid, 2)) return c.Fail("grid directory");
   uint32_t cells = c.W(grid);
   if (!c.Span(cells, 2 * kGridCells)) return c.Fail("grid block");
+  c.Note(cells, 2 * kGridCells, Held::Written);
   for (uint32_t row = 0; row < 3; ++row)
     for (uint32_t col = 0; col < 2; ++col)
       if (!c.Span(c.W(cells + 2 * (9 * row + col)), kDateTextBytes)) return c.Fail("grid date");
 
   for (uint32_t i = 0; i < persons; ++i)
     if (!c.Record(hw(0) + kRecordBytes * i, i == 0)) return false;
-  return true;
+  // Whatever loads must play and save again: no write may land on
+  // something else the game keeps or reads.
+  return c.Disjoint();
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "app/app_globals.h"
 #include "app/display_mode.h"
@@ -17,6 +20,7 @@
 #include "platform/big5.h"
 #include "platform/files.h"
 #include "platform/signals.h"
+#include "picture_archive.h"
 #include "sampledata.h"
 #include "support/headless_env.h"
 
@@ -62,6 +66,25 @@ TEST(ProgramFolder, CutBeforeReleaseOnlyWhereTheDataIs) {
   }
 }
 
+std::vector<std::string> BoxTexts() {
+  std::vector<std::string> out;
+  for (const auto& b : qvtest::Host().boxes) out.push_back(b.text);
+  return out;
+}
+
+// A picture archive of the 310 pictures the game shows, each side x side
+// of noise (so that the streams do not pack small).
+std::vector<uint8_t> ArchiveOf(uint32_t side) {
+  std::vector<std::vector<uint8_t>> streams;
+  uint32_t seed = 1;
+  for (int n = 0; n < 310; ++n) {
+    sampledata::RgbImage im(side, side);
+    for (uint8_t& b : im.rgb) b = static_cast<uint8_t>((seed = seed * 1103515245u + 12345u) >> 24);
+    streams.push_back(sampledata::EncodePng(im));
+  }
+  return sampledata::BuildArchive(streams);
+}
+
 class ShellTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -70,6 +93,10 @@ class ShellTest : public ::testing::Test {
     char buf[4096];
     old_ = ::getcwd(buf, sizeof buf);
     ASSERT_EQ(::chdir(dir_.c_str()), 0);
+    // The start looks at the archive before anything else.
+    static const std::vector<uint8_t> archive = ArchiveOf(4);
+    std::filesystem::create_directory(dir_ + "data");
+    ASSERT_TRUE(sampledata::WriteBytes(dir_ + "data/qv1.dat", archive));
     g_cursorOption = 0;
     g_cursor = kNoCursor;
     g_quitting = 0;
@@ -151,6 +178,59 @@ TEST_F(ShellTest, StartUpChecks) {
             "目前的螢幕顯示無法對應高彩(High Color)模式。\n請立即變更您的螢幕畫面顯示模式。");
   EXPECT_TRUE(qvtest::Host().hidden);
   EXPECT_TRUE(CheckStartDrive());  // the test folder is no CD-ROM
+}
+
+// A picture archive the game cannot show from ends the start before the
+// window shows: one box naming the file, one stderr line with the path and
+// the reason, and no box from any picture.
+TEST_F(ShellTest, ADamagedPictureArchiveEndsTheStart) {
+  namespace fs = std::filesystem;
+  const std::vector<uint8_t> good = ArchiveOf(48);  // about 3 MB
+  ASSERT_GT(good.size(), size_t{256} << 10);
+  const std::string kMissing = "不得了了，光碟上面找不到檔案，檔名是\nfile:qv1.dat";
+  const std::string kInvalid = "qv1.dat 的資料不正確，無法開始遊戲。";
+  struct Case {
+    const char* name;
+    std::function<void(std::vector<uint8_t>&)> damage;  // null: no file
+    const std::string& box;
+    std::string reason;
+  } cases[] = {
+      {"missing", nullptr, kMissing, "missing"},
+      {"empty", [](auto& a) { a.clear(); }, kInvalid, "invalid: 0 bytes, too short for the picture count"},
+      {"cut to 6 bytes", [](auto& a) { a.resize(6); }, kInvalid,
+       "invalid: cut short: 6 bytes, the table of 310 pictures needs 1244"},
+      {"half", [](auto& a) { a.resize(a.size() / 2); }, kInvalid, "invalid: cut short: picture "},
+      {"first 64 KB zeroed", [](auto& a) { std::fill(a.begin(), a.begin() + 65536, 0); }, kInvalid,
+       "invalid: it holds 0 pictures; the game shows 310"},
+      {"309 pictures", [](auto& a) { a[0] = 53; }, kInvalid, "invalid: it holds 309 pictures; the game shows 310"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    qvtest::ResetHeadless();
+    std::vector<uint8_t> bytes = good;
+    fs::remove(dir_ + "data/qv1.dat");
+    if (c.damage) {
+      c.damage(bytes);
+      ASSERT_TRUE(sampledata::WriteBytes(dir_ + "data/qv1.dat", bytes));
+    }
+    CGameApp app;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(app.InitInstance());
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err.rfind("qv1: " + dir_ + "data/qv1.dat: " + c.reason, 0), 0u) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{c.box});
+    EXPECT_EQ(g_mainFrame, nullptr);
+    EXPECT_TRUE(qvtest::Host().hidden);
+  }
+  // A folder in its place cannot be read.
+  qvtest::ResetHeadless();
+  fs::remove(dir_ + "data/qv1.dat");
+  fs::create_directory(dir_ + "data/qv1.dat");
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(CGameApp().InitInstance());
+  EXPECT_EQ(testing::internal::GetCapturedStderr().rfind("qv1: " + dir_ + "data/qv1.dat: unreadable", 0), 0u);
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{kMissing});
 }
 
 TEST_F(ShellTest, CloseQuestion) {
@@ -245,7 +325,7 @@ TEST_F(ShellTest, RunEndsCleanlyWithoutNewGameData) {
   g_frameState = 0;
   CGameApp app;
   ASSERT_TRUE(app.InitInstance());
-  g_baseDir = dir_;  // no Data folder here
+  g_baseDir = dir_;  // the data folder holds only the pictures
   testing::internal::CaptureStderr();
   EXPECT_EQ(app.Run(), 1);
   std::string err = testing::internal::GetCapturedStderr();
@@ -254,9 +334,39 @@ TEST_F(ShellTest, RunEndsCleanlyWithoutNewGameData) {
   for (const auto& b : qvtest::Host().boxes)
     told = told || b.text == "不得了了，光碟上面找不到檔案，檔名是\nfile:Window1.com";
   EXPECT_TRUE(told);
-  EXPECT_NE(err.find(dir_ + "Data/Window1.com: missing\n"), std::string::npos) << err;
+  EXPECT_NE(err.find(dir_ + "data/Window1.com: missing\n"), std::string::npos) << err;
   EXPECT_EQ(g_screen, nullptr);
   g_frameCallees = DefaultFrameCallees();
+  g_frameState = 0;
+  g_exitStatus = 0;
+}
+
+// A save killed in its write leaves a temporary beside its slot file; a
+// start removes those of the game's own files and leaves everything else.
+TEST_F(ShellTest, AStartRemovesTheTemporariesOfKilledSaves) {
+  namespace fs = std::filesystem;
+  fs::create_directories("Save/.LOMB02.QZT.Fold3r");
+  const std::vector<std::string> gone = {".LOMB01.QZT.a1B2c3", ".lomb73.qzt.ZZZZZZ", ".OPT.QZT.Ab3dE9"};
+  const std::vector<std::string> kept = {
+      ".LOMB02.QZT.Fold3r",  // a folder
+      ".LOMB01.QZT.abc", ".LOMB01.QZT.ab_de1", ".LOMBA1.QZT.abcdef", ".LOMB011.QZT.abcdef",
+      ".notes.txt.ABCDEF", "LOMB01.QZT", "OPT.QZT", "keep.txt"};
+  for (const auto& names : {gone, kept})
+    for (const auto& n : names)
+      if (!fs::exists("Save/" + n)) std::ofstream("Save/" + n) << "x";
+  g_frameState = 0;
+  CGameApp app;
+  ASSERT_TRUE(app.InitInstance());
+  g_baseDir = dir_;  // no new-game data: the run ends at once
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(app.Run(), 1);
+  testing::internal::GetCapturedStderr();
+  std::vector<std::string> left;
+  for (const auto& e : fs::directory_iterator("Save")) left.push_back(e.path().filename().string());
+  std::sort(left.begin(), left.end());
+  std::vector<std::string> want = kept;
+  std::sort(want.begin(), want.end());
+  EXPECT_EQ(left, want);
   g_frameState = 0;
   g_exitStatus = 0;
 }
@@ -313,6 +423,21 @@ TEST_F(ShellTest, FailedOptionsWriteIsToldOnStderr) {
   EXPECT_EQ(g_cursorOption, 1);  // the choice holds for this run
   EXPECT_TRUE(qvtest::Host().boxes.empty());
   EXPECT_NE(err.find("cannot write " + dir_ + "Save/OPT.QZT: "), std::string::npos) << err;
+}
+
+// A program folder the player may not write to: the line gives mkdir's
+// reason, not the missing folder's.
+TEST_F(ShellTest, OptionsWriteInAReadOnlyFolderGivesTheRealReason) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        if (::chmod(".", 0555) != 0) std::_Exit(3);
+        // Root writes anywhere: the child becomes a user the mode binds.
+        if (::geteuid() == 0 && ::setuid(65534) != 0) std::_Exit(4);
+        ToggleCursorOption();
+        std::_Exit(0);
+      },
+      testing::ExitedWithCode(0), "cannot write /.*/Save/OPT\\.QZT: Permission denied\n");
 }
 
 // SIGINT and SIGTERM end the game as a confirmed close does, without the

@@ -1,5 +1,6 @@
 // The picture archive reader and PNG decoder.
 #include <cstring>
+#include <type_traits>
 
 #include "gfx/archive.h"
 #include "gfx/picture_fixture.h"
@@ -198,6 +199,10 @@ TEST_F(ArchiveTest, KeptPicturesFollowTheFile) {
   EXPECT_EQ(first.GetLPHIBMP()->pixels[2], 30) << "the holder's picture outlives the keep";
 }
 
+// Every later load of a picture shares the kept pixels: nothing may write
+// into them.
+static_assert(std::is_const_v<std::remove_pointer_t<decltype(HIBMP::pixels)>>);
+
 TEST_F(ArchiveTest, KeptPicturesStayWithinTheirBound) {
   // Three pictures of 24 MB each: the first goes out when the third comes.
   constexpr uint32_t kW = 4096, kH = 2048;
@@ -223,6 +228,14 @@ TEST_F(ArchiveTest, WorkPictureReportsItsCaller) {
   EXPECT_EQ(g_workPic[0], nullptr);
   const std::vector<std::string> expected = {"指定 ERROR\n檔案數目超過",
                                              "DirectPng GetPNGCHUNKtoHIBMP失敗"};
+  EXPECT_EQ(BoxTexts(), expected);
+  // The same faults again, as every later drawing of that picture meets
+  // them: told on stderr, with no more boxes.
+  testing::internal::CaptureStderr();
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(LoadWorkPicture("DirectPng", 1), nullptr);
+  std::string again;
+  for (int i = 0; i < 3; ++i) again += "qv1: 指定 ERROR 檔案數目超過\nqv1: DirectPng GetPNGCHUNKtoHIBMP失敗\n";
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), again);
   EXPECT_EQ(BoxTexts(), expected);
   FreeWorkPictures();
 }

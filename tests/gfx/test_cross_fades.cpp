@@ -211,8 +211,11 @@ TEST_F(LandscapeTest, MissingMasksFailCleanly) {
   EXPECT_FALSE(LandScapeMix(204, 205, 15, 2));
   std::remove("data/mk10_01.maa");
   g_girlStage = 1;
+  testing::internal::CaptureStderr();
   EXPECT_FALSE(LandScapeMix(204, 205, 15, 1));
-  EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"LandScapeMix mask開啟失敗", "LandScapeMix mask開啟失敗"}));
+  // One box for the text; its repeat goes to stderr.
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "qv1: LandScapeMix mask開啟失敗\n");
+  EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"LandScapeMix mask開啟失敗"}));
   EXPECT_EQ(Copy(kSurfBack), before);
   for (DIBCLASS* h : g_workPic) EXPECT_EQ(h, nullptr);
 }
@@ -226,9 +229,11 @@ TEST_F(LandscapeTest, KeptMasksFollowTheFile) {
   EXPECT_EQ(At(kSurfBack, 18, 91), (Rgb{90, 0, 0}));
   // A mask gone is missed at every call.
   std::remove("data/bgmask.maa");
+  testing::internal::CaptureStderr();
   EXPECT_FALSE(LandScapeMix(204, 205, 15, 2));
   EXPECT_FALSE(LandScapeMix(204, 205, 15, 2));
-  EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"LandScapeMix mask開啟失敗", "LandScapeMix mask開啟失敗"}));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "qv1: LandScapeMix mask開啟失敗\n");
+  EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"LandScapeMix mask開啟失敗"}));
 }
 
 TEST(MaskFile, ShortLongAndMissingFiles) {
@@ -244,6 +249,27 @@ TEST(MaskFile, ShortLongAndMissingFiles) {
   block.assign(8, 0xEE);
   EXPECT_FALSE(ReadMaskFile("./data/none.maa", block.data(), block.size()));
   EXPECT_EQ(block, std::vector<uint8_t>(8, 0));
+}
+
+// A mask larger than the whole keep is read but not kept, and what was
+// kept stays.
+TEST(MaskFile, AMaskBeyondTheKeepIsNotKept) {
+  PictureFolder folder({Png(Plain(4, 1, 0, 0, 0))});
+  folder.WriteFile("data/small.maa", {1, 2, 3, 4, 5, 6, 7, 8});
+  std::shared_ptr<const KeptMask> small, again, large;
+  ASSERT_EQ(KeepMaskFile("./data/small.maa", 4, 2, small), MaskRead::Ok);
+  const size_t before = KeptMaskBytes();
+  constexpr uint32_t kW = 2400, kH = 2000;  // seven times its 4.8 MB is beyond the keep
+  std::vector<uint8_t> bytes(size_t{kW} * kH, 0);
+  bytes[0] = 200;  // the bottom row's first byte
+  folder.WriteFile("data/large.maa", bytes);
+  ASSERT_EQ(KeepMaskFile("./data/large.maa", kW, kH, large), MaskRead::Ok);
+  EXPECT_EQ(large->Row(kH - 1)[0], 200);
+  EXPECT_EQ(large->Weights3(kH - 1)[2], MaskWeight(200));
+  EXPECT_LE(KeptMaskBytes(), kKeptMaskBytes);
+  EXPECT_EQ(KeptMaskBytes(), before);
+  ASSERT_EQ(KeepMaskFile("./data/small.maa", 4, 2, again), MaskRead::Ok);
+  EXPECT_EQ(again, small) << "the small mask was put out for one never kept";
 }
 
 TEST(MaskFile, WeightsOfTheBlendRule) {

@@ -69,6 +69,7 @@ TEST_F(DataAreaTest, CorruptImagesAreRejectedWithNothingChanged) {
   const ParseState good = Snapshot();
   const uint16_t girl = Girl();
   const uint16_t last = static_cast<uint16_t>(kImageEnd - 3);
+  auto rec = [](uint32_t i) { return GetPersonRecord(PersonIndex(i)); };
   // The first `entries` entries of the row table at header word w, moved to
   // the very end of the image: a table no longer than that.
   auto shortTable = [&](uint32_t w, uint32_t entries) {
@@ -139,6 +140,27 @@ TEST_F(DataAreaTest, CorruptImagesAreRejectedWithNothingChanged) {
        }, true},
       {"item rows off the image", [&] { Poke16(Header(2) + 4 * 4, last); }},
       {"grid date slot off the image", [&] { Poke16(Peek16(g_gridDir), 0xFFFF); }},
+      // Spans that lie inside the image but on each other: a month's play
+      // would write one over the other.
+      {"save byte 3766 0xE3: record 18's stat rows on its parameter rows", [&] {
+         ASSERT_EQ(area_[kImageOffset + 3766], 0x10);
+         area_[kImageOffset + 3766] = 0xE3;
+         ASSERT_EQ(Rows(rec(18)), Params(rec(18)) - 5);
+       }},
+      {"two records on one set of stat rows", [&] { SetRecWord(rec(2), kRecStatRows, Rows(rec(3))); }},
+      {"stat rows over the person table", [&] { SetRecWord(rec(5), kRecStatRows, g_personTable); }},
+      {"stat rows over the state words", [&] { SetRecWord(rec(5), kRecStatRows, g_stateWords); }},
+      {"the daughter's item list shared", [&] { SetRecWord(girl, kRecItems, RecWord(rec(1), kRecItems)); }},
+      {"an equipment list inside an item list", [&] {
+         SetRecWord(rec(2), kRecEquip, static_cast<uint16_t>(RecWord(rec(1), kRecItems) + 8));
+       }},
+      {"the daughter's birthday shared", [&] {
+         SetParamOf(girl, kParamBirthday, ParamOf(rec(1), kParamBirthday));
+       }},
+      {"two others sharing one birthday and one spell list", [&] {
+         SetParamOf(rec(2), kParamBirthday, ParamOf(rec(1), kParamBirthday));
+         SetRecWord(rec(26), kRecSpells, RecWord(rec(1), kRecSpells));
+       }, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

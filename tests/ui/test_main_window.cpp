@@ -49,9 +49,12 @@ TEST_F(MainWindow, Refusals) {
   qvtest::Host().boxes.clear();
   TextMainWindow(103, 140, "col fifty");  // X 1030: column 50
   EXPECT_NE(Boxes().find("TextMainWindow 文字數範圍外x"), std::string::npos);
+  // The same refusal again: its box was shown, the line goes to stderr.
   qvtest::Host().boxes.clear();
+  testing::internal::CaptureStderr();
   TextMainWindow(50, 140, "left of the origin");  // column wraps in its byte
-  EXPECT_NE(Boxes().find("TextMainWindow 文字數範圍外x"), std::string::npos);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("qv1: TextMainWindow 文字數範圍外x"), std::string::npos);
+  EXPECT_TRUE(qvtest::Host().boxes.empty());
   // An empty text puts nothing and reports nothing.
   qvtest::Host().boxes.clear();
   TextMainWindow(54, 140, "");

@@ -210,6 +210,13 @@ uint32_t LoadFromSlot(const char* name) {
   return r;
 }
 
+// The answer to the player's own choice: a box every time, never taken for
+// the repeat of an earlier report.
+void TellSlotFailure(const char* what) {
+  const std::string text = what + ("Save\\" + std::string(g_slotName));
+  AfxMessageBox(text.c_str());
+}
+
 uint32_t RunSaveLoad(uint32_t mode) {
   const uint32_t chosen = mode == 0 ? ChooseSaveSlot() : ChooseLoadSlot();
   if (chosen == 0) return 0;
@@ -217,13 +224,13 @@ uint32_t RunSaveLoad(uint32_t mode) {
   if (mode == 0) {
     if (SaveToSlot(g_slotName) == 0) return 1;
     // The player must not leave believing the game was kept.
-    ReportError("%s%s", B5("無法存檔："), ("Save\\" + std::string(g_slotName)).c_str());
+    TellSlotFailure(B5("無法存檔："));
     return 2;
   }
   const uint32_t r = LoadFromSlot(g_slotName);
   if (r == 0) return 1;
   // A damaged or unreadable save is refused whole; say which file it was.
-  ReportError("%s%s", B5("無法讀入："), ("Save\\" + std::string(g_slotName)).c_str());
+  TellSlotFailure(B5("無法讀入："));
   return r;
 }
 

@@ -147,9 +147,24 @@ TEST_F(SaveLoadTest, FilesThatAreNoWholeSoundImageAreRefused) {
 TEST_F(SaveLoadTest, AFailedSaveReturnsTwoAndNamesTheFile) {
   // A plain file where the folder should be: nothing can be written.
   WriteAll(g_baseDir + "Save", {1, 2, 3});
-  ASSERT_EQ(SaveLoadOnSlot(0, 7, 2), 2u);
-  EXPECT_NE(Boxes().find("LOMB27.QZT"), std::string::npos) << Boxes();
+  // Each failed save and load is told in a box of its own, the same slot's
+  // again as well: the player must not leave believing the game was kept.
+  auto told = [](const char* what) {
+    size_t n = 0;
+    for (const auto& b : qvtest::Host().boxes) n += b.text == std::string(what) + "Save\\LOMB27.QZT";
+    return n;
+  };
+  for (size_t i = 1; i <= 2; ++i) {
+    ASSERT_EQ(SaveLoadOnSlot(0, 7, 2), 2u);
+    EXPECT_EQ(told("無法存檔："), i) << Boxes();
+  }
   EXPECT_EQ(ReadAll(g_baseDir + "Save"), (std::vector<uint8_t>{1, 2, 3}));
+  fs::remove(g_baseDir + "Save");
+  WriteAll(SaveFile("LOMB27.QZT"), std::vector<uint8_t>(100, 0xAA));
+  for (size_t i = 1; i <= 2; ++i) {
+    ASSERT_EQ(SaveLoadOnSlot(1, 7, 2), 2u);
+    EXPECT_EQ(told("無法讀入："), i) << Boxes();
+  }
 }
 
 // The status menu's entries: the save entry saves and the load entry loads.
