@@ -89,16 +89,20 @@ double MemcpyUs(size_t bytes) {
   return best;
 }
 
+// Time a step spends outside what is measured (microseconds).
+double g_asideUs = 0;
+
 // Runs step once per iteration and sets x_memcpy against bytes.
 template <typename Step>
 void Versus(benchmark::State& state, size_t bytes, const Step& step) {
   int64_t n = 0;
+  g_asideUs = 0;
   const double t0 = NowUs();
   for (auto _ : state) {
     step(state);
     ++n;
   }
-  const double per = (NowUs() - t0) / static_cast<double>(n);
+  const double per = (NowUs() - t0 - g_asideUs) / static_cast<double>(n);
   state.counters["x_memcpy"] = per / MemcpyUs(bytes);
 }
 
@@ -154,10 +158,26 @@ void BM_LandScapeMixMaskFilesOnly(benchmark::State& state) {
   }
 }
 
+// Frames of the pulse 15 ms apart: its weights change every 10 frames,
+// through all its steps, and it starts again once it ends.
+void ColChgOp5Start() {
+  ColChgOp5(1);
+  SetEffectSlot(1, 1);
+}
 void BM_ColChgOp5Step(benchmark::State& state) {
   Enter();
-  ColChgOp5(1);
-  Versus(state, 561 * 261 * 3, [](benchmark::State&) { benchmark::DoNotOptimize(ColChgOp5(2)); });
+  ColChgOp5Start();
+  Versus(state, 561 * 261 * 3, [](benchmark::State& s) {
+    Clock().AdvanceMs(15);
+    benchmark::DoNotOptimize(ColChgOp5(2));
+    if (!GetEffectSlot(1)) {
+      s.PauseTiming();
+      const double t0 = NowUs();
+      ColChgOp5Start();  // a load, not a frame
+      g_asideUs += NowUs() - t0;
+      s.ResumeTiming();
+    }
+  });
   ColChgOp5(3);
 }
 void BM_ColChgOp5StepMemcpy(benchmark::State& state) { Memcpy(state, 561 * 261 * 3); }

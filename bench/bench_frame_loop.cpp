@@ -10,8 +10,10 @@
 // audio (its dummy driver, which paces itself like a device) and the sound
 // manager and MIDI synthesizer started as at start-up and nothing playing:
 // after the output has had time to rest, 10 s of wall time, the process's
-// CPU per second and that of its busiest thread (targets: at most 1 % of a
-// core for the process, 0.2 % for any thread).
+// CPU per second, its wake-ups a second over all threads and each thread's
+// share (targets: at most 75 wake-ups a second with nothing playing; at most
+// 1 % of a core on the main screen with its music, the map, a battle's menu
+// and the naming page).
 #include <benchmark/benchmark.h>
 #include <dirent.h>
 #include <time.h>
@@ -39,6 +41,9 @@
 #include "sound/sound.h"
 #include "support/play_driver.h"
 #include "support/replay.h"
+#include "scenes/training/map_walker.h"
+#include "scenes/training/training_state.h"
+#include "ui/main_screen.h"
 
 namespace {
 
@@ -130,13 +135,44 @@ BENCHMARK(BM_IdleTitle)->Iterations(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IdleRunningGate)->Iterations(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BusyLoopWithoutWait)->Iterations(2)->Unit(benchmark::kMillisecond);
 
-enum class Page { kTitle, kNaming, kMainScreen };
+enum class Page { kTitle, kNaming, kMainScreen, kMap, kBattleMenu };
 
 // The naming keyboard of a new game, reached from the title's menus.
 bool ReachNamingPage(playtest::Player& player) {
   player.Choose("ＰＣＭ音源", {0});
   player.Choose("遊戲開始", {0});
   return player.Until([] { return g_titleStep == 4; }, 2000);
+}
+
+plat::Event KeyEvent(bool down, uint32_t vk) {
+  plat::Event e;
+  e.type = down ? plat::EventType::KeyDown : plat::EventType::KeyUp;
+  e.key = vk;
+  return e;
+}
+
+// A month of warrior training from a new game's main screen: the daughter
+// standing on the map, or walked on it to the first battle's menu.
+bool ReachTraining(qvtest::Replay& r, playtest::Player& p, bool battle) {
+  if (!playtest::StartSkippedGame(r, p)) return false;
+  p.Always(playtest::kPeriodMenu, 0);
+  p.Always("武　　藝", 3);
+  p.Always(playtest::kPlanDoneMenu, 0);
+  p.ClickCommand(kCmdMonth);
+  if (!battle) return p.Until([] { return g_musha.step == 8; }, 20000);
+  maptest::MapWalker walker;
+  uint32_t held = 0;
+  static const uint32_t kArrows[4] = {37, 39, 38, 40};
+  const bool there = p.Until(
+      [&] {
+        const uint32_t keys = playtest::Player::MenuShows("戰　　鬥") ? 0 : walker.Keys();
+        for (int k = 0; k < 4; ++k)
+          if (((keys ^ held) >> k) & 1) r.Host().Push(KeyEvent((keys >> k) & 1, kArrows[k]));
+        held = keys;
+        return keys == 0 && playtest::Player::MenuShows("戰　　鬥");
+      },
+      60000);
+  return there;
 }
 
 plat::VirtualClock g_standInClock;
@@ -152,9 +188,11 @@ void OnTheDesktopAt(benchmark::State& state, Page page, const std::function<void
   {
     qvtest::Replay replay{qvtest::ReplayScript{}};
     playtest::Player player(replay);
-    const bool there = page == Page::kMainScreen ? playtest::StartSkippedGame(replay, player)
-                       : page == Page::kNaming   ? ReachNamingPage(player)
-                                                 : replay.RunUntil([] { return g_frameState == 1; }, 5);
+    const bool there = page == Page::kMainScreen   ? playtest::StartSkippedGame(replay, player)
+                       : page == Page::kNaming     ? ReachNamingPage(player)
+                       : page == Page::kMap        ? ReachTraining(replay, player, false)
+                       : page == Page::kBattleMenu ? ReachTraining(replay, player, true)
+                                                   : replay.RunUntil([] { return g_frameState == 1; }, 5);
     if (!there) {
       state.SkipWithError(player.Failure().c_str());
       return;
@@ -191,22 +229,34 @@ BENCHMARK(BM_IdleGameTitle)->Iterations(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IdleNamingPage)->Iterations(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IdleMainScreen)->Iterations(2)->Unit(benchmark::kMillisecond);
 
-// Seconds on a processor, by thread id, from the scheduler's counters.
-std::map<std::string, double> ThreadCpu() {
-  std::map<std::string, double> cpu;
+// Per thread: seconds on a processor (the scheduler's counters) and
+// wake-ups (the times it went to sleep and was woken again).
+struct ThreadUse {
+  double cpu = 0, wakeups = 0;
+};
+std::map<std::string, ThreadUse> ThreadStats() {
+  std::map<std::string, ThreadUse> use;
   DIR* d = opendir("/proc/self/task");
-  if (!d) return cpu;
+  if (!d) return use;
   while (dirent* e = readdir(d)) {
     if (e->d_name[0] == '.') continue;
-    std::string path = std::string("/proc/self/task/") + e->d_name + "/schedstat";
-    if (FILE* f = std::fopen(path.c_str(), "r")) {
+    const std::string task = std::string("/proc/self/task/") + e->d_name;
+    ThreadUse& u = use[e->d_name];
+    if (FILE* f = std::fopen((task + "/schedstat").c_str(), "r")) {
       unsigned long long ns = 0;
-      if (std::fscanf(f, "%llu", &ns) == 1) cpu[e->d_name] = static_cast<double>(ns) / 1e9;
+      if (std::fscanf(f, "%llu", &ns) == 1) u.cpu = static_cast<double>(ns) / 1e9;
+      std::fclose(f);
+    }
+    if (FILE* f = std::fopen((task + "/status").c_str(), "r")) {
+      char line[256];
+      unsigned long long n = 0;
+      while (std::fgets(line, sizeof line, f))
+        if (std::sscanf(line, "voluntary_ctxt_switches: %llu", &n) == 1) u.wakeups = static_cast<double>(n);
       std::fclose(f);
     }
   }
   closedir(d);
-  return cpu;
+  return use;
 }
 
 std::string ThreadName(const std::string& tid) {
@@ -226,30 +276,37 @@ void PassFor(double seconds) {
   while (Seconds(CLOCK_MONOTONIC) - wall0 < seconds) app.Pass();
 }
 
-// QV_BENCH_THREADS=1 lists every thread's share.
-void IdleProcess(benchmark::State& state, Page page) {
+// Every thread's share is listed on stderr.
+void IdleProcess(benchmark::State& state, Page page, bool music) {
   OnTheDesktopAt(state, page, [&] {
     ShutdownSound();
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     plat::SetAudioDevice(&plat::SdlAudioDevice());
     const bool sound = InitSound();
+    if (music) {
+      ChangeMusic(1002);  // the replay's tune went to the silent device
+      PlayHomeMusic();
+    }
     PassFor(plat::AudioDevice::kRestAfterMs / 1000.0 + 1.0);
     for (auto _ : state) {
-      const std::map<std::string, double> before = ThreadCpu();
+      const std::map<std::string, ThreadUse> before = ThreadStats();
       const double wall0 = Seconds(CLOCK_MONOTONIC), cpu0 = Seconds(CLOCK_PROCESS_CPUTIME_ID);
       PassFor(10.0);
       const double wall = Seconds(CLOCK_MONOTONIC) - wall0;
       const double cpu = Seconds(CLOCK_PROCESS_CPUTIME_ID) - cpu0;
-      double busiest = 0;
-      for (const auto& [tid, s] : ThreadCpu()) {
+      double busiest = 0, wakeups = 0;
+      for (const auto& [tid, u] : ThreadStats()) {
         auto it = before.find(tid);
-        const double used = s - (it == before.end() ? 0.0 : it->second);
+        const ThreadUse was = it == before.end() ? ThreadUse{} : it->second;
+        const double used = u.cpu - was.cpu, woke = u.wakeups - was.wakeups;
         busiest = std::max(busiest, used);
-        if (std::getenv("QV_BENCH_THREADS"))
-          std::fprintf(stderr, "thread %s %s: %.3f %% of a core\n", tid.c_str(), ThreadName(tid).c_str(),
-                       100.0 * used / wall);
+        wakeups += woke;
+        if (used > 0 || woke > 0)
+          std::fprintf(stderr, "  thread %s %s: %.3f %% of a core, %.1f wake-ups a second\n", tid.c_str(),
+                       ThreadName(tid).c_str(), 100.0 * used / wall, woke / wall);
       }
       state.counters["process_pct_core"] = 100.0 * cpu / wall;
+      state.counters["process_wakeups_per_s"] = wakeups / wall;
       state.counters["busiest_thread_pct_core"] = 100.0 * busiest / wall;
       state.counters["audio_resting"] = plat::GetAudioDevice().IsResting() ? 1 : 0;
       state.counters["sound_started"] = sound ? 1 : 0;
@@ -259,10 +316,21 @@ void IdleProcess(benchmark::State& state, Page page) {
   });
 }
 
-void BM_IdleProcessTitle(benchmark::State& state) { IdleProcess(state, Page::kTitle); }
-void BM_IdleProcessMainScreen(benchmark::State& state) { IdleProcess(state, Page::kMainScreen); }
+// With nothing playing (targets: at most 75 wake-ups a second, the whole
+// process), then the waiting screens (at most 1 % of a core each): the main
+// screen with its music, the map, a battle's menu, the naming page.
+void BM_IdleProcessTitle(benchmark::State& state) { IdleProcess(state, Page::kTitle, false); }
+void BM_IdleProcessMainScreen(benchmark::State& state) { IdleProcess(state, Page::kMainScreen, false); }
+void BM_IdleProcessMainScreenMusic(benchmark::State& state) { IdleProcess(state, Page::kMainScreen, true); }
+void BM_IdleProcessMap(benchmark::State& state) { IdleProcess(state, Page::kMap, false); }
+void BM_IdleProcessBattleMenu(benchmark::State& state) { IdleProcess(state, Page::kBattleMenu, false); }
+void BM_IdleProcessNamingPage(benchmark::State& state) { IdleProcess(state, Page::kNaming, false); }
 BENCHMARK(BM_IdleProcessTitle)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IdleProcessMainScreen)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IdleProcessMainScreenMusic)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IdleProcessMap)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IdleProcessBattleMenu)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IdleProcessNamingPage)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

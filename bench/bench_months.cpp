@@ -21,7 +21,7 @@ void BM_RestMonth(benchmark::State& state) {
   int64_t months = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    auto replay = std::make_unique<qvtest::Replay>(qvtest::ReplayScript{});
+    auto replay = std::make_unique<qvtest::Replay>(qvtest::ReplayScript{}, benchreplay::Unwatched());
     playtest::Player player(*replay);
     if (!playtest::StartSkippedGame(*replay, player)) {
       state.SkipWithError(player.Failure().c_str());
@@ -58,7 +58,7 @@ void BM_WholeGame(benchmark::State& state) {
   qvtest::InstallStandInBackends();
   for (auto _ : state) {
     state.PauseTiming();
-    auto replay = std::make_unique<qvtest::Replay>(qvtest::ReplayScript{});
+    auto replay = std::make_unique<qvtest::Replay>(qvtest::ReplayScript{}, benchreplay::Unwatched());
     playtest::Player player(*replay);
     if (!playtest::StartSkippedGame(*replay, player)) {
       state.SkipWithError(player.Failure().c_str());

@@ -20,7 +20,7 @@ void BM_ReplayFrames(benchmark::State& state) {
   int64_t runs = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    auto replay = std::make_unique<qvtest::Replay>(qvtest::ReplayScript{});
+    auto replay = std::make_unique<qvtest::Replay>(qvtest::ReplayScript{}, benchreplay::Unwatched());
     if (!replay->Started()) {
       state.SkipWithError("the program did not start");
       return;

@@ -4,7 +4,16 @@
 
 #include <time.h>
 
+#include "support/replay.h"
+
 namespace benchreplay {
+
+// The benchmarks never look at the shown picture.
+inline qvtest::ReplayOptions Unwatched() {
+  qvtest::ReplayOptions o;
+  o.keepShown = false;
+  return o;
+}
 
 // The game's thread: the sound worker idles on the silent device, and the
 // sample-set writer's worker threads may still spin after the start.

@@ -181,6 +181,8 @@ void SeasonFadeRowMasked(uint8_t* dst, const uint8_t* from, const uint8_t* to, c
   for (; i < n; ++i)
     if (window3[i] == 0) dst[i] = SeasonFadeByte(from[i], to[i], t);
 }
+void CopyBytes(uint8_t* dst, const uint8_t* src, size_t n) { std::memcpy(dst, src, n); }
+
 void QuarterBlendRow(uint8_t* dst, const uint8_t* a, const uint8_t* b, size_t n, uint16_t qa, uint16_t qb) {
   const Active& act = Current();
   size_t i = act.isa != KernelIsa::Scalar ? act.k.quarter(dst, a, b, n, qa, qb) : 0;

@@ -58,6 +58,9 @@ void SeasonFadeRowMasked(uint8_t* dst, const uint8_t* from, const uint8_t* to, c
                          float t);
 void QuarterBlendRow(uint8_t* dst, const uint8_t* a, const uint8_t* b, size_t n, uint16_t qa, uint16_t qb);
 void MaskBlendRow(uint8_t* dst, const uint8_t* pic, const uint8_t* weight3, const uint8_t* window3, size_t n);
+// n bytes copied by the library's copy: one the compiler would expand in
+// place for a size it knows runs far slower on rows of screen pixels.
+void CopyBytes(uint8_t* dst, const uint8_t* src, size_t n);
 // R G B pixels into B G R (either way round: the swap is its own inverse).
 void SwapRow(uint8_t* dst, const uint8_t* src, size_t pixels);
 // The keyed copy: src pixels swapped into dst except the key green

@@ -47,6 +47,10 @@ struct Avx2 {
   static T And(T a, T b) { return _mm256_and_si256(a, b); }
   static T Or(T a, T b) { return _mm256_or_si256(a, b); }
   static T AndNot(T mask, T b) { return _mm256_andnot_si256(mask, b); }
+  static T Xor(T a, T b) { return _mm256_xor_si256(a, b); }
+  static T Set8(int8_t v) { return _mm256_set1_epi8(v); }
+  static T Sub8(T a, T b) { return _mm256_sub_epi8(a, b); }
+  static T Average8(T a, T b) { return _mm256_avg_epu8(a, b); }
   static T Eq8(T a, T b) { return _mm256_cmpeq_epi8(a, b); }
   // Whether no byte has its top bit set (a comparison's mask is all clear).
   static bool NoneSet(T v) { return _mm256_movemask_epi8(v) == 0; }

@@ -72,15 +72,33 @@ struct Body {
                          : FadeMergeOf<false>(dst, a, b, window, n, form.k);
   }
 
+  // floor((a + b) / 2): the rounded-up average less the bit it rounded.
+  static T FloorAverage(T a, T b) { return V::Sub8(V::Average8(a, b), V::And(V::Xor(a, b), V::Set8(1))); }
+
+  template <typename Op>
+  static size_t Vectors(uint8_t* dst, const uint8_t* a, const uint8_t* b, size_t n, const Op& op) {
+    for (size_t i = 0; i + V::kBytes <= n; i += V::kBytes) V::Store(dst + i, op(V::Load(a + i), V::Load(b + i)));
+    const size_t last = n - V::kBytes;
+    V::Store(dst + last, op(V::Load(a + last), V::Load(b + last)));
+    return n;
+  }
+
+  // Quarters that sum to 4 are a copy or averages: (2 a + 2 b) / 4 is one
+  // floor average, (3 a + b) / 4 that of a and floor((a + b) / 2).
   static size_t QuarterBytes(uint8_t* dst, const uint8_t* a, const uint8_t* b, size_t n, uint16_t qa, uint16_t qb) {
+    if (n < V::kBytes) return 0;
+    if (qa + qb == 4) {
+      switch (qa) {
+        case 4: std::memcpy(dst, a, n); return n;
+        case 0: std::memcpy(dst, b, n); return n;
+        case 2: return Vectors(dst, a, b, n, [](T x, T y) { return FloorAverage(x, y); });
+        case 3: return Vectors(dst, a, b, n, [](T x, T y) { return FloorAverage(x, FloorAverage(x, y)); });
+        case 1: return Vectors(dst, a, b, n, [](T x, T y) { return FloorAverage(y, FloorAverage(x, y)); });
+      }
+    }
     const T wa = V::Set16(static_cast<int16_t>(qa)), wb = V::Set16(static_cast<int16_t>(qb));
     const auto quarter = [wa, wb](T x, T y) { return V::ShiftRight16(V::Add16(V::MulLo16(x, wa), V::MulLo16(y, wb)), 2); };
-    if (n < V::kBytes) return 0;
-    for (size_t i = 0; i + V::kBytes <= n; i += V::kBytes)
-      V::Store(dst + i, Bytewise(V::Load(a + i), V::Load(b + i), quarter));
-    const size_t last = n - V::kBytes;
-    V::Store(dst + last, Bytewise(V::Load(a + last), V::Load(b + last), quarter));
-    return n;
+    return Vectors(dst, a, b, n, [&](T x, T y) { return Bytewise(x, y, quarter); });
   }
 
   // R G B pixels of src into B G R pixels of dst.

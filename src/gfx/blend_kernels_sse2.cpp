@@ -43,6 +43,10 @@ struct Sse2 {
   static T And(T a, T b) { return _mm_and_si128(a, b); }
   static T Or(T a, T b) { return _mm_or_si128(a, b); }
   static T AndNot(T mask, T b) { return _mm_andnot_si128(mask, b); }
+  static T Xor(T a, T b) { return _mm_xor_si128(a, b); }
+  static T Set8(int8_t v) { return _mm_set1_epi8(v); }
+  static T Sub8(T a, T b) { return _mm_sub_epi8(a, b); }
+  static T Average8(T a, T b) { return _mm_avg_epu8(a, b); }
   static T Eq8(T a, T b) { return _mm_cmpeq_epi8(a, b); }
   // Whether no byte has its top bit set (a comparison's mask is all clear).
   static bool NoneSet(T v) { return _mm_movemask_epi8(v) == 0; }

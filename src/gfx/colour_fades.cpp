@@ -1,4 +1,7 @@
 // The naming scene's colour fades and the prologue's pulsing fades.
+#include <cstring>
+#include <vector>
+
 #include "base/report.h"
 #include "base/timer.h"
 #include "gfx/blend_kernels.h"
@@ -100,45 +103,65 @@ struct Pulse {
   uint8_t step = 0;
   uint32_t mark = 0;
   uint8_t loaded = 0;
+  // The blended area at the weights it was blended at: the weights change
+  // every few frames, the pictures not while held.
+  std::vector<uint8_t> area;
+  double areaW[2] = {-1, -1};
 };
 Pulse g_op2, g_op5;
+
+void ForgetArea(Pulse& p) {
+  p.area.clear();
+  p.areaW[0] = p.areaW[1] = -1;
+}
 
 void ReleasePulse(Pulse& p) {
   ReleaseHeld(p.holder[0]);
   ReleaseHeld(p.holder[1]);
+  ForgetArea(p);
 }
 
-// Blends rows [y0, y1] and columns [x0, x1] of the screen from pictures
-// whose pixel (px, py) is screen (px + ox, py + oy).
 // The pulses hold their pictures in the screen's B G R order: the blend
 // then goes byte by byte, no swap.
 constexpr uint32_t kScreenOrder = 2;
 
-void BlendPulse(const HIBMP& a, double wa, const HIBMP& b, double wb, int32_t ox, int32_t oy,
-                int32_t x0, int32_t x1, int32_t y0, int32_t y1) {
-  uint8_t* screen = BackBuffer();
+// Blends rows [y0, y1] and columns [x0, x1] of the screen from pictures
+// whose pixel (px, py) is screen (px + ox, py + oy) into area, its rows
+// one after the other.
+void BlendArea(uint8_t* area, const HIBMP& a, double wa, const HIBMP& b, double wb, int32_t ox, int32_t oy,
+               int32_t x0, int32_t x1, int32_t y0, int32_t y1) {
+  const size_t n = size_t(x1 - x0 + 1) * 3;
   // The pulse weights are quarters summing to 1: trunc(a wa + b wb) is then
   // exactly (qa a + qb b) / 4, which vectorizes.
   const double qa = wa * 4, qb = wb * 4;
   if (qa == static_cast<int>(qa) && qb == static_cast<int>(qb) && qa >= 0 && qb >= 0 && qa + qb == 4) {
     const uint16_t ia = static_cast<uint16_t>(qa), ib = static_cast<uint16_t>(qb);
-    const size_t n = size_t(x1 - x0 + 1);
-    for (int32_t y = y0; y <= y1; ++y)
-      QuarterBlendRow(screen + PixelOffset(x0, y), PicPixel(a, x0 - ox, y - oy), PicPixel(b, x0 - ox, y - oy), 3 * n,
-                      ia, ib);
+    for (int32_t y = y0; y <= y1; ++y, area += n)
+      QuarterBlendRow(area, PicPixel(a, x0 - ox, y - oy), PicPixel(b, x0 - ox, y - oy), n, ia, ib);
     return;
   }
   const BlendTable<double> table(wa, wb);
-  for (int32_t y = y0; y <= y1; ++y) {
-    uint8_t* d = screen + PixelOffset(x0, y);
+  for (int32_t y = y0; y <= y1; ++y, area += n) {
     const uint8_t* pa = PicPixel(a, x0 - ox, y - oy);
     const uint8_t* pb = PicPixel(b, x0 - ox, y - oy);
-    for (int32_t x = x0; x <= x1; ++x, d += 3, pa += 3, pb += 3) {
-      d[0] = table(pa[0], pb[0]);
-      d[1] = table(pa[1], pb[1]);
-      d[2] = table(pa[2], pb[2]);
-    }
+    for (size_t i = 0; i < n; ++i) area[i] = table(pa[i], pb[i]);
   }
+}
+
+// The pulse's area onto the screen, blended again only when its weights
+// changed.
+void BlendPulse(Pulse& p, const HIBMP& a, double wa, const HIBMP& b, double wb, int32_t ox, int32_t oy,
+                int32_t x0, int32_t x1, int32_t y0, int32_t y1) {
+  uint8_t* screen = BackBuffer();
+  const size_t n = size_t(x1 - x0 + 1) * 3;
+  if (p.areaW[0] != wa || p.areaW[1] != wb || p.area.size() != n * size_t(y1 - y0 + 1)) {
+    p.area.resize(n * size_t(y1 - y0 + 1));
+    BlendArea(p.area.data(), a, wa, b, wb, ox, oy, x0, x1, y0, y1);
+    p.areaW[0] = wa;
+    p.areaW[1] = wb;
+  }
+  const uint8_t* row = p.area.data();
+  for (int32_t y = y0; y <= y1; ++y, row += n) CopyBytes(screen + PixelOffset(x0, y), row, n);
 }
 
 }  // namespace
@@ -154,6 +177,7 @@ void ColChgOp2(int16_t mode) {
       const HoldMessages m{B5("ColChgOp2 DIBCLASS確保失敗"), B5("ColChgOp2 GetPNGCHUNKtoHIBMP失敗"),
                            B5("ColChgOp2 GetLPHIBMP失敗")};
       const int32_t pictures[2] = {60, 59};
+      ForgetArea(p);
       for (int i = 0; i < 2; ++i) {
         if (p.holder[i]) continue;
         if (!HoldPicture(p.holder[i], pictures[i], 552, 300, m, kScreenOrder)) {
@@ -168,7 +192,7 @@ void ColChgOp2(int16_t mode) {
       return;
     case 4: {
       if (!BackBuffer() || !p.holder[0] || !p.holder[1]) return;
-      BlendPulse(*p.holder[1]->GetLPHIBMP(), p.w[1], *p.holder[0]->GetLPHIBMP(), p.w[0], 120, 113,
+      BlendPulse(p, *p.holder[1]->GetLPHIBMP(), p.w[1], *p.holder[0]->GetLPHIBMP(), p.w[0], 120, 113,
                  120, 120 + 549, 113, 113 + 299);
       AddDirty(120, 113, 672, 413);
       if (TimeGate(&p.mark, 10)) ++p.step;
@@ -205,6 +229,7 @@ uint8_t ColChgOp5(int16_t mode) {
         ReleasePulse(p);
         return 0;
       }
+      ForgetArea(p);
       DirectPng2(27, 800, 600, 0, 0, 2);
       p.loaded = 1;
       return 1;
@@ -215,7 +240,7 @@ uint8_t ColChgOp5(int16_t mode) {
         return 0;
       }
       if (BackBuffer())
-        BlendPulse(*p.holder[0]->GetLPHIBMP(), p.w[0], *p.holder[1]->GetLPHIBMP(), p.w[1], 0, 0,
+        BlendPulse(p, *p.holder[0]->GetLPHIBMP(), p.w[0], *p.holder[1]->GetLPHIBMP(), p.w[1], 0, 0,
                    100, 660, 200, 460);
       // Both ends of the blended area are included; the rectangle's are not.
       AddDirty(100, 200, 661, 461);

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <vector>
 
 #include "base/report.h"
 #include "base/timer.h"
@@ -39,7 +40,10 @@ struct ClothChange {
 uint8_t* g_backBuf = nullptr;
 bool g_backBufReported = false;
 
+void ForgetReveal();
+
 void ReleaseCloth() {
+  ForgetReveal();
   ReleaseHeld(g_cloth.holder);
   delete[] g_cloth.outline;
   g_cloth.outline = nullptr;
@@ -71,31 +75,78 @@ uint8_t* ReadOutline(uint8_t code, const char* memoryMessage, const char* fileMe
 
 inline bool IsKeyGreen(const uint8_t* p) { return p[0] == 0 && p[1] == 255 && p[2] == 0; }
 
-// The pixel rule at picture column c, row r counted from the bottom.
-inline void GirlPixel(const HIBMP& pic, const uint8_t* outline, const uint8_t* back, uint8_t* screen,
-                      uint32_t c, uint32_t r) {
+// The pixel rule at picture column c, row r counted from the bottom: her
+// pixel in the screen's order into out, or false where the screen is kept.
+inline bool GirlPixelValue(const HIBMP& pic, const uint8_t* outline, const uint8_t* back, uint32_t c, uint32_t r,
+                           uint8_t* out) {
   const uint32_t row = kGirlMaskH - 1 - r;
   const uint8_t m = outline[size_t{r} * kGirlMaskW + c];
-  uint8_t* d = screen + PixelOffset(kGirlX + static_cast<int>(c), kGirlY + static_cast<int>(row));
   const uint8_t* p = PicPixel(pic, c, row);
   const uint8_t* b = back + (size_t{row} * kGirlMaskW + c) * 3;
   if (m == 255) {
-    d[0] = p[2];
-    d[1] = p[1];
-    d[2] = p[0];
-    return;
+    out[0] = p[2];
+    out[1] = p[1];
+    out[2] = p[0];
+    return true;
   }
   const bool green = IsKeyGreen(b);
   if (m == 0) {
-    if (!green) std::memcpy(d, b, 3);
-    return;
+    if (green) return false;
+    std::memcpy(out, b, 3);
+    return true;
   }
   const int k = MaskWeight(m);
   const uint8_t pb[3] = {p[2], p[1], p[0]};
   for (int i = 0; i < 3; ++i) {
     const int under = green ? 255 : b[i];
-    d[i] = static_cast<uint8_t>((pb[i] * k + under * (10 - k)) / 10);
+    out[i] = static_cast<uint8_t>((pb[i] * k + under * (10 - k)) / 10);
   }
+  return true;
+}
+
+inline uint8_t* GirlScreenPixel(uint8_t* screen, uint32_t c, uint32_t r) {
+  return screen + PixelOffset(kGirlX + static_cast<int>(c), kGirlY + static_cast<int>(kGirlMaskH - 1 - r));
+}
+
+inline void GirlPixel(const HIBMP& pic, const uint8_t* outline, const uint8_t* back, uint8_t* screen,
+                      uint32_t c, uint32_t r) {
+  uint8_t v[3];
+  if (GirlPixelValue(pic, outline, back, c, r, v)) std::memcpy(GirlScreenPixel(screen, c, r), v, 3);
+}
+
+// Which version of the background buffer is there: her finished pixels
+// are built from one.
+uint32_t g_backVersion = 0;
+
+// What a reveal's frames copy: each pixel of her columns as it ends, or
+// kept; built at its first frame from the background it reads.
+constexpr uint32_t kRevealCols = kColLast + 1 - kColFirst;
+struct RevealPlan {
+  std::vector<uint8_t> pixels, keep;  // by row from the bottom, then column
+  uint32_t backVersion = 0;
+  bool built = false;
+};
+RevealPlan g_reveal;
+
+void ForgetReveal() { g_reveal.built = false; }
+
+void BuildReveal(const HIBMP& pic, const uint8_t* outline, const uint8_t* back) {
+  g_reveal.pixels.resize(size_t{kGirlMaskH} * kRevealCols * 3);
+  g_reveal.keep.resize(size_t{kGirlMaskH} * kRevealCols);
+  for (uint32_t r = 0; r < kGirlMaskH; ++r) {
+    const size_t at = size_t{r} * kRevealCols;
+    uint8_t* out = &g_reveal.pixels[3 * at];
+    uint8_t* keep = &g_reveal.keep[at];
+    const uint8_t* m = outline + size_t{r} * kGirlMaskW + kColFirst;
+    // Her pixel where the outline is whole, the rule elsewhere.
+    SwapRow(out, PicPixel(pic, kColFirst, kGirlMaskH - 1 - r), kRevealCols);
+    for (uint32_t i = 0; i < kRevealCols; ++i) {
+      keep[i] = 0;
+      if (m[i] != 255) keep[i] = !GirlPixelValue(pic, outline, back, kColFirst + i, r, out + 3 * i);
+    }
+  }
+  g_reveal.backVersion = g_backVersion;
+  g_reveal.built = true;
 }
 
 }  // namespace
@@ -183,13 +234,18 @@ uint8_t GirlClothAll(uint32_t picture, int16_t mode, uint8_t maskCode) {
       if (!back || !screen) return 0;
       uint32_t v = GetEffectSlot(2);
       if (v >= 1 && v <= kTileFrames) {
+        if (!g_reveal.built || g_reveal.backVersion != g_backVersion) BuildReveal(*pic, g_cloth.outline, back);
         // Only the tile columns that switch in this frame: a twentieth of the area.
-        for (uint32_t r = 0; r < kGirlMaskH; ++r)
+        for (uint32_t r = 0; r < kGirlMaskH; ++r) {
+          const uint8_t* keep = &g_reveal.keep[size_t{r} * kRevealCols];
+          const uint8_t* pixels = &g_reveal.pixels[size_t{r} * kRevealCols * 3];
+          uint8_t* row = GirlScreenPixel(screen, kColFirst, r);
           for (uint32_t tx = 0; tx < 8; ++tx) {
             if (!g_cloth.tiles->On(v - 1, tx, r)) continue;
-            const uint32_t first = kColFirst + (tx + 8 - kColFirst % 8) % 8;
-            for (uint32_t c = first; c <= kColLast; c += 8) GirlPixel(*pic, g_cloth.outline, back, screen, c, r);
+            for (uint32_t i = (tx + 8 - kColFirst % 8) % 8; i < kRevealCols; i += 8)
+              if (!keep[i]) std::memcpy(row + 3 * i, pixels + 3 * i, 3);
           }
+        }
       }
       ++v;
       if (v > kTileFrames) {
@@ -240,6 +296,7 @@ bool CornerIsGreen(int32_t x, int32_t y) {
 }
 
 void CaptureBack() {
+  ++g_backVersion;
   delete[] g_backBuf;
   g_backBuf = new (std::nothrow) uint8_t[kBackBytes];
   if (!g_backBuf) {
@@ -280,6 +337,7 @@ void RebuildLandscapeWindow() {
     }
   }
   if (b) {
+    ++g_backVersion;
     const uint16_t day = g_calendar.day;
     const uint32_t u = day == 0 ? 1 : day >= 28 ? 30 : day;
     const float f = static_cast<float>(u) / 30.0f;
@@ -299,6 +357,7 @@ uint8_t* GirlBackBuf(uint8_t mode) {
       CaptureBack();
       return nullptr;
     case 2:
+      ++g_backVersion;
       delete[] g_backBuf;
       g_backBuf = nullptr;
       return nullptr;

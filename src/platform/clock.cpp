@@ -1,13 +1,17 @@
 #include "platform/clock.h"
 
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/timerfd.h>
 #include <time.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include <atomic>
-#include <chrono>
-#include <condition_variable>
 #include <mutex>
 #include <thread>
 
@@ -18,9 +22,19 @@ namespace {
 
 // The periodic tick on a thread of its own. Deadlines are absolute, so the
 // ticks do not drift; a late tick is run at once, never twice to catch up.
+// The thread sleeps on a timer file that an idle wait disarms while it
+// serves the ticks itself and arms again after, so a tick wakes one thread.
 class RealClockImpl : public Clock {
  public:
-  ~RealClockImpl() override { Stop(); }
+  RealClockImpl() {
+    timer_ = ::timerfd_create(CLOCK_MONOTONIC, TFD_CLOEXEC | TFD_NONBLOCK);
+    stopFd_ = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+  }
+  ~RealClockImpl() override {
+    Stop();
+    if (timer_ >= 0) ::close(timer_);
+    if (stopFd_ >= 0) ::close(stopFd_);
+  }
 
   uint32_t NowMs() override {
     timespec ts{};
@@ -31,12 +45,20 @@ class RealClockImpl : public Clock {
 
   uint32_t StartTicks(uint32_t periodMs, TickCallback cb) override {
     Stop();
+    if (timer_ < 0 || stopFd_ < 0) {
+      std::fprintf(stderr, "no tick timer: %s\n", std::strerror(errno));
+      std::abort();
+    }
     std::lock_guard<std::mutex> lock(mu_);
-    stop_ = false;
     uint32_t id = ++lastId_;
     if (id == 0) id = ++lastId_;
     running_ = id;
-    thread_ = std::thread([this, periodMs, cb] { Loop(periodMs, cb); });
+    period_ = static_cast<int64_t>(periodMs) * 1000000;
+    cb_ = cb;
+    held_ = false;
+    next_ = NowNs() + period_;
+    Arm(next_);
+    thread_ = std::thread([this] { Loop(); });
     return id;
   }
 
@@ -44,21 +66,84 @@ class RealClockImpl : public Clock {
     if (id != 0 && id == running_.load()) Stop();
   }
 
+  bool HoldTicks(uint32_t* nextMs) override {
+    std::lock_guard<std::mutex> lock(mu_);
+    if (!thread_.joinable()) return false;
+    held_ = true;
+    Arm(0);
+    // Rounded up: a wait to that millisecond ends past the deadline.
+    *nextMs = static_cast<uint32_t>((next_ + 999999) / 1000000);
+    return true;
+  }
+
+  void ReleaseTicks() override {
+    TickCallback due = nullptr;
+    {
+      std::lock_guard<std::mutex> lock(mu_);
+      if (!held_) return;
+      due = TakeDue();
+      if (!due) Release();
+    }
+    if (!due) return;
+    due();  // the thread stays held meanwhile
+    std::lock_guard<std::mutex> lock(mu_);
+    if (held_) Release();
+  }
+
  private:
-  void Loop(uint32_t periodMs, TickCallback cb) {
-    using clock = std::chrono::steady_clock;
-    auto period = std::chrono::milliseconds(periodMs);
-    auto next = clock::now() + period;
-    std::unique_lock<std::mutex> lock(mu_);
-    while (!stop_) {
-      if (cv_.wait_until(lock, next, [this] { return stop_; })) break;
-      lock.unlock();
-      cb();
+  static int64_t NowNs() {
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<int64_t>(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+  }
+
+  // The timer file to go off at the absolute time ns (0 disarms it).
+  void Arm(int64_t ns) {
+    itimerspec t{};
+    t.it_value.tv_sec = static_cast<time_t>(ns / 1000000000);
+    t.it_value.tv_nsec = static_cast<long>(ns % 1000000000);
+    if (ns > 0 && t.it_value.tv_sec == 0 && t.it_value.tv_nsec == 0) t.it_value.tv_nsec = 1;
+    ::timerfd_settime(timer_, TFD_TIMER_ABSTIME, &t, nullptr);
+  }
+
+  void Release() {
+    held_ = false;
+    Arm(next_);
+  }
+
+  // The tick due now, if any, with the deadline moved past it (mu_ held).
+  TickCallback TakeDue() {
+    const int64_t now = NowNs();
+    if (now < next_) return nullptr;
+    next_ += period_;
+    if (next_ < now) next_ = now;
+    return cb_;
+  }
+
+  void Loop() {
+    pollfd fds[2] = {{timer_, POLLIN, 0}, {stopFd_, POLLIN, 0}};
+    for (;;) {
+      if (::poll(fds, 2, -1) < 0) {
+        if (errno == EINTR) continue;
+        break;
+      }
+      if (fds[1].revents) break;
+      uint64_t expirations = 0;
+      if (::read(timer_, &expirations, sizeof expirations) < 0) continue;
+      TickCallback due = nullptr;
+      {
+        std::lock_guard<std::mutex> lock(mu_);
+        if (held_) continue;  // the waiting loop runs it
+        due = TakeDue();
+        if (!due) {
+          Arm(next_);
+          continue;
+        }
+      }
+      due();
       WakeEventWait();  // an idle loop sleeps until the tick
-      lock.lock();
-      next += period;
-      auto now = clock::now();
-      if (next < now) next = now;
+      std::lock_guard<std::mutex> lock(mu_);
+      if (!held_) Arm(next_);
     }
   }
 
@@ -66,18 +151,25 @@ class RealClockImpl : public Clock {
     std::thread t;
     {
       std::lock_guard<std::mutex> lock(mu_);
-      stop_ = true;
       t = std::move(thread_);
       running_ = 0;
+      held_ = false;
+      if (timer_ >= 0) Arm(0);
     }
-    cv_.notify_all();
-    if (t.joinable()) t.join();
+    if (!t.joinable()) return;
+    const uint64_t one = 1;
+    if (::write(stopFd_, &one, sizeof one) < 0) std::fprintf(stderr, "tick thread: %s\n", std::strerror(errno));
+    t.join();
+    uint64_t drained = 0;
+    if (::read(stopFd_, &drained, sizeof drained) < 0) drained = 0;
   }
 
+  int timer_ = -1, stopFd_ = -1;
   std::mutex mu_;
-  std::condition_variable cv_;
   std::thread thread_;
-  bool stop_ = false;
+  int64_t period_ = 0, next_ = 0;
+  TickCallback cb_ = nullptr;
+  bool held_ = false;
   uint32_t lastId_ = 0;
   std::atomic<uint32_t> running_{0};
 };
@@ -99,6 +191,7 @@ Clock& GetClock() {
   return *g_clock;
 }
 void SetClock(Clock* clock) { g_clock = clock; }
+bool HasClock() { return g_clock != nullptr; }
 
 uint32_t VirtualClock::StartTicks(uint32_t periodMs, TickCallback cb) {
   period_ = periodMs;

@@ -17,15 +17,26 @@ class Clock {
   // Starts the periodic tick (stopping one that runs). Returns an id, never 0.
   virtual uint32_t StartTicks(uint32_t periodMs, TickCallback cb) = 0;
   virtual void StopTicks(uint32_t id) = 0;
+  // An idle wait serves the ticks itself: HoldTicks gives the time of the
+  // next tick and keeps the tick thread from running it; ReleaseTicks, once
+  // the wait is over, runs that tick on the caller when it fell due and
+  // leaves the later ones to the thread again. False: no tick runs, or
+  // this clock ticks on its own.
+  virtual bool HoldTicks(uint32_t* nextMs) {
+    (void)nextMs;
+    return false;
+  }
+  virtual void ReleaseTicks() {}
 };
 
 // The clock in use; ends the program with a message when none is installed
 // (main installs the real one, tests a virtual one).
 Clock& GetClock();
 void SetClock(Clock* clock);  // not owned; null uninstalls
+bool HasClock();
 
 // The real clock: CLOCK_MONOTONIC and a tick thread, which calls
-// WakeEventWait() after each tick.
+// WakeEventWait() after each tick it runs.
 Clock& RealClock();
 
 // A clock that moves only when told: NowMs advances with AdvanceMs, and

@@ -232,6 +232,16 @@ std::optional<std::vector<uint8_t>> ReadFile(std::string_view gamePath) {
   return std::vector<uint8_t>((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
 }
 
+namespace {
+WriteObserver g_writeObserver = nullptr;
+void* g_writeContext = nullptr;
+}  // namespace
+
+void SetWriteObserver(WriteObserver observer, void* context) {
+  g_writeObserver = observer;
+  g_writeContext = context;
+}
+
 bool WriteFileAtomic(std::string_view gamePath, const void* data, size_t size) {
   std::string target = ResolvePath(gamePath);
   size_t slash = target.rfind('/');
@@ -264,6 +274,7 @@ bool WriteFileAtomic(std::string_view gamePath, const void* data, size_t size) {
     ::fsync(dfd);
     ::close(dfd);
   }
+  if (g_writeObserver) g_writeObserver(g_writeContext, target, data, size);
   return true;
 }
 

@@ -49,6 +49,11 @@ std::optional<std::vector<uint8_t>> ReadFile(std::string_view gamePath);
 // errno tells why.
 bool WriteFileAtomic(std::string_view gamePath, const void* data, size_t size);
 
+// Told of every WriteFileAtomic that succeeded, on the writing thread: the
+// path as ResolvePath gave it and the bytes. One observer; null removes it.
+using WriteObserver = void (*)(void* context, const std::string& path, const void* data, size_t size);
+void SetWriteObserver(WriteObserver observer, void* context);
+
 // Removes what WriteFileAtomic leaves behind when the process dies in a
 // write: files "." + target + "." + six letters or digits in folder, for the
 // targets that `ours` accepts. Nothing else is touched.

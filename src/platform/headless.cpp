@@ -35,7 +35,7 @@ void HeadlessHost::Invalidate(const Rect& r) {
 void HeadlessHost::Present(const uint8_t* surface, const Rect& r) {
   Rect c = ClampToScreen(r);
   presented.push_back(c);
-  if (!surface || c.Empty()) return;
+  if (!keepShown || !surface || c.Empty()) return;
   for (int y = c.top; y < c.bottom; ++y) {
     size_t off = (static_cast<size_t>(599 - y) * 800 + static_cast<size_t>(c.left)) * 3;
     std::memcpy(shown.data() + off, surface + off, static_cast<size_t>(c.right - c.left) * 3);

@@ -78,8 +78,10 @@ class HeadlessHost : public Host {
   bool cursorLoads = true;
   CursorKind cursor = CursorKind::Arrow;
   MenuTextProvider menuText = nullptr;
-  // The picture as shown: 800 x 600, bottom-up BGR like the surfaces.
+  // The picture as shown: 800 x 600, bottom-up BGR like the surfaces. Kept
+  // while keepShown is set; a run that never looks at it spares the copy.
   std::vector<uint8_t> shown;
+  bool keepShown = true;
   std::vector<Rect> presented;
 
   std::deque<Event> events;

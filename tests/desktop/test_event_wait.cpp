@@ -5,12 +5,14 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <thread>
 
 #include "desktop/desktop_fixture.h"
+#include "platform/clock.h"
 #include "platform/desktop.h"
 #include "platform/signals.h"
 
@@ -31,6 +33,28 @@ TEST(DesktopEventWait, AWakeUpFromAnotherThreadEndsIt) {
   });
   EXPECT_FALSE(host.PeekEvent(e, true));
   late.join();
+}
+
+// A tick ends a wait without a limit, and the waiting thread runs it
+// itself: the tick thread sleeps through. (A loaded machine may keep the
+// loop from its wait past a tick, which the tick thread then runs.)
+std::atomic<int> g_ticksHere{0}, g_ticksElsewhere{0};
+std::thread::id g_waiter;
+void CountTick() { (std::this_thread::get_id() == g_waiter ? g_ticksHere : g_ticksElsewhere)++; }
+
+TEST(DesktopEventWait, ATickEndsItOnTheWaitingThread) {
+  plat::Host& host = Desktop();
+  plat::Clock& clock = plat::RealClock();
+  plat::SetClock(&clock);
+  g_waiter = std::this_thread::get_id();
+  host.SetWaitLimit(false, 0);
+  const uint32_t id = clock.StartTicks(15, CountTick);
+  plat::Event e;
+  for (int i = 0; i < 20; ++i) host.PeekEvent(e, true);
+  clock.StopTicks(id);
+  plat::SetClock(nullptr);
+  EXPECT_GE(g_ticksHere.load() + g_ticksElsewhere.load(), 20);
+  EXPECT_GE(g_ticksHere.load(), 10) << g_ticksElsewhere.load() << " on the tick thread";
 }
 
 TEST(DesktopEventWait, ASignalEndsIt) {

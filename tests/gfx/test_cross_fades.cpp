@@ -324,6 +324,13 @@ TEST_F(CrossFadeTest, PulsingFades) {
   // Step 1 set (w28, w27) = (0.75, 0.25) for the next draw.
   EXPECT_EQ(ColChgOp5(2), 1);
   EXPECT_EQ(At(kSurfBack, 400, 300), (Rgb{75, 0, 50}));
+  // A frame before the next gate draws the same blend again, over what
+  // was put there meanwhile.
+  FillSurface(kSurfBack, 1, 2, 3);
+  EXPECT_EQ(ColChgOp5(2), 1);
+  EXPECT_EQ(At(kSurfBack, 400, 300), (Rgb{75, 0, 50}));
+  EXPECT_EQ(At(kSurfBack, 660, 460), (Rgb{75, 0, 50}));
+  EXPECT_EQ(At(kSurfBack, 661, 460), (Rgb{1, 2, 3}));
   // Thirteen gates of 150 ms end it and clear its slot; the first passed
   // at once (no step was taken before).
   int steps = 0;

@@ -107,6 +107,29 @@ TEST_F(GirlTest, TilesRevealFrameByFrame) {
   EXPECT_EQ(Her(489, 499), (Rgb{250, 250, 250}));
 }
 
+// Where her outline is empty a frame shows the background buffer as it
+// stands then: one captured again midway shows in the later frames.
+TEST_F(GirlTest, ARevealShowsTheBackgroundOfItsFrame) {
+  folder_->WriteFile("data/mk10_02.maa", std::vector<uint8_t>(600 * 500, 0));
+  FillSurface(kSurfBack, 40, 50, 60);
+  GirlBackBuf(1);
+  FillSurface(kSurfBack, 1, 2, 3);
+  ASSERT_EQ(GirlClothAll(209, 1, 12), 1);
+  for (uint32_t v = 1; v <= 20; ++v) {
+    if (v == 11) {
+      FillSurface(kSurfBack, 70, 80, 90);
+      GirlBackBuf(1);
+      FillSurface(kSurfBack, 1, 2, 3);
+    }
+    qvtest::Clock().AdvanceMs(50);
+    ASSERT_EQ(GirlClothAll(0, 3, 0), v < 20 ? 1 : 0) << v;
+  }
+  for (int p = 0; p < 64; ++p) {
+    const int c = 104 + p / 8, r = p % 8;
+    EXPECT_EQ(Her(c, r), p % 20 < 10 ? (Rgb{1, 2, 3}) : (Rgb{70, 80, 90})) << "position " << p;
+  }
+}
+
 TEST_F(GirlTest, StepsWaitTheirTimeAndTheBuffer) {
   EXPECT_EQ(GirlClothAll(0, 3, 0), 0);
   EXPECT_EQ(BoxTexts(), std::vector<std::string>{"GirlClothAll 未載入的TILEMIX"});

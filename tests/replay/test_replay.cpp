@@ -209,7 +209,10 @@ TEST(Replay, FilesWrittenIntoSaveAreRecordedInOrder) {
   Replay r{s, o};
   EXPECT_EQ(g_cursorOption, 1);
   EXPECT_EQ(r.Host().cursor, plat::CursorKind::Arrow);
-  r.RunFrames(12);
+  r.RunFrames(6);
+  // A file the test puts there is not the program's.
+  std::ofstream(r.Folder() + "Save/LOMB00.QZT", std::ios::binary) << "dropped";
+  r.RunFrames(6);
   ASSERT_EQ(r.Saves().size(), 2u);
   struct Want {
     uint32_t frame;

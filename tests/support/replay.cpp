@@ -1,15 +1,12 @@
 #include "support/replay.h"
 
 #include <signal.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <filesystem>
-#include <algorithm>
 #include <map>
 
 #include "app/app_globals.h"
@@ -210,78 +207,33 @@ struct Replay::Impl {
     }
   }
 
-  // Every file in Save/ that is new or was replaced since the last look
-  // (the game writes through a rename, so a rewrite is a new inode). The
-  // folder's name is looked up again only when the program folder gained or
-  // lost a subfolder (its link count changed).
-  // Files that changed together are taken in the order of their names.
-  void NoteSaves() {
-    struct stat st{};
-    if (::stat(folder.c_str(), &st) != 0) return;
-    if (st.st_nlink != folderLinks) {
-      folderLinks = st.st_nlink;
-      saveDir = plat::ResolvePath(folder + "Save");
+  // The file layer tells of each write: one into Save/ waits for the next
+  // look, which takes the files written since the last one in the order of
+  // their names, each as last written.
+  static void OnWrite(void* context, const std::string& path, const void* data, size_t size) {
+    Impl& m = *static_cast<Impl*>(context);
+    fs::path written = path;
+    if (written.is_relative()) {
+      std::error_code ec;
+      written = fs::current_path(ec) / written;
     }
-    ListSaveDir();
-    for (const fs::path& path : saveFiles) {
-      if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-      std::string name = path.filename().string();
-      FileMark mark{st.st_ino, st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec};
-      auto it = marks.find(name);
-      if (it != marks.end() && it->second == mark) continue;
-      marks[name] = mark;
-      auto bytes = plat::ReadFile(path.string());
-      saves.push_back({frame, name, bytes ? *bytes : std::vector<uint8_t>{}});
-    }
-  }
-
-  // The folder's names are read again only when its stamp changed, or
-  // when it changed so lately that a change in the same clock tick would
-  // leave the stamp as it is (a file's times are a few ms coarse).
-  void ListSaveDir() {
-    struct stat st{};
-    const bool there = ::stat(saveDir.c_str(), &st) == 0;
-    const FileMark dirMark = there ? FileMark{st.st_ino, st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec}
-                                   : FileMark{};
-    const long long changedNs = there ? static_cast<long long>(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec : 0;
-    if (dirListed && there && listedDir == saveDir && dirMark == listedMark && changedNs == listedChangedNs) return;
-    timespec now{};
-    ::clock_gettime(CLOCK_REALTIME, &now);
-    const long long nowNs = static_cast<long long>(now.tv_sec) * 1000000000 + now.tv_nsec;
-    const long long modifiedNs = static_cast<long long>(dirMark.sec) * 1000000000 + dirMark.nsec;
-    constexpr long long kSettledNs = 200000000;
-    dirListed = there && nowNs - modifiedNs > kSettledNs && nowNs - changedNs > kSettledNs;
-    listedDir = saveDir;
-    listedMark = dirMark;
-    listedChangedNs = changedNs;
-    saveFiles.clear();
-    if (!there) return;  // nothing to list until the folder is made
     std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(saveDir, ec)) saveFiles.push_back(entry.path());
-    std::sort(saveFiles.begin(), saveFiles.end());
+    if (!fs::equivalent(written.parent_path(), fs::path(m.folder) / "Save", ec)) return;
+    const auto* p = static_cast<const uint8_t*>(data);
+    m.written[written.filename().string()].assign(p, p + size);
   }
 
-  struct FileMark {
-    ino_t ino;
-    off_t size;
-    time_t sec;
-    long nsec;
-    bool operator==(const FileMark&) const = default;
-  };
+  void NoteSaves() {
+    for (auto& [name, bytes] : written) saves.push_back({frame, name, std::move(bytes)});
+    written.clear();
+  }
 
   ReplayClock clock;
   Host host{this};
   plat::NullAudioDevice audio;
   SoundCallLog sounds;
   std::multimap<uint32_t, ReplayScript::Entry> byFrame, byMs;
-  std::map<std::string, FileMark> marks;
-  std::vector<fs::path> saveFiles;
-  std::string listedDir;
-  FileMark listedMark{};
-  long long listedChangedNs = 0;
-  bool dirListed = false;
-  nlink_t folderLinks = 0;
-  std::string saveDir;
+  std::map<std::string, std::vector<uint8_t>> written;
   std::vector<SavedFile> saves;
   plat::Host* oldHost = nullptr;
   plat::Clock* oldClock = nullptr;
@@ -307,6 +259,7 @@ Replay::Replay(ReplayScript script, ReplayOptions options) : impl_(std::make_uni
   m.host.textAnswers = script.typed;
   m.audio.keep = false;
   m.audio.failOpen = !options.soundDevice;
+  m.host.keepShown = options.keepShown;
 
   m.folder = MakeProgramFolder();
   if (!options.saves.empty()) fs::create_directory(m.folder + "Save");
@@ -314,9 +267,6 @@ Replay::Replay(ReplayScript script, ReplayOptions options) : impl_(std::make_uni
     if (!sampledata::WriteBytes(m.folder + "Save/" + f.name, f.bytes)) std::abort();
   }
   if (options.prepare) options.prepare(m.folder);
-  // What lies there before the start was not written by this run.
-  m.NoteSaves();
-  m.saves.clear();
   char cwd[4096];
   m.oldDir = ::getcwd(cwd, sizeof cwd) ? cwd : ".";
   if (::chdir(m.folder.c_str()) != 0) {
@@ -333,6 +283,8 @@ Replay::Replay(ReplayScript script, ReplayOptions options) : impl_(std::make_uni
   g_frameCallees = DefaultFrameCallees();
   SetSoundCallSink(&m.sounds);
   plat::InstallQuitSignals();
+  // What lies there before the start was not written by this run.
+  plat::SetWriteObserver(&Impl::OnWrite, &m);
 
   CGameApp app;
   if (!app.InitInstance()) {
@@ -354,6 +306,7 @@ Replay::~Replay() {
   Impl& m = *impl_;
   // A shell run that never ran still has its sound and frame to end.
   if (m.started && !m.ended) End();
+  plat::SetWriteObserver(nullptr, nullptr);
   SetSoundCallSink(nullptr);
   SetEventHandler(nullptr);
   SetSignalQuitHandler(nullptr);
@@ -449,12 +402,22 @@ std::vector<uint8_t> Replay::DataImage() const {
   return {g_dataArea + kImageOffset, g_dataArea + kImageEnd};
 }
 
+namespace {
+void NeedShown(const plat::HeadlessHost& host) {
+  if (host.keepShown) return;
+  std::fprintf(stderr, "replay: the shown picture is not kept (ReplayOptions::keepShown)\n");
+  std::abort();
+}
+}  // namespace
+
 uint64_t Replay::ShownHash() const {
+  NeedShown(impl_->host);
   const auto& shown = impl_->host.shown;
   return Fnv1a(shown.data(), shown.size());
 }
 
 uint32_t Replay::ShownPixel(int x, int y) const {
+  NeedShown(impl_->host);
   if (x < 0 || x >= 800 || y < 0 || y >= 600) return 0;
   const uint8_t* p = impl_->host.shown.data() + (static_cast<size_t>(599 - y) * 800 + x) * 3;
   return static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[1]) << 8 | p[0];

@@ -4,8 +4,9 @@
 // the sample set. A script feeds mouse and key events, the close box, menu
 // commands and signals, keyed by frame or by virtual time, and answers the
 // Yes/No boxes and the name dialogs; the replay records the boxes and
-// dialogs, the sound calls and every file written into Save/, and reads
-// the data area and the shown picture at any frame.
+// dialogs, the sound calls and every file the program writes into Save/
+// (the file layer tells of each), and reads the data area and the shown
+// picture at any frame.
 //
 // Time is virtual: a pump that finds nothing waiting moves the clock to
 // where the desktop backend would wake (the next tick, the wait limit, the
@@ -97,6 +98,10 @@ struct ReplayOptions {
   // The start stops after InitInstance, and RunShell runs the shell's own
   // CGameApp::Run; such a script keys its inputs by time only.
   bool shellRun = false;
+  // False: the shown picture is not copied at each present, for a run that
+  // never looks at it (the benchmarks, the soak); ShownHash and ShownPixel
+  // then end the process with a message.
+  bool keepShown = true;
 };
 
 class Replay {
@@ -140,7 +145,8 @@ class Replay {
   // The clips and stream music that really started, after every switch and
   // the voice latch (see sound_calls.h).
   const std::vector<std::string>& StartedSounds() const;
-  // Every file written into Save/ since the start (not those found there).
+  // Every file the program wrote into Save/ since the start (not those
+  // found there, nor those a test put there).
   const std::vector<SavedFile>& Saves() const;
 
   // FNV-1a over the whole data area; after the end, its value when the

@@ -230,7 +230,11 @@ class Soak {
 
   std::mt19937 rng_;
   SoakResult& out_;
-  qvtest::Replay r_{qvtest::ReplayScript{}};
+  qvtest::Replay r_{qvtest::ReplayScript{}, [] {
+    qvtest::ReplayOptions o;
+    o.keepShown = false;  // nothing here looks at the picture
+    return o;
+  }()};
   Player p_;
   uint32_t jobDraw_ = 0;
   int festivalBranch_ = 2;

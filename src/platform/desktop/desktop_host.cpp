@@ -99,17 +99,31 @@ class DesktopHostImpl : public Host, public QObject, public EventSink {
   void Push(const Event& e) override { events_.push_back(e); }
 
   bool PeekEvent(Event& out, bool mayWait) override {
-    if (events_.empty()) QCoreApplication::processEvents(QEventLoop::AllEvents);
     if (events_.empty() && pending_.Empty() && !quitPosted_ && mayWait &&
         !g_wakePending.exchange(false)) {
-      if (!waitLimited_) {
+      // The wait runs the next tick itself, so a tick wakes one thread.
+      uint32_t tickAt = 0;
+      const bool held = HasClock() && GetClock().HoldTicks(&tickAt);
+      bool limited = waitLimited_;
+      uint32_t until = waitUntilMs_;
+      if (held && (!limited || static_cast<int32_t>(tickAt - until) < 0)) {
+        limited = true;
+        until = tickAt;
+      }
+      // One pass of the event loop takes what is there, or waits for it.
+      if (!limited) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-      } else if (auto left = static_cast<int32_t>(waitUntilMs_ - GetClock().NowMs()); left > 0) {
+      } else if (auto left = static_cast<int32_t>(until - GetClock().NowMs()); left > 0) {
         wake_.start(left);
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         wake_.stop();
+      } else {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
       }
+      if (held) GetClock().ReleaseTicks();
       g_wakePending = false;  // the frame that runs now sees the tick
+    } else if (events_.empty()) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents);
     }
     if (TakeInputOrPaint(events_, pending_, out)) return true;
     if (quitPosted_) {
