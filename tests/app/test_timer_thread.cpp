@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -34,29 +35,40 @@ TEST(TimerThread, RealTicksRunTheCountersDown) {
 }
 
 // An idle wait holds the ticks: the thread runs none meanwhile, the release
-// runs the one due (once, however late), and the thread takes up the next.
+// runs the one due on the caller (once, however late), and the thread takes
+// up the next. Ticks are counted by the thread that ran them, so the
+// thread's own next tick right after the release does not blur the count.
+std::atomic<int> g_ticksHere{0}, g_ticksElsewhere{0};
+std::thread::id g_here;
+void CountTick() {
+  if (std::this_thread::get_id() == g_here) ++g_ticksHere;
+  else ++g_ticksElsewhere;
+}
+
 TEST(TimerThread, AHeldTickRunsOnceAtTheRelease) {
   plat::Clock& clock = plat::RealClock();
-  plat::SetClock(&clock);
-  StartFrameTimer();
+  g_here = std::this_thread::get_id();
+  const uint32_t id = clock.StartTicks(15, CountTick);
   for (int round = 0; round < 3; ++round) {
     SCOPED_TRACE(round);
     uint32_t at = 0;
     ASSERT_TRUE(clock.HoldTicks(&at));
     // A tick the thread had begun may still end; then it runs none.
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    const uint32_t held = GetTimerTicks();
+    const int held = g_ticksElsewhere;
     while (static_cast<int32_t>(clock.NowMs() - at) < 50)
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    EXPECT_EQ(GetTimerTicks(), held);
+    EXPECT_EQ(g_ticksElsewhere, held);
+    g_ticksHere = 0;
     clock.ReleaseTicks();
-    EXPECT_EQ(GetTimerTicks(), held + 1);
+    EXPECT_EQ(g_ticksHere, 1);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (GetTimerTicks() < held + 3 && std::chrono::steady_clock::now() < deadline)
+    while (g_ticksElsewhere < held + 2 && std::chrono::steady_clock::now() < deadline)
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    EXPECT_GE(GetTimerTicks(), held + 3);
+    EXPECT_GE(g_ticksElsewhere, held + 2);
+    EXPECT_EQ(g_ticksHere, 1);
   }
-  StopFrameTimer();
+  clock.StopTicks(id);
   uint32_t stopped = 0;
   EXPECT_FALSE(clock.HoldTicks(&stopped));
   qvtest::ResetHeadless();
