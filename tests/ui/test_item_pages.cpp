@@ -127,6 +127,48 @@ TEST_F(ItemPages, EveryGoodHasTheIconOfItsPlaceInTheList) {
   EXPECT_EQ(IconCells(), std::vector<int32_t>{7});
 }
 
+// The lists open a pair of standard windows and draw up to 20 panels of
+// five lines (name, price, three effects) in four columns: closing the pair
+// puts back every pixel the panels drew.
+TEST_F(ItemPages, ClosingAListsWindowsTakesAwayEveryPanel) {
+  const uint16_t row = GetItemRow(0, 0);
+  for (uint32_t pair = 1; pair < 3; ++pair) {
+    Poke16(row + 4 + 4 * pair, Peek16(row + 4));
+    Poke16(row + 6 + 4 * pair, 7);
+  }
+  for (int y = 0; y < kScreenH; ++y)
+    for (int x = 0; x < kScreenW; ++x) {
+      uint8_t* p = Back() + PixelOffset(x, y);
+      p[0] = static_cast<uint8_t>(x * 7 + y);
+      p[1] = static_cast<uint8_t>(y * 3 + x / 5);
+      p[2] = static_cast<uint8_t>(x ^ y);
+    }
+  const std::vector<uint8_t> before(Back(), Back() + kSurfaceBytes);
+  const uint16_t pairs[][2] = {{kWinItemPage, kWinShop}, {kWinStatusLower, kWinStatusPage}};
+  for (const auto& [first, second] : pairs) {
+    SCOPED_TRACE(first);
+    OpenStandardWindow(first);
+    OpenStandardWindow(second);
+    SelectItemPage(0);
+    for (uint16_t p = 0; p < 20; ++p) {
+      g_itemPanelPosition = p;
+      ASSERT_EQ(OpenItemRow(0, 0), 0u);
+      ASSERT_EQ(g_winRect.h, 108) << "five lines";
+    }
+    CloseStandardWindow(second);
+    CloseStandardWindow(first);
+    int left = 800, top = 600, right = -1, bottom = -1;
+    for (int y = 0; y < kScreenH; ++y)
+      for (int x = 0; x < kScreenW; ++x)
+        if (std::memcmp(Back() + PixelOffset(x, y), before.data() + PixelOffset(x, y), 3) != 0) {
+          left = std::min(left, x), top = std::min(top, y);
+          right = std::max(right, x), bottom = std::max(bottom, y);
+        }
+    EXPECT_EQ(right, -1) << "left behind: (" << left << "," << top << ")-(" << right << "," << bottom << ")";
+    std::memcpy(Back(), before.data(), kSurfaceBytes);
+  }
+}
+
 TEST_F(ItemPages, JobPanelsTakeTheSlotsInTurnAndShowThreeFields) {
   // Slot k: column x, row y of the table; the box one column left and six
   // rows above the text at (x + 2, (y + 1) x 8).
