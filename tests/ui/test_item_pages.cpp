@@ -169,6 +169,32 @@ TEST_F(ItemPages, ClosingAListsWindowsTakesAwayEveryPanel) {
   }
 }
 
+// A full page: 20 panels of a name, a price and two effects each keep all
+// their texts, the first panel's too.
+TEST_F(ItemPages, EveryPanelOfAFullPageKeepsItsTexts) {
+  SelectItemPage(0);
+  for (uint16_t p = 0; p < 20; ++p) {
+    g_itemPanelPosition = p;
+    ASSERT_EQ(OpenItemRow(0, 2), 0u);  // 釘頭錘: 攻擊 +12, 敏捷 -3
+  }
+  const std::vector<Shown> cells = Cells(), numbers = Numbers();
+  const int32_t tops[5] = {55, 150, 245, 340, 435};
+  for (uint16_t p = 0; p < 20; ++p) {
+    SCOPED_TRACE(p);
+    // The panel's box on screen: its column of the grid and its row's top
+    // down to the next row's.
+    const int32_t x0 = ScaleToScreen(((p / 5) * 16 + 1) * 8), x1 = x0 + 160;
+    const int32_t y0 = tops[p % 5], y1 = y0 + 95;
+    auto inside = [&](const Shown& s) { return s.x >= x0 && s.x < x1 && s.y >= y0 && s.y < y1; };
+    std::vector<std::string> own;
+    for (const Shown& s : cells)
+      if (inside(s)) own.push_back(s.text);
+    for (const Shown& s : numbers)
+      if (inside(s)) own.push_back(s.text);
+    EXPECT_EQ(own, (std::vector<std::string>{"釘頭錘", "攻擊", "敏捷", "＄２７７", "+12", "-3"}));
+  }
+}
+
 TEST_F(ItemPages, JobPanelsTakeTheSlotsInTurnAndShowThreeFields) {
   // Slot k: column x, row y of the table; the box one column left and six
   // rows above the text at (x + 2, (y + 1) x 8).
