@@ -119,8 +119,8 @@ TEST_F(ItemPages, EveryGoodHasTheIconOfItsPlaceInTheList) {
   // Icon n + 1 for the n-th good of the list, by name.
   struct Case {
     uint16_t category, row, icon;
-  } const cases[] = {{0, 0, 1}, {0, 6, 7}, {1, 0, 8}, {2, 0, 14}, {2, 1, 11}, {4, 0, 15}, {4, 6, 21},
-                     {2, 4, 22}, {4, 7, 22}, {3, 0, 22}};
+  } const cases[] = {{0, 0, 1}, {0, 6, 7}, {1, 0, 8}, {2, 0, 11}, {2, 4, 14}, {4, 0, 15}, {4, 6, 21},
+                     {2, 3, 22}, {4, 7, 22}, {3, 0, 22}};
   for (const Case& c : cases)
     EXPECT_EQ(ItemIconOf(GetItemRow(c.category, c.row)), c.icon) << c.category << "/" << c.row;
   DrawItemIconAt(GetItemRow(0, 6), 60, 266);
