@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -204,9 +205,9 @@ TEST_F(ItemPages, JobPanelsTakeTheSlotsInTurnAndShowThreeFields) {
   for (int k = 0; k < 13; ++k) {
     EXPECT_EQ(OpenJobRow(0, 0), 0u);
     const int16_t* s = slots[k % 12];
-    // Name, wage, needs, four effects and the least age: eight lines.
+    // Name, wage and needs: the three lines it shows.
     EXPECT_EQ(Box(), (std::vector<int16_t>{static_cast<int16_t>(s[0] + 1),
-                                           static_cast<int16_t>((s[1] + 1) * 8 - 6), 14, 156}))
+                                           static_cast<int16_t>((s[1] + 1) * 8 - 6), 14, 76}))
         << "panel " << k;
   }
   // A panel in the first slot: its first three fields, no effects.
@@ -216,6 +217,20 @@ TEST_F(ItemPages, JobPanelsTakeTheSlotsInTurnAndShowThreeFields) {
   EXPECT_EQ(OpenJobRow(0, 0), 0u);
   EXPECT_EQ(Cells(), (std::vector<Shown>{{18, 260, "農場幫手"}, {58, 300, "要，"}, {98, 300, "體力"}}));
   EXPECT_EQ(Numbers(), (std::vector<Shown>{{58, 280, "＄３０"}}));
+}
+
+// The planner's job list over its schedule grid: twelve panels leave the
+// grid's title line, painted over everything, on the grid alone.
+TEST_F(ItemPages, JobPanelsStayAboveTheScheduleGridsTitleLine) {
+  const std::vector<uint8_t> before(Back(), Back() + kSurfaceBytes);
+  SelectJobPage(0);
+  for (int k = 0; k < 12; ++k) ASSERT_EQ(OpenJobRow(0, 0), 0u);
+  int lowest = -1;
+  for (int y = 0; y < kScreenH; ++y)
+    for (int x = 0; x < kScreenW; ++x)
+      if (std::memcmp(Back() + PixelOffset(x, y), before.data() + PixelOffset(x, y), 3) != 0) lowest = y;
+  // The title line's texts start at screen row 428.
+  EXPECT_LT(lowest, 428);
 }
 
 TEST_F(ItemPages, LessonFeePanelsShowTheirFees) {
