@@ -135,6 +135,30 @@ TEST(SampleArt, FrameCornersLieAlongTheirOwnSides) {
   }
 }
 
+// The save-slot icons: each label whole inside its tile, a pixel clear of
+// the highlight's frame.
+TEST(SampleArt, SaveSlotLabelsStayInsideTheirTiles) {
+  const RgbImage sheet = MakePicture(164);
+  const Px white{255, 255, 255};
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    // The opaque tile of the 40 x 40 cell is (5, 5)-(35, 35); the frame of a
+    // highlighted one is 3 pixels deep.
+    int left = 40, right = -1, top = 40, bottom = -1;
+    for (int y = 0; y < 40; ++y)
+      for (int x = 0; x < 40; ++x)
+        if (At(sheet, 40 * i + x, y) == white) {
+          left = std::min(left, x), right = std::max(right, x);
+          top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    ASSERT_GE(right, 0) << "a label";
+    EXPECT_GE(left, 5 + 4);
+    EXPECT_LE(right, 34 - 4);
+    EXPECT_GE(top, 5 + 4);
+    EXPECT_LE(bottom, 34 - 4);
+  }
+}
+
 // Picture 209 + 12 (stage - 1) + 4 (expression - 1) + (dress - 1).
 TEST(SampleArt, TheDaughtersFigureTakesTheColourOfHerDress) {
   auto dressAt = [](int stage, int expression, int dress) {
