@@ -40,7 +40,7 @@ void PutItemNumber(int32_t column, int32_t row, const char* text) {
   if (!buf) return;
   CopyText(buf, g_itemNumberGroup.SizeOf(ring), text);
   PutSlot(0x10001 + ring, 255, 255, 255, 255, 255, 255, 10, X, Y);
-  ring = static_cast<uint8_t>((ring + 1) % 39);
+  ring = static_cast<uint8_t>((ring + 1) % kItemPageTexts);
   SetOverlayBit(0x10000);
 }
 
@@ -61,6 +61,6 @@ void PutItemCellText(int32_t column, int32_t row, const char* text) {
   if (text && std::strncmp(text, want, 2) == 0) limit = CutAtCharBoundary(text, TextLength(text), 5);
   CopyText(buf, size, text, limit);
   PutSlot(0x20001 + ring, 255, 255, 255, 255, 255, 255, 10, X, Y);
-  ring = static_cast<uint8_t>((ring + 1) % 39);
+  ring = static_cast<uint8_t>((ring + 1) % kItemPageTexts);
   SetOverlayBit(0x20000);
 }

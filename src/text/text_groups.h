@@ -19,7 +19,7 @@ struct TextSizes {
 };
 
 struct TextGroup {
-  static constexpr int kMaxBuffers = 70;
+  static constexpr int kMaxBuffers = 80;
   const uint16_t* sizes;  // bytes of each buffer
   uint8_t count;
   const uint8_t* ops;     // the get op of each buffer; null: the index
@@ -51,6 +51,8 @@ char* ParamNumberTexts(uint8_t op);
 char* ParamLabelTexts(uint8_t op);
 char* ParamTitleText(uint8_t op);
 char* StatValueTexts(uint8_t op);
+// Enough for a full page: 20 panels of a name and three effects each.
+constexpr int kItemPageTexts = 80;
 char* ItemNumberTexts(uint8_t op);
 char* ItemCellTexts(uint8_t op);
 char* MainWindowTexts(uint8_t op);

@@ -48,6 +48,8 @@ constexpr IdRange kRanges[] = {
     {0x8000001, 0x800000A, 491},
     {0x10000001, 0x10000014, 501},
     {0x20000001, 0x20000001, 521},
+    {0x10028, 0x10050, 522},
+    {0x20028, 0x20050, 563},
 };
 
 // No item is highlighted until a menu says so.

@@ -16,7 +16,7 @@ static_assert(sizeof(TEXTSLOT) == 16);
 
 using TextSlotId = uint32_t;
 
-constexpr int kTextSlotCount = 522;
+constexpr int kTextSlotCount = 604;
 extern TEXTSLOT g_textSlots[kTextSlotCount];
 
 // The table index of an id, -1 when the id lies in no range.

@@ -85,10 +85,11 @@ uint16_t FieldCount(const ITEMPAGEDESC& d) {
   return static_cast<uint16_t>(d.fieldCount < kMaxPageFields ? d.fieldCount : kMaxPageFields);
 }
 
-uint16_t CountLines(const ITEMPAGEDESC& d, uint16_t record) {
+// The lines of the fields a panel draws (at most maxFields of them).
+uint16_t CountLines(const ITEMPAGEDESC& d, uint16_t record, uint16_t maxFields) {
   uint16_t lines = 0;
   uint32_t word = 0;
-  for (uint16_t i = 0; i < FieldCount(d); ++i) {
+  for (uint16_t i = 0; i < FieldCount(d) && i < maxFields; ++i) {
     const uint32_t kind = d.fields[i].kind;
     const uint32_t at = record + 2 * word;
     switch (kind) {
@@ -186,10 +187,12 @@ void DrawPanel(uint8_t mode) {
     boxRow = (p % 5) * 64 + 2;
     ++g_panel.slot;
   }
-  g_panel.lines = CountLines(d, g_panel.record);
+  // A job panel shows its first fields only, and its box holds just those,
+  // clear of the schedule grid below.
+  g_panel.maxFields = mode == kPanelJobs ? kJobFields : kAllFields;
+  g_panel.lines = CountLines(d, g_panel.record, g_panel.maxFields);
   const int32_t width = mode == kPanelJobs ? 12 : 15;
   DrawBox(boxColumn, boxRow, width + 2, (g_panel.lines + 1) * kLineHeight + 12);
-  g_panel.maxFields = mode == kPanelJobs ? kJobFields : kAllFields;
   DrawFields(d, g_panel.record);
   g_panel.maxFields = kAllFields;
 }

@@ -96,9 +96,10 @@ TEST_F(KindPixels, MessageWindowBoxOnTheSampleArchive) {
   EXPECT_EQ(At(kSurfBack, 400, 100), kWindow);
   EXPECT_EQ(At(kSurfBack, 10, 100), (Rgb{0, 0, 0}));
   EXPECT_EQ(At(kSurfBack, 9, 100), (Rgb{240, 190, 190}));
-  // The top-left corner piece of picture 193 at design (3, 35).
-  const Rgb corner = PicturePixel(193, 15, 15);
-  EXPECT_EQ(At(kSurfBack, 3 + 15, 43 + 15), corner);
+  // The top-left corner piece of picture 193 at design (3, 35): a pixel
+  // of its left edge.
+  const Rgb corner = PicturePixel(193, 5, 15);
+  EXPECT_EQ(At(kSurfBack, 3 + 5, 43 + 15), corner);
   EXPECT_TRUE(BoxTexts().empty());
 }
 

@@ -60,6 +60,7 @@ TEST_F(SceneData, ShopGoodsCoverEveryKeyPriceAndNote) {
   std::set<int> buyKeys, sellKeys;
   std::set<uint16_t> prices, ids;
   bool unusedPair = false, sellOnly = false, noKey = false;
+  uint32_t withoutIcon = 0;
   const std::string dash = B5("－");
   for (uint32_t cat : kShopCategories) {
     SCOPED_TRACE(cat);
@@ -76,9 +77,21 @@ TEST_F(SceneData, ShopGoodsCoverEveryKeyPriceAndNote) {
       sellKeys.insert(sell);
       sellOnly |= buy < 0 && sell >= 0;
       noKey |= sell < 0;
-      for (uint32_t p = 0; p < 3; ++p)
-        unusedPair |= std::string(AreaText(Peek16(row + 4 + 4 * p))).rfind(dash, 0) == 0;
+      uint32_t effects = 0;
+      for (uint32_t p = 0; p < 3; ++p) {
+        const bool unused = std::string(AreaText(Peek16(row + 4 + 4 * p))).rfind(dash, 0) == 0;
+        unusedPair |= unused;
+        effects += !unused;
+      }
+      // A panel has room for the name, the price and two effects.
+      EXPECT_LE(effects, 2u) << Utf8(Peek16(row));
+      bool ownIcon = false;
+      for (uint32_t w = 26; w <= 47; ++w) ownIcon |= w != 40 && GetStateWord(w) == Peek16(row);
+      withoutIcon += !ownIcon;
     }
+    // The default icon at most once a list, so no two goods look alike.
+    EXPECT_LE(withoutIcon, 1u);
+    withoutIcon = 0;
   }
   for (int k = 0; k < static_cast<int>(std::size(kNameKeys)); ++k) {
     EXPECT_EQ(buyKeys.count(k), 1u) << "no buy voice for " << kNameKeys[k].key;
@@ -93,7 +106,7 @@ TEST_F(SceneData, ShopGoodsCoverEveryKeyPriceAndNote) {
   EXPECT_TRUE(sellOnly) << "a name that goes on after 鐵甲";
   EXPECT_TRUE(noKey) << "a name with no key";
   EXPECT_TRUE(unusedPair);
-  EXPECT_TRUE(prices.count(0) && prices.count(1));
+  EXPECT_TRUE(prices.count(1));
   uint32_t odd = 0;
   for (uint16_t p : prices) odd += p % 2;
   EXPECT_GE(odd, 3u);

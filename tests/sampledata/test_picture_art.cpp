@@ -116,6 +116,49 @@ TEST(SampleArt, MapTilesReadAsGroundOrScenery) {
   EXPECT_NE(MeanOfTile(sheet, 52), MeanOfTile(sheet, 53));
 }
 
+// Picture 193's four frame corners, in the order top-left, bottom-left,
+// top-right, bottom-right: each an edge along its own two sides, key green
+// inside, where the box's texts run.
+TEST(SampleArt, FrameCornersLieAlongTheirOwnSides) {
+  const RgbImage strip = MakePicture(193);
+  const Px green{0, 255, 0};
+  struct Corner {
+    int x, y;  // a pixel of each of its two edges, and the opposite corner
+  } const corners[4] = {{4, 4}, {4, 25}, {25, 4}, {25, 25}};
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    const int x0 = 30 * i, cx = x0 + corners[i].x, cy = corners[i].y;
+    EXPECT_NE(At(strip, cx, 15), green) << "its side edge";
+    EXPECT_NE(At(strip, x0 + 15, cy), green) << "its top or bottom edge";
+    EXPECT_EQ(At(strip, x0 + 29 - corners[i].x, 29 - cy), green) << "the inside";
+    EXPECT_EQ(At(strip, x0 + 15, 15), green);
+  }
+}
+
+// The save-slot icons: each label whole inside its tile, a pixel clear of
+// the highlight's frame.
+TEST(SampleArt, SaveSlotLabelsStayInsideTheirTiles) {
+  const RgbImage sheet = MakePicture(164);
+  const Px white{255, 255, 255};
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    // The opaque tile of the 40 x 40 cell is (5, 5)-(35, 35); the frame of a
+    // highlighted one is 3 pixels deep.
+    int left = 40, right = -1, top = 40, bottom = -1;
+    for (int y = 0; y < 40; ++y)
+      for (int x = 0; x < 40; ++x)
+        if (At(sheet, 40 * i + x, y) == white) {
+          left = std::min(left, x), right = std::max(right, x);
+          top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    ASSERT_GE(right, 0) << "a label";
+    EXPECT_GE(left, 5 + 4);
+    EXPECT_LE(right, 34 - 4);
+    EXPECT_GE(top, 5 + 4);
+    EXPECT_LE(bottom, 34 - 4);
+  }
+}
+
 // Picture 209 + 12 (stage - 1) + 4 (expression - 1) + (dress - 1).
 TEST(SampleArt, TheDaughtersFigureTakesTheColourOfHerDress) {
   auto dressAt = [](int stage, int expression, int dress) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -119,12 +120,80 @@ TEST_F(ItemPages, EveryGoodHasTheIconOfItsPlaceInTheList) {
   // Icon n + 1 for the n-th good of the list, by name.
   struct Case {
     uint16_t category, row, icon;
-  } const cases[] = {{0, 0, 1}, {0, 6, 7}, {1, 0, 8}, {2, 0, 14}, {2, 1, 11}, {4, 0, 15}, {4, 6, 21},
-                     {2, 4, 22}, {4, 7, 22}, {3, 0, 22}};
+  } const cases[] = {{0, 0, 1}, {0, 6, 7}, {1, 0, 8}, {2, 0, 11}, {2, 4, 14}, {4, 0, 15}, {4, 6, 21},
+                     {2, 3, 22}, {4, 7, 22}, {3, 0, 22}};
   for (const Case& c : cases)
     EXPECT_EQ(ItemIconOf(GetItemRow(c.category, c.row)), c.icon) << c.category << "/" << c.row;
   DrawItemIconAt(GetItemRow(0, 6), 60, 266);
   EXPECT_EQ(IconCells(), std::vector<int32_t>{7});
+}
+
+// The lists open a pair of standard windows and draw up to 20 panels of
+// five lines (name, price, three effects) in four columns: closing the pair
+// puts back every pixel the panels drew.
+TEST_F(ItemPages, ClosingAListsWindowsTakesAwayEveryPanel) {
+  const uint16_t row = GetItemRow(0, 0);
+  for (uint32_t pair = 1; pair < 3; ++pair) {
+    Poke16(row + 4 + 4 * pair, Peek16(row + 4));
+    Poke16(row + 6 + 4 * pair, 7);
+  }
+  for (int y = 0; y < kScreenH; ++y)
+    for (int x = 0; x < kScreenW; ++x) {
+      uint8_t* p = Back() + PixelOffset(x, y);
+      p[0] = static_cast<uint8_t>(x * 7 + y);
+      p[1] = static_cast<uint8_t>(y * 3 + x / 5);
+      p[2] = static_cast<uint8_t>(x ^ y);
+    }
+  const std::vector<uint8_t> before(Back(), Back() + kSurfaceBytes);
+  const uint16_t pairs[][2] = {{kWinItemPage, kWinShop}, {kWinStatusLower, kWinStatusPage}};
+  for (const auto& [first, second] : pairs) {
+    SCOPED_TRACE(first);
+    OpenStandardWindow(first);
+    OpenStandardWindow(second);
+    SelectItemPage(0);
+    for (uint16_t p = 0; p < 20; ++p) {
+      g_itemPanelPosition = p;
+      ASSERT_EQ(OpenItemRow(0, 0), 0u);
+      ASSERT_EQ(g_winRect.h, 108) << "five lines";
+    }
+    CloseStandardWindow(second);
+    CloseStandardWindow(first);
+    int left = 800, top = 600, right = -1, bottom = -1;
+    for (int y = 0; y < kScreenH; ++y)
+      for (int x = 0; x < kScreenW; ++x)
+        if (std::memcmp(Back() + PixelOffset(x, y), before.data() + PixelOffset(x, y), 3) != 0) {
+          left = std::min(left, x), top = std::min(top, y);
+          right = std::max(right, x), bottom = std::max(bottom, y);
+        }
+    EXPECT_EQ(right, -1) << "left behind: (" << left << "," << top << ")-(" << right << "," << bottom << ")";
+    std::memcpy(Back(), before.data(), kSurfaceBytes);
+  }
+}
+
+// A full page: 20 panels of a name, a price and two effects each keep all
+// their texts, the first panel's too.
+TEST_F(ItemPages, EveryPanelOfAFullPageKeepsItsTexts) {
+  SelectItemPage(0);
+  for (uint16_t p = 0; p < 20; ++p) {
+    g_itemPanelPosition = p;
+    ASSERT_EQ(OpenItemRow(0, 2), 0u);  // 釘頭錘: 攻擊 +12, 敏捷 -3
+  }
+  const std::vector<Shown> cells = Cells(), numbers = Numbers();
+  const int32_t tops[5] = {55, 150, 245, 340, 435};
+  for (uint16_t p = 0; p < 20; ++p) {
+    SCOPED_TRACE(p);
+    // The panel's box on screen: its column of the grid and its row's top
+    // down to the next row's.
+    const int32_t x0 = ScaleToScreen(((p / 5) * 16 + 1) * 8), x1 = x0 + 160;
+    const int32_t y0 = tops[p % 5], y1 = y0 + 95;
+    auto inside = [&](const Shown& s) { return s.x >= x0 && s.x < x1 && s.y >= y0 && s.y < y1; };
+    std::vector<std::string> own;
+    for (const Shown& s : cells)
+      if (inside(s)) own.push_back(s.text);
+    for (const Shown& s : numbers)
+      if (inside(s)) own.push_back(s.text);
+    EXPECT_EQ(own, (std::vector<std::string>{"釘頭錘", "攻擊", "敏捷", "＄２７７", "+12", "-3"}));
+  }
 }
 
 TEST_F(ItemPages, JobPanelsTakeTheSlotsInTurnAndShowThreeFields) {
@@ -136,9 +205,9 @@ TEST_F(ItemPages, JobPanelsTakeTheSlotsInTurnAndShowThreeFields) {
   for (int k = 0; k < 13; ++k) {
     EXPECT_EQ(OpenJobRow(0, 0), 0u);
     const int16_t* s = slots[k % 12];
-    // Name, wage, needs, four effects and the least age: eight lines.
+    // Name, wage and needs: the three lines it shows.
     EXPECT_EQ(Box(), (std::vector<int16_t>{static_cast<int16_t>(s[0] + 1),
-                                           static_cast<int16_t>((s[1] + 1) * 8 - 6), 14, 156}))
+                                           static_cast<int16_t>((s[1] + 1) * 8 - 6), 14, 76}))
         << "panel " << k;
   }
   // A panel in the first slot: its first three fields, no effects.
@@ -148,6 +217,20 @@ TEST_F(ItemPages, JobPanelsTakeTheSlotsInTurnAndShowThreeFields) {
   EXPECT_EQ(OpenJobRow(0, 0), 0u);
   EXPECT_EQ(Cells(), (std::vector<Shown>{{18, 260, "農場幫手"}, {58, 300, "要，"}, {98, 300, "體力"}}));
   EXPECT_EQ(Numbers(), (std::vector<Shown>{{58, 280, "＄３０"}}));
+}
+
+// The planner's job list over its schedule grid: twelve panels leave the
+// grid's title line, painted over everything, on the grid alone.
+TEST_F(ItemPages, JobPanelsStayAboveTheScheduleGridsTitleLine) {
+  const std::vector<uint8_t> before(Back(), Back() + kSurfaceBytes);
+  SelectJobPage(0);
+  for (int k = 0; k < 12; ++k) ASSERT_EQ(OpenJobRow(0, 0), 0u);
+  int lowest = -1;
+  for (int y = 0; y < kScreenH; ++y)
+    for (int x = 0; x < kScreenW; ++x)
+      if (std::memcmp(Back() + PixelOffset(x, y), before.data() + PixelOffset(x, y), 3) != 0) lowest = y;
+  // The title line's texts start at screen row 428.
+  EXPECT_LT(lowest, 428);
 }
 
 TEST_F(ItemPages, LessonFeePanelsShowTheirFees) {

@@ -231,12 +231,23 @@ void CellArt(RgbImage& im, int n, int i, int x0, int y0, int x1, int y1) {
       fill({90, 90, 100});
       text("空", 16, kWhite);
       return;
-    case 114:
-    case 193: {
+    case 114: {
       // Corner pieces: top-left, top-right, bottom-left, bottom-right.
       fill({150, 110, 60});
       const Colour gold{240, 200, 90};
       const bool right = i % 2 == 1, bottom = i >= 2;
+      Fill(im, x0, bottom ? y1 - 3 : y0, x1, bottom ? y1 : y0 + 3, gold);
+      Fill(im, right ? x1 - 3 : x0, y0, right ? x1 : x0 + 3, y1, gold);
+      return;
+    }
+    case 193: {
+      // Frame corners: top-left, bottom-left, top-right, bottom-right; an
+      // L along the outer edges, key green inside, so that the texts and
+      // fills of the box stay clear of it.
+      const Colour brown{150, 110, 60}, gold{240, 200, 90};
+      const bool bottom = i % 2 == 1, right = i >= 2;
+      Fill(im, x0, bottom ? y1 - 7 : y0, x1, bottom ? y1 : y0 + 7, brown);
+      Fill(im, right ? x1 - 7 : x0, y0, right ? x1 : x0 + 7, y1, brown);
       Fill(im, x0, bottom ? y1 - 3 : y0, x1, bottom ? y1 : y0 + 3, gold);
       Fill(im, right ? x1 - 3 : x0, y0, right ? x1 : x0 + 3, y1, gold);
       return;
@@ -272,7 +283,8 @@ void CellArt(RgbImage& im, int n, int i, int x0, int y0, int x1, int y1) {
       const bool full = i < 2, lit = i == 1 || i == 3;
       fill(full ? Colour{60, 90, 170} : Colour{120, 120, 130});
       if (lit) Frame(im, x0, y0, x1, y1, 3, {255, 220, 60});
-      text(full ? "已存" : "空", 14, kWhite);
+      // Inside the highlight's frame, a pixel clear of it.
+      DrawTextCentred(im, x0 + 4, y0 + 4, x1 - 4, y1 - 4, full ? "已存" : "空", 14, kWhite);
       return;
     }
     case 190:
