@@ -142,10 +142,8 @@ TEST_F(DataAreaTest, CorruptImagesAreRejectedWithNothingChanged) {
       {"grid date slot off the image", [&] { Poke16(Peek16(g_gridDir), 0xFFFF); }},
       // Spans that lie inside the image but on each other: a month's play
       // would write one over the other.
-      {"save byte 3766 0xE3: record 18's stat rows on its parameter rows", [&] {
-         ASSERT_EQ(area_[kImageOffset + 3766], 0x10);
-         area_[kImageOffset + 3766] = 0xE3;
-         ASSERT_EQ(Rows(rec(18)), Params(rec(18)) - 5);
+      {"record 18's stat rows moved 5 bytes short of its parameter rows", [&] {
+         SetRecWord(rec(18), kRecStatRows, static_cast<uint16_t>(Params(rec(18)) - 5));
        }},
       {"two records on one set of stat rows", [&] { SetRecWord(rec(2), kRecStatRows, Rows(rec(3))); }},
       {"stat rows over the person table", [&] { SetRecWord(rec(5), kRecStatRows, g_personTable); }},
