@@ -28,10 +28,10 @@ int main(int argc, char** argv) {
     const playtest::SoakResult r = playtest::PlaySoakGame(seed);
     const double cpu = static_cast<double>(std::clock() - cpu0) / CLOCKS_PER_SEC;
     const uint32_t* k = r.periodsByKind;
-    std::printf("seed %u: %s; %u months, %u festivals, %u saves and loads, periods %u/%u/%u/%u/%u/%u/%u, "
-                "ending %u of tier %u, %u frames, %.1f s CPU\n",
-                seed, r.failure.empty() ? "ok" : ("FAILED: " + r.failure).c_str(), r.months, r.festivals,
-                r.saves, k[0], k[1], k[2], k[3], k[4], k[5], k[6], r.ending, r.tier, r.frames, cpu);
+    std::printf("seed %u (%s): %s; %u months, %u festivals, %u saves and loads, periods %u/%u/%u/%u/%u/%u/%u, "
+                "ending %u of tier %u (reputation %u), %u frames, %.1f s CPU\n",
+                seed, r.leaning, r.failure.empty() ? "ok" : ("FAILED: " + r.failure).c_str(), r.months, r.festivals,
+                r.saves, k[0], k[1], k[2], k[3], k[4], k[5], k[6], r.ending, r.tier, r.reputation, r.frames, cpu);
     std::fflush(stdout);
     if (r.failure.empty()) ++passed;
     else ++failed;

@@ -34,18 +34,29 @@
 
 namespace {
 
-std::string Folder() {
-  static std::string root = [] {
+// A folder of its own for the run, gone when the process exits.
+struct RunFolder {
+  std::string path = "./";
+  bool made = false;
+  RunFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "fuzz_ending_XXXXXX").string();
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
-    const char* made = mkdtemp(name.data());
-    std::string r = made ? std::string(made) + "/" : "./";
-    std::string data = r + "data";
-    mkdir(data.c_str(), 0700);
-    return r;
-  }();
-  return root;
+    if (mkdtemp(name.data())) {
+      path = std::string(name.data()) + "/";
+      made = true;
+    }
+    mkdir((path + "data").c_str(), 0700);
+  }
+  ~RunFolder() {
+    std::error_code ec;
+    if (made) std::filesystem::remove_all(path, ec);
+  }
+};
+
+const std::string& Folder() {
+  static RunFolder root;
+  return root.path;
 }
 
 void SetUpOnce() {

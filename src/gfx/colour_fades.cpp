@@ -166,6 +166,17 @@ void BlendPulse(Pulse& p, const HIBMP& a, double wa, const HIBMP& b, double wb, 
 
 }  // namespace
 
+void ResetColourFades() {
+  for (ColourFade* f : {&g_nf, &g_nf2}) {
+    ReleaseHeld(f->holder);
+    *f = ColourFade{};
+  }
+  for (Pulse* p : {&g_op2, &g_op5}) {
+    ReleasePulse(*p);
+    *p = Pulse{};
+  }
+}
+
 void ColChgNf(uint8_t mode) { StepColourFade(g_nf, 74, true, mode); }
 void ColChgNf2(uint8_t mode) { StepColourFade(g_nf2, 73, false, mode); }
 

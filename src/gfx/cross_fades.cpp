@@ -66,6 +66,8 @@ bool IventSeaMix(uint16_t from, uint16_t to, uint32_t step) {
   return true;
 }
 
+void ResetLandscapePair() { g_landFrom = g_landTo = g_landLastStep = 0; }
+
 bool LandScapeMix(uint16_t from, uint16_t to, uint16_t step, uint8_t mode) {
   if (step == 255) {
     from = g_landFrom;

@@ -66,6 +66,15 @@ uint32_t g_dimMark = 0;
 
 }  // namespace
 
+void ResetEndingReveals() {
+  ReleaseWipe(g_blackWipe);
+  ReleaseWipe(g_whiteWipe);
+  ReleaseEndPic();
+  g_endPic = EndPic{};
+  g_dimFactor = 1.0;
+  g_dimMark = 0;
+}
+
 void FontTileMix() { WipeFrame(g_blackWipe, 50, 370, 700, 210, 0, true); }
 
 uint8_t FontTileMixWhite(uint8_t release) {

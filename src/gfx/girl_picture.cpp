@@ -187,6 +187,18 @@ void GirlPicSelect(uint16_t stage) {
 
 uint8_t IsGirlGrown() { return g_grown; }
 
+void ResetGirlPicture() {
+  ReleaseCloth();
+  g_cloth = ClothChange{};
+  delete[] g_backBuf;
+  g_backBuf = nullptr;
+  g_backBufReported = false;
+  g_grown = 0;
+  g_girlseason = 1;
+  g_girlcondi = 1;
+  g_girlInstant = 0;
+}
+
 uint8_t GirlClothAll(uint32_t picture, int16_t mode, uint8_t maskCode) {
   // The instant redraw stands only for a start with a real picture and mask.
   if (g_girlInstant == 1 && mode == 1 && picture >= 209 && picture <= 304 && ValidMaskCode(maskCode))

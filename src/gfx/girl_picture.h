@@ -21,6 +21,11 @@ struct TileMask {
 // null with the caller's message when memory or the file fails.
 TileMask* LoadTileMask(const char* memoryMessage, const char* fileMessage);
 
+// Frees the dress change, the background buffer, the wipes and the ending
+// picture, and puts her stage, season and condition back at their start.
+void ResetGirlPicture();
+void ResetEndingReveals();
+
 void GirlPicSelect(uint16_t stage);
 uint8_t IsGirlGrown();
 uint8_t GirlClothAll(uint32_t picture, int16_t mode, uint8_t maskCode);

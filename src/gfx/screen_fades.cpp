@@ -103,6 +103,18 @@ uint32_t StepFade(bool in) {
 
 }  // namespace
 
+void ResetScreenFades() {
+  g_fadeValue = 100;
+  g_fadeDelay = 2;
+  g_fade = BrightnessFade{};
+  g_flashWhite = 100;
+  g_savedTone = PaletteTone{};
+  g_flashColour = 0;
+  g_fadeInCount = 0;
+  g_fadeOutCount = 10;
+  g_fadeInMark = g_fadeOutMark = 0;
+}
+
 void ScaleScreenToPercent(uint16_t percent) {
   if (percent > 100) return;
   if (uint8_t* back = BackBuffer()) {

@@ -89,6 +89,11 @@ struct MoneyShown {
 } g_moneyShown;
 }  // namespace
 
+void ResetBoxedFields() {
+  for (Field* f : {&g_mapLabels, &g_plates, &g_tableA, &g_tableDigits, &g_tableNumbers, &g_tableWords}) f->ring = 0;
+  g_moneyShown = MoneyShown{};
+}
+
 void PutMoneyText(int32_t column, int32_t row, const char* text) {
   const int32_t X = PutX(column) + 4, Y = PutY(row) + 8;
   char* buf = MoneyText(0);

@@ -16,6 +16,14 @@ constexpr TextSlotId kFirst = 0x400001;
 uint8_t g_staffRing = 0;
 
 void AfterAlloc() { g_staffRollMode = 0; }
+}  // namespace
+
+void ResetStaffRoll() {
+  g_staffRollMode = 0;
+  g_staffRing = 0;
+}
+
+namespace {
 void AfterClear() {
   g_staffRollMode = 1;
   ClearOverlayBit(0x400000);

@@ -70,6 +70,10 @@ char* StaffRollTexts(uint8_t op);
 extern uint8_t g_staffRollMode;
 
 void FreeAllTextGroups();
+// The staff roll's mode and line ring, the boxed fields' rings and the
+// amount shown, back at their start.
+void ResetStaffRoll();
+void ResetBoxedFields();
 
 // The group objects, for the puts that need a buffer's size.
 extern TextGroup g_newGameGroup, g_prologueGroup, g_narrationGroup, g_menuItemGroup,

@@ -117,6 +117,12 @@ int FindSlotAt(TextSlotId first, int count, int32_t x, int32_t y, uint8_t* lastS
   return -1;
 }
 
+void ResetTextSlots() {
+  for (TEXTSLOT& t : g_textSlots) t = TEXTSLOT{};
+  g_newGameLineMode = 0;
+  g_menuTextMode = 0xFF;
+}
+
 uint8_t MenuTextMode(uint8_t mode) {
   if (mode != 240) g_menuTextMode = mode;
   return g_menuTextMode;

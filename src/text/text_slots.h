@@ -38,6 +38,8 @@ TEXTSLOT* SlotRecord(TextSlotId id);
 int FindSlotAt(TextSlotId first, int count, int32_t x, int32_t y, uint8_t* lastS = nullptr);
 
 // 240 asks the stored value; any other value is stored and returned.
+// Every slot cleared, no menu item highlighted.
+void ResetTextSlots();
 uint8_t MenuTextMode(uint8_t mode);
 // 0: paint shows the naming keyboard labels, 1: the new-game lines.
 extern uint8_t g_newGameLineMode;

@@ -123,6 +123,8 @@ void ClearMenuHighlight() {
   g_look.highlighted = kNone;
 }
 
+void ResetMenuLook() { g_look = MenuLook{}; }
+
 void ForgetMenuHighlight() {
   g_look.highlighted = kNone;
   g_look.areaHeld = false;

@@ -103,6 +103,7 @@ void Hover(uint16_t c, uint16_t r) {
   }
   ClearMenuHighlight();
   g_menuResult = kMenuCancelled;
+  ResetMenuLook();
 }
 
 void Drag(uint16_t c, uint16_t r) {

@@ -105,4 +105,7 @@ uint32_t ShowHelloLine() {
 
 uint32_t ConfirmMenu() { return SelectMenu(B5("這樣可以嗎？")); }
 
-void ResetMessageAnswerSteps() { g_s = Steps{}; }
+void ResetMessageAnswerSteps() {
+  g_s = Steps{};
+  g_repBefore = g_repAfter = 0;
+}

@@ -197,5 +197,6 @@ uint32_t ShowReactionWord(uint16_t code) {
 
 void ResetMessageBuilderSteps() {
   g_s = Steps{};
+  g_valueResult = 0;
   ResetMessageAnswerSteps();
 }

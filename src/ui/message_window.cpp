@@ -264,6 +264,12 @@ bool IsKeptPunctuation(uint16_t code) {
 }
 
 void ResetMessageWindowSteps() {
+  g_msgWin = {16, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 32, 0, 0, 0, 1, 0, 0, 1, 2, 0, 0, 0};
+  g_msgWinStored = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0};
+  g_msgContext = 0;
+  for (uint16_t& v : g_speakerRect) v = 0;
+  g_speechLineCount = 3;
+  g_speechLineWidth = 46;
   g_printer = Printer{};
   g_showTextStep = 0;
   ResetMessageLineSteps();

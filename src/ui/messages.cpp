@@ -232,6 +232,10 @@ uint16_t GetDateWord() { return g_calendar.holiday; }
 
 void ResetMessageSteps() {
   g_showStep = g_stepStep = g_expandedStep = 0;
+  g_msgText = g_msgPtr = nullptr;
+  for (uint16_t& n : g_msgNum) n = 0;
+  g_msgMonth = g_msgDay = 0;
+  g_msgBig = 0;
   ResetMessageBuilderSteps();
   ResetMessageWindowSteps();
   ResetGlyphRenderer();

@@ -148,6 +148,27 @@ TEST_F(GirlTest, StepsWaitTheirTimeAndTheBuffer) {
   EXPECT_EQ(GetEffectSlot(2), 2);
 }
 
+// A dress change a run left half done is gone for the next run, whose own
+// change then starts and shows her.
+TEST_F(GirlTest, AChangeARunLeftDoesNotRefuseTheNext) {
+  GirlBackBuf(1);
+  ASSERT_EQ(GirlClothAll(209, 1, 11), 1);
+  qvtest::Clock().AdvanceMs(50);
+  ASSERT_EQ(GirlClothAll(0, 3, 0), 1);
+  qvtest::ResetHeadless();
+  FillSurface(kSurfBack, 1, 2, 3);
+  GirlBackBuf(1);
+  ASSERT_EQ(GirlClothAll(209, 1, 11), 1);
+  for (int frame = 0; frame < 20; ++frame) {
+    qvtest::Clock().AdvanceMs(50);
+    GirlClothAll(0, 3, 0);
+  }
+  EXPECT_EQ(GetEffectSlot(2), 0);
+  EXPECT_EQ(Her(489, 499), (Rgb{250, 250, 250}));
+  EXPECT_EQ(Her(99, 0), (Rgb{1, 2, 3}));
+  EXPECT_TRUE(BoxTexts().empty());
+}
+
 TEST_F(GirlTest, PixelRuleOverTheBackground) {
   // Outline bytes along her bottom row; the background keeps green at 102.
   std::vector<uint8_t> outline(600 * 500, 0);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -15,6 +16,7 @@
 #include "base/timer.h"
 #include "platform/big5.h"
 #include "platform/host.h"
+#include "support/headless_env.h"
 #include "support/replay.h"
 #include "ui/name_entry.h"
 
@@ -304,6 +306,34 @@ TEST(Replay, TheShellsOwnRunAgreesWithTheReplayLoop) {
   Replay endless{ReplayScript{}, o};
   EXPECT_EQ(endless.RunShell(500), -1);
   EXPECT_GE(endless.ElapsedMs(), 500u);
+}
+
+// A process that played a replay leaves nothing in the temporary folder:
+// the child runs one and exits without the test environment's clean-up,
+// as the soak does.
+TEST(ReplayFolders, AProcessLeavesNothingInTheTemporaryFolder) {
+  const char* probe = std::getenv("QV_TMP_PROBE");
+  std::string tmp = probe ? probe : "";
+  if (!probe) {
+    tmp = qvtest::MakeTempDir("tmp");
+    ::setenv("QV_TMP_PROBE", tmp.c_str(), 1);
+    ::setenv("TMPDIR", tmp.c_str(), 1);
+  }
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        {
+          Replay r{ReplayScript{}};
+          r.RunUntil([] { return g_frameState == 1; }, 5);
+        }
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
+  ::unsetenv("QV_TMP_PROBE");
+  ::unsetenv("TMPDIR");
+  std::vector<std::string> left;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(tmp)) left.push_back(e.path().string());
+  EXPECT_EQ(left, std::vector<std::string>{});
 }
 
 }  // namespace

@@ -151,10 +151,10 @@ TEST_F(SceneData, ReputationAndEleganceLieOnBothSidesOfEveryEdge) {
       EXPECT_EQ(values.count(edge), 1u) << e.scene << ": at " << edge;
     }
   }
-  // The daughter starts in a middle tier of the day of fate (100 to 399).
+  // Reputation only rises: the daughter starts in the lowest tier of the
+  // day of fate (below 50), so that a game can end in any of them.
   uint16_t fame = StatOf(GetPersonRecord(PersonIndex(0)), kReputation);
-  EXPECT_GE(fame, 100u);
-  EXPECT_LT(fame, 400u);
+  EXPECT_LT(fame, 50u);
 }
 
 TEST_F(SceneData, RecordsOfEveryCastHaveWhatTheirScenesShow) {

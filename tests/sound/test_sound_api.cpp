@@ -173,15 +173,16 @@ TEST(SoundVoiceTable, GroupsStartWhereTheirNumbersSayAndNoPathRepeats) {
 
 TEST_F(SoundApiTest, ChangeMusicStartsEachRequestOnce) {
   SetMusicSource(1);
+  const uint32_t base = Music().starts;  // the manager counts over the whole run
   ChangeMusic(3);
   ChangeMusic(3);
-  EXPECT_EQ(Music().starts, 1u);
+  EXPECT_EQ(Music().starts, base + 1);
   EXPECT_EQ(Music().path, "./snd/qv03.qv1");
   EXPECT_EQ(Music().loop, 1);
   ChangeMusic(1001);
   EXPECT_EQ(g_musicFadeOn, 1);
   ChangeMusic(3);
-  EXPECT_EQ(Music().starts, 2u);
+  EXPECT_EQ(Music().starts, base + 2);
   EXPECT_EQ(g_musicFadeOn, 0);
   ChangeMusic(15);
   EXPECT_EQ(Music().path, "./snd/qv15.qv1");

@@ -92,6 +92,7 @@ struct SampleFolders {
   ~SampleFolders() {
     std::error_code ec;
     fs::remove_all(root, ec);
+    fs::remove(root.parent_path(), ec);  // the process's folder, when nothing else is in it
   }
 };
 

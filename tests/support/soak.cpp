@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <random>
 #include <vector>
 
@@ -25,6 +26,22 @@ constexpr char kStatusMenu[] = "武器裝備";
 constexpr uint16_t kStatusSave = 5, kStatusLoad = 6, kStatusLeave = 7;
 constexpr uint16_t kArrows[4] = {37, 39, 38, 40};
 
+// A game's leaning: the weight out of 20 of each entry a period draws
+// (lesson kinds 0..3, job, rest, vacation) and the festival branch it
+// takes three years in four (3: any).
+struct Leaning {
+  const char* name;
+  uint8_t weights[7];
+  int festival;
+};
+constexpr Leaning kLeanings[] = {
+    {"study", {1, 11, 2, 0, 4, 1, 1}, 3},
+    {"arts", {1, 2, 11, 0, 4, 1, 1}, 1},
+    {"martial", {7, 1, 1, 6, 4, 1, 0}, 0},
+    {"jobs", {0, 1, 0, 1, 16, 1, 1}, 3},
+    {"rest", {0, 0, 1, 0, 2, 11, 6}, 2},
+};
+
 uint16_t SlotCellColumn(uint16_t column) { return static_cast<uint16_t>(18 + 4 * column + 1); }
 uint16_t SlotCellRow(uint16_t row) { return static_cast<uint16_t>(238 + 32 * row + 10); }
 
@@ -37,7 +54,10 @@ void PushKey(qvtest::Replay& r, bool down, uint32_t vk) {
 
 class Soak {
  public:
-  Soak(uint32_t seed, SoakResult& out) : rng_(seed), out_(out), p_(r_) {}
+  Soak(uint32_t seed, SoakResult& out)
+      : rng_(seed), lean_(kLeanings[rng_() % std::size(kLeanings)]), out_(out), p_(r_) {
+    out_.leaning = lean_.name;
+  }
 
   bool Run() {
     if (!StartSkippedGame(r_, p_)) return Fail();
@@ -116,29 +136,23 @@ class Soak {
   }
 
   // A plan of three periods: entries of the period menu and of the lesson
-  // menu, drawn; a vacation now and then, training now and then.
+  // menu, drawn by the game's leaning.
   bool PlayOne() {
     std::vector<uint16_t> periods, lessons;
     for (int i = 0; i < 3; ++i) {
-      const uint32_t d = rng_() % 20;
-      if (d < 9) {
+      uint32_t d = rng_() % 20, kind = 0;
+      while (d >= lean_.weights[kind]) d -= lean_.weights[kind++];
+      if (kind < 4) {
         periods.push_back(0);
-        const uint16_t kind = static_cast<uint16_t>(d < 2 ? 3 : d % 3);
-        lessons.push_back(kind);
-        ++out_.periodsByKind[kind];
-      } else if (d < 15) {
-        periods.push_back(1);
-        ++out_.periodsByKind[4];
-      } else if (d < 18) {
-        periods.push_back(2);
-        ++out_.periodsByKind[5];
+        lessons.push_back(static_cast<uint16_t>(kind));
       } else {
-        periods.push_back(3);
-        ++out_.periodsByKind[6];
+        periods.push_back(static_cast<uint16_t>(kind - 3));
       }
+      ++out_.periodsByKind[kind];
     }
     jobDraw_ = rng_();
     festivalBranch_ = static_cast<int>(rng_() % 3);
+    if (lean_.festival < 3 && rng_() % 4 != 0) festivalBranch_ = lean_.festival;
     if (!p_.Until(Player::OnMainScreen, 20000)) return Fail("before the month");
     p_.Set(kPeriodMenu, periods);
     p_.Set("武　　藝", lessons);
@@ -165,6 +179,7 @@ class Soak {
           if (g_frameState == 6 && out_.tier == 0) {
             out_.tier = g_endingTier;
             out_.ending = g_endingIndex;
+            out_.reputation = StatOf(g_daughter, kReputation);
           }
           return g_frameState == 1 || ((ran || festival) && Player::OnMainScreen());
         },
@@ -229,6 +244,7 @@ class Soak {
   }
 
   std::mt19937 rng_;
+  const Leaning& lean_;
   SoakResult& out_;
   qvtest::Replay r_{qvtest::ReplayScript{}, [] {
     qvtest::ReplayOptions o;

@@ -272,6 +272,23 @@ TEST_F(MenuTest, CallerFilledListRunsUntilChosen) {
   list.SetCount(0);
 }
 
+// A run that ended with a menu open and an item lit leaves the next run's
+// menus their highlight.
+TEST_F(MenuTest, AHighlightARunLeftDoesNotHideTheNext) {
+  Open("A,B,C");
+  HoverItem(1);
+  Paint();
+  SetUp();
+  RECT all{};
+  FillRect(Surf(kSurfBack), &all, 40, 60, 90);
+  FillRect(Surf(kSurfBackground), &all, 40, 60, 90);
+  Open(B5("上課,打工 Work,休息"));
+  HoverItem(1);
+  Paint();
+  qvtest::ExpectGolden("menu_open_highlight", qvtest::Host().shown.data(), 340, 265, 490, 395);
+  Cancel();
+}
+
 TEST_F(MenuTest, GoldenOpenMenuWithHighlight) {
   RECT all{};
   FillRect(Surf(kSurfBack), &all, 40, 60, 90);

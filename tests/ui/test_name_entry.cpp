@@ -66,6 +66,9 @@ class Naming : public ::testing::Test {
 
   void SetUp() override {
     qvtest::ResetHeadless();
+    char* cwd = getcwd(nullptr, 0);
+    oldDir_ = cwd ? cwd : ".";
+    free(cwd);
     ASSERT_EQ(chdir(root_->c_str()), 0);
     qvtest::NewScreenSurfaces();
     std::memset(g_textSlots, 0, sizeof g_textSlots);
@@ -95,6 +98,7 @@ class Naming : public ::testing::Test {
     g_screen->Release();
     delete g_screen;
     g_screen = nullptr;
+    EXPECT_EQ(chdir(oldDir_.c_str()), 0);
   }
 
   // One frame: the waiting input, the scene, one timer tick (and the
@@ -163,6 +167,7 @@ class Naming : public ::testing::Test {
   CMainFrame frame_;
   std::vector<uint8_t> area_ = std::vector<uint8_t>(kDataAreaSize);
   uint8_t* savedArea_ = nullptr;
+  std::string oldDir_;
   uint32_t mode_ = 0;
   bool paint_ = false;
 };

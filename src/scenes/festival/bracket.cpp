@@ -82,6 +82,18 @@ void DrawSegment(uint16_t round, uint16_t segment, bool lit) {
 
 }  // namespace
 
+void ResetBracket() {
+  std::memset(g_lineUp, 0, sizeof g_lineUp);
+  std::memset(g_slotStatus, 0, sizeof g_slotStatus);
+  std::memset(g_lineStates, 0, sizeof g_lineStates);
+  std::memset(g_roundWinners, 0, sizeof g_roundWinners);
+  std::memset(g_boutA, 0, sizeof g_boutA);
+  std::memset(g_boutB, 0, sizeof g_boutB);
+  g_round = g_boutCount = g_boutIndex = 0;
+  g_boutSlotA = g_boutSlotB = g_boutRecordA = g_boutRecordB = 0;
+  g_boutResult = g_finalPlayed = 0;
+}
+
 uint32_t BracketSegmentPoints(uint16_t round, uint16_t segment, GridPoint* out) {
   if (round < 1 || round > kBracketRounds) return 0;
   if (segment < 1 || segment > kSegmentCounts[round - 1]) return 0;

@@ -281,6 +281,7 @@ uint32_t WatchBeautyContest() {
 
 void ResetContestSteps() {
   g_c = Contest{};
+  ResetContestVotes();
   ResetContestResultSteps();
   ResetContestBuySteps();
   ResetForecastSteps();

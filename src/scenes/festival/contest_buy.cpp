@@ -127,4 +127,5 @@ uint32_t BuyVotes() {
 
 void ResetContestBuySteps() {
   g_buyStep = g_chooseStep = g_payStep = 0;
+  g_votesAsked = g_votesAffordable = 0;
 }

@@ -3,6 +3,7 @@
 #include "scenes/festival/contest_votes.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "sim/data_area.h"
 
@@ -16,6 +17,16 @@ uint16_t g_contestPhase = 0;
 uint16_t g_prizeSlot[4];
 uint16_t g_prizeRecord[4];
 uint16_t g_shownCategories = 0;
+
+void ResetContestVotes() {
+  std::fill(std::begin(g_contestLineUp), std::end(g_contestLineUp), uint8_t{0});
+  std::fill(std::begin(g_contestRecords), std::end(g_contestRecords), uint16_t{0});
+  for (auto& row : g_contestValues) std::fill(std::begin(row), std::end(row), uint16_t{0});
+  for (auto& row : g_contestVotes) std::fill(std::begin(row), std::end(row), uint16_t{0});
+  std::fill(std::begin(g_prizeSlot), std::end(g_prizeSlot), uint16_t{0});
+  std::fill(std::begin(g_prizeRecord), std::end(g_prizeRecord), uint16_t{0});
+  g_contestDaughterSlot = g_boughtVotes = g_contestPhase = g_shownCategories = 0;
+}
 
 void CopyContestValues(uint16_t slot, uint16_t rec) {
   if (slot >= kContestSlots) return;

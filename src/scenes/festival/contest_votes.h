@@ -49,6 +49,8 @@ void DrawContestCardIcons(uint16_t x, uint16_t y, uint16_t rec);
 // Every step of the contest's scenes back at its start; the results' and
 // prizes' steps alone.
 void ResetContestSteps();
+// The line-up, values, votes and prizes, empty.
+void ResetContestVotes();
 void ResetContestResultSteps();
 
 // The three category values of a record: elegance, figure, charm.

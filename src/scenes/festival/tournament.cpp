@@ -371,7 +371,15 @@ void ResetTournamentSteps() {
   g_martialStep = g_watchStep = g_openingStep = g_roundsStep = 0;
   g_otherBoutStep = g_flashStep = g_flashesLeft = g_daughterBoutStep = g_resultStep = 0;
   g_fadeStarted = 0;
+  std::memset(g_tournamentLineUp, 0, sizeof g_tournamentLineUp);
+  g_round = g_bout = g_boutCount = 0;
+  g_slotA = g_slotB = g_recordA = g_recordB = 0;
+  g_boutResult = 0;
   g_daughterOut = 1;
+  g_daughterSide = 0;
   g_champion = g_runnerUp = 0;
+  g_championRec = g_runnerUpRec = 0;
+  g_resultText[0] = '\0';
   ResetTournamentBoutSteps();
+  ResetBracket();
 }

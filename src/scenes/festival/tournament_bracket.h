@@ -36,3 +36,5 @@ uint16_t OtherBoutResult(uint16_t recordA, uint16_t recordB);
 const uint8_t* TournamentLineUp();
 uint16_t TournamentDaughterOut();
 void ResetTournamentBoutSteps();
+// The bracket's line-up, lines and bouts, empty.
+void ResetBracket();
