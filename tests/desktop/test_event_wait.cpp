@@ -50,7 +50,9 @@ TEST(DesktopEventWait, ATickEndsItOnTheWaitingThread) {
   host.SetWaitLimit(false, 0);
   const uint32_t id = clock.StartTicks(15, CountTick);
   plat::Event e;
-  for (int i = 0; i < 20; ++i) host.PeekEvent(e, true);
+  // A wake-up left over from before may end a wait early: wait on until 20
+  // ticks have run.
+  for (int i = 0; i < 200 && g_ticksHere.load() + g_ticksElsewhere.load() < 20; ++i) host.PeekEvent(e, true);
   clock.StopTicks(id);
   plat::SetClock(nullptr);
   EXPECT_GE(g_ticksHere.load() + g_ticksElsewhere.load(), 20);
