@@ -194,6 +194,32 @@ void MaskBlendRow(uint8_t* dst, const uint8_t* pic, const uint8_t* weight3, cons
   for (; i < n; ++i)
     if (window3[i] == 0 && weight3[i] != 0) dst[i] = MaskBlendByte(pic[i], dst[i], weight3[i]);
 }
+
+size_t PlanBlocks(size_t n) { return (n + kernels::kPlanBlock - 1) / kernels::kPlanBlock; }
+void ClassifyPlanRow(uint8_t* classes, const uint8_t* plan, size_t n) {
+  constexpr size_t kBlock = kernels::kPlanBlock;
+  const auto classOf = [&](size_t at, size_t end) {
+    bool kept = true, faded = true, hers = true;
+    for (size_t i = at; i < end; ++i) {
+      kept = kept && plan[i] == kPlanKeep;
+      faded = faded && plan[i] == 0;
+      hers = hers && plan[i] == 10;
+    }
+    return kept ? kernels::kPlanKept : faded ? kernels::kPlanFaded : hers ? kernels::kPlanHers : kernels::kPlanMixed;
+  };
+  size_t c = 0;
+  for (size_t at = 0; at + kBlock <= n; at += kBlock) classes[c++] = classOf(at, at + kBlock);
+  // The last block ends with the row (the kernels' overlap), or is the row.
+  if (n % kBlock) classes[c] = classOf(n < kBlock ? 0 : n - kBlock, n);
+}
+void PlannedFadeRow(uint8_t* dst, const uint8_t* from, const uint8_t* to, const uint8_t* pic, const uint8_t* plan,
+                    const uint8_t* classes, size_t n, float t) {
+  const Active& a = Current();
+  const FadeSetup* s = a.isa != KernelIsa::Scalar ? &FadeSetupOf(t) : nullptr;
+  size_t i = s && s->vector ? a.k.planned(dst, from, to, pic, plan, classes, n, s->form) : 0;
+  for (; i < n; ++i)
+    if (plan[i] != kPlanKeep) dst[i] = MaskBlendByte(pic[i], SeasonFadeByte(from[i], to[i], t), plan[i]);
+}
 void SwapRow(uint8_t* dst, const uint8_t* src, size_t pixels) { SwapAny(Current(), dst, src, pixels); }
 
 void QuarterBlendSwapRow(uint8_t* dst, const uint8_t* a, const uint8_t* b, size_t pixels, uint16_t qa,

@@ -173,5 +173,57 @@ struct Body {
     return i;
   }
 
-  static kernels::IsaKernels Table() { return {FadeBytes, FadeMerge, QuarterBytes, SwapPixels, KeySwapPixels, Merge, MaskBlend, ScaleRow}; }
+  // The fade and her pixels over it by a plan byte per byte, a block at a
+  // time by its class. A block is done from its sources alone (kept bytes
+  // are never written), so the row's last block may overlap the one before.
+  template <bool kMirrored>
+  static size_t PlannedOf(uint8_t* dst, const uint8_t* a, const uint8_t* b, const uint8_t* pic, const uint8_t* plan,
+                          const uint8_t* classes, size_t n, int16_t weight) {
+    constexpr size_t kBlock = kernels::kPlanBlock;
+    if (n < kBlock) return 0;
+    const T k = V::Set16(weight), keepByte = V::Set8(-1), low = V::Set16(0x00FF), ten = V::Set16(10),
+            tenth = V::Set16(6554);
+    const auto blend = [&](T p, T d, T w) {
+      return V::MulHiU16(V::Add16(V::MulLo16(p, w), V::MulLo16(d, V::Sub16(ten, w))), tenth);
+    };
+    const auto block = [&](size_t at, uint8_t cls) {
+      switch (cls) {
+        case kernels::kPlanKept:
+          return;
+        case kernels::kPlanFaded:
+          for (size_t i = at; i < at + kBlock; i += V::kBytes)
+            V::Store(dst + i, Fade<kMirrored>(V::Load(a + i), V::Load(b + i), k));
+          return;
+        case kernels::kPlanHers:
+          for (size_t i = at; i < at + kBlock; i += V::kBytes) V::Store(dst + i, V::Load(pic + i));
+          return;
+        default:
+          for (size_t i = at; i < at + kBlock; i += V::kBytes) {
+            const T p = V::Load(plan + i);
+            const T keep = V::Eq8(p, keepByte);
+            const T w = V::AndNot(keep, p);  // weight 0 gives the fade itself
+            const T f = Fade<kMirrored>(V::Load(a + i), V::Load(b + i), k);
+            const T h = V::Load(pic + i);
+            const T even = blend(V::And(h, low), V::And(f, low), V::And(w, low));
+            const T odd = blend(V::ShiftRight16(h, 8), V::ShiftRight16(f, 8), V::ShiftRight16(w, 8));
+            const T r = V::Or(even, V::ShiftLeft16(odd, 8));
+            V::Store(dst + i, V::Or(V::AndNot(keep, r), V::And(keep, V::Load(dst + i))));
+          }
+          return;
+      }
+    };
+    size_t c = 0;
+    for (size_t at = 0; at + kBlock <= n; at += kBlock) block(at, classes[c++]);
+    if (n % kBlock) block(n - kBlock, classes[c]);
+    return n;
+  }
+  static size_t Planned(uint8_t* dst, const uint8_t* a, const uint8_t* b, const uint8_t* pic, const uint8_t* plan,
+                        const uint8_t* classes, size_t n, kernels::FadeForm form) {
+    return form.mirrored ? PlannedOf<true>(dst, a, b, pic, plan, classes, n, form.k)
+                         : PlannedOf<false>(dst, a, b, pic, plan, classes, n, form.k);
+  }
+
+  static kernels::IsaKernels Table() {
+    return {FadeBytes, FadeMerge, QuarterBytes, SwapPixels, KeySwapPixels, Merge, MaskBlend, ScaleRow, Planned};
+  }
 };

@@ -32,7 +32,15 @@ struct IsaKernels {
   size_t (*merge)(uint8_t* dst, const uint8_t* src, const uint8_t* window, size_t n);
   size_t (*maskBlend)(uint8_t* dst, const uint8_t* pic, const uint8_t* weight, const uint8_t* window, size_t n);
   size_t (*scale)(uint8_t* dst, const uint8_t* src, size_t n, uint16_t multiplier);
+  // The planned fade by 32-byte blocks, one class each (PlanClass).
+  size_t (*planned)(uint8_t* dst, const uint8_t* from, const uint8_t* to, const uint8_t* pic, const uint8_t* plan,
+                    const uint8_t* classes, size_t n, FadeForm form);
 };
+
+// A plan block: every byte kept, every byte faded (weight 0), every byte
+// her pixel (weight 10), or some other mix.
+enum PlanClass : uint8_t { kPlanKept, kPlanFaded, kPlanHers, kPlanMixed };
+constexpr size_t kPlanBlock = 32;
 
 IsaKernels Sse2Kernels();
 IsaKernels Avx2Kernels();

@@ -166,6 +166,13 @@ void BlendPulse(Pulse& p, const HIBMP& a, double wa, const HIBMP& b, double wb, 
 
 }  // namespace
 
+void ResetColourPulses() {
+  for (Pulse* p : {&g_op2, &g_op5}) {
+    ReleasePulse(*p);
+    *p = Pulse{};
+  }
+}
+
 void ColChgNf(uint8_t mode) { StepColourFade(g_nf, 74, true, mode); }
 void ColChgNf2(uint8_t mode) { StepColourFade(g_nf2, 73, false, mode); }
 

@@ -37,10 +37,14 @@ inline int MaskWeight(uint8_t m) { return m * 10 / 255; }
 
 bool IventSeaMix(uint16_t from, uint16_t to, uint32_t step);
 bool LandScapeMix(uint16_t from, uint16_t to, uint16_t step, uint8_t mode);
+// Drops what the season fades keep between their days.
+void ForgetSeasonFades();
 void ColChgNf(uint8_t mode);
 void ColChgNf2(uint8_t mode);
 void ColChgOp2(int16_t mode);
 uint8_t ColChgOp5(int16_t mode);
+// The pulsing fades back at their start, their pictures released.
+void ResetColourPulses();
 
 // The day-of-month fade weight of the season fades: the step clamped to
 // 1..30 (28 and over count as 30) times 1/30, in single precision.

@@ -9,6 +9,8 @@
 void ResetGfxState() {
   ResetResidentIconSteps();
   LandScapeMix(0, 0, 254, 0);  // no landscape pair: its redraw draws nothing
+  ForgetSeasonFades();
+  ResetColourPulses();
   g_showSolidPage = 0;
   g_textPlanes = PlaneSet{};  // the plane block they pointed into may be gone
   ResetPaletteState();
