@@ -68,20 +68,35 @@ FadeSetup FindFadeForm(float t) {
     for (int d = -255; d <= 255 && same; ++d) same = ((2 * d * k) >> 16) == expect[d + 255];
     if (same) {
       s.vector = true;
-      s.form = {static_cast<int16_t>(k), mirrored};
+      s.form = 2 * k <= 32767 ? kernels::FadeForm{static_cast<int16_t>(2 * k), mirrored, true}
+                              : kernels::FadeForm{static_cast<int16_t>(k), mirrored, false};
       return s;
     }
   }
   return s;
 }
 const FadeSetup& FadeSetupOf(float t) {
-  // The fades use a few dozen weights; each is worked out once a thread.
-  thread_local FadeSetup seen[64];
+  // The fades use a few dozen weights; each is worked out once a thread,
+  // in a table of its own slot (the next free one on a clash), emptied
+  // should it ever fill.
+  constexpr size_t kSlots = 128;
+  thread_local FadeSetup seen[kSlots];
+  thread_local size_t used = 0;
   uint32_t bits;
   std::memcpy(&bits, &t, 4);
-  FadeSetup& slot = seen[(bits ^ (bits >> 11) ^ (bits >> 23)) % 64];
-  if (!slot.known || slot.bits != bits) slot = FindFadeForm(t);
-  return slot;
+  const size_t home = (bits * 0x9E3779B1u) >> 25;
+  for (size_t probe = 0; probe < kSlots; ++probe) {
+    FadeSetup& slot = seen[(home + probe) % kSlots];
+    if (slot.known && slot.bits == bits) return slot;
+    if (slot.known) continue;
+    if (++used == kSlots) {
+      for (FadeSetup& s : seen) s = FadeSetup{};
+      used = 1;
+      return seen[home] = FindFadeForm(t);
+    }
+    return slot = FindFadeForm(t);
+  }
+  return seen[home] = FindFadeForm(t);
 }
 
 ByteScale FromTable(ByteScale s) {

@@ -10,9 +10,11 @@ namespace kernels {
 
 // The season fade in 16 bits: r = a + floor(2 (b - a) k / 65536), or with
 // a and b exchanged when mirrored (weights of a half and more).
+// doubled: k is 2k already (where that fits), which saves the doubling.
 struct FadeForm {
   int16_t k = 0;
   bool mirrored = false;
+  bool doubled = false;
 };
 
 // Each body does the whole vectors or groups it can and returns how many
