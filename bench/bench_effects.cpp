@@ -211,7 +211,9 @@ void BM_TileRevealFrame(benchmark::State& state) {
     Clock().AdvanceMs(50);
     if (!GirlClothAll(0, 3, 0)) {
       s.PauseTiming();
-      GirlClothAll(221, 1, 21);
+      const double t0 = NowUs();
+      GirlClothAll(221, 1, 21);  // a load, not a frame: the build is in the first frame
+      g_asideUs += NowUs() - t0;
       s.ResumeTiming();
     }
   });
