@@ -188,6 +188,16 @@ void SeasonFadeRow(uint8_t* dst, const uint8_t* from, const uint8_t* to, size_t 
   size_t i = s && s->vector ? a.k.fade(dst, from, to, n, s->form) : 0;
   for (; i < n; ++i) dst[i] = SeasonFadeByte(from[i], to[i], t);
 }
+void SeasonFadeRows(uint8_t* dst, ptrdiff_t dstStride, const uint8_t* from, size_t fromStride, const uint8_t* to,
+                    size_t toStride, size_t n, size_t rows, float t) {
+  // The weight's form looked up once for all the rows.
+  const Active& a = Current();
+  const FadeSetup* s = a.isa != KernelIsa::Scalar ? &FadeSetupOf(t) : nullptr;
+  for (size_t y = 0; y < rows; ++y, dst += dstStride, from += fromStride, to += toStride) {
+    size_t i = s && s->vector ? a.k.fade(dst, from, to, n, s->form) : 0;
+    for (; i < n; ++i) dst[i] = SeasonFadeByte(from[i], to[i], t);
+  }
+}
 void SeasonFadeRowMasked(uint8_t* dst, const uint8_t* from, const uint8_t* to, const uint8_t* window3, size_t n,
                          float t) {
   const Active& a = Current();

@@ -56,6 +56,10 @@ void MaskBlendSwapRow(uint8_t* dst, const uint8_t* pic, const uint8_t* weight3, 
 void SeasonFadeRow(uint8_t* dst, const uint8_t* from, const uint8_t* to, size_t n, float t);
 void SeasonFadeRowMasked(uint8_t* dst, const uint8_t* from, const uint8_t* to, const uint8_t* window3, size_t n,
                          float t);
+// SeasonFadeRow over rows rows, each row's start a stride on from the last
+// (the screen's goes down: its rows are stored bottom first).
+void SeasonFadeRows(uint8_t* dst, ptrdiff_t dstStride, const uint8_t* from, size_t fromStride, const uint8_t* to,
+                    size_t toStride, size_t n, size_t rows, float t);
 void QuarterBlendRow(uint8_t* dst, const uint8_t* a, const uint8_t* b, size_t n, uint16_t qa, uint16_t qb);
 void MaskBlendRow(uint8_t* dst, const uint8_t* pic, const uint8_t* weight3, const uint8_t* window3, size_t n);
 // A planned season fade: a plan byte for each dst byte, kPlanKeep (dst

@@ -124,8 +124,8 @@ bool IventSeaMix(uint16_t from, uint16_t to, uint32_t step) {
     return false;
   }
   const float t = SeasonFadeWeight(step);
-  for (int32_t y = 0; y < kEventH; ++y)
-    SeasonFadeRow(screen + PixelOffset(kEventX, kEventY + y), PicPixel(*a, 0, y), PicPixel(*b, 0, y), 3 * kEventW, t);
+  SeasonFadeRows(screen + PixelOffset(kEventX, kEventY), -static_cast<ptrdiff_t>(kRowBytes), PicPixel(*a, 0, 0), PictureStride(a->width),
+                 PicPixel(*b, 0, 0), PictureStride(b->width), 3 * kEventW, kEventH, t);
   SetDrawnFlag();
   // Without it the area stays stale until something else repaints.
   AddDirty(kEventX, kEventY, kEventX + kEventW, kEventY + kEventH);

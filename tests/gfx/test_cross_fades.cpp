@@ -43,7 +43,10 @@ TEST(SeasonFade, WeightClampsTheStep) {
 
 TEST_F(CrossFadeTest, IventSeaMixBlendsInDoubleFromASingleWeight) {
   RgbImage a = Plain(260, 180, 10, 3, 200);
-  RgbImage b = Plain(260, 180, 40, 3, 0);
+  // Wider than the area: its rows are further apart than a's.
+  RgbImage b = Plain(263, 180, 40, 3, 0);
+  for (uint32_t y = 0; y < 180; ++y)
+    for (uint32_t x = 260; x < 263; ++x) b.Set(x, y, 99, 99, 99);
   a.Set(259, 179, 0, 0, 0);
   b.Set(259, 179, 255, 255, 255);
   PictureFolder folder(Numbered({{42, a}, {43, b}}));
