@@ -116,9 +116,15 @@ void Decode(benchmark::State& state, std::vector<int32_t> pictures) {
   }
 }
 
+// A call a day of the fade, days 1 to 30 over and over: each new fade
+// looks its pictures up again.
 void BM_IventSeaMix(benchmark::State& state) {
   Enter();
-  Versus(state, 260 * 180 * 3, [](benchmark::State&) { benchmark::DoNotOptimize(IventSeaMix(42, 43, 15)); });
+  uint32_t day = 0;
+  Versus(state, 260 * 180 * 3, [&](benchmark::State&) {
+    day = day % 30 + 1;
+    benchmark::DoNotOptimize(IventSeaMix(42, 43, day));
+  });
 }
 // A whole fade of 30 steps from pictures not yet decoded.
 void BM_IventSeaMixFadeWithFirstDecode(benchmark::State& state) {
@@ -134,7 +140,11 @@ void BM_IventSeaMixMemcpy(benchmark::State& state) { Memcpy(state, 260 * 180 * 3
 void BM_LandScapeMix(benchmark::State& state) {
   Enter();
   g_girlStage = 3;
-  Versus(state, 500 * 420 * 3, [](benchmark::State&) { benchmark::DoNotOptimize(LandScapeMix(204, 205, 15, 2)); });
+  uint16_t day = 0;
+  Versus(state, 500 * 420 * 3, [&](benchmark::State&) {
+    day = static_cast<uint16_t>(day % 30 + 1);
+    benchmark::DoNotOptimize(LandScapeMix(204, 205, day, 2));
+  });
   g_girlStage = 0;
 }
 void BM_LandScapeMixFadeWithFirstDecode(benchmark::State& state) {
@@ -201,7 +211,9 @@ void BM_TileRevealFrame(benchmark::State& state) {
     Clock().AdvanceMs(50);
     if (!GirlClothAll(0, 3, 0)) {
       s.PauseTiming();
-      GirlClothAll(221, 1, 21);
+      const double t0 = NowUs();
+      GirlClothAll(221, 1, 21);  // a load, not a frame: the build is in the first frame
+      g_asideUs += NowUs() - t0;
       s.ResumeTiming();
     }
   });

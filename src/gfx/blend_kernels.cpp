@@ -68,20 +68,35 @@ FadeSetup FindFadeForm(float t) {
     for (int d = -255; d <= 255 && same; ++d) same = ((2 * d * k) >> 16) == expect[d + 255];
     if (same) {
       s.vector = true;
-      s.form = {static_cast<int16_t>(k), mirrored};
+      s.form = 2 * k <= 32767 ? kernels::FadeForm{static_cast<int16_t>(2 * k), mirrored, true}
+                              : kernels::FadeForm{static_cast<int16_t>(k), mirrored, false};
       return s;
     }
   }
   return s;
 }
 const FadeSetup& FadeSetupOf(float t) {
-  // The fades use a few dozen weights; each is worked out once a thread.
-  thread_local FadeSetup seen[64];
+  // The fades use a few dozen weights; each is worked out once a thread,
+  // in a table of its own slot (the next free one on a clash), emptied
+  // should it ever fill.
+  constexpr size_t kSlots = 128;
+  thread_local FadeSetup seen[kSlots];
+  thread_local size_t used = 0;
   uint32_t bits;
   std::memcpy(&bits, &t, 4);
-  FadeSetup& slot = seen[(bits ^ (bits >> 11) ^ (bits >> 23)) % 64];
-  if (!slot.known || slot.bits != bits) slot = FindFadeForm(t);
-  return slot;
+  const size_t home = (bits * 0x9E3779B1u) >> 25;
+  for (size_t probe = 0; probe < kSlots; ++probe) {
+    FadeSetup& slot = seen[(home + probe) % kSlots];
+    if (slot.known && slot.bits == bits) return slot;
+    if (slot.known) continue;
+    if (++used == kSlots) {
+      for (FadeSetup& s : seen) s = FadeSetup{};
+      used = 1;
+      return seen[home] = FindFadeForm(t);
+    }
+    return slot = FindFadeForm(t);
+  }
+  return seen[home] = FindFadeForm(t);
 }
 
 ByteScale FromTable(ByteScale s) {
@@ -173,6 +188,16 @@ void SeasonFadeRow(uint8_t* dst, const uint8_t* from, const uint8_t* to, size_t 
   size_t i = s && s->vector ? a.k.fade(dst, from, to, n, s->form) : 0;
   for (; i < n; ++i) dst[i] = SeasonFadeByte(from[i], to[i], t);
 }
+void SeasonFadeRows(uint8_t* dst, ptrdiff_t dstStride, const uint8_t* from, size_t fromStride, const uint8_t* to,
+                    size_t toStride, size_t n, size_t rows, float t) {
+  // The weight's form looked up once for all the rows.
+  const Active& a = Current();
+  const FadeSetup* s = a.isa != KernelIsa::Scalar ? &FadeSetupOf(t) : nullptr;
+  for (size_t y = 0; y < rows; ++y, dst += dstStride, from += fromStride, to += toStride) {
+    size_t i = s && s->vector ? a.k.fade(dst, from, to, n, s->form) : 0;
+    for (; i < n; ++i) dst[i] = SeasonFadeByte(from[i], to[i], t);
+  }
+}
 void SeasonFadeRowMasked(uint8_t* dst, const uint8_t* from, const uint8_t* to, const uint8_t* window3, size_t n,
                          float t) {
   const Active& a = Current();
@@ -193,6 +218,32 @@ void MaskBlendRow(uint8_t* dst, const uint8_t* pic, const uint8_t* weight3, cons
   size_t i = a.isa != KernelIsa::Scalar ? a.k.maskBlend(dst, pic, weight3, window3, n) : 0;
   for (; i < n; ++i)
     if (window3[i] == 0 && weight3[i] != 0) dst[i] = MaskBlendByte(pic[i], dst[i], weight3[i]);
+}
+
+size_t PlanBlocks(size_t n) { return (n + kernels::kPlanBlock - 1) / kernels::kPlanBlock; }
+void ClassifyPlanRow(uint8_t* classes, const uint8_t* plan, size_t n) {
+  constexpr size_t kBlock = kernels::kPlanBlock;
+  const auto classOf = [&](size_t at, size_t end) {
+    bool kept = true, faded = true, hers = true;
+    for (size_t i = at; i < end; ++i) {
+      kept = kept && plan[i] == kPlanKeep;
+      faded = faded && plan[i] == 0;
+      hers = hers && plan[i] == 10;
+    }
+    return kept ? kernels::kPlanKept : faded ? kernels::kPlanFaded : hers ? kernels::kPlanHers : kernels::kPlanMixed;
+  };
+  size_t c = 0;
+  for (size_t at = 0; at + kBlock <= n; at += kBlock) classes[c++] = classOf(at, at + kBlock);
+  // The last block ends with the row (the kernels' overlap), or is the row.
+  if (n % kBlock) classes[c] = classOf(n < kBlock ? 0 : n - kBlock, n);
+}
+void PlannedFadeRow(uint8_t* dst, const uint8_t* from, const uint8_t* to, const uint8_t* pic, const uint8_t* plan,
+                    const uint8_t* classes, size_t n, float t) {
+  const Active& a = Current();
+  const FadeSetup* s = a.isa != KernelIsa::Scalar ? &FadeSetupOf(t) : nullptr;
+  size_t i = s && s->vector ? a.k.planned(dst, from, to, pic, plan, classes, n, s->form) : 0;
+  for (; i < n; ++i)
+    if (plan[i] != kPlanKeep) dst[i] = MaskBlendByte(pic[i], SeasonFadeByte(from[i], to[i], t), plan[i]);
 }
 void SwapRow(uint8_t* dst, const uint8_t* src, size_t pixels) { SwapAny(Current(), dst, src, pixels); }
 

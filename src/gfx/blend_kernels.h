@@ -56,8 +56,23 @@ void MaskBlendSwapRow(uint8_t* dst, const uint8_t* pic, const uint8_t* weight3, 
 void SeasonFadeRow(uint8_t* dst, const uint8_t* from, const uint8_t* to, size_t n, float t);
 void SeasonFadeRowMasked(uint8_t* dst, const uint8_t* from, const uint8_t* to, const uint8_t* window3, size_t n,
                          float t);
+// SeasonFadeRow over rows rows, each row's start a stride on from the last
+// (the screen's goes down: its rows are stored bottom first).
+void SeasonFadeRows(uint8_t* dst, ptrdiff_t dstStride, const uint8_t* from, size_t fromStride, const uint8_t* to,
+                    size_t toStride, size_t n, size_t rows, float t);
 void QuarterBlendRow(uint8_t* dst, const uint8_t* a, const uint8_t* b, size_t n, uint16_t qa, uint16_t qb);
 void MaskBlendRow(uint8_t* dst, const uint8_t* pic, const uint8_t* weight3, const uint8_t* window3, size_t n);
+// A planned season fade: a plan byte for each dst byte, kPlanKeep (dst
+// kept) or the weight 0..10 of a picture laid over the fade by
+// MaskBlendByte (0: the fade alone, 10: the picture's byte).
+constexpr uint8_t kPlanKeep = 0xFF;
+// The classes of a plan row of n bytes: PlanBlocks(n) bytes.
+size_t PlanBlocks(size_t n);
+void ClassifyPlanRow(uint8_t* classes, const uint8_t* plan, size_t n);
+// dst = MaskBlendByte(pic, SeasonFadeByte(from, to, t), plan) where plan is
+// not kPlanKeep; pic has n bytes.
+void PlannedFadeRow(uint8_t* dst, const uint8_t* from, const uint8_t* to, const uint8_t* pic, const uint8_t* plan,
+                    const uint8_t* classes, size_t n, float t);
 // n bytes copied by the library's copy: one the compiler would expand in
 // place for a size it knows runs far slower on rows of screen pixels.
 void CopyBytes(uint8_t* dst, const uint8_t* src, size_t n);

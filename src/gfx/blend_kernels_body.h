@@ -21,37 +21,40 @@ struct Body {
     const T odd = op(V::ShiftRight16(a, 8), V::ShiftRight16(b, 8));
     return V::Or(even, V::ShiftLeft16(odd, 8));
   }
-  template <bool kMirrored>
+  template <bool kMirrored, bool kDoubled>
   static T Fade(T a, T b, T k) {
     return Bytewise(a, b, [k](T x, T y) {
-      if (kMirrored) {
-        const T d = V::Sub16(x, y);
-        return V::Add16(y, V::MulHi16(V::Add16(d, d), k));
-      }
-      const T d = V::Sub16(y, x);
-      return V::Add16(x, V::MulHi16(V::Add16(d, d), k));
+      const T d = kMirrored ? V::Sub16(x, y) : V::Sub16(y, x);
+      const T step = kDoubled ? V::MulHi16(d, k) : V::MulHi16(V::Add16(d, d), k);
+      return V::Add16(kMirrored ? y : x, step);
     });
+  }
+  // Calls body.template operator()<kMirrored, kDoubled>() for the form.
+  template <typename Body>
+  static size_t ByForm(kernels::FadeForm form, const Body& body) {
+    if (form.doubled) return form.mirrored ? body.template operator()<true, true>() : body.template operator()<false, true>();
+    return form.mirrored ? body.template operator()<true, false>() : body.template operator()<false, false>();
   }
 
   // Byte-wise over whole vectors, in the pictures' own order.
-  template <bool kMirrored>
+  template <bool kMirrored, bool kDoubled>
   static size_t FadeBytesOf(uint8_t* dst, const uint8_t* a, const uint8_t* b, size_t n, int16_t weight) {
     if (n < V::kBytes) return 0;
     const T k = V::Set16(weight);
     for (size_t i = 0; i + V::kBytes <= n; i += V::kBytes)
-      V::Store(dst + i, Fade<kMirrored>(V::Load(a + i), V::Load(b + i), k));
+      V::Store(dst + i, Fade<kMirrored, kDoubled>(V::Load(a + i), V::Load(b + i), k));
     // The last vector again over the end: dst is not a source.
     const size_t last = n - V::kBytes;
-    V::Store(dst + last, Fade<kMirrored>(V::Load(a + last), V::Load(b + last), k));
+    V::Store(dst + last, Fade<kMirrored, kDoubled>(V::Load(a + last), V::Load(b + last), k));
     return n;
   }
   static size_t FadeBytes(uint8_t* dst, const uint8_t* a, const uint8_t* b, size_t n, kernels::FadeForm form) {
-    return form.mirrored ? FadeBytesOf<true>(dst, a, b, n, form.k) : FadeBytesOf<false>(dst, a, b, n, form.k);
+    return ByForm(form, [&]<bool kM, bool kD>() { return FadeBytesOf<kM, kD>(dst, a, b, n, form.k); });
   }
 
   // The fade where the window byte is 0, dst kept elsewhere. Repeating a
   // vector changes nothing, so the last one may overlap the one before.
-  template <bool kMirrored>
+  template <bool kMirrored, bool kDoubled>
   static size_t FadeMergeOf(uint8_t* dst, const uint8_t* a, const uint8_t* b, const uint8_t* window, size_t n,
                             int16_t weight) {
     if (n < V::kBytes) return 0;
@@ -59,7 +62,7 @@ struct Body {
     const auto one = [&](size_t i) {
       const T draw = V::Eq8(V::Load(window + i), z);
       if (V::NoneSet(draw)) return;  // all kept
-      const T f = Fade<kMirrored>(V::Load(a + i), V::Load(b + i), k);
+      const T f = Fade<kMirrored, kDoubled>(V::Load(a + i), V::Load(b + i), k);
       V::Store(dst + i, V::Or(V::And(draw, f), V::AndNot(draw, V::Load(dst + i))));
     };
     for (size_t i = 0; i + V::kBytes <= n; i += V::kBytes) one(i);
@@ -68,8 +71,7 @@ struct Body {
   }
   static size_t FadeMerge(uint8_t* dst, const uint8_t* a, const uint8_t* b, const uint8_t* window, size_t n,
                           kernels::FadeForm form) {
-    return form.mirrored ? FadeMergeOf<true>(dst, a, b, window, n, form.k)
-                         : FadeMergeOf<false>(dst, a, b, window, n, form.k);
+    return ByForm(form, [&]<bool kM, bool kD>() { return FadeMergeOf<kM, kD>(dst, a, b, window, n, form.k); });
   }
 
   // floor((a + b) / 2): the rounded-up average less the bit it rounded.
@@ -173,5 +175,63 @@ struct Body {
     return i;
   }
 
-  static kernels::IsaKernels Table() { return {FadeBytes, FadeMerge, QuarterBytes, SwapPixels, KeySwapPixels, Merge, MaskBlend, ScaleRow}; }
+  // The fade and her pixels over it by a plan byte per byte, a block at a
+  // time by its class. A block is done from its sources alone (kept bytes
+  // are never written), so the row's last block may overlap the one before.
+  template <bool kMirrored, bool kDoubled>
+  static size_t PlannedOf(uint8_t* dst, const uint8_t* a, const uint8_t* b, const uint8_t* pic, const uint8_t* plan,
+                          const uint8_t* classes, size_t n, int16_t weight) {
+    constexpr size_t kBlock = kernels::kPlanBlock;
+    if (n < kBlock) return 0;
+    const T k = V::Set16(weight), keepByte = V::Set8(-1), low = V::Set16(0x00FF), ten = V::Set16(10),
+            tenth = V::Set16(6554);
+    const auto blend = [&](T p, T d, T w) {
+      return V::MulHiU16(V::Add16(V::MulLo16(p, w), V::MulLo16(d, V::Sub16(ten, w))), tenth);
+    };
+    // Blocks [from, to) of one class: one branch a run of blocks.
+    const auto run = [&](uint8_t cls, size_t from, size_t to) {
+      switch (cls) {
+        case kernels::kPlanKept:
+          return;
+        case kernels::kPlanFaded:
+          for (size_t i = from; i < to; i += V::kBytes)
+            V::Store(dst + i, Fade<kMirrored, kDoubled>(V::Load(a + i), V::Load(b + i), k));
+          return;
+        case kernels::kPlanHers:
+          std::memcpy(dst + from, pic + from, to - from);
+          return;
+        default:
+          for (size_t i = from; i < to; i += V::kBytes) {
+            const T p = V::Load(plan + i);
+            const T keep = V::Eq8(p, keepByte);
+            const T w = V::AndNot(keep, p);  // weight 0 gives the fade itself
+            const T f = Fade<kMirrored, kDoubled>(V::Load(a + i), V::Load(b + i), k);
+            const T h = V::Load(pic + i);
+            const T even = blend(V::And(h, low), V::And(f, low), V::And(w, low));
+            const T odd = blend(V::ShiftRight16(h, 8), V::ShiftRight16(f, 8), V::ShiftRight16(w, 8));
+            const T r = V::Or(even, V::ShiftLeft16(odd, 8));
+            V::Store(dst + i, V::Or(V::AndNot(keep, r), V::And(keep, V::Load(dst + i))));
+          }
+          return;
+      }
+    };
+    const size_t blocks = n / kBlock;
+    for (size_t c = 0; c < blocks;) {
+      size_t end = c + 1;
+      while (end < blocks && classes[end] == classes[c]) ++end;
+      run(classes[c], c * kBlock, end * kBlock);
+      c = end;
+    }
+    if (n % kBlock) run(classes[blocks], n - kBlock, n);
+    return n;
+  }
+  static size_t Planned(uint8_t* dst, const uint8_t* a, const uint8_t* b, const uint8_t* pic, const uint8_t* plan,
+                        const uint8_t* classes, size_t n, kernels::FadeForm form) {
+    return ByForm(form,
+                  [&]<bool kM, bool kD>() { return PlannedOf<kM, kD>(dst, a, b, pic, plan, classes, n, form.k); });
+  }
+
+  static kernels::IsaKernels Table() {
+    return {FadeBytes, FadeMerge, QuarterBytes, SwapPixels, KeySwapPixels, Merge, MaskBlend, ScaleRow, Planned};
+  }
 };

@@ -10,9 +10,11 @@ namespace kernels {
 
 // The season fade in 16 bits: r = a + floor(2 (b - a) k / 65536), or with
 // a and b exchanged when mirrored (weights of a half and more).
+// doubled: k is 2k already (where that fits), which saves the doubling.
 struct FadeForm {
   int16_t k = 0;
   bool mirrored = false;
+  bool doubled = false;
 };
 
 // Each body does the whole vectors or groups it can and returns how many
@@ -32,7 +34,15 @@ struct IsaKernels {
   size_t (*merge)(uint8_t* dst, const uint8_t* src, const uint8_t* window, size_t n);
   size_t (*maskBlend)(uint8_t* dst, const uint8_t* pic, const uint8_t* weight, const uint8_t* window, size_t n);
   size_t (*scale)(uint8_t* dst, const uint8_t* src, size_t n, uint16_t multiplier);
+  // The planned fade by 32-byte blocks, one class each (PlanClass).
+  size_t (*planned)(uint8_t* dst, const uint8_t* from, const uint8_t* to, const uint8_t* pic, const uint8_t* plan,
+                    const uint8_t* classes, size_t n, FadeForm form);
 };
+
+// A plan block: every byte kept, every byte faded (weight 0), every byte
+// her pixel (weight 10), or some other mix.
+enum PlanClass : uint8_t { kPlanKept, kPlanFaded, kPlanHers, kPlanMixed };
+constexpr size_t kPlanBlock = 32;
 
 IsaKernels Sse2Kernels();
 IsaKernels Avx2Kernels();

@@ -31,7 +31,66 @@ void ReleaseWork() {
   for (DIBCLASS*& h : g_workPic) ReleaseHeld(h);
 }
 
+// What a season fade reads, kept while its days go on: a call that
+// repeats or goes back on the step, names other pictures or masks, or
+// follows a reset looks them up again (and so sees a file rewritten).
+struct FadeSet {
+  bool live = false;
+  uint16_t from = 0, to = 0;
+  uint32_t step = 0;
+  uint8_t mode = 0;
+  int32_t girl = 0;  // her picture, 0 when she is left out
+  std::unique_ptr<DIBCLASS> a, b, her;
+  std::shared_ptr<const KeptMask> window, outline;
+
+  bool Continues(uint16_t f, uint16_t t, uint32_t s, uint8_t m, int32_t g) const {
+    return live && from == f && to == t && s > step && mode == m && girl == g;
+  }
+  void Start(uint16_t f, uint16_t t, uint32_t s, uint8_t m, int32_t g) {
+    live = true;
+    from = f;
+    to = t;
+    step = s;
+    mode = m;
+    girl = g;
+    for (int i = 0; i < 3; ++i) {
+      std::unique_ptr<DIBCLASS>& keep = i == 0 ? a : i == 1 ? b : her;
+      keep.reset(g_workPic[i]);
+      g_workPic[i] = nullptr;
+    }
+  }
+};
+FadeSet g_eventFade, g_landFade;
+
+// The landscape's plan for one pair of window and outline masks: a byte
+// for each byte of the window (kPlanKeep where the window keeps it, else
+// her weight from her first column on), the classes of each row's part
+// left of her and of the rest.
+constexpr int32_t kGirlFrom = 114;  // her first landscape column (her column 100)
+constexpr size_t kLeftBytes = 3 * kGirlFrom, kLandRowBytes = 3 * kLandMaskW, kRightBytes = kLandRowBytes - kLeftBytes;
+struct LandPlan {
+  std::shared_ptr<const KeptMask> window, outline;
+  std::vector<uint8_t> bytes, classes;
+  size_t leftBlocks = 0, rightBlocks = 0;
+};
+LandPlan g_landPlan;
+
+void ForgetFade(FadeSet& f) {
+  f.live = false;
+  f.a.reset();
+  f.b.reset();
+  f.her.reset();
+  f.window.reset();
+  f.outline.reset();
+}
+
 }  // namespace
+
+void ForgetSeasonFades() {
+  ForgetFade(g_eventFade);
+  ForgetFade(g_landFade);
+  g_landPlan = LandPlan{};
+}
 
 float SeasonFadeWeight(uint32_t step) {
   if (step >= 28) step = 30;
@@ -40,33 +99,118 @@ float SeasonFadeWeight(uint32_t step) {
 }
 
 bool IventSeaMix(uint16_t from, uint16_t to, uint32_t step) {
-  const HoldMessages m = Messages(B5("IventSeaMix DIBCLASS確保失敗"),
-                                  B5("IventSeaMix GetPNGCHUNKtoHIBMP失敗"),
-                                  B5("IventSeaMix GetLPHIBMP失敗"));
-  // Held in the screen's order: the fade is byte by byte, no swap.
-  const HIBMP* a = HoldPicture(g_workPic[0], from, kEventW, kEventH, m, kScreenOrder);
-  const HIBMP* b = a ? HoldPicture(g_workPic[1], to, kEventW, kEventH, m, kScreenOrder) : nullptr;
-  uint8_t* screen = BackBuffer();
-  if (!a || !b || !screen) {
-    ReleaseWork();
-    return false;
+  FadeSet& set = g_eventFade;
+  if (!set.Continues(from, to, step, 0, 0)) {
+    ForgetFade(set);
+    const HoldMessages m = Messages(B5("IventSeaMix DIBCLASS確保失敗"),
+                                    B5("IventSeaMix GetPNGCHUNKtoHIBMP失敗"),
+                                    B5("IventSeaMix GetLPHIBMP失敗"));
+    // Held in the screen's order: the fade is byte by byte, no swap.
+    const HIBMP* a = HoldPicture(g_workPic[0], from, kEventW, kEventH, m, kScreenOrder);
+    const HIBMP* b = a ? HoldPicture(g_workPic[1], to, kEventW, kEventH, m, kScreenOrder) : nullptr;
+    if (!a || !b) {
+      ReleaseWork();
+      return false;
+    }
+    set.Start(from, to, step, 0, 0);
   }
+  set.step = step;
+  const HIBMP* a = set.a->GetLPHIBMP();
+  const HIBMP* b = set.b->GetLPHIBMP();
+  uint8_t* screen = BackBuffer();
+  if (!screen) return false;
   if (kEventX + kEventW > kScreenW || kEventY + kEventH > kScreenH) {
     AfxMessageBox(B5("IventSeaMix Err 畫面以外的資料非法轉送"));
-    ReleaseWork();
     return false;
   }
   const float t = SeasonFadeWeight(step);
-  for (int32_t y = 0; y < kEventH; ++y)
-    SeasonFadeRow(screen + PixelOffset(kEventX, kEventY + y), PicPixel(*a, 0, y), PicPixel(*b, 0, y), 3 * kEventW, t);
+  SeasonFadeRows(screen + PixelOffset(kEventX, kEventY), -static_cast<ptrdiff_t>(kRowBytes), PicPixel(*a, 0, 0), PictureStride(a->width),
+                 PicPixel(*b, 0, 0), PictureStride(b->width), 3 * kEventW, kEventH, t);
   SetDrawnFlag();
-  ReleaseWork();
   // Without it the area stays stale until something else repaints.
   AddDirty(kEventX, kEventY, kEventX + kEventW, kEventY + kEventH);
   return true;
 }
 
 void ResetLandscapePair() { g_landFrom = g_landTo = g_landLastStep = 0; }
+
+namespace {
+
+// Looks up the pictures and masks of a landscape fade into set, with the
+// messages of each failure.
+bool FindLandFade(FadeSet& set, uint16_t from, uint16_t to, uint32_t step, uint8_t mode, int32_t girl) {
+  ForgetFade(set);
+  const HoldMessages m = Messages(B5("LandScapeMix DIBCLASS確保失敗"),
+                                  B5("LandScapeMix GetPNGCHUNKtoHIBMP失敗"),
+                                  B5("LandScapeMix GetLPHIBMP失敗"));
+  const HIBMP* a = HoldPicture(g_workPic[0], from, kLandMaskW, kLandMaskH, m, kScreenOrder);
+  const HIBMP* b = a ? HoldPicture(g_workPic[1], to, kLandMaskW, kLandMaskH, m, kScreenOrder) : nullptr;
+  if (!a || !b) {
+    ReleaseWork();
+    return false;
+  }
+  // Mode 0 draws the whole window: no mask to read.
+  std::shared_ptr<const KeptMask> window, outline;
+  if (mode != 0) {
+    const char* path = mode == 1 ? "./data/bgmask2.maa" : "./data/bgmask.maa";
+    const MaskRead got = KeepMaskFile(path, kLandMaskW, kLandMaskH, window);
+    if (got != MaskRead::Ok) {
+      ReportError("%s", got == MaskRead::NoMemory ? B5("LandScapeMix mask記憶體取得失敗") : B5("LandScapeMix mask開啟失敗"));
+      ReleaseWork();
+      return false;
+    }
+  }
+  if (!BackBuffer()) {
+    ReleaseWork();
+    return false;
+  }
+  if (girl) {
+    char path[32];
+    GirlMaskPath(path, sizeof path, g_girlStage, g_girlseason);
+    const MaskRead got = KeepMaskFile(path, kGirlMaskW, kGirlMaskH, outline);
+    if (got != MaskRead::Ok) {
+      ReportError("%s", got == MaskRead::NoMemory ? B5("LandScapeMix G mask記憶體取得失敗") : B5("LandScapeMix mask開啟失敗"));
+      ReleaseWork();
+      return false;
+    }
+    if (!HoldPicture(g_workPic[2], girl, kGirlMaskW, kGirlMaskH, m, kScreenOrder)) {
+      ReleaseWork();
+      return false;
+    }
+  }
+  set.Start(from, to, step, mode, girl);
+  set.window = std::move(window);
+  set.outline = std::move(outline);
+  return true;
+}
+
+// The plan of the set's masks, built when they are not the last plan's.
+const LandPlan& PlanFor(const FadeSet& set) {
+  LandPlan& p = g_landPlan;
+  if (p.window == set.window && p.outline == set.outline && !p.bytes.empty()) return p;
+  p.window = set.window;
+  p.outline = set.outline;
+  p.leftBlocks = PlanBlocks(kLeftBytes);
+  p.rightBlocks = PlanBlocks(kRightBytes);
+  p.bytes.assign(kLandRowBytes * kLandMaskH, 0);
+  p.classes.assign((p.leftBlocks + p.rightBlocks) * kLandMaskH, 0);
+  constexpr int32_t kGirlDx = kLandX - kGirlX;
+  for (uint32_t y = 0; y < kLandMaskH; ++y) {
+    uint8_t* row = p.bytes.data() + kLandRowBytes * y;
+    const uint8_t* wrow = set.window->Row3(y);
+    const uint8_t* weights = set.outline ? set.outline->Weights3(y + (kLandY - kGirlY)) + 3 * (kGirlFrom + kGirlDx) : nullptr;
+    for (size_t i = 0; i < kLandRowBytes; ++i) {
+      if (wrow[i] != 0) row[i] = kPlanKeep;
+      else if (weights && i >= kLeftBytes) row[i] = weights[i - kLeftBytes];
+    }
+    uint8_t* classes = p.classes.data() + (p.leftBlocks + p.rightBlocks) * y;
+    ClassifyPlanRow(classes, row, kLeftBytes);
+    ClassifyPlanRow(classes + p.leftBlocks, row + kLeftBytes, kRightBytes);
+  }
+  return p;
+}
+
+}  // namespace
 
 bool LandScapeMix(uint16_t from, uint16_t to, uint16_t step, uint8_t mode) {
   if (step == 255) {
@@ -84,72 +228,42 @@ bool LandScapeMix(uint16_t from, uint16_t to, uint16_t step, uint8_t mode) {
   }
   if (from < 203 || from > 208 || to < 203 || to > 208 || step < 1 || step > 31) return false;
 
-  const HoldMessages m = Messages(B5("LandScapeMix DIBCLASS確保失敗"),
-                                  B5("LandScapeMix GetPNGCHUNKtoHIBMP失敗"),
-                                  B5("LandScapeMix GetLPHIBMP失敗"));
-  const HIBMP* a = HoldPicture(g_workPic[0], from, kLandMaskW, kLandMaskH, m, kScreenOrder);
-  const HIBMP* b = a ? HoldPicture(g_workPic[1], to, kLandMaskW, kLandMaskH, m, kScreenOrder) : nullptr;
-  if (!a || !b) {
-    ReleaseWork();
-    return false;
-  }
-  // Mode 0 draws the whole window: no mask to read.
-  std::shared_ptr<const KeptMask> window;
-  if (mode != 0) {
-    const char* path = mode == 1 ? "./data/bgmask2.maa" : "./data/bgmask.maa";
-    const MaskRead got = KeepMaskFile(path, kLandMaskW, kLandMaskH, window);
-    if (got != MaskRead::Ok) {
-      ReportError("%s", got == MaskRead::NoMemory ? B5("LandScapeMix mask記憶體取得失敗") : B5("LandScapeMix mask開啟失敗"));
-      ReleaseWork();
-      return false;
-    }
-  }
-  uint8_t* screen = BackBuffer();
-  if (!screen) {
-    ReleaseWork();
-    return false;
-  }
   // A dress or expression outside its range names no mask: she is left out.
-  const HIBMP* girl = nullptr;
-  std::shared_ptr<const KeptMask> outline;
-  if (mode != 0 && g_girlStage >= 1 && g_girlStage <= 8 && g_girlseason >= 1 &&
-      g_girlseason <= 4 && g_girlcondi >= 1 && g_girlcondi <= 3) {
-    char path[32];
-    GirlMaskPath(path, sizeof path, g_girlStage, g_girlseason);
-    const MaskRead got = KeepMaskFile(path, kGirlMaskW, kGirlMaskH, outline);
-    if (got != MaskRead::Ok) {
-      ReportError("%s", got == MaskRead::NoMemory ? B5("LandScapeMix G mask記憶體取得失敗") : B5("LandScapeMix mask開啟失敗"));
-      ReleaseWork();
-      return false;
-    }
-    const int32_t n = 208 + 12 * (g_girlStage - 1) + g_girlseason + 4 * (g_girlcondi - 1);
-    girl = HoldPicture(g_workPic[2], n, kGirlMaskW, kGirlMaskH, m, kScreenOrder);
-    if (!girl) {
-      ReleaseWork();
-      return false;
-    }
-  }
+  int32_t girl = 0;
+  if (mode != 0 && g_girlStage >= 1 && g_girlStage <= 8 && g_girlseason >= 1 && g_girlseason <= 4 &&
+      g_girlcondi >= 1 && g_girlcondi <= 3)
+    girl = 208 + 12 * (g_girlStage - 1) + g_girlseason + 4 * (g_girlcondi - 1);
+  FadeSet& set = g_landFade;
+  if (!set.Continues(from, to, step, mode, girl) && !FindLandFade(set, from, to, step, mode, girl)) return false;
+  set.step = step;
+  uint8_t* screen = BackBuffer();
+  if (!screen) return false;
+  const HIBMP& a = *set.a->GetLPHIBMP();
+  const HIBMP& b = *set.b->GetLPHIBMP();
   const float t = SeasonFadeWeight(step);
-  // Each pixel depends on its own sources only: a row's fade, then the
-  // daughter over it (from screen x 132, her column 100).
-  constexpr int32_t kGirlFrom = 114, kGirlDx = kLandX - kGirlX;
-  for (int32_t y = 0; y < static_cast<int32_t>(kLandMaskH); ++y) {
-    uint8_t* d = screen + PixelOffset(kLandX, kLandY + y);
-    const uint8_t* pa = PicPixel(*a, 0, y);
-    const uint8_t* pb = PicPixel(*b, 0, y);
-    if (!window) {
-      SeasonFadeRow(d, pa, pb, 3 * kLandMaskW, t);
-      continue;
+  if (!set.window) {
+    for (int32_t y = 0; y < static_cast<int32_t>(kLandMaskH); ++y)
+      SeasonFadeRow(screen + PixelOffset(kLandX, kLandY + y), PicPixel(a, 0, y), PicPixel(b, 0, y), kLandRowBytes, t);
+  } else {
+    // Each pixel depends on its own sources only: the fade, then the
+    // daughter over it (from screen x 132, her column 100).
+    const LandPlan& plan = PlanFor(set);
+    const HIBMP* her = set.her ? set.her->GetLPHIBMP() : nullptr;
+    constexpr int32_t kGirlDx = kLandX - kGirlX;
+    for (int32_t y = 0; y < static_cast<int32_t>(kLandMaskH); ++y) {
+      uint8_t* d = screen + PixelOffset(kLandX, kLandY + y);
+      const uint8_t* pa = PicPixel(a, 0, y);
+      const uint8_t* pb = PicPixel(b, 0, y);
+      const uint8_t* row = plan.bytes.data() + kLandRowBytes * y;
+      const uint8_t* classes = plan.classes.data() + (plan.leftBlocks + plan.rightBlocks) * y;
+      // Without her the weights are 0: any bytes of the row do as hers.
+      const uint8_t* hers = her ? PicPixel(*her, kGirlFrom + kGirlDx, y + (kLandY - kGirlY)) : pa + kLeftBytes;
+      PlannedFadeRow(d, pa, pb, pa, row, classes, kLeftBytes, t);
+      PlannedFadeRow(d + kLeftBytes, pa + kLeftBytes, pb + kLeftBytes, hers, row + kLeftBytes,
+                     classes + plan.leftBlocks, kRightBytes, t);
     }
-    const uint8_t* wrow = window->Row3(y);
-    SeasonFadeRowMasked(d, pa, pb, wrow, 3 * kLandMaskW, t);
-    if (!girl) continue;
-    const int32_t gy = y + (kLandY - kGirlY);
-    MaskBlendRow(d + 3 * kGirlFrom, PicPixel(*girl, kGirlFrom + kGirlDx, gy),
-                 outline->Weights3(gy) + 3 * (kGirlFrom + kGirlDx), wrow + 3 * kGirlFrom, 3 * (kLandMaskW - kGirlFrom));
   }
   SetDrawnFlag();
-  ReleaseWork();
   AddDirty(kLandX, kLandY, kLandX + kLandMaskW, kLandY + kLandMaskH);
   return true;
 }

@@ -58,5 +58,6 @@ void ResetGfxState() {
   g_girlStage = 0;
   g_stagePair = 1;
   g_sidePanelSlot = g_festivalPicIndex = g_facePicIndex = g_endingPicIndex = g_layeredSceneVariant = 0;
+  ForgetSeasonFades();
   ResetPaletteState();
 }

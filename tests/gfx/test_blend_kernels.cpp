@@ -3,6 +3,7 @@
 // processor has.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,52 @@ TEST(BlendKernels, SeasonFadeOverAllPairsAndWeights) {
 }
 
 // A fade of pictures swapped first equals the swapped fade of the pictures.
+// The planned fade gives what the masked fade and her blend over it give,
+// with plans whose blocks are kept, faded, hers or mixed.
+TEST(BlendKernels, PlannedFadeMatchesTheFadeAndHerBlend) {
+  const Rows& r = R();
+  std::vector<uint8_t> pic(kBytes);
+  for (size_t i = 0; i < kBytes; ++i) pic[i] = static_cast<uint8_t>(i * 7 + 3);
+  // Runs of 1 to 40 pixels of one plan byte each: kept, a weight 0..10.
+  std::vector<uint8_t> plan(kBytes), window(kBytes), weight(kBytes);
+  for (size_t i = 0, run = 1, at = 0, value = 0; i < kBytes; ++i) {
+    if (i / 3 >= at + run) at += run, run = run % 40 + 1, value = (value + 5) % 12;
+    plan[i] = value == 11 ? kPlanKeep : static_cast<uint8_t>(value);
+    window[i] = value == 11 ? 1 : 0;
+    weight[i] = value == 11 ? 0 : static_cast<uint8_t>(value);
+  }
+  std::vector<uint8_t> classes(PlanBlocks(kBytes));
+  ClassifyPlanRow(classes.data(), plan.data(), kBytes);
+  const auto under = [&](uint8_t* d) { std::copy(r.b.rbegin(), r.b.rend(), d); };
+  for (float t : SeasonWeights()) {
+    const std::string what = "t " + std::to_string(t);
+    std::vector<uint8_t> expected(kBytes);
+    UseKernelIsa(KernelIsa::Scalar);
+    under(expected.data());
+    SeasonFadeRowMasked(expected.data(), r.a.data(), r.b.data(), window.data(), kBytes, t);
+    MaskBlendRow(expected.data(), pic.data(), weight.data(), window.data(), kBytes);
+    UseKernelIsa(BestKernelIsa());
+    ExpectSameOnEveryIsa(
+        [&](uint8_t* d) {
+          under(d);
+          PlannedFadeRow(d, r.a.data(), r.b.data(), pic.data(), plan.data(), classes.data(), kBytes, t);
+          EXPECT_TRUE(std::equal(expected.begin(), expected.end(), d)) << what;
+        },
+        kBytes, what);
+  }
+  // A row shorter than a block, and rows that end inside one.
+  for (size_t n : {size_t{7}, size_t{32}, size_t{45}, size_t{342}, size_t{1158}}) {
+    std::vector<uint8_t> c(PlanBlocks(n));
+    ClassifyPlanRow(c.data(), plan.data() + 5, n);
+    ExpectSameOnEveryIsa(
+        [&](uint8_t* d) {
+          under(d);
+          PlannedFadeRow(d, r.a.data(), r.b.data(), pic.data(), plan.data() + 5, c.data(), n, SeasonFadeWeight(9));
+        },
+        kBytes, "row of " + std::to_string(n));
+  }
+}
+
 TEST(BlendKernels, UnswappedRowsMatchTheSwappedOnSwappedPictures) {
   const Rows& r = R();
   std::vector<uint8_t> a(kBytes), b(kBytes), pic(kBytes), weight(kBytes);

@@ -8,6 +8,7 @@
 #include "gfx/cross_fades.h"
 #include "gfx/girl_picture.h"
 #include "gfx/pic_kind.h"
+#include "gfx/reset.h"
 #include "picture_fixture.h"
 #include "sim/calendar.h"
 #include "text/text_slots.h"
@@ -42,7 +43,10 @@ TEST(SeasonFade, WeightClampsTheStep) {
 
 TEST_F(CrossFadeTest, IventSeaMixBlendsInDoubleFromASingleWeight) {
   RgbImage a = Plain(260, 180, 10, 3, 200);
-  RgbImage b = Plain(260, 180, 40, 3, 0);
+  // Wider than the area: its rows are further apart than a's.
+  RgbImage b = Plain(263, 180, 40, 3, 0);
+  for (uint32_t y = 0; y < 180; ++y)
+    for (uint32_t x = 260; x < 263; ++x) b.Set(x, y, 99, 99, 99);
   a.Set(259, 179, 0, 0, 0);
   b.Set(259, 179, 255, 255, 255);
   PictureFolder folder(Numbered({{42, a}, {43, b}}));
@@ -342,6 +346,45 @@ TEST_F(CrossFadeTest, PulsingFades) {
   EXPECT_EQ(steps, 12);
   EXPECT_EQ(ColChgOp5(2), 0) << "unloaded at step 13";
   EXPECT_EQ(ColChgOp5(3), 0);
+}
+
+// A new run starts the fades as the first did: the pulses unloaded at
+// their first weights, the season fades reading the pictures anew.
+TEST_F(CrossFadeTest, RunResetStartsTheFadesAgain) {
+  PictureFolder folder(Numbered({{27, Plain(800, 600, 0, 0, 200)},
+                                 {28, Plain(800, 600, 100, 0, 0)},
+                                 {42, Plain(260, 180, 10, 10, 10)},
+                                 {43, Plain(260, 180, 40, 40, 40)},
+                                 {59, Plain(552, 300, 0, 50, 0)},
+                                 {60, Plain(552, 300, 0, 0, 50)}}));
+  ASSERT_EQ(ColChgOp5(1), 1);
+  SetEffectSlot(1, 1);
+  ColChgOp5(2);
+  ColChgOp5(2);
+  ASSERT_EQ(At(kSurfBack, 400, 300), (Rgb{75, 0, 50}));
+  ColChgOp2(1);
+  ASSERT_TRUE(IventSeaMix(42, 43, 15));
+  ASSERT_EQ(At(kSurfBack, 30, 338), (Rgb{25, 25, 25}));
+  folder.WriteFile("data/qv1.dat", sampledata::BuildArchive(Numbered({{42, Plain(260, 180, 100, 100, 100)},
+                                                                      {43, Plain(260, 180, 200, 200, 200)}})));
+
+  ResetGfxState();
+  FillSurface(kSurfBack, 1, 2, 3);
+  ColChgOp2(4);
+  EXPECT_EQ(At(kSurfBack, 400, 300), (Rgb{1, 2, 3})) << "the other pulse's pictures are gone";
+  folder.WriteFile("data/qv1.dat", sampledata::BuildArchive(Numbered({{27, Plain(800, 600, 0, 0, 200)},
+                                                                      {28, Plain(800, 600, 100, 0, 0)}})));
+  ASSERT_EQ(ColChgOp5(1), 1);
+  EXPECT_TRUE(BoxTexts().empty());
+  SetEffectSlot(1, 1);
+  ColChgOp5(2);
+  EXPECT_EQ(At(kSurfBack, 400, 300), (Rgb{100, 0, 0})) << "picture 28 whole at the start";
+  // A later day after the reset: the rewritten pictures.
+  folder.WriteFile("data/qv1.dat", sampledata::BuildArchive(Numbered({{42, Plain(260, 180, 100, 100, 100)},
+                                                                      {43, Plain(260, 180, 200, 200, 200)}})));
+  ASSERT_TRUE(IventSeaMix(42, 43, 16));
+  EXPECT_EQ(At(kSurfBack, 30, 338), (Rgb{153, 153, 153}));
+  ColChgOp5(3);
 }
 
 }  // namespace
