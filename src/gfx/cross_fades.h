@@ -51,7 +51,6 @@ void ColChgNf(uint8_t mode);
 void ColChgNf2(uint8_t mode);
 void ColChgOp2(int16_t mode);
 uint8_t ColChgOp5(int16_t mode);
-// The pulsing fades back at their start, their pictures released.
 
 // The day-of-month fade weight of the season fades: the step clamped to
 // 1..30 (28 and over count as 30) times 1/30, in single precision.
