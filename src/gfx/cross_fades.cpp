@@ -75,6 +75,15 @@ struct LandPlan {
 };
 LandPlan g_landPlan;
 
+// Holds a fade's two pictures in the first two work holders, in the
+// screen's order (the fades go byte by byte, no swap); none on a failure.
+bool HoldFadePair(uint16_t from, uint16_t to, uint32_t width, uint32_t height, const HoldMessages& m) {
+  const HIBMP* a = HoldPicture(g_workPic[0], from, width, height, m, kScreenOrder);
+  if (a && HoldPicture(g_workPic[1], to, width, height, m, kScreenOrder)) return true;
+  ReleaseWork();
+  return false;
+}
+
 void ForgetFade(FadeSet& f) {
   f.live = false;
   f.a.reset();
@@ -105,13 +114,7 @@ bool IventSeaMix(uint16_t from, uint16_t to, uint32_t step) {
     const HoldMessages m = Messages(B5("IventSeaMix DIBCLASS確保失敗"),
                                     B5("IventSeaMix GetPNGCHUNKtoHIBMP失敗"),
                                     B5("IventSeaMix GetLPHIBMP失敗"));
-    // Held in the screen's order: the fade is byte by byte, no swap.
-    const HIBMP* a = HoldPicture(g_workPic[0], from, kEventW, kEventH, m, kScreenOrder);
-    const HIBMP* b = a ? HoldPicture(g_workPic[1], to, kEventW, kEventH, m, kScreenOrder) : nullptr;
-    if (!a || !b) {
-      ReleaseWork();
-      return false;
-    }
+    if (!HoldFadePair(from, to, kEventW, kEventH, m)) return false;
     set.Start(from, to, step, 0, 0);
   }
   set.step = step;
@@ -143,12 +146,7 @@ bool FindLandFade(FadeSet& set, uint16_t from, uint16_t to, uint32_t step, uint8
   const HoldMessages m = Messages(B5("LandScapeMix DIBCLASS確保失敗"),
                                   B5("LandScapeMix GetPNGCHUNKtoHIBMP失敗"),
                                   B5("LandScapeMix GetLPHIBMP失敗"));
-  const HIBMP* a = HoldPicture(g_workPic[0], from, kLandMaskW, kLandMaskH, m, kScreenOrder);
-  const HIBMP* b = a ? HoldPicture(g_workPic[1], to, kLandMaskW, kLandMaskH, m, kScreenOrder) : nullptr;
-  if (!a || !b) {
-    ReleaseWork();
-    return false;
-  }
+  if (!HoldFadePair(from, to, kLandMaskW, kLandMaskH, m)) return false;
   // Mode 0 draws the whole window: no mask to read.
   std::shared_ptr<const KeptMask> window, outline;
   if (mode != 0) {

@@ -10,13 +10,18 @@
 
 namespace {
 
-TEST(AudioSdlDevice, DummyDriverRunsTheMixer) {
+// Opens the device on SDL's dummy driver.
+bool OpenDummy(plat::AudioDevice& dev) {
   ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const bool opened = dev.Open();
+  ::unsetenv("SDL_AUDIODRIVER");
+  return opened;
+}
+
+TEST(AudioSdlDevice, DummyDriverRunsTheMixer) {
   plat::SetAudioDevice(&plat::SdlAudioDevice());
   plat::AudioDevice& dev = plat::GetAudioDevice();
-  bool opened = dev.Open();
-  ::unsetenv("SDL_AUDIODRIVER");
-  if (!opened) GTEST_SKIP() << "SDL has no dummy audio driver here";
+  if (!OpenDummy(dev)) GTEST_SKIP() << "SDL has no dummy audio driver here";
   EXPECT_TRUE(dev.IsOpen());
   plat::SoundBuffer* b = dev.GetMixer().CreateBuffer({44100, 2, 16}, 352800);
   ASSERT_NE(b, nullptr);
@@ -33,12 +38,9 @@ TEST(AudioSdlDevice, DummyDriverRunsTheMixer) {
 // A quiet output rests (its close runs off the frame's thread); a clip
 // after the rest opens the output again and plays.
 TEST(AudioSdlDevice, AfterARestTheNextClipOpensTheOutputAndPlays) {
-  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
   plat::SetAudioDevice(&plat::SdlAudioDevice());
   plat::AudioDevice& dev = plat::GetAudioDevice();
-  bool opened = dev.Open();
-  ::unsetenv("SDL_AUDIODRIVER");
-  if (!opened) GTEST_SKIP() << "SDL has no dummy audio driver here";
+  if (!OpenDummy(dev)) GTEST_SKIP() << "SDL has no dummy audio driver here";
   using Clock = std::chrono::steady_clock;
   auto until = Clock::now() + std::chrono::seconds(10);
   while (!dev.IsResting() && Clock::now() < until) {

@@ -34,6 +34,17 @@ class MenuTest : public ScreenFixture {
     MoveTo(ItemX(), ItemY(i));
     ASSERT_FALSE(Frames(1));
   }
+  // The three-item menu with its second item lit, over a plain ground.
+  void ExpectHighlightGolden() {
+    RECT all{};
+    FillRect(Surf(kSurfBack), &all, 40, 60, 90);
+    FillRect(Surf(kSurfBackground), &all, 40, 60, 90);
+    Open(B5("上課,打工 Work,休息"));
+    HoverItem(1);
+    Paint();
+    qvtest::ExpectGolden("menu_open_highlight", qvtest::Host().shown.data(), 340, 265, 490, 395);
+    Cancel();
+  }
   void Cancel() {
     PressRight();
     ASSERT_FALSE(Frames(3));
@@ -279,25 +290,11 @@ TEST_F(MenuTest, AHighlightARunLeftDoesNotHideTheNext) {
   HoverItem(1);
   Paint();
   SetUp();
-  RECT all{};
-  FillRect(Surf(kSurfBack), &all, 40, 60, 90);
-  FillRect(Surf(kSurfBackground), &all, 40, 60, 90);
-  Open(B5("上課,打工 Work,休息"));
-  HoverItem(1);
-  Paint();
-  qvtest::ExpectGolden("menu_open_highlight", qvtest::Host().shown.data(), 340, 265, 490, 395);
-  Cancel();
+  ExpectHighlightGolden();
 }
 
 TEST_F(MenuTest, GoldenOpenMenuWithHighlight) {
-  RECT all{};
-  FillRect(Surf(kSurfBack), &all, 40, 60, 90);
-  FillRect(Surf(kSurfBackground), &all, 40, 60, 90);
-  Open(B5("上課,打工 Work,休息"));
-  HoverItem(1);
-  Paint();
-  qvtest::ExpectGolden("menu_open_highlight", qvtest::Host().shown.data(), 340, 265, 490, 395);
-  Cancel();
+  ExpectHighlightGolden();
 }
 
 }  // namespace
