@@ -174,8 +174,12 @@ void BuildReveal(const HIBMP& pic, const uint8_t* outline, const uint8_t* back) 
           keep(i);
         else
           std::memcpy(out + 3 * i, b + 3 * i, 3);
-      } else if (m[i] != 255 && !GirlPixelValue(pic, outline, back, kColFirst + i, r, out + 3 * i)) {
-        keep(i);
+      } else if (m[i] != 255) {
+        // Her pixel, already in out, over the background (white for the key green).
+        const uint8_t* under = b + 3 * i;
+        const bool green = IsKeyGreen(under);
+        const int k = MaskWeight(m[i]);
+        for (int c = 0; c < 3; ++c) out[3 * i + c] = MaskBlendByte(out[3 * i + c], green ? 255 : under[c], k);
       }
       ++i;
     }
