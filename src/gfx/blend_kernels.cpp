@@ -296,6 +296,13 @@ void KeyedSwapRow(uint8_t* dst, const uint8_t* src, size_t pixels) {
   }
 }
 
+void SelectRow(uint8_t* dst, const uint8_t* src, const uint8_t* column, size_t n, uint8_t bits) {
+  const Active& a = Current();
+  const size_t done = a.isa != KernelIsa::Scalar ? a.k.select(dst, src, column, n, bits) : 0;
+  for (size_t i = done; i < n; ++i)
+    if (column[i] & bits) dst[i] = src[i];
+}
+
 void ScaleBytes(uint8_t* dst, const uint8_t* src, size_t n, const ByteScale& scale) {
   if (scale.copy) {
     if (dst != src) std::memmove(dst, src, n);

@@ -76,6 +76,8 @@ void PlannedFadeRow(uint8_t* dst, const uint8_t* from, const uint8_t* to, const 
 // n bytes copied by the library's copy: one the compiler would expand in
 // place for a size it knows runs far slower on rows of screen pixels.
 void CopyBytes(uint8_t* dst, const uint8_t* src, size_t n);
+// dst = src for each of n bytes whose column byte has one of bits.
+void SelectRow(uint8_t* dst, const uint8_t* src, const uint8_t* column, size_t n, uint8_t bits);
 // R G B pixels into B G R (either way round: the swap is its own inverse).
 void SwapRow(uint8_t* dst, const uint8_t* src, size_t pixels);
 // The keyed copy: src pixels swapped into dst except the key green

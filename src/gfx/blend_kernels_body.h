@@ -143,6 +143,20 @@ struct Body {
     return n;
   }
 
+  // dst = src where the column byte has one of bits; the last vector may
+  // overlap the one before, as in Merge.
+  static size_t Select(uint8_t* dst, const uint8_t* src, const uint8_t* column, size_t n, uint8_t bits) {
+    if (n < V::kBytes) return 0;
+    const T z = V::Zero(), b = V::Set8(static_cast<int8_t>(bits));
+    const auto one = [&](size_t i) {
+      const T kept = V::Eq8(V::And(V::Load(column + i), b), z);
+      V::Store(dst + i, V::Or(V::AndNot(kept, V::Load(src + i)), V::And(kept, V::Load(dst + i))));
+    };
+    for (size_t i = 0; i + V::kBytes <= n; i += V::kBytes) one(i);
+    one(n - V::kBytes);
+    return n;
+  }
+
   // The blend-mask rule byte by byte: where the window byte is 0 and the
   // weight k is not, dst = (pic k + dst (10 - k)) / 10.
   static size_t MaskBlend(uint8_t* dst, const uint8_t* pic, const uint8_t* weight, const uint8_t* window, size_t n) {
@@ -232,6 +246,6 @@ struct Body {
   }
 
   static kernels::IsaKernels Table() {
-    return {FadeBytes, FadeMerge, QuarterBytes, SwapPixels, KeySwapPixels, Merge, MaskBlend, ScaleRow, Planned};
+    return {FadeBytes, FadeMerge, QuarterBytes, SwapPixels, KeySwapPixels, Merge, Select, MaskBlend, ScaleRow, Planned};
   }
 };

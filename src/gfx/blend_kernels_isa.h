@@ -32,6 +32,7 @@ struct IsaKernels {
   size_t (*keySwap)(uint8_t* out, uint8_t* keep, const uint8_t* src, size_t pixels);
   // Byte-wise with a window byte (and a weight) per byte.
   size_t (*merge)(uint8_t* dst, const uint8_t* src, const uint8_t* window, size_t n);
+  size_t (*select)(uint8_t* dst, const uint8_t* src, const uint8_t* column, size_t n, uint8_t bits);
   size_t (*maskBlend)(uint8_t* dst, const uint8_t* pic, const uint8_t* weight, const uint8_t* window, size_t n);
   size_t (*scale)(uint8_t* dst, const uint8_t* src, size_t n, uint16_t multiplier);
   // The planned fade by 32-byte blocks, one class each (PlanClass).

@@ -118,11 +118,16 @@ inline void GirlPixel(const HIBMP& pic, const uint8_t* outline, const uint8_t* b
 // are built from one.
 uint32_t g_backVersion = 0;
 
-// What a reveal's frames copy: each pixel of her columns as it ends, or
-// kept; built at its first frame from the background it reads.
+// What a reveal's frames copy: each byte of her columns as it ends, and
+// the bit of its tile column, 0 where the screen is kept (rows with no
+// such pixel share one row of bits); built at its first frame from the
+// background it reads.
 constexpr uint32_t kRevealCols = kColLast + 1 - kColFirst;
+constexpr size_t kRevealRowBytes = size_t{kRevealCols} * 3;
 struct RevealPlan {
-  std::vector<uint8_t> pixels, keep;  // by row from the bottom, then column
+  std::vector<uint8_t> pixels, column;  // by row from the bottom, then byte
+  std::vector<uint8_t> hasKept;         // by row
+  uint8_t bits[kRevealRowBytes];
   uint32_t backVersion = 0;
   bool built = false;
 };
@@ -131,18 +136,52 @@ RevealPlan g_reveal;
 void ForgetReveal() { g_reveal.built = false; }
 
 void BuildReveal(const HIBMP& pic, const uint8_t* outline, const uint8_t* back) {
-  g_reveal.pixels.resize(size_t{kGirlMaskH} * kRevealCols * 3);
-  g_reveal.keep.resize(size_t{kGirlMaskH} * kRevealCols);
+  g_reveal.pixels.resize(size_t{kGirlMaskH} * kRevealRowBytes);
+  g_reveal.column.resize(size_t{kGirlMaskH} * kRevealRowBytes);
+  g_reveal.hasKept.assign(kGirlMaskH, 0);
+  for (uint32_t i = 0; i < kRevealCols; ++i)
+    std::memset(g_reveal.bits + 3 * i, 1 << ((kColFirst + i) % 8), 3);
   for (uint32_t r = 0; r < kGirlMaskH; ++r) {
-    const size_t at = size_t{r} * kRevealCols;
-    uint8_t* out = &g_reveal.pixels[3 * at];
-    uint8_t* keep = &g_reveal.keep[at];
+    uint8_t* out = &g_reveal.pixels[r * kRevealRowBytes];
+    uint8_t* column = &g_reveal.column[r * kRevealRowBytes];
     const uint8_t* m = outline + size_t{r} * kGirlMaskW + kColFirst;
+    const uint8_t* b = back + (size_t{kGirlMaskH - 1 - r} * kGirlMaskW + kColFirst) * 3;
     // Her pixel where the outline is whole, the rule elsewhere.
     SwapRow(out, PicPixel(pic, kColFirst, kGirlMaskH - 1 - r), kRevealCols);
-    for (uint32_t i = 0; i < kRevealCols; ++i) {
-      keep[i] = 0;
-      if (m[i] != 255) keep[i] = !GirlPixelValue(pic, outline, back, kColFirst + i, r, out + 3 * i);
+    const auto keep = [&](uint32_t i) {
+      if (!g_reveal.hasKept[r]) std::memcpy(column, g_reveal.bits, kRevealRowBytes);
+      g_reveal.hasKept[r] = 1;
+      std::memset(column + 3 * i, 0, 3);
+    };
+    for (uint32_t i = 0; i < kRevealCols;) {
+      // Eight pixels at a time where the outline is all hers or all background.
+      uint64_t eight = 1;
+      if (i + 8 <= kRevealCols) std::memcpy(&eight, m + i, 8);
+      if (eight == ~uint64_t{0}) {
+        i += 8;
+        continue;
+      }
+      if (eight == 0) {
+        std::memcpy(out + 3 * i, b + 3 * i, 24);  // the key green's are kept, never copied
+        for (uint32_t k = i; k < i + 8; ++k)
+          if (IsKeyGreen(b + 3 * k)) keep(k);
+        i += 8;
+        continue;
+      }
+      if (m[i] == 0) {
+        // Outside her the background, unless it is the key green.
+        if (IsKeyGreen(b + 3 * i))
+          keep(i);
+        else
+          std::memcpy(out + 3 * i, b + 3 * i, 3);
+      } else if (m[i] != 255) {
+        // Her pixel, already in out, over the background (white for the key green).
+        const uint8_t* under = b + 3 * i;
+        const bool green = IsKeyGreen(under);
+        const int k = MaskWeight(m[i]);
+        for (int c = 0; c < 3; ++c) out[3 * i + c] = MaskBlendByte(out[3 * i + c], green ? 255 : under[c], k);
+      }
+      ++i;
     }
   }
   g_reveal.backVersion = g_backVersion;
@@ -247,16 +286,15 @@ uint8_t GirlClothAll(uint32_t picture, int16_t mode, uint8_t maskCode) {
       uint32_t v = GetEffectSlot(2);
       if (v >= 1 && v <= kTileFrames) {
         if (!g_reveal.built || g_reveal.backVersion != g_backVersion) BuildReveal(*pic, g_cloth.outline, back);
-        // Only the tile columns that switch in this frame: a twentieth of the area.
+        // Only the rows with a tile column that switches in this frame.
         for (uint32_t r = 0; r < kGirlMaskH; ++r) {
-          const uint8_t* keep = &g_reveal.keep[size_t{r} * kRevealCols];
-          const uint8_t* pixels = &g_reveal.pixels[size_t{r} * kRevealCols * 3];
-          uint8_t* row = GirlScreenPixel(screen, kColFirst, r);
-          for (uint32_t tx = 0; tx < 8; ++tx) {
-            if (!g_cloth.tiles->On(v - 1, tx, r)) continue;
-            for (uint32_t i = (tx + 8 - kColFirst % 8) % 8; i < kRevealCols; i += 8)
-              if (!keep[i]) std::memcpy(row + 3 * i, pixels + 3 * i, 3);
-          }
+          uint8_t bits = 0;
+          for (uint32_t tx = 0; tx < 8; ++tx)
+            if (g_cloth.tiles->On(v - 1, tx, r)) bits = static_cast<uint8_t>(bits | 1 << tx);
+          if (bits)
+            SelectRow(GirlScreenPixel(screen, kColFirst, r), &g_reveal.pixels[r * kRevealRowBytes],
+                      g_reveal.hasKept[r] ? &g_reveal.column[r * kRevealRowBytes] : g_reveal.bits,
+                      kRevealRowBytes, bits);
         }
       }
       ++v;

@@ -261,6 +261,24 @@ TEST(BlendKernels, KeyedSwapSkipsOnlyTheKeyGreen) {
   EXPECT_EQ(std::vector<uint8_t>(d, d + 9), (std::vector<uint8_t>{1, 2, 3, 1, 255, 0, 30, 20, 10}));
 }
 
+TEST(BlendKernels, SelectTakesTheBytesWhoseColumnHasABit) {
+  // Every column byte against each single bit and a few sets of them, on
+  // rows that end in part of a vector and rows shorter than one.
+  const Rows& r = R();
+  for (unsigned bits : {0x01u, 0x02u, 0x10u, 0x80u, 0x81u, 0xFFu})
+    for (size_t n : {kBytes - 1, kBytes - 2, size_t{31}, size_t{5}})
+      ExpectSameOnEveryIsa(
+          [&](uint8_t* d) {
+            std::copy(r.a.begin(), r.a.end(), d);
+            SelectRow(d, r.b.data(), r.b.data() + 1, n, static_cast<uint8_t>(bits));
+          },
+          kBytes, "select bits " + std::to_string(bits) + " bytes " + std::to_string(n));
+  uint8_t d[6] = {1, 2, 3, 4, 5, 6};
+  const uint8_t src[6] = {10, 20, 30, 40, 50, 60}, column[6] = {0, 4, 8, 12, 4, 0};
+  SelectRow(d, src, column, 6, 4);
+  EXPECT_EQ(std::vector<uint8_t>(d, d + 6), (std::vector<uint8_t>{1, 20, 3, 40, 50, 6}));
+}
+
 TEST(BlendKernels, ScalesOverAllBytes) {
   std::vector<ByteScale> scales;
   for (uint16_t p = 0; p <= 100; ++p) scales.push_back(PercentScale(p));

@@ -182,7 +182,7 @@ TEST_F(GirlTest, PixelRuleOverTheBackground) {
   FillSurface(kSurfBack, 1, 2, 3);
   uint8_t* buf = GirlBackBuf(3);
   ASSERT_NE(buf, nullptr);
-  for (int c : {102, 104}) {
+  for (int c : {102, 104, 120, 489}) {
     uint8_t* b = buf + (499 * 600 + c) * 3;
     b[0] = 0; b[1] = 255; b[2] = 0;
   }
@@ -197,6 +197,13 @@ TEST_F(GirlTest, PixelRuleOverTheBackground) {
                           {50, 60, 70},
                           {230, 231, 232}};
   for (int i = 0; i < 7; ++i) EXPECT_EQ(Her(100 + i, 0), expected[i]) << "column " << 100 + i;
+  // Green amid the background and in her last column; the row above has none.
+  const struct {
+    int c, r;
+    Rgb shown;
+  } around[] = {{119, 0, {50, 60, 70}}, {120, 0, {1, 2, 3}}, {121, 0, {50, 60, 70}},
+                {488, 0, {50, 60, 70}}, {489, 0, {1, 2, 3}}, {120, 1, {50, 60, 70}}};
+  for (const auto& a : around) EXPECT_EQ(Her(a.c, a.r), a.shown) << "column " << a.c << " row " << a.r;
 }
 
 TEST_F(GirlTest, InstantFlagOnlyForAStart) {
