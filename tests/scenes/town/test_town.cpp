@@ -1,6 +1,8 @@
 #include <set>
 #include <string>
 
+#include "app/main_frame.h"
+#include "app/paint_text.h"
 #include "platform/big5.h"
 #include "scenes/scene_fixture.h"
 #include "scenes/status/status_menu.h"
@@ -225,6 +227,44 @@ TEST_F(TownTest, TakingAnItemKeepsItsTalkAboveTheThanks) {
   ASSERT_TRUE(thanked);
   EXPECT_TRUE(talkKept);
   EXPECT_EQ(Carried(), 1);
+}
+
+// Paint burns the window's lines into the picture; closing the list's
+// windows must not bring back a talk from before them under the lines the
+// window holds now.
+TEST_F(TownTest, ClosingTheListLeavesTheWindowWithItsOwnLines) {
+  const uint16_t row = GetItemRow(0, 0);
+  ASSERT_NE(row, 0);
+  SetCarried({});
+  SetMoney(RecWord(row, 1));
+  PointAtMenuItem(0);
+  CMainFrame frame;
+  bool thanked = false;
+  auto painted = [&] {
+    const uint32_t r = ShopWeapons();
+    frame.OnPaint({0, 0, 800, 600});
+    for (const std::string& l : Lines()) thanked = thanked || l.find(B5("謝謝惠顧")) != std::string::npos;
+    return r;
+  };
+  RunFor([&] { return painted(), thanked ? 1u : 0u; }, 3000);
+  ASSERT_TRUE(thanked);
+  ASSERT_TRUE(RunFor(painted, 2000, true));
+  EXPECT_EQ(Lines(), (std::vector<std::string>{B5("哪一個‥‥"), B5("「削水果用的。」啊～"),
+                                               B5("店主「謝謝惠顧！」"), B5("還要做什麼呢？")}));
+  // The window as it shows, and the same lines painted on a bare window.
+  const RECT window{528, 225, 786, 365};
+  auto shown = [&] {
+    ForgetLastPaint();
+    frame.OnPaint({0, 0, 800, 600});
+    std::vector<uint8_t> px;
+    for (int32_t y = window.top; y < window.bottom; ++y)
+      px.insert(px.end(), Back() + PixelOffset(window.left, y), Back() + PixelOffset(window.right, y));
+    return px;
+  };
+  const std::vector<uint8_t> now = shown();
+  RECT bare = window;
+  FillRect(Back(), &bare, 170, 120, 120);
+  EXPECT_TRUE(shown() == now);
 }
 
 TEST_F(TownTest, AnEmptyCategoryAnswersAsACancel) {
