@@ -365,6 +365,48 @@ TEST_F(TownTest, TheShopkeepersGreetingIsShownToTheEnd) {
     EXPECT_TRUE(Saw(line)) << plat::Big5ToUtf8(line);
 }
 
+// The shopkeeper's own lines, each on its lines whole: no closing bracket
+// alone on a line, no mark blanked in a line's middle.
+TEST_F(TownTest, TheShopkeepersLinesShowWhole) {
+  struct Case {
+    const char* what;
+    std::function<uint32_t()> step;
+    std::function<void(int)> point;  // by the menu's item count, each call
+    bool cancelling;
+    std::vector<const char*> lines;
+  };
+  const Case cases[] = {
+      {"items", ShopItems, [](int) {}, true, {B5("店主「日用的道具都有。」"), B5("還要做什麼呢？")}},
+      {"helmets", ShopHelmets, [](int) {}, true, {B5("店主「頭盔能保護頭部。」")}},
+      {"armour", ShopArmour, [](int) {}, true, {B5("店主「鎧甲要挑合身的。」")}},
+      {"leaving at once", RunShop, [](int n) { PointAtMenuItem(n == 3 ? 2 : 0); }, false,
+       {B5("要到街上去買東西嗎？"), B5("店主「歡迎光臨！」"), B5("店主「咦？這就要走了？」")}},
+      {"farewell", RunShop, [](int n) { PointAtMenuItem(n == 7 ? 6 : 0); }, false,
+       {B5("店主「謝謝光臨，"), B5("歡迎再來！」")}},
+      {"price asked twice", ShopWeapons,
+       [this](int n) { PointAtMenuItem(n != 3 ? 0 : Saw(B5("真傷腦筋。」")) ? 1 : 2); },
+       false, {B5("店主「光看不買，"), B5("真傷腦筋。」"), B5("店主「那就算了吧。」")}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    seen_.clear();
+    ResetShopSteps();
+    ClearMessageWindow();
+    RunFor(
+        [&] {
+          c.point(g_menuItems.count);
+          const uint32_t r = c.step();
+          return r || Saw(c.lines.back()) ? 1u : 0u;
+        },
+        4000, c.cancelling);
+    for (const char* line : c.lines) EXPECT_TRUE(Saw(line)) << plat::Big5ToUtf8(line);
+    for (const std::string& l : seen_) {
+      EXPECT_NE(l, B5("」"));
+      EXPECT_FALSE(l.size() >= 2 && l.compare(l.size() - 2, 2, B5("　")) == 0) << plat::Big5ToUtf8(l);
+    }
+  }
+}
+
 TEST_F(TownTest, TwoLineAnswersAreShownToTheEnd) {
   struct Case {
     uint16_t flags, grit;
