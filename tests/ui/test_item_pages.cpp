@@ -128,9 +128,11 @@ TEST_F(ItemPages, EveryGoodHasTheIconOfItsPlaceInTheList) {
   EXPECT_EQ(IconCells(), std::vector<int32_t>{7});
 }
 
-// The lists open a pair of standard windows and draw up to 20 panels of
-// five lines (name, price, three effects) in four columns: closing the pair
-// puts back every pixel the panels drew.
+// The lists open a pair of standard windows and draw panels of five lines
+// (name, price, three effects) in columns of five: closing the pair puts
+// back every pixel that the panels of the first three columns drew (15, a
+// full carried list). A fourth column lies over the message window, which
+// the windows leave out.
 TEST_F(ItemPages, ClosingAListsWindowsTakesAwayEveryPanel) {
   const uint16_t row = GetItemRow(0, 0);
   for (uint32_t pair = 1; pair < 3; ++pair) {
@@ -151,7 +153,7 @@ TEST_F(ItemPages, ClosingAListsWindowsTakesAwayEveryPanel) {
     OpenStandardWindow(first);
     OpenStandardWindow(second);
     SelectItemPage(0);
-    for (uint16_t p = 0; p < 20; ++p) {
+    for (uint16_t p = 0; p < 15; ++p) {
       g_itemPanelPosition = p;
       ASSERT_EQ(OpenItemRow(0, 0), 0u);
       ASSERT_EQ(g_winRect.h, 108) << "five lines";

@@ -136,9 +136,9 @@ uint32_t ShowCarriedList() {
 }
 
 uint32_t ShopWeapons() { return Category(43, B5("店主「這裡的武器都是上等貨喔。」"), kWeapons); }
-uint32_t ShopItems() { return Category(72, B5("店主「日用的道具這邊都有。」"), kItems); }
-uint32_t ShopHelmets() { return Category(45, B5("店主「頭盔可以保護頭部喔。」"), kHelmets); }
-uint32_t ShopArmour() { return Category(46, B5("店主「鎧甲要挑合身的才好。」"), kArmour); }
+uint32_t ShopItems() { return Category(72, B5("店主「日用的道具都有。」"), kItems); }
+uint32_t ShopHelmets() { return Category(45, B5("店主「頭盔能保護頭部。」"), kHelmets); }
+uint32_t ShopArmour() { return Category(46, B5("店主「鎧甲要挑合身的。」"), kArmour); }
 
 uint32_t ShopBuyLoop() {
   for (;;) {
@@ -235,7 +235,7 @@ uint32_t ItemDetailDialogue() {
         }
         break;
       case 5:
-        if (!Voiced(95, B5("店主「光看不買，真傷腦筋。」"))) return 0;
+        if (!Voiced(95, B5("店主「光看不買，@真傷腦筋。」"))) return 0;
         g_detailStep = 4;
         break;
       case 6:
@@ -417,7 +417,7 @@ uint32_t RunShop() {
         g_shopStep = 2;
         break;
       case 2:
-        if (!Voiced(40, B5("店主「歡迎光臨！」"))) return 0;
+        if (!Voiced(40, B5("@店主「歡迎光臨！」"))) return 0;
         g_shopStep = 3;
         break;
       case 3:
@@ -426,7 +426,7 @@ uint32_t RunShop() {
         g_shopStep = g_menuResult == 2 ? 4 : g_menuResult == kMenuCancelled ? 9 : 5;
         break;
       case 4:
-        if (!HeldVoiced(102, B5("店主「咦？這麼快就要走了？」"))) return 0;
+        if (!HeldVoiced(102, B5("店主「咦？這就要走了？」"))) return 0;
         g_shopStep = 9;
         break;
       case 5:
@@ -453,7 +453,7 @@ uint32_t RunShop() {
         break;
       }
       case 8:
-        if (!HeldVoiced(99, B5("店主「謝謝光臨，歡迎再來！」"))) return 0;
+        if (!HeldVoiced(99, B5("店主「謝謝光臨，@歡迎再來！」"))) return 0;
         g_shopStep = 9;
         break;
       default:

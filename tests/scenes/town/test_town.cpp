@@ -1,6 +1,8 @@
 #include <set>
 #include <string>
 
+#include "app/main_frame.h"
+#include "app/paint_text.h"
 #include "platform/big5.h"
 #include "scenes/scene_fixture.h"
 #include "scenes/status/status_menu.h"
@@ -227,6 +229,44 @@ TEST_F(TownTest, TakingAnItemKeepsItsTalkAboveTheThanks) {
   EXPECT_EQ(Carried(), 1);
 }
 
+// Paint burns the window's lines into the picture; closing the list's
+// windows must not bring back a talk from before them under the lines the
+// window holds now.
+TEST_F(TownTest, ClosingTheListLeavesTheWindowWithItsOwnLines) {
+  const uint16_t row = GetItemRow(0, 0);
+  ASSERT_NE(row, 0);
+  SetCarried({});
+  SetMoney(RecWord(row, 1));
+  PointAtMenuItem(0);
+  CMainFrame frame;
+  bool thanked = false;
+  auto painted = [&] {
+    const uint32_t r = ShopWeapons();
+    frame.OnPaint({0, 0, 800, 600});
+    for (const std::string& l : Lines()) thanked = thanked || l.find(B5("謝謝惠顧")) != std::string::npos;
+    return r;
+  };
+  RunFor([&] { return painted(), thanked ? 1u : 0u; }, 3000);
+  ASSERT_TRUE(thanked);
+  ASSERT_TRUE(RunFor(painted, 2000, true));
+  EXPECT_EQ(Lines(), (std::vector<std::string>{B5("哪一個‥‥"), B5("「削水果用的。」啊～"),
+                                               B5("店主「謝謝惠顧！」"), B5("還要做什麼呢？")}));
+  // The window as it shows, and the same lines painted on a bare window.
+  const RECT window{528, 225, 786, 365};
+  auto shown = [&] {
+    ForgetLastPaint();
+    frame.OnPaint({0, 0, 800, 600});
+    std::vector<uint8_t> px;
+    for (int32_t y = window.top; y < window.bottom; ++y)
+      px.insert(px.end(), Back() + PixelOffset(window.left, y), Back() + PixelOffset(window.right, y));
+    return px;
+  };
+  const std::vector<uint8_t> now = shown();
+  RECT bare = window;
+  FillRect(Back(), &bare, 170, 120, 120);
+  EXPECT_TRUE(shown() == now);
+}
+
 TEST_F(TownTest, AnEmptyCategoryAnswersAsACancel) {
   Poke16(g_itemRowTable + 4 * 4 + 2, 0);  // no items for sale
   PointAtMenuItem(0);
@@ -323,6 +363,48 @@ TEST_F(TownTest, TheShopkeepersGreetingIsShownToTheEnd) {
   for (const char* line : {B5("店主「哎呀，這不是那位有"), B5("名的大人嗎？"), B5("今天帶女兒一起來啊。"),
                            B5("是要替令嬡買東西嗎？」")})
     EXPECT_TRUE(Saw(line)) << plat::Big5ToUtf8(line);
+}
+
+// The shopkeeper's own lines, each on its lines whole: no closing bracket
+// alone on a line, no mark blanked in a line's middle.
+TEST_F(TownTest, TheShopkeepersLinesShowWhole) {
+  struct Case {
+    const char* what;
+    std::function<uint32_t()> step;
+    std::function<void(int)> point;  // by the menu's item count, each call
+    bool cancelling;
+    std::vector<const char*> lines;
+  };
+  const Case cases[] = {
+      {"items", ShopItems, [](int) {}, true, {B5("店主「日用的道具都有。」"), B5("還要做什麼呢？")}},
+      {"helmets", ShopHelmets, [](int) {}, true, {B5("店主「頭盔能保護頭部。」")}},
+      {"armour", ShopArmour, [](int) {}, true, {B5("店主「鎧甲要挑合身的。」")}},
+      {"leaving at once", RunShop, [](int n) { PointAtMenuItem(n == 3 ? 2 : 0); }, false,
+       {B5("要到街上去買東西嗎？"), B5("店主「歡迎光臨！」"), B5("店主「咦？這就要走了？」")}},
+      {"farewell", RunShop, [](int n) { PointAtMenuItem(n == 7 ? 6 : 0); }, false,
+       {B5("店主「謝謝光臨，"), B5("歡迎再來！」")}},
+      {"price asked twice", ShopWeapons,
+       [this](int n) { PointAtMenuItem(n != 3 ? 0 : Saw(B5("真傷腦筋。」")) ? 1 : 2); },
+       false, {B5("店主「光看不買，"), B5("真傷腦筋。」"), B5("店主「那就算了吧。」")}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    seen_.clear();
+    ResetShopSteps();
+    ClearMessageWindow();
+    RunFor(
+        [&] {
+          c.point(g_menuItems.count);
+          const uint32_t r = c.step();
+          return r || Saw(c.lines.back()) ? 1u : 0u;
+        },
+        4000, c.cancelling);
+    for (const char* line : c.lines) EXPECT_TRUE(Saw(line)) << plat::Big5ToUtf8(line);
+    for (const std::string& l : seen_) {
+      EXPECT_NE(l, B5("」"));
+      EXPECT_FALSE(l.size() >= 2 && l.compare(l.size() - 2, 2, B5("　")) == 0) << plat::Big5ToUtf8(l);
+    }
+  }
 }
 
 TEST_F(TownTest, TwoLineAnswersAreShownToTheEnd) {
