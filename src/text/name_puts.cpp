@@ -30,6 +30,9 @@ void BlankField(uint8_t op) {
   FillSpaces(g_newGameGroup.At(i), g_newGameGroup.SizeOf(i));
 }
 
+// Where in keyboard row 1 a new-game line's text goes, by its column.
+uint32_t NewGameLineOffset(int32_t column) { return column == 51 ? 16 : column == 42 ? 8 : column == 34 ? 4 : 0; }
+
 }  // namespace
 
 void PutNameKeyLabel(int32_t column, int32_t row, const char* text) {
@@ -60,7 +63,7 @@ void PutNewGameLine(int32_t column, int32_t row, const char* text) {
   PutSlot(0x40000001, 50, 40, 15, 255, 120, 240, 10, 0, 0);
   g_newGameLineMode = 1;
   BlankField(kFieldA);
-  const uint32_t offset = column == 51 ? 16 : column == 42 ? 8 : column == 34 ? 4 : 0;
+  const uint32_t offset = NewGameLineOffset(column);
   WriteIntoRow(buf, offset, text);
   PutSlot(0x4000000D + offset / 4, 50, 40, 15, 255, 120, 240, 10, X, Y);
 }
@@ -70,7 +73,7 @@ void PutNewGamePrompt(int32_t column, int32_t row, const char* text) {
   // Paint shows row 1 four bytes a place: the places after the first follow
   // it at the keyboard font's advance, so that the line reads whole.
   const int32_t X = PutX(column), Y = PutY(row);
-  const uint32_t offset = column == 51 ? 16 : column == 42 ? 8 : column == 34 ? 4 : 0;
+  const uint32_t offset = NewGameLineOffset(column);
   const plat::FontId font = plat::CreateTextFont({20, 0, 900, B5("細明體")});
   const size_t n = TextLength(text);
   for (size_t k = 4; k < n && offset + k < kRowBytes49 - 1; k += 4) {

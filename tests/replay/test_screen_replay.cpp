@@ -256,22 +256,31 @@ void PlanPromotionMatch(Player& p) {
 int IconX(uint32_t layout) { return (8 * (g_panelLayouts[layout].cardX + 22)) * 5 / 4; }
 int IconY(uint32_t layout) { return (8 * g_panelLayouts[layout].cardY + 25 + 40) * 5 / 4; }
 
-// "" when the 40 x 40 icon at (x, y) shows cell n of the star-sign icon
-// sheet (its key green aside).
-std::string ShowsSignIcon(const Replay& r, int x, int y, uint16_t n) {
+// "" when screen (x, y) onward shows the w x h block of archive picture n
+// from its column sx (its key green aside); else the first difference.
+std::string ShowsPictureBlock(const Replay& r, int32_t n, uint32_t sx, uint32_t w, uint32_t h, int x, int y) {
   DIBCLASS pic;
-  if (!pic.GetPNGCHUNKtoHIBMP((r.Folder() + "data/qv1.dat").c_str(), 0, 113)) return "no icon sheet";
+  if (!pic.GetPNGCHUNKtoHIBMP((r.Folder() + "data/qv1.dat").c_str(), 0, n)) return "no picture";
   const HIBMP* b = pic.GetLPHIBMP();
-  for (int j = 0; j < 40; ++j)
-    for (int i = 0; i < 40; ++i) {
-      const uint8_t* p = b->pixels + PictureStride(b->width) * j + 3 * (40 * (n - 1) + i);
+  if (w == 0) w = b->width;
+  if (h == 0) h = b->height;
+  for (uint32_t j = 0; j < h; ++j)
+    for (uint32_t i = 0; i < w; ++i) {
+      const uint8_t* p = b->pixels + PictureStride(b->width) * j + 3 * (sx + i);
       const uint32_t want = static_cast<uint32_t>(p[0]) << 16 | static_cast<uint32_t>(p[1]) << 8 | p[2];
-      if (want == 0x00FF00u || r.ShownPixel(x + i, y + j) == want) continue;
-      char s[80];
-      std::snprintf(s, sizeof s, "(%d, %d) shows %06X, not %06X", x + i, y + j, r.ShownPixel(x + i, y + j), want);
+      const int px = x + static_cast<int>(i), py = y + static_cast<int>(j);
+      const uint32_t seen = r.ShownPixel(px, py);
+      if (want == 0x00FF00u || seen == want) continue;
+      char s[96];
+      std::snprintf(s, sizeof s, "picture %d: (%d, %d) shows %06X, not %06X", n, px, py, seen, want);
       return s;
     }
   return "";
+}
+
+// "" when the 40 x 40 icon at (x, y) shows cell n of the star-sign icon sheet.
+std::string ShowsSignIcon(const Replay& r, int x, int y, uint16_t n) {
+  return ShowsPictureBlock(r, 113, 40 * (n - 1u), 40, 40, x, y);
 }
 
 TEST(ScreenReplay, TheBattleCardsShowTheStarSignIconAndHerCardCountsDownHerHp) {
@@ -305,27 +314,15 @@ TEST(ScreenReplay, TheBattleCardsShowTheStarSignIconAndHerCardCountsDownHerHp) {
   const int x0 = 8 * (g_panelLayouts[5].cardX + 7), barY = (8 * g_panelLayouts[5].cardY + 51 + 44) * 5 / 4;
   const int end = x0 + hp / 2;
   EXPECT_EQ(r.ShownPixel((end + 1) * 5 / 4, barY), 0xAA7878u) << "HP " << hp;
-  if (hp >= 4) EXPECT_EQ(r.ShownPixel((end - 1) * 5 / 4, barY), 0xC8C8C8u) << "HP " << hp;
+  if (hp >= 4) {
+    EXPECT_EQ(r.ShownPixel((end - 1) * 5 / 4, barY), 0xC8C8C8u) << "HP " << hp;
+  }
   ASSERT_TRUE(p.Until(Player::OnMainScreen, 60000)) << p.Failure();
 }
 
 // "" when the face window shows archive picture n (its key green aside).
 std::string ShowsFacePicture(const Replay& r, int32_t n) {
-  DIBCLASS pic;
-  if (!pic.GetPNGCHUNKtoHIBMP((r.Folder() + "data/qv1.dat").c_str(), 0, n)) return "no picture";
-  const HIBMP* b = pic.GetLPHIBMP();
-  const int x0 = 8 * 3 * 5 / 4, y0 = (231 + 40) * 5 / 4;
-  for (uint32_t j = 0; j < b->height; ++j)
-    for (uint32_t i = 0; i < b->width; ++i) {
-      const uint8_t* p = b->pixels + PictureStride(b->width) * j + 3 * i;
-      const uint32_t want = static_cast<uint32_t>(p[0]) << 16 | static_cast<uint32_t>(p[1]) << 8 | p[2];
-      const uint32_t seen = r.ShownPixel(x0 + static_cast<int>(i), y0 + static_cast<int>(j));
-      if (want == 0x00FF00u || seen == want) continue;
-      char s[96];
-      std::snprintf(s, sizeof s, "picture %d: (%u, %u) shows %06X, not %06X", n, x0 + i, y0 + j, seen, want);
-      return s;
-    }
-  return "";
+  return ShowsPictureBlock(r, n, 0, 0, 0, 8 * 3 * 5 / 4, (231 + 40) * 5 / 4);
 }
 
 TEST(ScreenReplay, EachLessonShowsItsOwnPictureInTheFaceWindow) {

@@ -36,6 +36,14 @@ class TownTest : public SceneFixture {
     g_leftButton = g_rightButton = 0;
     SceneFixture::TearDown();
   }
+  // Nothing carried, the first weapon's price in hand, the pointer on it.
+  void ReadyToBuyTheFirstWeapon() {
+    const uint16_t row = GetItemRow(0, 0);
+    ASSERT_NE(row, 0);
+    SetCarried({});
+    SetMoney(RecWord(row, 1));
+    PointAtMenuItem(0);
+  }
   static void PointAtMenuItem(int i) {
     g_mouseX = (g_menuPlace.x + 2) * 8;
     g_mouseY = g_menuPlace.y + 16 + 18 * i + 9;
@@ -205,11 +213,7 @@ TEST_F(TownTest, BuyingWithEnoughMoneyAndThenTooLittle) {
 
 // Taking the item leaves its talk in the window: the thanks follow it.
 TEST_F(TownTest, TakingAnItemKeepsItsTalkAboveTheThanks) {
-  const uint16_t row = GetItemRow(0, 0);
-  ASSERT_NE(row, 0);
-  SetCarried({});
-  SetMoney(RecWord(row, 1));
-  PointAtMenuItem(0);
+  ASSERT_NO_FATAL_FAILURE(ReadyToBuyTheFirstWeapon());
   bool thanked = false, talkKept = false;
   RunFor(
       [&] {
@@ -233,11 +237,7 @@ TEST_F(TownTest, TakingAnItemKeepsItsTalkAboveTheThanks) {
 // windows must not bring back a talk from before them under the lines the
 // window holds now.
 TEST_F(TownTest, ClosingTheListLeavesTheWindowWithItsOwnLines) {
-  const uint16_t row = GetItemRow(0, 0);
-  ASSERT_NE(row, 0);
-  SetCarried({});
-  SetMoney(RecWord(row, 1));
-  PointAtMenuItem(0);
+  ASSERT_NO_FATAL_FAILURE(ReadyToBuyTheFirstWeapon());
   CMainFrame frame;
   bool thanked = false;
   auto painted = [&] {
@@ -302,7 +302,9 @@ TEST_F(TownTest, EveryRowOfAListHasItsPanelInTheGrid) {
     RECT all{};
     FillRect(Back(), &all, 1, 2, 3);
     c.show();
-    if (c.rows) ASSERT_EQ(g_candCount, c.rows);
+    if (c.rows) {
+      ASSERT_EQ(g_candCount, c.rows);
+    }
     ASSERT_GE(g_candCount, 3);
     for (uint16_t p = 0; p < g_candCount; ++p) EXPECT_TRUE(panelShown(p)) << "row " << p;
     EXPECT_FALSE(panelShown(static_cast<uint16_t>((g_candCount + 4) / 5 * 5))) << "the next column";
