@@ -339,10 +339,20 @@ namespace {
 // from x = 188 - n to 187.
 constexpr int kCornerKeep[14] = {6, 7, 9, 10, 11, 12, 14, 16, 17, 18, 19, 20, 21, 22};
 
-bool CornerIsGreen(int32_t x, int32_t y) {
-  if (x >= 188 || y >= 146) return false;
-  if (x < 164 || y < 132) return true;
-  return x < 188 - kCornerKeep[y - 132];
+// How many of the buffer's columns from the left are the key green in
+// screen row y: the corner is a run at the start of each of its rows.
+uint32_t CornerGreenColumns(int32_t y) {
+  if (y >= 146) return 0;
+  const int32_t end = y < 132 ? 188 : 188 - kCornerKeep[y - 132];
+  return static_cast<uint32_t>(end - kGirlX);
+}
+
+void FillKeyGreen(uint8_t* d, uint32_t pixels) {
+  for (uint32_t i = 0; i < pixels; ++i, d += 3) {
+    d[0] = 0;
+    d[1] = 255;
+    d[2] = 0;
+  }
 }
 
 void CaptureBack() {
@@ -355,18 +365,14 @@ void CaptureBack() {
   }
   g_backBufReported = false;
   const uint8_t* screen = BackBuffer();
-  for (int32_t row = 0; row < 500; ++row) {
-    uint8_t* d = g_backBuf + size_t(row) * kGirlMaskW * 3;
-    for (int32_t col = 0; col < 600; ++col, d += 3) {
-      const int32_t x = kGirlX + col, y = kGirlY + row;
-      if (!screen || CornerIsGreen(x, y)) {
-        d[0] = 0;
-        d[1] = 255;
-        d[2] = 0;
-      } else {
-        std::memcpy(d, screen + PixelOffset(x, y), 3);
-      }
-    }
+  for (uint32_t row = 0; row < kGirlMaskH; ++row) {
+    uint8_t* d = g_backBuf + size_t{row} * kGirlMaskW * 3;
+    const int32_t y = kGirlY + static_cast<int32_t>(row);
+    const uint32_t green = screen ? CornerGreenColumns(y) : kGirlMaskW;
+    FillKeyGreen(d, green);
+    if (green < kGirlMaskW)
+      CopyBytes(d + size_t{green} * 3, screen + PixelOffset(kGirlX + static_cast<int32_t>(green), y),
+                size_t{kGirlMaskW - green} * 3);
   }
 }
 

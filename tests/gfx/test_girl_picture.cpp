@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "base/surfaces.h"
@@ -236,6 +237,31 @@ TEST_F(GirlTest, BackgroundBufferLeavesTheCalendarCorner) {
                           {182, 132, false}, {181, 132, true},  {166, 145, false}, {165, 145, true},
                           {187, 146, false}, {631, 550, false}};
   for (const Probe& p : probes) EXPECT_EQ(green(p.x, p.y), p.green) << p.x << ", " << p.y;
+}
+
+// Every byte of the buffer over a screen of distinct pixels: the green
+// corner ends in each row at the x of the table, the rest is the screen
+// under her, pixel for pixel.
+TEST_F(GirlTest, BackgroundBufferIsTheScreenRowByRow) {
+  uint8_t* back = g_screen->pixels[kSurfBack];
+  for (size_t o = 0; o < kSurfaceBytes; ++o) back[o] = static_cast<uint8_t>(o * 7 + o / 2400);
+  GirlBackBuf(1);
+  const uint8_t* buf = GirlBackBuf(3);
+  ASSERT_NE(buf, nullptr);
+  // The first x that is not green in rows 131 to 146 (32: none is), above
+  // them that of row 131, below them that of row 146.
+  const int firstShown[] = {188, 182, 181, 179, 178, 177, 176, 174, 172, 171, 170, 169, 168, 167, 166, 32};
+  auto shownFrom = [&](int y) { return firstShown[std::clamp(y, 131, 146) - 131]; };
+  for (int y = 51; y < 551; ++y) {
+    const int from = shownFrom(y);
+    for (int x = 32; x < 632; ++x) {
+      const uint8_t* p = buf + ((y - 51) * 600 + (x - 32)) * 3;
+      const uint8_t* s = back + PixelOffset(x, y);
+      const bool green = x < from;
+      const uint8_t want[3] = {green ? uint8_t{0} : s[0], green ? uint8_t{255} : s[1], green ? uint8_t{0} : s[2]};
+      ASSERT_TRUE(p[0] == want[0] && p[1] == want[1] && p[2] == want[2]) << x << ", " << y;
+    }
+  }
 }
 
 TEST_F(GirlTest, LandscapeWindowByMonth) {
