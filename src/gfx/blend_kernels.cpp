@@ -309,7 +309,21 @@ void ScaleBytes(uint8_t* dst, const uint8_t* src, size_t n, const ByteScale& sca
     return;
   }
   const Active& a = Current();
-  const size_t done = a.isa != KernelIsa::Scalar && scale.vector ? a.k.scale(dst, src, n, scale.multiplier) : 0;
+  if (a.isa == KernelIsa::Scalar || !scale.vector) {
+    for (size_t i = 0; i < n; ++i) dst[i] = scale.table[src[i]];
+    return;
+  }
+  const size_t done = a.k.scale(dst, src, n, scale.multiplier);
+  // The bytes short of a whole vector go through a buffer of whole ones;
+  // the kernel has not written them, so in place they are still the source's.
+  constexpr size_t kTail = 32;
+  if (const size_t rest = n - done; rest > 0 && rest <= kTail) {
+    uint8_t in[kTail] = {}, out[kTail];
+    std::memcpy(in, src + done, rest);
+    a.k.scale(out, in, kTail, scale.multiplier);
+    std::memcpy(dst + done, out, rest);
+    return;
+  }
   for (size_t i = done; i < n; ++i) dst[i] = scale.table[src[i]];
 }
 

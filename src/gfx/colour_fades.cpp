@@ -1,5 +1,6 @@
 // The naming scene's colour fades and the prologue's pulsing fades.
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "base/report.h"
@@ -103,16 +104,21 @@ struct Pulse {
   uint8_t step = 0;
   uint32_t mark = 0;
   uint8_t loaded = 0;
-  // The blended area at the weights it was blended at: the weights change
-  // every few frames, the pictures not while held.
-  std::vector<uint8_t> area;
-  double areaW[2] = {-1, -1};
+  // The blended areas at the weights they were blended at: the weights
+  // change every few frames, back and forth over five quarters, and the
+  // pictures not while held.
+  struct Area {
+    double w[2];
+    size_t bytes;
+    std::unique_ptr<uint8_t[]> pixels;
+  };
+  std::vector<Area> areas;
 };
+constexpr size_t kKeptAreas = 5;
 Pulse g_op2, g_op5;
 
 void ForgetArea(Pulse& p) {
-  p.area.clear();
-  p.areaW[0] = p.areaW[1] = -1;
+  p.areas.clear();
 }
 
 void ReleasePulse(Pulse& p) {
@@ -127,17 +133,19 @@ constexpr uint32_t kScreenOrder = 2;
 
 // Blends rows [y0, y1] and columns [x0, x1] of the screen from pictures
 // whose pixel (px, py) is screen (px + ox, py + oy) into area, its rows
-// one after the other.
-void BlendArea(uint8_t* area, const HIBMP& a, double wa, const HIBMP& b, double wb, int32_t ox, int32_t oy,
-               int32_t x0, int32_t x1, int32_t y0, int32_t y1) {
+// one after the other, each row copied onto the screen as it is done.
+void BlendArea(uint8_t* area, uint8_t* screen, const HIBMP& a, double wa, const HIBMP& b, double wb, int32_t ox,
+               int32_t oy, int32_t x0, int32_t x1, int32_t y0, int32_t y1) {
   const size_t n = size_t(x1 - x0 + 1) * 3;
   // The pulse weights are quarters summing to 1: trunc(a wa + b wb) is then
   // exactly (qa a + qb b) / 4, which vectorizes.
   const double qa = wa * 4, qb = wb * 4;
   if (qa == static_cast<int>(qa) && qb == static_cast<int>(qb) && qa >= 0 && qb >= 0 && qa + qb == 4) {
     const uint16_t ia = static_cast<uint16_t>(qa), ib = static_cast<uint16_t>(qb);
-    for (int32_t y = y0; y <= y1; ++y, area += n)
+    for (int32_t y = y0; y <= y1; ++y, area += n) {
       QuarterBlendRow(area, PicPixel(a, x0 - ox, y - oy), PicPixel(b, x0 - ox, y - oy), n, ia, ib);
+      CopyBytes(screen + PixelOffset(x0, y), area, n);
+    }
     return;
   }
   const BlendTable<double> table(wa, wb);
@@ -145,6 +153,7 @@ void BlendArea(uint8_t* area, const HIBMP& a, double wa, const HIBMP& b, double 
     const uint8_t* pa = PicPixel(a, x0 - ox, y - oy);
     const uint8_t* pb = PicPixel(b, x0 - ox, y - oy);
     for (size_t i = 0; i < n; ++i) area[i] = table(pa[i], pb[i]);
+    CopyBytes(screen + PixelOffset(x0, y), area, n);
   }
 }
 
@@ -154,14 +163,16 @@ void BlendPulse(Pulse& p, const HIBMP& a, double wa, const HIBMP& b, double wb, 
                 int32_t x0, int32_t x1, int32_t y0, int32_t y1) {
   uint8_t* screen = BackBuffer();
   const size_t n = size_t(x1 - x0 + 1) * 3;
-  if (p.areaW[0] != wa || p.areaW[1] != wb || p.area.size() != n * size_t(y1 - y0 + 1)) {
-    p.area.resize(n * size_t(y1 - y0 + 1));
-    BlendArea(p.area.data(), a, wa, b, wb, ox, oy, x0, x1, y0, y1);
-    p.areaW[0] = wa;
-    p.areaW[1] = wb;
-  }
-  const uint8_t* row = p.area.data();
-  for (int32_t y = y0; y <= y1; ++y, row += n) CopyBytes(screen + PixelOffset(x0, y), row, n);
+  const size_t bytes = n * size_t(y1 - y0 + 1);
+  for (const Pulse::Area& area : p.areas)
+    if (area.w[0] == wa && area.w[1] == wb && area.bytes == bytes) {
+      const uint8_t* row = area.pixels.get();
+      for (int32_t y = y0; y <= y1; ++y, row += n) CopyBytes(screen + PixelOffset(x0, y), row, n);
+      return;
+    }
+  if (p.areas.size() == kKeptAreas) p.areas.erase(p.areas.begin());
+  p.areas.push_back({{wa, wb}, bytes, std::make_unique_for_overwrite<uint8_t[]>(bytes)});
+  BlendArea(p.areas.back().pixels.get(), screen, a, wa, b, wb, ox, oy, x0, x1, y0, y1);
 }
 
 }  // namespace

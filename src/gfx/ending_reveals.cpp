@@ -1,6 +1,7 @@
 // The ending's tile-mask reveals: the black and white wipes, the ending
 // picture, and the dimming of its box.
 #include <algorithm>
+#include <array>
 
 #include "base/report.h"
 #include "base/timer.h"
@@ -61,6 +62,21 @@ void ReleaseEndPic() {
 constexpr int32_t kEndX = 200, kEndY = 125;
 
 double g_dimFactor = 1.0;
+
+// The scale of each of the dimming's factors, made once.
+const ByteScale& DimScale(double factor) {
+  struct Kept {
+    double factor;
+    ByteScale scale;
+  };
+  static std::array<Kept, 16> kept;
+  static size_t used = 0;
+  for (size_t i = 0; i < used; ++i)
+    if (kept[i].factor == factor) return kept[i].scale;
+  if (used == kept.size()) used = 0;
+  kept[used] = {factor, FactorScale(factor)};
+  return kept[used++].scale;
+}
 
 uint32_t g_dimMark = 0;
 
@@ -163,7 +179,7 @@ uint8_t EndPicAll(uint32_t picture, int32_t left, int32_t top, int32_t right, in
 uint8_t DimPictureBox() {
   if (!TimeGate(&g_dimMark, 15)) return 1;
   if (uint8_t* screen = BackBuffer()) {
-    const ByteScale scale = FactorScale(g_dimFactor);
+    const ByteScale& scale = DimScale(g_dimFactor);
     for (int32_t y = 100; y < 400; ++y) ScaleBytes(screen + PixelOffset(170, y), screen + PixelOffset(170, y), 500 * 3, scale);
   }
   AddDirty(170, 100, 670, 400);

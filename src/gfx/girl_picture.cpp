@@ -2,6 +2,7 @@
 // the background buffer it is blended with.
 #include "gfx/girl_picture.h"
 
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -135,6 +136,28 @@ RevealPlan g_reveal;
 
 void ForgetReveal() { g_reveal.built = false; }
 
+// her = MaskBlendByte(her, under, k) over pixels of part-weight: under
+// is the background, white for the key green; k comes from each one's
+// outline byte.
+void BlendRun(uint8_t* her, const uint8_t* back, const uint8_t* outline, uint32_t pixels) {
+  static const auto weights = [] {
+    std::array<uint8_t, 256> w{};
+    for (int m = 0; m < 256; ++m) w[m] = static_cast<uint8_t>(MaskWeight(static_cast<uint8_t>(m)));
+    return w;
+  }();
+  static const uint8_t drawn[kRevealRowBytes] = {};
+  uint8_t under[kRevealRowBytes], weight3[kRevealRowBytes];
+  for (uint32_t i = 0; i < pixels; ++i) {
+    const uint8_t* b = back + 3 * i;
+    const bool green = IsKeyGreen(b);
+    std::memset(weight3 + 3 * i, weights[outline[i]], 3);
+    for (int c = 0; c < 3; ++c) under[3 * i + c] = green ? 255 : b[c];
+  }
+  const size_t n = size_t{pixels} * 3;
+  MaskBlendRow(under, her, weight3, drawn, n);  // a weight of 0 leaves under as it is
+  std::memcpy(her, under, n);
+}
+
 void BuildReveal(const HIBMP& pic, const uint8_t* outline, const uint8_t* back) {
   g_reveal.pixels.resize(size_t{kGirlMaskH} * kRevealRowBytes);
   g_reveal.column.resize(size_t{kGirlMaskH} * kRevealRowBytes);
@@ -174,14 +197,17 @@ void BuildReveal(const HIBMP& pic, const uint8_t* outline, const uint8_t* back) 
           keep(i);
         else
           std::memcpy(out + 3 * i, b + 3 * i, 3);
-      } else if (m[i] != 255) {
-        // Her pixel, already in out, over the background (white for the key green).
-        const uint8_t* under = b + 3 * i;
-        const bool green = IsKeyGreen(under);
-        const int k = MaskWeight(m[i]);
-        for (int c = 0; c < 3; ++c) out[3 * i + c] = MaskBlendByte(out[3 * i + c], green ? 255 : under[c], k);
+        ++i;
+      } else if (m[i] == 255) {
+        ++i;
+      } else {
+        // A run of part-weights: her pixels, already in out, over the
+        // background (white for the key green).
+        uint32_t end = i + 1;
+        while (end < kRevealCols && m[end] != 0 && m[end] != 255) ++end;
+        BlendRun(out + 3 * i, b + 3 * i, m + i, end - i);
+        i = end;
       }
-      ++i;
     }
   }
   g_reveal.backVersion = g_backVersion;
@@ -286,11 +312,14 @@ uint8_t GirlClothAll(uint32_t picture, int16_t mode, uint8_t maskCode) {
       uint32_t v = GetEffectSlot(2);
       if (v >= 1 && v <= kTileFrames) {
         if (!g_reveal.built || g_reveal.backVersion != g_backVersion) BuildReveal(*pic, g_cloth.outline, back);
-        // Only the rows with a tile column that switches in this frame.
-        for (uint32_t r = 0; r < kGirlMaskH; ++r) {
-          uint8_t bits = 0;
+        // Only the rows with a tile column that switches in this frame; the
+        // tiles repeat every 8 rows.
+        uint8_t rowBits[8] = {};
+        for (uint32_t r = 0; r < 8; ++r)
           for (uint32_t tx = 0; tx < 8; ++tx)
-            if (g_cloth.tiles->On(v - 1, tx, r)) bits = static_cast<uint8_t>(bits | 1 << tx);
+            if (g_cloth.tiles->On(v - 1, tx, r)) rowBits[r] = static_cast<uint8_t>(rowBits[r] | 1 << tx);
+        for (uint32_t r = 0; r < kGirlMaskH; ++r) {
+          const uint8_t bits = rowBits[r % 8];
           if (bits)
             SelectRow(GirlScreenPixel(screen, kColFirst, r), &g_reveal.pixels[r * kRevealRowBytes],
                       g_reveal.hasKept[r] ? &g_reveal.column[r * kRevealRowBytes] : g_reveal.bits,
@@ -339,10 +368,20 @@ namespace {
 // from x = 188 - n to 187.
 constexpr int kCornerKeep[14] = {6, 7, 9, 10, 11, 12, 14, 16, 17, 18, 19, 20, 21, 22};
 
-bool CornerIsGreen(int32_t x, int32_t y) {
-  if (x >= 188 || y >= 146) return false;
-  if (x < 164 || y < 132) return true;
-  return x < 188 - kCornerKeep[y - 132];
+// How many of the buffer's columns from the left are the key green in
+// screen row y: the corner is a run at the start of each of its rows.
+uint32_t CornerGreenColumns(int32_t y) {
+  if (y >= 146) return 0;
+  const int32_t end = y < 132 ? 188 : 188 - kCornerKeep[y - 132];
+  return static_cast<uint32_t>(end - kGirlX);
+}
+
+void FillKeyGreen(uint8_t* d, uint32_t pixels) {
+  for (uint32_t i = 0; i < pixels; ++i, d += 3) {
+    d[0] = 0;
+    d[1] = 255;
+    d[2] = 0;
+  }
 }
 
 void CaptureBack() {
@@ -355,18 +394,14 @@ void CaptureBack() {
   }
   g_backBufReported = false;
   const uint8_t* screen = BackBuffer();
-  for (int32_t row = 0; row < 500; ++row) {
-    uint8_t* d = g_backBuf + size_t(row) * kGirlMaskW * 3;
-    for (int32_t col = 0; col < 600; ++col, d += 3) {
-      const int32_t x = kGirlX + col, y = kGirlY + row;
-      if (!screen || CornerIsGreen(x, y)) {
-        d[0] = 0;
-        d[1] = 255;
-        d[2] = 0;
-      } else {
-        std::memcpy(d, screen + PixelOffset(x, y), 3);
-      }
-    }
+  for (uint32_t row = 0; row < kGirlMaskH; ++row) {
+    uint8_t* d = g_backBuf + size_t{row} * kGirlMaskW * 3;
+    const int32_t y = kGirlY + static_cast<int32_t>(row);
+    const uint32_t green = screen ? CornerGreenColumns(y) : kGirlMaskW;
+    FillKeyGreen(d, green);
+    if (green < kGirlMaskW)
+      CopyBytes(d + size_t{green} * 3, screen + PixelOffset(kGirlX + static_cast<int32_t>(green), y),
+                size_t{kGirlMaskW - green} * 3);
   }
 }
 

@@ -1,6 +1,7 @@
 // Brightness fades, whole-screen fades and flashes.
 #include "gfx/screen_fades.h"
 
+#include <array>
 #include <cstring>
 
 #include "base/timer.h"
@@ -54,9 +55,19 @@ void PercentBytes(uint8_t* d, const uint8_t* s, uint16_t percent) {
   ScaleBytes(d, s, kSurfaceBytes, PercentScale(percent));
 }
 
-// Each byte times counter / 10, integer division.
+// Each byte times counter / 10, integer division; 0 gives black whatever
+// is read.
 void TenthsBytes(uint8_t* d, const uint8_t* s, uint16_t counter) {
-  ScaleBytes(d, s, kSurfaceBytes, TenthsScale(counter));
+  if (counter == 0) {
+    std::memset(d, 0, kSurfaceBytes);
+    return;
+  }
+  static const auto scales = [] {
+    std::array<ByteScale, 11> all;
+    for (uint16_t c = 0; c <= 10; ++c) all[c] = TenthsScale(c);
+    return all;
+  }();
+  ScaleBytes(d, s, kSurfaceBytes, counter <= 10 ? scales[counter] : TenthsScale(counter));
 }
 
 void SetCardFaces(uint8_t v) {

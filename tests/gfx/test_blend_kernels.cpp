@@ -298,6 +298,19 @@ TEST(BlendKernels, ScalesOverAllBytes) {
         },
         kBytes, "scale " + std::to_string(i));
   }
+  // Rows of every length near the vector widths and the dimming's row, in
+  // place and from another row, with bytes beyond the row left alone.
+  const size_t lengths[] = {1, 5, 15, 16, 17, 31, 32, 33, 47, 63, 64, 65, 1500};
+  for (const ByteScale& s : {PercentScale(37), TenthsScale(7), FactorScale(1.0 - 3 * static_cast<double>(0.1f))})
+    for (size_t n : lengths)
+      for (bool inPlace : {true, false})
+        ExpectSameOnEveryIsa(
+            [&](uint8_t* d) {
+              const uint8_t* src = inPlace ? d : r.b.data() + 11;
+              std::copy(r.b.begin() + 7, r.b.begin() + 7 + n, d);
+              ScaleBytes(d, src, n, s);
+            },
+            n, "scale by " + std::to_string(s.multiplier) + " of " + std::to_string(n) + (inPlace ? " in place" : ""));
   EXPECT_EQ(PercentScale(37).table[255], 255 * 37 / 100);
   EXPECT_EQ(TenthsScale(7).table[9], 6);
   EXPECT_EQ(FactorScale(1.0 - static_cast<double>(0.1f)).table[10], 8) << "0.9 - 1.5e-9 times 10";

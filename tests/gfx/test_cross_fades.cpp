@@ -5,6 +5,7 @@
 #include "base/surfaces.h"
 #include "base/timer.h"
 #include "gfx/archive.h"
+#include "gfx/blend_kernels.h"
 #include "gfx/cross_fades.h"
 #include "gfx/girl_picture.h"
 #include "gfx/pic_kind.h"
@@ -346,6 +347,42 @@ TEST_F(CrossFadeTest, PulsingFades) {
   EXPECT_EQ(steps, 12);
   EXPECT_EQ(ColChgOp5(2), 0) << "unloaded at step 13";
   EXPECT_EQ(ColChgOp5(3), 0);
+}
+
+// Every frame of a pulse shows the blend of its step's weights over the
+// whole area, whatever was drawn there since: the weights go down to
+// picture 27, back up and down again, each but the first for two frames
+// (the second passes the gate to the next step).
+TEST_F(CrossFadeTest, EveryPulseFrameShowsItsStepsBlend) {
+  RgbImage from(800, 600), to(800, 600);
+  for (uint32_t y = 0; y < 600; ++y)
+    for (uint32_t x = 0; x < 800; ++x) {
+      from.Set(x, y, static_cast<uint8_t>(x ^ y), static_cast<uint8_t>(x * 3 + y), static_cast<uint8_t>(y * 5 + x / 3));
+      to.Set(x, y, static_cast<uint8_t>(x + y * 7), static_cast<uint8_t>(255 - x), static_cast<uint8_t>(x * y));
+    }
+  PictureFolder folder(Numbered({{27, to}, {28, from}}));
+  ASSERT_EQ(ColChgOp5(1), 1);
+  SetEffectSlot(1, 1);
+  // Picture 28's quarters, frame by frame.
+  const uint16_t quarters[13] = {4, 3, 2, 1, 0, 1, 2, 3, 4, 3, 2, 1, 0};
+  for (int frame = 0; frame < 13; ++frame) {
+    const uint16_t q = quarters[frame];
+    for (int again = 0; again < (frame ? 2 : 1); ++again) {
+      FillSurface(kSurfBack, 1, 2, 3);
+      if (again) qvtest::Clock().AdvanceMs(150);
+      ASSERT_EQ(ColChgOp5(2), 1);
+      for (int y = 200; y <= 460; ++y)
+        for (int x = 100; x <= 660; ++x) {
+          const uint8_t* a = from.At(x, y);
+          const uint8_t* b = to.At(x, y);
+          const Rgb want{QuarterBlendByte(a[0], b[0], q, 4 - q), QuarterBlendByte(a[1], b[1], q, 4 - q),
+                         QuarterBlendByte(a[2], b[2], q, 4 - q)};
+          ASSERT_EQ(At(kSurfBack, x, y), want) << "frame " << frame << (again ? " again" : "") << " at " << x << ", " << y;
+        }
+    }
+  }
+  EXPECT_EQ(GetEffectSlot(1), 0) << "ended with its last step";
+  ColChgOp5(3);
 }
 
 // A new run starts the fades as the first did: the pulses unloaded at

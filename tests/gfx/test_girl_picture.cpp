@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "base/surfaces.h"
@@ -130,6 +131,61 @@ TEST_F(GirlTest, ARevealShowsTheBackgroundOfItsFrame) {
   }
 }
 
+// A whole reveal ends on what the instant redraw shows, pixel for pixel,
+// over an outline of runs of every length and kind (hers, the background,
+// part-weights of every value) and a background with key green scattered
+// under all of them.
+TEST_F(GirlTest, AFinishedRevealIsTheInstantRedraw) {
+  std::map<int, RgbImage> pictures;
+  RgbImage her(600, 500);
+  for (uint32_t y = 0; y < 500; ++y)
+    for (uint32_t x = 0; x < 600; ++x)
+      her.Set(x, y, static_cast<uint8_t>(x * 5 + y), static_cast<uint8_t>(y * 3 + x / 7), static_cast<uint8_t>(x ^ y));
+  pictures[209] = her;
+  folder_.reset();
+  folder_ = std::make_unique<PictureFolder>(Numbered(pictures));
+  std::vector<uint8_t> outline(600 * 500);
+  for (int r = 0; r < 500; ++r) {
+    int c = 0, run = r % 17;
+    for (int kind = r % 3; c < 600; ++run, ++kind) {
+      const int length = 1 + run % 13;
+      for (int i = 0; i < length && c < 600; ++i, ++c)
+        outline[r * 600 + c] = kind % 3 == 0 ? 0 : kind % 3 == 1 ? 255 : static_cast<uint8_t>(1 + (c * 29 + r) % 254);
+    }
+  }
+  folder_->WriteFile("data/mk10_01.maa", outline);
+  folder_->WriteFile("data/bgmask2.maa", std::vector<uint8_t>(500 * 420, 0));
+  folder_->WriteFile("data/tmask.maa", ScatterTiles());
+  uint8_t* screen = g_screen->pixels[kSurfBack];
+  for (size_t o = 0; o < kSurfaceBytes; ++o) screen[o] = static_cast<uint8_t>(o * 13 + o / 2400);
+  GirlBackBuf(1);
+  uint8_t* buf = GirlBackBuf(3);
+  ASSERT_NE(buf, nullptr);
+  for (int row = 0; row < 500; ++row)
+    for (int c = 0; c < 600; ++c)
+      if ((c * 7 + row * 3) % 11 == 0) {
+        uint8_t* b = buf + (row * 600 + c) * 3;
+        b[0] = 0; b[1] = 255; b[2] = 0;
+      }
+  const auto shown = [&] {
+    std::vector<uint8_t> area;
+    for (int y = 51; y < 551; ++y) area.insert(area.end(), screen + PixelOffset(32, y), screen + PixelOffset(632, y));
+    return area;
+  };
+  FillSurface(kSurfBack, 1, 2, 3);
+  ASSERT_EQ(GirlClothAll(209, 1, 11), 1);
+  for (uint32_t v = 1; v <= 20; ++v) {
+    qvtest::Clock().AdvanceMs(50);
+    ASSERT_EQ(GirlClothAll(0, 3, 0), v < 20 ? 1 : 0) << v;
+  }
+  const std::vector<uint8_t> revealed = shown();
+  FillSurface(kSurfBack, 1, 2, 3);
+  ASSERT_EQ(GirlClothInstant(209, 11), 1);
+  const std::vector<uint8_t> instant = shown();
+  for (size_t i = 0; i < instant.size(); ++i)
+    ASSERT_EQ(revealed[i], instant[i]) << "x " << 32 + i / 3 % 600 << ", y " << 51 + i / 1800 << ", byte " << i % 3;
+}
+
 TEST_F(GirlTest, StepsWaitTheirTimeAndTheBuffer) {
   EXPECT_EQ(GirlClothAll(0, 3, 0), 0);
   EXPECT_EQ(BoxTexts(), std::vector<std::string>{"GirlClothAll 未載入的TILEMIX"});
@@ -236,6 +292,31 @@ TEST_F(GirlTest, BackgroundBufferLeavesTheCalendarCorner) {
                           {182, 132, false}, {181, 132, true},  {166, 145, false}, {165, 145, true},
                           {187, 146, false}, {631, 550, false}};
   for (const Probe& p : probes) EXPECT_EQ(green(p.x, p.y), p.green) << p.x << ", " << p.y;
+}
+
+// Every byte of the buffer over a screen of distinct pixels: the green
+// corner ends in each row at the x of the table, the rest is the screen
+// under her, pixel for pixel.
+TEST_F(GirlTest, BackgroundBufferIsTheScreenRowByRow) {
+  uint8_t* back = g_screen->pixels[kSurfBack];
+  for (size_t o = 0; o < kSurfaceBytes; ++o) back[o] = static_cast<uint8_t>(o * 7 + o / 2400);
+  GirlBackBuf(1);
+  const uint8_t* buf = GirlBackBuf(3);
+  ASSERT_NE(buf, nullptr);
+  // The first x that is not green in rows 131 to 146 (32: none is), above
+  // them that of row 131, below them that of row 146.
+  const int firstShown[] = {188, 182, 181, 179, 178, 177, 176, 174, 172, 171, 170, 169, 168, 167, 166, 32};
+  auto shownFrom = [&](int y) { return firstShown[std::clamp(y, 131, 146) - 131]; };
+  for (int y = 51; y < 551; ++y) {
+    const int from = shownFrom(y);
+    for (int x = 32; x < 632; ++x) {
+      const uint8_t* p = buf + ((y - 51) * 600 + (x - 32)) * 3;
+      const uint8_t* s = back + PixelOffset(x, y);
+      const bool green = x < from;
+      const uint8_t want[3] = {green ? uint8_t{0} : s[0], green ? uint8_t{255} : s[1], green ? uint8_t{0} : s[2]};
+      ASSERT_TRUE(p[0] == want[0] && p[1] == want[1] && p[2] == want[2]) << x << ", " << y;
+    }
+  }
 }
 
 TEST_F(GirlTest, LandscapeWindowByMonth) {
