@@ -142,15 +142,14 @@ class DesktopHostImpl : public Host, public QObject, public EventSink {
   void Present(const uint8_t* surface, const Rect& r) override {
     Rect c = ClampToScreen(r);
     if (!surface || c.Empty()) return;
+    // The view keeps the window's own pixel format: a paint copies the
+    // picture as it is, with no conversion.
     QImage& img = view_->Picture();
     for (int y = c.top; y < c.bottom; ++y) {
       const uint8_t* src = surface + (static_cast<size_t>(599 - y) * 800 + c.left) * 3;
-      uint8_t* dst = img.scanLine(y) + c.left * 3;
-      for (int x = c.left; x < c.right; ++x, src += 3, dst += 3) {
-        dst[0] = src[2];
-        dst[1] = src[1];
-        dst[2] = src[0];
-      }
+      auto* dst = reinterpret_cast<uint32_t*>(img.scanLine(y)) + c.left;
+      for (int x = c.left; x < c.right; ++x, src += 3)
+        *dst++ = 0xFF000000u | uint32_t{src[2]} << 16 | uint32_t{src[1]} << 8 | src[0];
     }
     view_->UpdatePicture(QRect(c.left, c.top, c.right - c.left, c.bottom - c.top));
   }
