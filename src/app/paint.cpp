@@ -43,6 +43,7 @@ struct LastPaint {
   uint64_t texts = 0;
   RECT sprites{}, bevel{};
   uint8_t solidPage = 0;
+  uint64_t surfaceTakes = 0;
   std::vector<uint8_t> shown, sprite, background;
 } g_last;
 
@@ -186,8 +187,9 @@ void PaintMenuItems(uint8_t* surface) {
 }
 
 void CMainFrame::OnPaint(const plat::Rect& update) {
-  if (!g_screen || !g_screen->pixels[kSurfBack]) return;
-  uint8_t* shown = g_showSolidPage == 1 ? g_screen->pixels[kSurfBackup] : g_screen->pixels[kSurfBack];
+  if (!g_screen || !g_screen->pixels[kSurfBack].Peek()) return;
+  // Drawn here, before the count is noted.
+  uint8_t* shown = (g_showSolidPage == 1 ? g_screen->pixels[kSurfBackup] : g_screen->pixels[kSurfBack]).Peek();
   const uint32_t flags = g_screen->overlayFlags ? *g_screen->overlayFlags : 0;
   const void* host = plat::HasHost() ? &plat::GetHost() : nullptr;
   const uint64_t texts = TextSum(shown, flags);
@@ -195,9 +197,12 @@ void CMainFrame::OnPaint(const plat::Rect& update) {
   if (last.valid && !g_fullRefresh && last.host == host && last.screen == g_screen &&
       Inside(update, last.update) && last.texts == texts && last.solidPage == g_showSolidPage &&
       std::memcmp(&last.sprites, &g_spriteUnion, sizeof(RECT)) == 0 &&
-      std::memcmp(&last.bevel, &g_bevelRect, sizeof(RECT)) == 0 && SameIn(last.shown, shown, update) &&
-      SameIn(last.sprite, g_screen->pixels[kSurfSprite], SpritesIn(update)) &&
-      SameIn(last.background, g_screen->pixels[kSurfBackground], BevelIn(update)))
+      std::memcmp(&last.bevel, &g_bevelRect, sizeof(RECT)) == 0 &&
+      // No surface was taken to draw in since: the copies still hold.
+      (last.surfaceTakes == g_surfaceTakes ||
+       (SameIn(last.shown, shown, update) &&
+        SameIn(last.sprite, g_screen->pixels[kSurfSprite].Peek(), SpritesIn(update)) &&
+        SameIn(last.background, g_screen->pixels[kSurfBackground].Peek(), BevelIn(update)))))
     return;  // the window shows this already
   if (flags && !g_fullRefresh) PaintTextGroups(shown, flags);
   CompositeSpriteLayer(1);
@@ -223,6 +228,7 @@ void CMainFrame::OnPaint(const plat::Rect& update) {
     CopyIn(last.shown, shown, update);
     CopyIn(last.sprite, g_screen->pixels[kSurfSprite], SpritesIn(update));
     CopyIn(last.background, g_screen->pixels[kSurfBackground], BevelIn(update));
+    last.surfaceTakes = g_surfaceTakes;
   }
   if (plat::HasHost()) plat::GetHost().Present(shown, update);
 }
