@@ -18,17 +18,16 @@ namespace {
 
 constexpr plat::Rect kScreenClip{0, 0, kScreenW, kScreenH};
 
-// While set, the text routines only sum up what they would draw.
-bool g_summing = false;
-uint64_t g_sum = 0;
+// While set, the text routines only note down what they would draw.
+std::vector<uint8_t>* g_notes = nullptr;
 
-void Sum(const void* data, size_t n) {
+void Note(const void* data, size_t n) {
   const auto* p = static_cast<const uint8_t*>(data);
-  for (size_t i = 0; i < n; ++i) g_sum = (g_sum ^ p[i]) * 1099511628211ull;
+  g_notes->insert(g_notes->end(), p, p + n);
 }
 template <typename T>
-void SumOf(const T& v) {
-  Sum(&v, sizeof v);
+void NoteOf(const T& v) {
+  Note(&v, sizeof v);
 }
 
 // What the last paint drew from. The text is not blended, so a paint from
@@ -40,7 +39,7 @@ struct LastPaint {
   const void* host = nullptr;
   const CScreenSurfaces* screen = nullptr;
   plat::Rect update{};
-  uint64_t texts = 0;
+  std::vector<uint8_t> texts;
   RECT sprites{}, bevel{};
   uint8_t solidPage = 0;
   uint64_t surfaceTakes = 0;
@@ -112,15 +111,15 @@ bool Inside(const plat::Rect& r, const plat::Rect& outer) {
   return r.left >= outer.left && r.top >= outer.top && r.right <= outer.right && r.bottom <= outer.bottom;
 }
 
-uint64_t TextSum(uint8_t* shown, uint32_t flags) {
-  g_summing = true;
-  g_sum = 14695981039346656037ull;
-  SumOf(flags);
+// What the texts would draw, in order, into notes.
+void NoteTexts(uint8_t* shown, uint32_t flags, std::vector<uint8_t>& notes) {
+  notes.clear();
+  g_notes = &notes;
+  NoteOf(flags);
   if (flags) PaintTextGroups(shown, flags);
   if (flags & 0x40000) PaintMainWindowLines(shown);
   if (flags & 0x80) PaintMenuItems(shown);
-  g_summing = false;
-  return g_sum;
+  g_notes = nullptr;
 }
 
 }  // namespace
@@ -147,11 +146,11 @@ void PaintText(const PaintPen& pen, int32_t x, int32_t y, const char* text, size
                uint8_t red, uint8_t green, uint8_t blue) {
   if (!text || !pen.surface) return;
   if (len == SIZE_MAX) len = std::strlen(text);
-  if (g_summing) {
+  if (g_notes) {
     const int32_t at[] = {static_cast<int32_t>(pen.font), x, y, red, green, blue};
-    SumOf(at);
-    SumOf(len);
-    Sum(text, len);
+    NoteOf(at);
+    NoteOf(len);
+    Note(text, len);
     return;
   }
   plat::DrawBig5Text(pen.surface, kScreenClip, pen.font, x, y, text, len, red, green, blue);
@@ -194,8 +193,8 @@ void PaintMenuItems(uint8_t* surface) {
       // The area the menu saved under its highlight, else the bar of the text.
       RECT box = MenuItemBar(m, i, len);
       GetMenuHighlightArea(i, &box);
-      if (g_summing) {
-        SumOf(box);
+      if (g_notes) {
+        NoteOf(box);
       } else {
         FillRect(surface, &box, 100, 205, 245);
       }
@@ -214,7 +213,8 @@ void CMainFrame::OnPaint(const plat::Rect& update) {
   uint8_t* shown = (g_showSolidPage == 1 ? g_screen->pixels[kSurfBackup] : g_screen->pixels[kSurfBack]).Peek();
   const uint32_t flags = g_screen->overlayFlags ? *g_screen->overlayFlags : 0;
   const void* host = plat::HasHost() ? &plat::GetHost() : nullptr;
-  const uint64_t texts = TextSum(shown, flags);
+  static std::vector<uint8_t> texts;
+  NoteTexts(shown, flags, texts);
   LastPaint& last = g_last;
   if (last.valid && !g_fullRefresh && last.host == host && last.screen == g_screen &&
       Inside(update, last.update) && last.texts == texts && last.solidPage == g_showSolidPage &&
@@ -246,7 +246,7 @@ void CMainFrame::OnPaint(const plat::Rect& update) {
     last.host = host;
     last.screen = g_screen;
     last.update = update;
-    last.texts = texts;
+    last.texts.swap(texts);
     last.sprites = g_spriteUnion;
     last.bevel = g_bevelRect;
     last.solidPage = g_showSolidPage;
