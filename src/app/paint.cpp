@@ -18,17 +18,16 @@ namespace {
 
 constexpr plat::Rect kScreenClip{0, 0, kScreenW, kScreenH};
 
-// While set, the text routines only sum up what they would draw.
-bool g_summing = false;
-uint64_t g_sum = 0;
+// While set, the text routines only note down what they would draw.
+std::vector<uint8_t>* g_notes = nullptr;
 
-void Sum(const void* data, size_t n) {
+void Note(const void* data, size_t n) {
   const auto* p = static_cast<const uint8_t*>(data);
-  for (size_t i = 0; i < n; ++i) g_sum = (g_sum ^ p[i]) * 1099511628211ull;
+  g_notes->insert(g_notes->end(), p, p + n);
 }
 template <typename T>
-void SumOf(const T& v) {
-  Sum(&v, sizeof v);
+void NoteOf(const T& v) {
+  Note(&v, sizeof v);
 }
 
 // What the last paint drew from. The text is not blended, so a paint from
@@ -40,9 +39,10 @@ struct LastPaint {
   const void* host = nullptr;
   const CScreenSurfaces* screen = nullptr;
   plat::Rect update{};
-  uint64_t texts = 0;
+  std::vector<uint8_t> texts;
   RECT sprites{}, bevel{};
   uint8_t solidPage = 0;
+  uint64_t surfaceTakes = 0;
   std::vector<uint8_t> shown, sprite, background;
 } g_last;
 
@@ -71,6 +71,28 @@ void CopyIn(std::vector<uint8_t>& copy, const uint8_t* surface, const plat::Rect
   }
 }
 
+// The surface inside r into the copy, row by row where they differ; the
+// bounds of what differed (empty when nothing did).
+plat::Rect CopyChanged(std::vector<uint8_t>& copy, const uint8_t* surface, const plat::Rect& r) {
+  plat::Rect changed{};
+  const plat::Rect c = plat::ClampToScreen(r);
+  if (c.Empty()) return changed;
+  const size_t n = static_cast<size_t>(c.right - c.left) * 3;
+  for (int32_t y = c.top; y < c.bottom; ++y) {
+    const size_t o = PixelOffset(c.left, y);
+    uint8_t* was = copy.data() + o;
+    const uint8_t* now = surface + o;
+    if (std::memcmp(was, now, n) == 0) continue;
+    size_t first = 0, last = n;
+    while (was[first] == now[first]) ++first;
+    while (was[last - 1] == now[last - 1]) --last;
+    std::memcpy(was + first, now + first, last - first);
+    plat::AddToPaintArea(changed, {c.left + static_cast<int32_t>(first / 3), y,
+                                   c.left + static_cast<int32_t>((last + 2) / 3), y + 1});
+  }
+  return changed;
+}
+
 plat::Rect Meet(const plat::Rect& a, const plat::Rect& b) {
   return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
           std::min(a.bottom, b.bottom)};
@@ -89,15 +111,15 @@ bool Inside(const plat::Rect& r, const plat::Rect& outer) {
   return r.left >= outer.left && r.top >= outer.top && r.right <= outer.right && r.bottom <= outer.bottom;
 }
 
-uint64_t TextSum(uint8_t* shown, uint32_t flags) {
-  g_summing = true;
-  g_sum = 14695981039346656037ull;
-  SumOf(flags);
+// What the texts would draw, in order, into notes.
+void NoteTexts(uint8_t* shown, uint32_t flags, std::vector<uint8_t>& notes) {
+  notes.clear();
+  g_notes = &notes;
+  NoteOf(flags);
   if (flags) PaintTextGroups(shown, flags);
   if (flags & 0x40000) PaintMainWindowLines(shown);
   if (flags & 0x80) PaintMenuItems(shown);
-  g_summing = false;
-  return g_sum;
+  g_notes = nullptr;
 }
 
 }  // namespace
@@ -124,11 +146,11 @@ void PaintText(const PaintPen& pen, int32_t x, int32_t y, const char* text, size
                uint8_t red, uint8_t green, uint8_t blue) {
   if (!text || !pen.surface) return;
   if (len == SIZE_MAX) len = std::strlen(text);
-  if (g_summing) {
+  if (g_notes) {
     const int32_t at[] = {static_cast<int32_t>(pen.font), x, y, red, green, blue};
-    SumOf(at);
-    SumOf(len);
-    Sum(text, len);
+    NoteOf(at);
+    NoteOf(len);
+    Note(text, len);
     return;
   }
   plat::DrawBig5Text(pen.surface, kScreenClip, pen.font, x, y, text, len, red, green, blue);
@@ -171,8 +193,8 @@ void PaintMenuItems(uint8_t* surface) {
       // The area the menu saved under its highlight, else the bar of the text.
       RECT box = MenuItemBar(m, i, len);
       GetMenuHighlightArea(i, &box);
-      if (g_summing) {
-        SumOf(box);
+      if (g_notes) {
+        NoteOf(box);
       } else {
         FillRect(surface, &box, 100, 205, 245);
       }
@@ -186,24 +208,33 @@ void PaintMenuItems(uint8_t* surface) {
 }
 
 void CMainFrame::OnPaint(const plat::Rect& update) {
-  if (!g_screen || !g_screen->pixels[kSurfBack]) return;
-  uint8_t* shown = g_showSolidPage == 1 ? g_screen->pixels[kSurfBackup] : g_screen->pixels[kSurfBack];
+  if (!g_screen || !g_screen->pixels[kSurfBack].Peek()) return;
+  // Drawn here, before the count is noted.
+  uint8_t* shown = (g_showSolidPage == 1 ? g_screen->pixels[kSurfBackup] : g_screen->pixels[kSurfBack]).Peek();
   const uint32_t flags = g_screen->overlayFlags ? *g_screen->overlayFlags : 0;
   const void* host = plat::HasHost() ? &plat::GetHost() : nullptr;
-  const uint64_t texts = TextSum(shown, flags);
+  static std::vector<uint8_t> texts;
+  NoteTexts(shown, flags, texts);
   LastPaint& last = g_last;
   if (last.valid && !g_fullRefresh && last.host == host && last.screen == g_screen &&
       Inside(update, last.update) && last.texts == texts && last.solidPage == g_showSolidPage &&
       std::memcmp(&last.sprites, &g_spriteUnion, sizeof(RECT)) == 0 &&
-      std::memcmp(&last.bevel, &g_bevelRect, sizeof(RECT)) == 0 && SameIn(last.shown, shown, update) &&
-      SameIn(last.sprite, g_screen->pixels[kSurfSprite], SpritesIn(update)) &&
-      SameIn(last.background, g_screen->pixels[kSurfBackground], BevelIn(update)))
+      std::memcmp(&last.bevel, &g_bevelRect, sizeof(RECT)) == 0 &&
+      // No surface was taken to draw in since: the copies still hold.
+      (last.surfaceTakes == g_surfaceTakes ||
+       (SameIn(last.shown, shown, update) &&
+        SameIn(last.sprite, g_screen->pixels[kSurfSprite].Peek(), SpritesIn(update)) &&
+        SameIn(last.background, g_screen->pixels[kSurfBackground].Peek(), BevelIn(update)))))
     return;  // the window shows this already
   if (flags && !g_fullRefresh) PaintTextGroups(shown, flags);
   CompositeSpriteLayer(1);
   if (flags & 0x40000) PaintMainWindowLines(shown);
   RestoreBevelArea(1);
   if (flags & 0x80) PaintMenuItems(shown);
+  // Where the window shows the last paint's picture, only what differs
+  // from it is presented.
+  const bool known = last.valid && last.host == host && last.screen == g_screen && Inside(update, last.update);
+  plat::Rect presented = update;
   const bool refreshed = g_fullRefresh == 1;
   if (refreshed) {
     const RECT whole{};
@@ -215,14 +246,19 @@ void CMainFrame::OnPaint(const plat::Rect& update) {
     last.host = host;
     last.screen = g_screen;
     last.update = update;
-    last.texts = texts;
+    last.texts.swap(texts);
     last.sprites = g_spriteUnion;
     last.bevel = g_bevelRect;
     last.solidPage = g_showSolidPage;
     // Only what a later paint inside this update compares.
-    CopyIn(last.shown, shown, update);
+    if (known) {
+      presented = CopyChanged(last.shown, shown, update);
+    } else {
+      CopyIn(last.shown, shown, update);
+    }
     CopyIn(last.sprite, g_screen->pixels[kSurfSprite], SpritesIn(update));
     CopyIn(last.background, g_screen->pixels[kSurfBackground], BevelIn(update));
+    last.surfaceTakes = g_surfaceTakes;
   }
-  if (plat::HasHost()) plat::GetHost().Present(shown, update);
+  if (plat::HasHost()) plat::GetHost().Present(shown, presented);
 }

@@ -8,6 +8,7 @@
 #include "platform/host.h"
 
 CScreenSurfaces* g_screen = nullptr;
+uint64_t g_surfaceTakes = 0;
 DirtyRect g_dirtyRect = {kScreenW, kScreenH, 0, 0, 0};
 RECT g_bevelRect;
 RECT g_spriteUnion;
@@ -53,7 +54,7 @@ void CopySpan(uint8_t* dst, const uint8_t* src, const Span& s) {
     std::memmove(dst + PixelOffset(s.left, y), src + PixelOffset(s.left, y), bytes);
 }
 
-uint8_t* Surface(int index) { return g_screen ? g_screen->pixels[index] : nullptr; }
+uint8_t* Surface(int index) { return ScreenSurface(index); }
 
 void HLine(int index, int32_t x0, int32_t x1, int32_t y, uint8_t r, uint8_t g, uint8_t b) {
   y = std::clamp(y, 0, kScreenH - 1);
@@ -86,8 +87,8 @@ CScreenSurfaces::CScreenSurfaces() {
 CScreenSurfaces::~CScreenSurfaces() { Release(); }
 
 void CScreenSurfaces::Release() {
-  for (uint8_t*& p : pixels) {
-    delete[] p;
+  for (SurfacePtr& p : pixels) {
+    delete[] p.Peek();
     p = nullptr;
   }
   delete drawnFlag;

@@ -20,6 +20,30 @@ inline size_t PixelOffset(int x, int y) {
 
 enum : int { kSurfPlanar = 0, kSurfBack = 1, kSurfBackground = 2, kSurfSprite = 3, kSurfBackup = 4 };
 
+// How many times a surface's address was set or taken. Every draw takes
+// it from the surfaces, so while the count stands still no surface changed.
+extern uint64_t g_surfaceTakes;
+
+// A surface's address; taking it counts.
+class SurfacePtr {
+ public:
+  SurfacePtr& operator=(uint8_t* p) {
+    ++g_surfaceTakes;
+    p_ = p;
+    return *this;
+  }
+  operator uint8_t*() const {
+    ++g_surfaceTakes;
+    return p_;
+  }
+  // The address without counting: only to read, or to draw in a paint
+  // that notes the count after it.
+  uint8_t* Peek() const { return p_; }
+
+ private:
+  uint8_t* p_ = nullptr;
+};
+
 class CScreenSurfaces {
  public:
   CScreenSurfaces();
@@ -28,13 +52,15 @@ class CScreenSurfaces {
   void Clear();       // all black, then a full repaint request
   void Invalidate();  // the full repaint request alone
 
-  uint8_t* pixels[5] = {};  // [0] 640 x 480 8-bit; [1] back; [2] background; [3] sprites; [4] backup
+  SurfacePtr pixels[5];  // [0] 640 x 480 8-bit; [1] back; [2] background; [3] sprites; [4] backup
   uint8_t* drawnFlag = nullptr;
   uint32_t* overlayFlags = nullptr;
   uint32_t* spare = nullptr;
 };
 
 extern CScreenSurfaces* g_screen;
+// A surface of g_screen, or null while there is none.
+inline uint8_t* ScreenSurface(int index) { return g_screen ? static_cast<uint8_t*>(g_screen->pixels[index]) : nullptr; }
 
 struct DirtyRect {
   int32_t left, top, right, bottom;

@@ -61,7 +61,7 @@ bool EDirectBattleEnemy(int32_t n, uint8_t group) {
   }
   char path[32];
   std::snprintf(path, sizeof path, "./data/e%d_%02dm.maa", g.file, n - g.first + 1);
-  uint8_t* screen = g_screen ? g_screen->pixels[kSurfBack] : nullptr;
+  uint8_t* screen = ScreenSurface(kSurfBack);
   bool ok = ReadMask(path, mask);
   if (!ok) {
     ReportErrorUtf8("EDirectBattleEnemy иャユюnot found");

@@ -23,8 +23,8 @@ struct BlendTable {
 };
 
 // The screen's back buffer, or null before the surfaces exist.
-inline uint8_t* BackBuffer() { return g_screen ? g_screen->pixels[kSurfBack] : nullptr; }
-inline uint8_t* BackupPage() { return g_screen ? g_screen->pixels[kSurfBackup] : nullptr; }
+inline uint8_t* BackBuffer() { return ScreenSurface(kSurfBack); }
+inline uint8_t* BackupPage() { return ScreenSurface(kSurfBackup); }
 inline void SetDrawnFlag() {
   if (g_screen && g_screen->drawnFlag) *g_screen->drawnFlag = 1;
 }

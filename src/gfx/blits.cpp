@@ -10,7 +10,7 @@
 
 namespace {
 
-uint8_t* Surface(int index) { return g_screen ? g_screen->pixels[index] : nullptr; }
+uint8_t* Surface(int index) { return ScreenSurface(index); }
 
 // The source rectangle lies in the picture and its copy at (x, y) inside
 // the screen.

@@ -62,7 +62,7 @@ using Fill = void (*)(uint8_t*, const RECT*, uint8_t, uint8_t, uint8_t);
 
 // The grey bars of style 2, at the same offsets in the units of the fill.
 void Grid(Fill fill, int32_t l, int32_t t, int32_t r, int32_t b) {
-  uint8_t* back = g_screen ? g_screen->pixels[kSurfBack] : nullptr;
+  uint8_t* back = ScreenSurface(kSurfBack);
   auto bar = [&](int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
     const RECT rc{x0, y0, x1, y1};
     fill(back, &rc, 180, 180, 180);

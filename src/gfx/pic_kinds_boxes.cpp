@@ -13,8 +13,8 @@ namespace {
 
 const PicKindCalls& Calls() { return g_picKindCalls; }
 
-uint8_t* Back() { return g_screen ? g_screen->pixels[kSurfBack] : nullptr; }
-uint8_t* Sprite() { return g_screen ? g_screen->pixels[kSurfSprite] : nullptr; }
+uint8_t* Back() { return ScreenSurface(kSurfBack); }
+uint8_t* Sprite() { return ScreenSurface(kSurfSprite); }
 
 struct Colour {
   uint8_t r, g, b;

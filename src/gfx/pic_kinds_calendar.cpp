@@ -46,7 +46,7 @@ void LandscapeWindow() {
     Calls().landScapeMix(l.from, l.to, l.fades ? day : kRecordOnly, 0);
   }
   Calls().directPng2(112, 800, 600, 0, 0, 0);
-  uint8_t* back = g_screen ? g_screen->pixels[kSurfBack] : nullptr;
+  uint8_t* back = ScreenSurface(kSurfBack);
   if (back) {
     const RECT strips[3] = {{536, 100, 546, 450}, {546, 100, 771, 450}, {771, 100, 780, 450}};
     FillRect(back, &strips[0], 80, 80, 135);
@@ -96,7 +96,7 @@ bool RunCalendarKind(uint32_t kind, const KindArgs& k) {
     case 5: LandscapeWindow(); break;
     case 7: {
       const RECT white{72, 58, 104, 71};
-      FillRectScaled(g_screen ? g_screen->pixels[kSurfBack] : nullptr, &white, 255, 255, 255);
+      FillRectScaled(ScreenSurface(kSurfBack), &white, 255, 255, 255);
       MCAll(k.a, k.b, k.c, 3);
       break;
     }

@@ -18,7 +18,7 @@ int32_t ScreenY(const KindArgs& k) { return ScaleToScreen(CellY(k)); }
 
 void FillBack(int32_t l, int32_t t, int32_t r, int32_t b, uint8_t red, uint8_t green, uint8_t blue,
               bool design) {
-  uint8_t* back = g_screen ? g_screen->pixels[kSurfBack] : nullptr;
+  uint8_t* back = ScreenSurface(kSurfBack);
   const RECT rc{l, t, r, b};
   if (design) {
     FillRectScaled(back, &rc, red, green, blue);

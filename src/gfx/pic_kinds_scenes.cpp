@@ -16,7 +16,7 @@ namespace {
 
 const PicKindCalls& Calls() { return g_picKindCalls; }
 
-uint8_t* Back() { return g_screen ? g_screen->pixels[kSurfBack] : nullptr; }
+uint8_t* Back() { return ScreenSurface(kSurfBack); }
 
 void FillDesign(int32_t l, int32_t t, int32_t r, int32_t b, uint8_t red, uint8_t green,
                 uint8_t blue) {

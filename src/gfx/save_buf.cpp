@@ -18,7 +18,7 @@ uint16_t g_saveIcon = 5;
 
 namespace {
 
-uint8_t* BackBuffer() { return g_screen ? g_screen->pixels[kSurfBack] : nullptr; }
+uint8_t* BackBuffer() { return ScreenSurface(kSurfBack); }
 
 size_t RowBytes(const SaveBufSlot& s) { return static_cast<size_t>(s.right - s.left) * 3; }
 

@@ -19,7 +19,7 @@ RECT* Stored(RECT* out) {
   return out;
 }
 
-uint8_t* BackBuffer() { return g_screen ? g_screen->pixels[kSurfBack] : nullptr; }
+uint8_t* BackBuffer() { return ScreenSurface(kSurfBack); }
 
 size_t RowBytes() { return static_cast<size_t>(g_menuArea.right - g_menuArea.left) * 3; }
 

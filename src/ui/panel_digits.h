@@ -29,7 +29,7 @@ inline void FillDesign(int32_t l, int32_t t, int32_t r, int32_t b, uint8_t red, 
                        uint8_t blue) {
   if (r <= l || b <= t) return;
   const RECT rc{l, t, r, b};
-  FillRectScaled(g_screen ? g_screen->pixels[kSurfBack] : nullptr, &rc, red, green, blue);
+  FillRectScaled(ScreenSurface(kSurfBack), &rc, red, green, blue);
 }
 
 // The same in screen pixels.
@@ -37,7 +37,7 @@ inline void FillScreen(int32_t l, int32_t t, int32_t r, int32_t b, uint8_t red, 
                        uint8_t blue) {
   if (r <= l || b <= t) return;
   const RECT rc{l, t, r, b};
-  FillRect(g_screen ? g_screen->pixels[kSurfBack] : nullptr, &rc, red, green, blue);
+  FillRect(ScreenSurface(kSurfBack), &rc, red, green, blue);
 }
 
 }  // namespace panel

@@ -54,7 +54,7 @@ uint32_t Load() {
 // screen and inside the icon's 28 x 16 rectangle.
 void Draw() {
   const WaitIcon& w = g_waitIcon;
-  uint8_t* sprite = g_screen ? g_screen->pixels[kSurfSprite] : nullptr;
+  uint8_t* sprite = ScreenSurface(kSurfSprite);
   if (!w.bmp || !sprite) return;
   const int32_t width = std::min<int32_t>(static_cast<int32_t>(w.bmp->width), kIconW);
   const int32_t height = std::min<int32_t>(static_cast<int32_t>(w.bmp->height), kIconH);

@@ -440,6 +440,66 @@ TEST_F(PaintTest, APaintWithNothingNewIsLeftOutAndEveryChangeIsShown) {
   }
 }
 
+// After each paint the window shows the drawn surface over the whole
+// update, whatever of it the paint found changed: single bytes of a pixel
+// at either edge, pixels far apart on a row, a burnt text, the other page.
+TEST_F(PaintTest, TheShownPictureIsTheDrawnSurfaceOverEachUpdate) {
+  struct Case {
+    const char* name;
+    void (*change)();
+    plat::Rect update;
+  } cases[] = {
+      {"nothing", nullptr, kWhole},
+      {"the blue of the top-left pixel", [] { g_screen->pixels[kSurfBack][PixelOffset(0, 0)] ^= 1; }, kWhole},
+      {"the red of the bottom-right pixel", [] { g_screen->pixels[kSurfBack][PixelOffset(799, 599) + 2] ^= 0x80; },
+       kWhole},
+      {"the green of a pixel mid-row", [] { g_screen->pixels[kSurfBack][PixelOffset(401, 300) + 1] = 3; }, kWhole},
+      {"two pixels far apart on a row",
+       [] {
+         g_screen->pixels[kSurfBack][PixelOffset(3, 10) + 2] = 1;
+         g_screen->pixels[kSurfBack][PixelOffset(796, 10)] = 2;
+       },
+       kWhole},
+      {"a rectangle",
+       [] {
+         RECT r;
+         FillRect(g_screen->pixels[kSurfBack], SetRect(&r, 120, 200, 333, 281), 9, 8, 7);
+       },
+       kWhole},
+      {"a text", [] { PutMenuItemText(30, 140, 2, "text"); }, kWhole},
+      {"changes inside and outside a smaller update",
+       [] {
+         RECT r;
+         FillRect(g_screen->pixels[kSurfBack], SetRect(&r, 90, 90, 150, 150), 1, 1, 1);
+       },
+       {100, 100, 200, 200}},
+      {"the whole screen again after the smaller update", nullptr, kWhole},
+      {"the other page",
+       [] {
+         RECT all{};
+         FillRect(g_screen->pixels[kSurfBackup], &all, 40, 50, 60);
+         g_showSolidPage = 1;
+       },
+       kWhole},
+  };
+  MenuItemTexts(20);
+  PutMenuItemText(30, 120, 0, "menu");
+  Flag(0x80);
+  std::vector<uint8_t> want(kSurfaceBytes);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.change) c.change();
+    frame.OnPaint(c.update);
+    const uint8_t* drawn = (g_showSolidPage == 1 ? g_screen->pixels[kSurfBackup] : g_screen->pixels[kSurfBack]);
+    for (int y = c.update.top; y < c.update.bottom; ++y)
+      std::memcpy(&want[PixelOffset(c.update.left, y)], drawn + PixelOffset(c.update.left, y),
+                  static_cast<size_t>(c.update.right - c.update.left) * 3);
+    size_t differ = 0;
+    for (size_t i = 0; i < want.size(); ++i) differ += want[i] != Shown()[i];
+    EXPECT_EQ(differ, 0u);
+  }
+}
+
 TEST_F(PaintTest, AWiderUpdateThanTheLastIsShown) {
   frame.OnPaint({0, 0, 400, 300});
   const size_t shown = qvtest::Host().presented.size();

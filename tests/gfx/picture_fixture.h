@@ -103,7 +103,8 @@ class ScreenFixture : public ::testing::Test {
     return {p[2], p[1], p[0]};
   }
   static std::vector<uint8_t> Copy(int surface) {
-    return {g_screen->pixels[surface], g_screen->pixels[surface] + kSurfaceBytes};
+    const uint8_t* p = g_screen->pixels[surface];
+    return {p, p + kSurfaceBytes};
   }
   static RECT Dirty() {
     return g_dirtyRect.set ? RECT{g_dirtyRect.left, g_dirtyRect.top, g_dirtyRect.right,

@@ -51,7 +51,7 @@ class SdlDeviceImpl : public AudioDevice {
     want.freq = first ? 44100 : static_cast<int>(mixer_.OutputRate());
     want.format = AUDIO_S16SYS;
     want.channels = first ? 2 : static_cast<Uint8>(channels_);
-    want.samples = 1024;
+    want.samples = 2048;  // 46 ms at 44.1 kHz: 21 wake-ups a second
     want.callback = &SdlDeviceImpl::Callback;
     want.userdata = this;
     SDL_AudioSpec have{};

@@ -17,6 +17,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
+#include <cstring>
 #include <deque>
 #include <map>
 #include <optional>
@@ -38,6 +40,22 @@ std::atomic<bool> g_wakePending{false};
 void WakeDispatcher() {
   g_wakePending = true;
   if (QAbstractEventDispatcher* d = g_dispatcher.load()) d->wakeUp();
+}
+
+// n pixels of blue, green, red bytes as 0xFFRRGGBB words, four at a time
+// from three little-endian words.
+static_assert(std::endian::native == std::endian::little);
+void BgrToXrgb(const uint8_t* src, uint32_t* dst, int n) {
+  constexpr uint32_t kOpaque = 0xFF000000u;
+  for (; n >= 4; n -= 4, src += 12, dst += 4) {
+    uint32_t w[3];
+    std::memcpy(w, src, sizeof w);
+    dst[0] = w[0] | kOpaque;
+    dst[1] = w[0] >> 24 | w[1] << 8 | kOpaque;
+    dst[2] = w[1] >> 16 | w[2] << 16 | kOpaque;
+    dst[3] = w[2] >> 8 | kOpaque;
+  }
+  for (; n > 0; --n, src += 3) *dst++ = kOpaque | uint32_t{src[2]} << 16 | uint32_t{src[1]} << 8 | src[0];
 }
 
 class DesktopHostImpl : public Host, public QObject, public EventSink {
@@ -142,16 +160,12 @@ class DesktopHostImpl : public Host, public QObject, public EventSink {
   void Present(const uint8_t* surface, const Rect& r) override {
     Rect c = ClampToScreen(r);
     if (!surface || c.Empty()) return;
+    // The view keeps the window's own pixel format: a paint copies the
+    // picture as it is, with no conversion.
     QImage& img = view_->Picture();
-    for (int y = c.top; y < c.bottom; ++y) {
-      const uint8_t* src = surface + (static_cast<size_t>(599 - y) * 800 + c.left) * 3;
-      uint8_t* dst = img.scanLine(y) + c.left * 3;
-      for (int x = c.left; x < c.right; ++x, src += 3, dst += 3) {
-        dst[0] = src[2];
-        dst[1] = src[1];
-        dst[2] = src[0];
-      }
-    }
+    for (int y = c.top; y < c.bottom; ++y)
+      BgrToXrgb(surface + (static_cast<size_t>(599 - y) * 800 + c.left) * 3,
+                reinterpret_cast<uint32_t*>(img.scanLine(y)) + c.left, c.right - c.left);
     view_->UpdatePicture(QRect(c.left, c.top, c.right - c.left, c.bottom - c.top));
   }
 
@@ -265,9 +279,12 @@ class DesktopHostImpl : public Host, public QObject, public EventSink {
   }
 
   bool eventFilter(QObject* obj, QEvent* e) override {
+    const QEvent::Type type = e->type();
+    if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress && type != QEvent::KeyRelease)
+      return false;
     // Open menus and boxes take their own keys.
     if (!window_ || !window_->isActiveWindow() || QApplication::activePopupWidget()) return false;
-    switch (e->type()) {
+    switch (type) {
       case QEvent::ShortcutOverride:
         // Alt and F10 never reach the menu bar: every key is the game's.
         e->accept();

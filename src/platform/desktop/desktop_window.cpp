@@ -21,7 +21,7 @@ QImage ImageOf(const ImageRes& r) {
   return img;
 }
 
-GameView::GameView(EventSink* sink) : sink_(sink), picture_(800, 600, QImage::Format_RGB888) {
+GameView::GameView(EventSink* sink) : sink_(sink), picture_(800, 600, QImage::Format_RGB32) {
   picture_.fill(Qt::black);
   setAttribute(Qt::WA_OpaquePaintEvent);  // no erase before paint
   setMouseTracking(true);

@@ -56,7 +56,7 @@ void PlainBelow(uint16_t round, uint16_t bout) {
 void FillDesign(int32_t l, int32_t t, int32_t r, int32_t b, uint8_t red, uint8_t green,
                 uint8_t blue) {
   const RECT rc{l, t, r, b};
-  FillRectScaled(g_screen ? g_screen->pixels[kSurfBack] : nullptr, &rc, red, green, blue);
+  FillRectScaled(ScreenSurface(kSurfBack), &rc, red, green, blue);
 }
 
 void DrawGridLine(GridPoint a, GridPoint b, bool lit) {
