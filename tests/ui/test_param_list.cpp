@@ -144,7 +144,9 @@ TEST_F(ParamList, GaugesAreHeldWithinTheirRoomOrTheScreen) {
     }
     EXPECT_EQ(Run(top, 0, 800, 150, 70, 70) + covered, sx1 - sx0)
         << "kind " << c.kind << " value " << c.value;
-    if (sx1 < kScreenW) EXPECT_FALSE(IsColour(kSurfBack, sx1, top, 150, 70, 70));
+    if (sx1 < kScreenW) {
+      EXPECT_FALSE(IsColour(kSurfBack, sx1, top, 150, 70, 70));
+    }
   }
 }
 
