@@ -198,6 +198,9 @@ void OnTheDesktopAt(benchmark::State& state, Page page, const std::function<void
       return;
     }
     replay.RunFrames(300);  // the fades pass; then nothing moves
+    // A day's part on the map ends after its wait with an encounter's roll:
+    // stretched, so the whole measure is the map waiting for her to move.
+    if (page == Page::kMap) SetLineWaitTicks(1u << 30);
     plat::Host& headless = plat::GetHost();
     plat::Clock& virtualClock = plat::GetClock();
     StopFrameTimer();
@@ -205,6 +208,7 @@ void OnTheDesktopAt(benchmark::State& state, Page page, const std::function<void
     plat::SetClock(&plat::RealClock());
     StartFrameTimer();
     body();
+    if (page == Page::kMap) SetLineWaitTicks(0);
     StopFrameTimer();
     plat::SetHost(&headless);
     plat::SetClock(&virtualClock);
