@@ -245,6 +245,81 @@ void PlannedFadeRow(uint8_t* dst, const uint8_t* from, const uint8_t* to, const 
   for (; i < n; ++i)
     if (plan[i] != kPlanKeep) dst[i] = MaskBlendByte(pic[i], SeasonFadeByte(from[i], to[i], t), plan[i]);
 }
+void AddPlanRuns(std::vector<kernels::PackedRun>& runs, const uint8_t* plan, size_t n, uint16_t row, uint32_t at) {
+  constexpr size_t kBlock = kernels::kPlanBlock;
+  std::vector<uint8_t> classes(PlanBlocks(n));
+  ClassifyPlanRow(classes.data(), plan, n);
+  for (size_t c = 0; c < classes.size(); ++c) {
+    const uint8_t cls = classes[c];
+    if (cls == kernels::kPlanKept) continue;
+    const size_t start = (c + 1) * kBlock <= n ? c * kBlock : n - kBlock;
+    const uint32_t to = at + static_cast<uint32_t>(start);
+    kernels::PackedRun* last = runs.empty() ? nullptr : &runs.back();
+    if (last && last->cls == cls && last->row == row && last->blocks < UINT16_MAX && last->at + last->blocks * kBlock == to)
+      ++last->blocks;
+    else
+      runs.push_back({to, row, static_cast<uint16_t>(start), 1, cls});
+  }
+}
+void PackFadeSources(std::vector<uint8_t>& bytes, const std::vector<kernels::PackedRun>& runs, FadeSource from,
+                     FadeSource to, FadeSource pic, FadeSource plan) {
+  constexpr size_t kBlock = kernels::kPlanBlock;
+  size_t total = 0;
+  for (const kernels::PackedRun& run : runs)
+    total += size_t{run.blocks} * kBlock * (run.cls == kernels::kPlanHers ? 1 : run.cls == kernels::kPlanFaded ? 2 : 4);
+  bytes.resize(total);
+  uint8_t* out = bytes.data();
+  for (const kernels::PackedRun& run : runs) {
+    const size_t n = size_t{run.blocks} * kBlock, at = run.column;
+    const uint8_t* f = from.base + from.stride * run.row + at;
+    const uint8_t* t = to.base + to.stride * run.row + at;
+    const uint8_t* h = pic.base + pic.stride * run.row + at;
+    const uint8_t* p = plan.base + plan.stride * run.row + at;
+    if (run.cls == kernels::kPlanHers) {
+      std::memcpy(out, h, n);
+      out += n;
+      continue;
+    }
+    for (size_t j = 0; j < n; j += kBlock) {
+      std::memcpy(out, f + j, kBlock);
+      std::memcpy(out + kBlock, t + j, kBlock);
+      out += 2 * kBlock;
+      if (run.cls == kernels::kPlanFaded) continue;
+      for (size_t i = 0; i < kBlock; ++i) out[i] = p[j + i] >= 1 && p[j + i] <= 10 ? h[j + i] : 0;
+      std::memcpy(out + kBlock, p + j, kBlock);
+      out += 2 * kBlock;
+    }
+  }
+}
+void PackedFadeRows(uint8_t* base, const std::vector<kernels::PackedRun>& runs, const std::vector<uint8_t>& bytes,
+                    float t) {
+  const Active& a = Current();
+  const FadeSetup* s = a.isa != KernelIsa::Scalar ? &FadeSetupOf(t) : nullptr;
+  if (s && s->vector) {
+    a.k.packed(base, bytes.data(), runs.data(), runs.size(), s->form);
+    return;
+  }
+  constexpr size_t kBlock = kernels::kPlanBlock;
+  const uint8_t* src = bytes.data();
+  for (const kernels::PackedRun& run : runs) {
+    uint8_t* d = base + run.at;
+    for (size_t j = 0; j < run.blocks; ++j, d += kBlock) {
+      if (run.cls == kernels::kPlanHers) {
+        std::memcpy(d, src, kBlock);
+        src += kBlock;
+        continue;
+      }
+      const uint8_t* pic = src + 2 * kBlock;
+      const uint8_t* plan = src + 3 * kBlock;
+      for (size_t i = 0; i < kBlock; ++i) {
+        const uint8_t f = SeasonFadeByte(src[i], src[kBlock + i], t);
+        if (run.cls == kernels::kPlanFaded) d[i] = f;
+        else if (plan[i] != kPlanKeep) d[i] = MaskBlendByte(pic[i], f, plan[i]);
+      }
+      src += run.cls == kernels::kPlanFaded ? 2 * kBlock : 4 * kBlock;
+    }
+  }
+}
 void SwapRow(uint8_t* dst, const uint8_t* src, size_t pixels) { SwapAny(Current(), dst, src, pixels); }
 
 void QuarterBlendSwapRow(uint8_t* dst, const uint8_t* a, const uint8_t* b, size_t pixels, uint16_t qa,

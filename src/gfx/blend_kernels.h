@@ -6,6 +6,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
+
+#include "gfx/blend_kernels_isa.h"
 
 // The season fades: trunc(from x (1 - t) + to x t) in double from the
 // single-precision weight t (0..1). Exact in double, so equal bytes stay.
@@ -73,6 +76,25 @@ void ClassifyPlanRow(uint8_t* classes, const uint8_t* plan, size_t n);
 // not kPlanKeep; pic has n bytes.
 void PlannedFadeRow(uint8_t* dst, const uint8_t* from, const uint8_t* to, const uint8_t* pic, const uint8_t* plan,
                     const uint8_t* classes, size_t n, float t);
+// A planned fade packed for the calls over the same sources: the runs of
+// blocks that are not kept, worked out once with the plan, and the bytes
+// each block reads in run order, side by side (faded: from, to; hers: pic;
+// mixed: from, to, pic, plan), so that a call streams through them alone.
+// Adds the runs of a plan row of n bytes (at least a block), in the blocks
+// of ClassifyPlanRow: the sources' row row, at byte at from the base.
+void AddPlanRuns(std::vector<kernels::PackedRun>& runs, const uint8_t* plan, size_t n, uint16_t row, uint32_t at);
+// A source of a packed fade: its row r at base + r x stride.
+struct FadeSource {
+  const uint8_t* base;
+  size_t stride;
+};
+// The bytes the runs read, in order. pic is read only where the plan byte
+// is a weight 1..10 (a 0 in its place elsewhere).
+void PackFadeSources(std::vector<uint8_t>& bytes, const std::vector<kernels::PackedRun>& runs, FadeSource from,
+                     FadeSource to, FadeSource pic, FadeSource plan);
+// The packed runs' bytes from the base: what PlannedFadeRow gives.
+void PackedFadeRows(uint8_t* base, const std::vector<kernels::PackedRun>& runs, const std::vector<uint8_t>& bytes,
+                    float t);
 // n bytes copied by the library's copy: one the compiler would expand in
 // place for a size it knows runs far slower on rows of screen pixels.
 void CopyBytes(uint8_t* dst, const uint8_t* src, size_t n);

@@ -17,6 +17,15 @@ struct FadeForm {
   bool doubled = false;
 };
 
+// A run of a packed plan: blocks of one class (PlanClass, never kept),
+// the first at byte at from the base and at byte column of the sources'
+// row row, one after another.
+struct PackedRun {
+  uint32_t at;
+  uint16_t row, column, blocks;
+  uint8_t cls;
+};
+
 // Each body does the whole vectors or groups it can and returns how many
 // bytes (pixels, for swap) it did; the caller finishes with the reference.
 struct IsaKernels {
@@ -38,6 +47,8 @@ struct IsaKernels {
   // The planned fade by 32-byte blocks, one class each (PlanClass).
   size_t (*planned)(uint8_t* dst, const uint8_t* from, const uint8_t* to, const uint8_t* pic, const uint8_t* plan,
                     const uint8_t* classes, size_t n, FadeForm form);
+  // The packed plan's runs from their sources (PackFadeSources' layout).
+  void (*packed)(uint8_t* base, const uint8_t* src, const PackedRun* runs, size_t count, FadeForm form);
 };
 
 // A plan block: every byte kept, every byte faded (weight 0), every byte

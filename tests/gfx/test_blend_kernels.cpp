@@ -153,6 +153,62 @@ TEST(BlendKernels, PlannedFadeMatchesTheFadeAndHerBlend) {
   }
 }
 
+// The packed fade gives the fade and her blend over it on every byte the
+// plan does not keep, and leaves all else, on rows laid out as the screen's
+// (stored bottom first, gaps between them) from sources of their own
+// strides: rows that are all hers or all faded (one run each), runs of 1 to
+// 40 pixels of each plan byte, rows that end inside a block.
+TEST(BlendKernels, PackedFadeMatchesTheFadeAndHerBlend) {
+  const Rows& r = R();
+  struct Case {
+    size_t n, rows;
+  };
+  const Case cases[] = {{32, 3}, {45, 4}, {342, 5}, {1158, 4}, {1500, 6}};
+  for (const Case& c : cases) {
+    const size_t n = c.n, rows = c.rows;
+    const size_t fromStride = n + 3, toStride = n + 17, picStride = n + 24, dstStride = n + 100;
+    std::vector<uint8_t> plan(n * rows), pic(picStride * rows);
+    for (size_t i = 0; i < pic.size(); ++i) pic[i] = static_cast<uint8_t>(i * 7 + 3);
+    for (size_t y = 0; y < rows; ++y)
+      for (size_t i = 0, run = 1 + y, at = 0, value = y; i < n; ++i) {
+        if (i / 3 >= at + run) at += run, run = run % 40 + 1, value = (value + 5) % 12;
+        uint8_t& p = plan[y * n + i];
+        p = value == 11 ? kPlanKeep : static_cast<uint8_t>(value);
+        if (y == 0) p = 10;
+        if (y == 1) p = 0;
+      }
+    std::vector<kernels::PackedRun> runs;
+    for (size_t y = 0; y < rows; ++y)
+      AddPlanRuns(runs, plan.data() + y * n, n, static_cast<uint16_t>(y), static_cast<uint32_t>((rows - 1 - y) * dstStride));
+    std::vector<uint8_t> bytes;
+    PackFadeSources(bytes, runs, {r.a.data(), fromStride}, {r.b.data() + 1, toStride}, {pic.data(), picStride},
+                    {plan.data(), n});
+    const size_t size = dstStride * rows;
+    const auto under = [&](uint8_t* d) {
+      for (size_t i = 0; i < size + kGuard; ++i) d[i] = static_cast<uint8_t>(i * 13 + 1);
+    };
+    for (float t : SeasonWeights()) {
+      const std::string what = "row of " + std::to_string(n) + ", t " + std::to_string(t);
+      std::vector<uint8_t> expected(size + kGuard);
+      under(expected.data());
+      for (size_t y = 0; y < rows; ++y)
+        for (size_t i = 0; i < n; ++i) {
+          const uint8_t p = plan[y * n + i];
+          if (p == kPlanKeep) continue;
+          const uint8_t f = SeasonFadeByte(r.a[y * fromStride + i], r.b[1 + y * toStride + i], t);
+          expected[(rows - 1 - y) * dstStride + i] = MaskBlendByte(pic[y * picStride + i], f, p);
+        }
+      ExpectSameOnEveryIsa(
+          [&](uint8_t* d) {
+            under(d);
+            PackedFadeRows(d, runs, bytes, t);
+            EXPECT_TRUE(std::equal(expected.begin(), expected.end(), d)) << what;
+          },
+          size, what);
+    }
+  }
+}
+
 TEST(BlendKernels, UnswappedRowsMatchTheSwappedOnSwappedPictures) {
   const Rows& r = R();
   std::vector<uint8_t> a(kBytes), b(kBytes), pic(kBytes), weight(kBytes);
