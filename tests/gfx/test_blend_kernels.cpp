@@ -155,18 +155,21 @@ TEST(BlendKernels, PlannedFadeMatchesTheFadeAndHerBlend) {
 
 // The packed fade gives the fade and her blend over it on every byte the
 // plan does not keep, and leaves all else, on rows laid out as the screen's
-// (stored bottom first, gaps between them) from sources of their own
-// strides: rows that are all hers or all faded (one run each), runs of 1 to
-// 40 pixels of each plan byte, rows that end inside a block.
+// (stored bottom first, gaps between them) or back to back, from sources of
+// their own strides: rows that are all hers or all faded (one run each),
+// runs of 1 to 40 pixels of each plan byte, rows that end inside a block.
 TEST(BlendKernels, PackedFadeMatchesTheFadeAndHerBlend) {
   const Rows& r = R();
   struct Case {
     size_t n, rows;
+    bool bottomFirst;
   };
-  const Case cases[] = {{32, 3}, {45, 4}, {342, 5}, {1158, 4}, {1500, 6}};
+  const Case cases[] = {{32, 3, true}, {45, 4, true}, {342, 5, true}, {1158, 4, true}, {1500, 6, true},
+                        {64, 4, false}, {1500, 3, false}};
   for (const Case& c : cases) {
     const size_t n = c.n, rows = c.rows;
-    const size_t fromStride = n + 3, toStride = n + 17, picStride = n + 24, dstStride = n + 100;
+    const size_t fromStride = n + 3, toStride = n + 17, picStride = n + 24, dstStride = c.bottomFirst ? n + 100 : n;
+    const auto dstRow = [&](size_t y) { return (c.bottomFirst ? rows - 1 - y : y) * dstStride; };
     std::vector<uint8_t> plan(n * rows), pic(picStride * rows);
     for (size_t i = 0; i < pic.size(); ++i) pic[i] = static_cast<uint8_t>(i * 7 + 3);
     for (size_t y = 0; y < rows; ++y)
@@ -179,7 +182,7 @@ TEST(BlendKernels, PackedFadeMatchesTheFadeAndHerBlend) {
       }
     std::vector<kernels::PackedRun> runs;
     for (size_t y = 0; y < rows; ++y)
-      AddPlanRuns(runs, plan.data() + y * n, n, static_cast<uint16_t>(y), static_cast<uint32_t>((rows - 1 - y) * dstStride));
+      AddPlanRuns(runs, plan.data() + y * n, n, static_cast<uint16_t>(y), static_cast<uint32_t>(dstRow(y)));
     std::vector<uint8_t> bytes;
     PackFadeSources(bytes, runs, {r.a.data(), fromStride}, {r.b.data() + 1, toStride}, {pic.data(), picStride},
                     {plan.data(), n});
@@ -196,7 +199,7 @@ TEST(BlendKernels, PackedFadeMatchesTheFadeAndHerBlend) {
           const uint8_t p = plan[y * n + i];
           if (p == kPlanKeep) continue;
           const uint8_t f = SeasonFadeByte(r.a[y * fromStride + i], r.b[1 + y * toStride + i], t);
-          expected[(rows - 1 - y) * dstStride + i] = MaskBlendByte(pic[y * picStride + i], f, p);
+          expected[dstRow(y) + i] = MaskBlendByte(pic[y * picStride + i], f, p);
         }
       ExpectSameOnEveryIsa(
           [&](uint8_t* d) {
