@@ -261,62 +261,61 @@ void AddPlanRuns(std::vector<kernels::PackedRun>& runs, const uint8_t* plan, siz
       runs.push_back({to, row, static_cast<uint16_t>(start), 1, cls});
   }
 }
-void PackFadeSources(std::vector<uint8_t>& bytes, const std::vector<kernels::PackedRun>& runs, FadeSource from,
-                     FadeSource to, FadeSource pic, FadeSource plan) {
+namespace {
+bool Reads(PackedSource which, uint8_t cls) {
+  switch (which) {
+    case PackedSource::Fade: return cls == kernels::kPlanFaded || cls == kernels::kPlanMixed;
+    case PackedSource::Pic: return cls == kernels::kPlanHers || cls == kernels::kPlanMixed;
+    case PackedSource::Plan: return cls == kernels::kPlanMixed;
+  }
+  return false;
+}
+}  // namespace
+
+void PackRunSource(std::vector<uint8_t>& out, const std::vector<kernels::PackedRun>& runs, FadeSource src,
+                   PackedSource which) {
   constexpr size_t kBlock = kernels::kPlanBlock;
   size_t total = 0;
   for (const kernels::PackedRun& run : runs)
-    total += size_t{run.blocks} * kBlock * (run.cls == kernels::kPlanHers ? 1 : run.cls == kernels::kPlanFaded ? 2 : 4);
-  bytes.resize(total);
-  uint8_t* out = bytes.data();
+    if (Reads(which, run.cls)) total += size_t{run.blocks} * kBlock;
+  out.resize(total);
+  uint8_t* o = out.data();
   for (const kernels::PackedRun& run : runs) {
-    const size_t n = size_t{run.blocks} * kBlock, at = run.column;
-    const uint8_t* f = from.base + from.stride * run.row + at;
-    const uint8_t* t = to.base + to.stride * run.row + at;
-    const uint8_t* h = pic.base + pic.stride * run.row + at;
-    const uint8_t* p = plan.base + plan.stride * run.row + at;
-    if (run.cls == kernels::kPlanHers) {
-      std::memcpy(out, h, n);
-      out += n;
-      continue;
-    }
-    for (size_t j = 0; j < n; j += kBlock) {
-      std::memcpy(out, f + j, kBlock);
-      std::memcpy(out + kBlock, t + j, kBlock);
-      out += 2 * kBlock;
-      if (run.cls == kernels::kPlanFaded) continue;
-      for (size_t i = 0; i < kBlock; ++i) out[i] = p[j + i] >= 1 && p[j + i] <= 10 ? h[j + i] : 0;
-      std::memcpy(out + kBlock, p + j, kBlock);
-      out += 2 * kBlock;
-    }
+    if (!Reads(which, run.cls)) continue;
+    const size_t n = size_t{run.blocks} * kBlock;
+    const size_t zeros = run.column >= src.column ? 0 : std::min(n, src.column - run.column);
+    std::memset(o, 0, zeros);
+    if (zeros < n) std::memcpy(o + zeros, src.start + src.stride * run.row + (run.column + zeros - src.column), n - zeros);
+    o += n;
   }
 }
-void PackedFadeRows(uint8_t* base, const std::vector<kernels::PackedRun>& runs, const std::vector<uint8_t>& bytes,
+void PackedFadeRows(uint8_t* base, const std::vector<kernels::PackedRun>& runs, const kernels::PackedStreams& src,
                     float t) {
   const Active& a = Current();
   const FadeSetup* s = a.isa != KernelIsa::Scalar ? &FadeSetupOf(t) : nullptr;
   if (s && s->vector) {
-    a.k.packed(base, bytes.data(), runs.data(), runs.size(), s->form);
+    a.k.packed(base, src, runs.data(), runs.size(), s->form);
     return;
   }
   constexpr size_t kBlock = kernels::kPlanBlock;
-  const uint8_t* src = bytes.data();
+  const uint8_t *from = src.from, *to = src.to, *pic = src.pic, *plan = src.plan;
   for (const kernels::PackedRun& run : runs) {
     uint8_t* d = base + run.at;
-    for (size_t j = 0; j < run.blocks; ++j, d += kBlock) {
-      if (run.cls == kernels::kPlanHers) {
-        std::memcpy(d, src, kBlock);
-        src += kBlock;
-        continue;
-      }
-      const uint8_t* pic = src + 2 * kBlock;
-      const uint8_t* plan = src + 3 * kBlock;
-      for (size_t i = 0; i < kBlock; ++i) {
-        const uint8_t f = SeasonFadeByte(src[i], src[kBlock + i], t);
-        if (run.cls == kernels::kPlanFaded) d[i] = f;
-        else if (plan[i] != kPlanKeep) d[i] = MaskBlendByte(pic[i], f, plan[i]);
-      }
-      src += run.cls == kernels::kPlanFaded ? 2 * kBlock : 4 * kBlock;
+    const size_t n = size_t{run.blocks} * kBlock;
+    switch (run.cls) {
+      case kernels::kPlanFaded:
+        for (size_t i = 0; i < n; ++i) d[i] = SeasonFadeByte(from[i], to[i], t);
+        from += n, to += n;
+        break;
+      case kernels::kPlanHers:
+        std::memcpy(d, pic, n);
+        pic += n;
+        break;
+      default:
+        for (size_t i = 0; i < n; ++i)
+          if (plan[i] != kPlanKeep) d[i] = MaskBlendByte(pic[i], SeasonFadeByte(from[i], to[i], t), plan[i]);
+        from += n, to += n, pic += n, plan += n;
+        break;
     }
   }
 }

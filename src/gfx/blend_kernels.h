@@ -78,22 +78,25 @@ void PlannedFadeRow(uint8_t* dst, const uint8_t* from, const uint8_t* to, const 
                     const uint8_t* classes, size_t n, float t);
 // A planned fade packed for the calls over the same sources: the runs of
 // blocks that are not kept, worked out once with the plan, and the bytes
-// each block reads in run order, side by side (faded: from, to; hers: pic;
-// mixed: from, to, pic, plan), so that a call streams through them alone.
+// each source gives them in run order (kernels::PackedStreams), so that a
+// call streams through those alone.
 // Adds the runs of a plan row of n bytes (at least a block), in the blocks
 // of ClassifyPlanRow: the sources' row row, at byte at from the base.
 void AddPlanRuns(std::vector<kernels::PackedRun>& runs, const uint8_t* plan, size_t n, uint16_t row, uint32_t at);
-// A source of a packed fade: its row r at base + r x stride.
+// A source of a packed fade: the bytes of its row r from byte column on
+// at start + r x stride, 0 before column.
 struct FadeSource {
-  const uint8_t* base;
+  const uint8_t* start;
   size_t stride;
+  size_t column = 0;
 };
-// The bytes the runs read, in order. pic is read only where the plan byte
-// is a weight 1..10 (a 0 in its place elsewhere).
-void PackFadeSources(std::vector<uint8_t>& bytes, const std::vector<kernels::PackedRun>& runs, FadeSource from,
-                     FadeSource to, FadeSource pic, FadeSource plan);
+// Which runs a source's stream is for.
+enum class PackedSource : uint8_t { Fade, Pic, Plan };  // from or to; pic; plan
+// The stream of src: the bytes of the runs that read it, in run order.
+void PackRunSource(std::vector<uint8_t>& out, const std::vector<kernels::PackedRun>& runs, FadeSource src,
+                   PackedSource which);
 // The packed runs' bytes from the base: what PlannedFadeRow gives.
-void PackedFadeRows(uint8_t* base, const std::vector<kernels::PackedRun>& runs, const std::vector<uint8_t>& bytes,
+void PackedFadeRows(uint8_t* base, const std::vector<kernels::PackedRun>& runs, const kernels::PackedStreams& src,
                     float t);
 // n bytes copied by the library's copy: one the compiler would expand in
 // place for a size it knows runs far slower on rows of screen pixels.

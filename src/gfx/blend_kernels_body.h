@@ -245,9 +245,9 @@ struct Body {
                   [&]<bool kM, bool kD>() { return PlannedOf<kM, kD>(dst, a, b, pic, plan, classes, n, form.k); });
   }
 
-  // The runs of a packed plan, their sources read in one stream.
+  // The runs of a packed plan, each source read in one stream.
   template <bool kMirrored, bool kDoubled>
-  static void PackedOf(uint8_t* base, const uint8_t* src, const kernels::PackedRun* runs, size_t count,
+  static void PackedOf(uint8_t* base, const kernels::PackedStreams& src, const kernels::PackedRun* runs, size_t count,
                        int16_t weight) {
     constexpr size_t kBlock = kernels::kPlanBlock;
     const T k = V::Set16(weight), keepByte = V::Set8(-1), low = V::Set16(0x00FF), ten = V::Set16(10),
@@ -255,36 +255,38 @@ struct Body {
     const auto blend = [&](T p, T d, T w) {
       return V::MulHiU16(V::Add16(V::MulLo16(p, w), V::MulLo16(d, V::Sub16(ten, w))), tenth);
     };
+    const uint8_t *from = src.from, *to = src.to, *pic = src.pic, *plan = src.plan;
     for (const kernels::PackedRun* r = runs; r != runs + count; ++r) {
       uint8_t* d = base + r->at;
-      uint8_t* const end = d + size_t{r->blocks} * kBlock;
+      const size_t n = size_t{r->blocks} * kBlock;
       switch (r->cls) {
         case kernels::kPlanFaded:
-          for (; d != end; d += kBlock, src += 2 * kBlock)
-            for (size_t i = 0; i < kBlock; i += V::kBytes)
-              V::Store(d + i, Fade<kMirrored, kDoubled>(V::Load(src + i), V::Load(src + kBlock + i), k));
+          for (size_t i = 0; i < n; i += V::kBytes)
+            V::Store(d + i, Fade<kMirrored, kDoubled>(V::Load(from + i), V::Load(to + i), k));
+          from += n, to += n;
           break;
         case kernels::kPlanHers:
-          for (; d != end; d += V::kBytes, src += V::kBytes) V::Store(d, V::Load(src));
+          for (size_t i = 0; i < n; i += V::kBytes) V::Store(d + i, V::Load(pic + i));
+          pic += n;
           break;
         default:
-          for (; d != end; d += kBlock, src += 4 * kBlock)
-            for (size_t i = 0; i < kBlock; i += V::kBytes) {
-              const T p = V::Load(src + 3 * kBlock + i);
-              const T keep = V::Eq8(p, keepByte);
-              const T w = V::AndNot(keep, p);  // weight 0 gives the fade itself
-              const T f = Fade<kMirrored, kDoubled>(V::Load(src + i), V::Load(src + kBlock + i), k);
-              const T h = V::Load(src + 2 * kBlock + i);
-              const T even = blend(V::And(h, low), V::And(f, low), V::And(w, low));
-              const T odd = blend(V::ShiftRight16(h, 8), V::ShiftRight16(f, 8), V::ShiftRight16(w, 8));
-              const T out = V::Or(even, V::ShiftLeft16(odd, 8));
-              V::Store(d + i, V::Or(V::AndNot(keep, out), V::And(keep, V::Load(d + i))));
-            }
+          for (size_t i = 0; i < n; i += V::kBytes) {
+            const T p = V::Load(plan + i);
+            const T keep = V::Eq8(p, keepByte);
+            const T w = V::AndNot(keep, p);  // weight 0 gives the fade itself
+            const T f = Fade<kMirrored, kDoubled>(V::Load(from + i), V::Load(to + i), k);
+            const T h = V::Load(pic + i);
+            const T even = blend(V::And(h, low), V::And(f, low), V::And(w, low));
+            const T odd = blend(V::ShiftRight16(h, 8), V::ShiftRight16(f, 8), V::ShiftRight16(w, 8));
+            const T out = V::Or(even, V::ShiftLeft16(odd, 8));
+            V::Store(d + i, V::Or(V::AndNot(keep, out), V::And(keep, V::Load(d + i))));
+          }
+          from += n, to += n, pic += n, plan += n;
           break;
       }
     }
   }
-  static void Packed(uint8_t* base, const uint8_t* src, const kernels::PackedRun* runs, size_t count,
+  static void Packed(uint8_t* base, const kernels::PackedStreams& src, const kernels::PackedRun* runs, size_t count,
                      kernels::FadeForm form) {
     ByForm(form, [&]<bool kM, bool kD>() {
       PackedOf<kM, kD>(base, src, runs, count, form.k);

@@ -26,6 +26,12 @@ struct PackedRun {
   uint8_t cls;
 };
 
+// The bytes each source gives the runs that read it, in run order: from
+// and to for faded and mixed blocks, pic for hers and mixed, plan for mixed.
+struct PackedStreams {
+  const uint8_t *from, *to, *pic, *plan;
+};
+
 // Each body does the whole vectors or groups it can and returns how many
 // bytes (pixels, for swap) it did; the caller finishes with the reference.
 struct IsaKernels {
@@ -47,8 +53,8 @@ struct IsaKernels {
   // The planned fade by 32-byte blocks, one class each (PlanClass).
   size_t (*planned)(uint8_t* dst, const uint8_t* from, const uint8_t* to, const uint8_t* pic, const uint8_t* plan,
                     const uint8_t* classes, size_t n, FadeForm form);
-  // The packed plan's runs from their sources (PackFadeSources' layout).
-  void (*packed)(uint8_t* base, const uint8_t* src, const PackedRun* runs, size_t count, FadeForm form);
+  // The packed plan's runs from their sources' streams (PackRunSource).
+  void (*packed)(uint8_t* base, const PackedStreams& src, const PackedRun* runs, size_t count, FadeForm form);
 };
 
 // A plan block: every byte kept, every byte faded (weight 0), every byte

@@ -43,8 +43,8 @@ struct FadeSet {
   int32_t girl = 0;  // her picture, 0 when she is left out
   std::unique_ptr<DIBCLASS> a, b, her;
   std::shared_ptr<const KeptMask> window, outline;
-  bool packed = false;         // the landscape's sources packed, on its first day
-  std::vector<uint8_t> pack;   // in the order of its plan's runs
+  bool packed = false;  // the landscape's picture streams, packed on its first day
+  std::vector<uint8_t> packedA, packedB, packedHer;
 
   bool Continues(uint16_t f, uint16_t t, uint32_t s, uint8_t m, int32_t g) const {
     return live && from == f && to == t && s > step && mode == m && girl == g;
@@ -69,12 +69,12 @@ FadeSet g_eventFade, g_landFade;
 // for each byte of the window (kPlanKeep where the window keeps it, else
 // her weight from her first column on), the classes of each row's part
 // left of her and of the rest, and the runs of whole rows, from the
-// window's lowest row in memory (its last).
+// window's lowest row in memory (its last), with their plan bytes.
 constexpr int32_t kGirlFrom = 114;  // her first landscape column (her column 100)
 constexpr size_t kLeftBytes = 3 * kGirlFrom, kLandRowBytes = 3 * kLandMaskW, kRightBytes = kLandRowBytes - kLeftBytes;
 struct LandPlan {
   std::shared_ptr<const KeptMask> window, outline;
-  std::vector<uint8_t> bytes, classes;
+  std::vector<uint8_t> bytes, classes, packed;
   std::vector<kernels::PackedRun> runs;
   size_t leftBlocks = 0, rightBlocks = 0;
 };
@@ -96,8 +96,7 @@ void ForgetFade(FadeSet& f) {
   f.her.reset();
   f.window.reset();
   f.outline.reset();
-  f.packed = false;
-  f.pack.clear();  // the room is kept for the next fade
+  f.packed = false;  // their room is kept for the next fade
 }
 
 }  // namespace
@@ -105,7 +104,7 @@ void ForgetFade(FadeSet& f) {
 void ForgetSeasonFades() {
   ForgetFade(g_eventFade);
   ForgetFade(g_landFade);
-  g_landFade.pack = std::vector<uint8_t>{};
+  for (std::vector<uint8_t>* v : {&g_landFade.packedA, &g_landFade.packedB, &g_landFade.packedHer}) *v = {};
   g_landPlan = LandPlan{};
 }
 
@@ -217,20 +216,23 @@ const LandPlan& PlanFor(const FadeSet& set) {
     AddPlanRuns(p.runs, row, kLandRowBytes, static_cast<uint16_t>(y),
                 static_cast<uint32_t>(PixelOffset(kLandX, kLandY + static_cast<int32_t>(y)) - base));
   }
+  PackRunSource(p.packed, p.runs, FadeSource{p.bytes.data(), kLandRowBytes}, PackedSource::Plan);
   return p;
 }
 
 // The set's pictures in the order of the plan's runs. Her rows are laid
-// under the window's, her column 100 under its column 114: the plan has
-// her weights from there on only.
+// under the window's, her column 100 under its column 114 (the plan's
+// weights left of it are 0).
 void PackLandFade(FadeSet& set, const LandPlan& plan) {
   const HIBMP& a = *set.a->GetLPHIBMP();
   const HIBMP& b = *set.b->GetLPHIBMP();
   const HIBMP& her = *set.her->GetLPHIBMP();
   constexpr int32_t kGirlDx = kLandX - kGirlX;
   const FadeSource from{PicPixel(a, 0, 0), PictureStride(a.width)}, to{PicPixel(b, 0, 0), PictureStride(b.width)};
-  const FadeSource hers{PicPixel(her, kGirlFrom + kGirlDx, kLandY - kGirlY) - kLeftBytes, PictureStride(her.width)};
-  PackFadeSources(set.pack, plan.runs, from, to, hers, FadeSource{plan.bytes.data(), kLandRowBytes});
+  const FadeSource hers{PicPixel(her, kGirlFrom + kGirlDx, kLandY - kGirlY), PictureStride(her.width), kLeftBytes};
+  PackRunSource(set.packedA, plan.runs, from, PackedSource::Fade);
+  PackRunSource(set.packedB, plan.runs, to, PackedSource::Fade);
+  PackRunSource(set.packedHer, plan.runs, hers, PackedSource::Pic);
   set.packed = true;
 }
 
@@ -275,7 +277,8 @@ bool LandScapeMix(uint16_t from, uint16_t to, uint16_t step, uint8_t mode) {
     const HIBMP* her = set.her ? set.her->GetLPHIBMP() : nullptr;
     if (her) {
       if (!set.packed) PackLandFade(set, plan);
-      PackedFadeRows(screen + PixelOffset(kLandX, kLandY + kLandMaskH - 1), plan.runs, set.pack, t);
+      const kernels::PackedStreams src{set.packedA.data(), set.packedB.data(), set.packedHer.data(), plan.packed.data()};
+      PackedFadeRows(screen + PixelOffset(kLandX, kLandY + kLandMaskH - 1), plan.runs, src, t);
     } else {
       for (int32_t y = 0; y < static_cast<int32_t>(kLandMaskH); ++y) {
         uint8_t* d = screen + PixelOffset(kLandX, kLandY + y);

@@ -156,16 +156,17 @@ TEST(BlendKernels, PlannedFadeMatchesTheFadeAndHerBlend) {
 // The packed fade gives the fade and her blend over it on every byte the
 // plan does not keep, and leaves all else, on rows laid out as the screen's
 // (stored bottom first, gaps between them) or back to back, from sources of
-// their own strides: rows that are all hers or all faded (one run each),
-// runs of 1 to 40 pixels of each plan byte, rows that end inside a block.
+// their own strides (her picture's from a column on, as 0 left of it):
+// rows that are all hers or all faded (one run each), runs of 1 to 40
+// pixels of each plan byte, rows that end inside a block.
 TEST(BlendKernels, PackedFadeMatchesTheFadeAndHerBlend) {
   const Rows& r = R();
   struct Case {
-    size_t n, rows;
+    size_t n, rows, picFrom;
     bool bottomFirst;
   };
-  const Case cases[] = {{32, 3, true}, {45, 4, true}, {342, 5, true}, {1158, 4, true}, {1500, 6, true},
-                        {64, 4, false}, {1500, 3, false}};
+  const Case cases[] = {{32, 3, 0, true},    {45, 4, 40, true},  {342, 5, 0, true}, {1158, 4, 100, true},
+                        {1500, 6, 342, true}, {64, 4, 0, false}, {1500, 3, 0, false}};
   for (const Case& c : cases) {
     const size_t n = c.n, rows = c.rows;
     const size_t fromStride = n + 3, toStride = n + 17, picStride = n + 24, dstStride = c.bottomFirst ? n + 100 : n;
@@ -183,9 +184,12 @@ TEST(BlendKernels, PackedFadeMatchesTheFadeAndHerBlend) {
     std::vector<kernels::PackedRun> runs;
     for (size_t y = 0; y < rows; ++y)
       AddPlanRuns(runs, plan.data() + y * n, n, static_cast<uint16_t>(y), static_cast<uint32_t>(dstRow(y)));
-    std::vector<uint8_t> bytes;
-    PackFadeSources(bytes, runs, {r.a.data(), fromStride}, {r.b.data() + 1, toStride}, {pic.data(), picStride},
-                    {plan.data(), n});
+    std::vector<uint8_t> from, to, hers, plans;
+    PackRunSource(from, runs, {r.a.data(), fromStride}, PackedSource::Fade);
+    PackRunSource(to, runs, {r.b.data() + 1, toStride}, PackedSource::Fade);
+    PackRunSource(hers, runs, {pic.data() + c.picFrom, picStride, c.picFrom}, PackedSource::Pic);
+    PackRunSource(plans, runs, {plan.data(), n}, PackedSource::Plan);
+    const kernels::PackedStreams src{from.data(), to.data(), hers.data(), plans.data()};
     const size_t size = dstStride * rows;
     const auto under = [&](uint8_t* d) {
       for (size_t i = 0; i < size + kGuard; ++i) d[i] = static_cast<uint8_t>(i * 13 + 1);
@@ -199,12 +203,12 @@ TEST(BlendKernels, PackedFadeMatchesTheFadeAndHerBlend) {
           const uint8_t p = plan[y * n + i];
           if (p == kPlanKeep) continue;
           const uint8_t f = SeasonFadeByte(r.a[y * fromStride + i], r.b[1 + y * toStride + i], t);
-          expected[dstRow(y) + i] = MaskBlendByte(pic[y * picStride + i], f, p);
+          expected[dstRow(y) + i] = MaskBlendByte(i < c.picFrom ? 0 : pic[y * picStride + i], f, p);
         }
       ExpectSameOnEveryIsa(
           [&](uint8_t* d) {
             under(d);
-            PackedFadeRows(d, runs, bytes, t);
+            PackedFadeRows(d, runs, src, t);
             EXPECT_TRUE(std::equal(expected.begin(), expected.end(), d)) << what;
           },
           size, what);
