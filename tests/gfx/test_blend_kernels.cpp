@@ -184,7 +184,8 @@ TEST(BlendKernels, PackedFadeMatchesTheFadeAndHerBlend) {
     std::vector<kernels::PackedRun> runs;
     for (size_t y = 0; y < rows; ++y)
       AddPlanRuns(runs, plan.data() + y * n, n, static_cast<uint16_t>(y), static_cast<uint32_t>(dstRow(y)));
-    std::vector<uint8_t> from, to, hers, plans;
+    // Into room left from an earlier fade.
+    std::vector<uint8_t> from(9000, 0xA5), to(from), hers(from), plans(from);
     PackRunSource(from, runs, {r.a.data(), fromStride}, PackedSource::Fade);
     PackRunSource(to, runs, {r.b.data() + 1, toStride}, PackedSource::Fade);
     PackRunSource(hers, runs, {pic.data() + c.picFrom, picStride, c.picFrom}, PackedSource::Pic);
