@@ -224,13 +224,15 @@ size_t PlanBlocks(size_t n) { return (n + kernels::kPlanBlock - 1) / kernels::kP
 void ClassifyPlanRow(uint8_t* classes, const uint8_t* plan, size_t n) {
   constexpr size_t kBlock = kernels::kPlanBlock;
   const auto classOf = [&](size_t at, size_t end) {
-    bool kept = true, faded = true, hers = true;
+    bool kept = true, faded = true, hers = true, none = true;
     for (size_t i = at; i < end; ++i) {
       kept = kept && plan[i] == kPlanKeep;
+      none = none && plan[i] != kPlanKeep;
       faded = faded && plan[i] == 0;
       hers = hers && plan[i] == 10;
     }
-    return kept ? kernels::kPlanKept : faded ? kernels::kPlanFaded : hers ? kernels::kPlanHers : kernels::kPlanMixed;
+    return kept ? kernels::kPlanKept : faded ? kernels::kPlanFaded : hers ? kernels::kPlanHers
+                                                                    : none ? kernels::kPlanBlended : kernels::kPlanMixed;
   };
   size_t c = 0;
   for (size_t at = 0; at + kBlock <= n; at += kBlock) classes[c++] = classOf(at, at + kBlock);
@@ -264,9 +266,9 @@ void AddPlanRuns(std::vector<kernels::PackedRun>& runs, const uint8_t* plan, siz
 namespace {
 bool Reads(PackedSource which, uint8_t cls) {
   switch (which) {
-    case PackedSource::Fade: return cls == kernels::kPlanFaded || cls == kernels::kPlanMixed;
-    case PackedSource::Pic: return cls == kernels::kPlanHers || cls == kernels::kPlanMixed;
-    case PackedSource::Plan: return cls == kernels::kPlanMixed;
+    case PackedSource::Fade: return cls != kernels::kPlanHers;
+    case PackedSource::Pic: return cls != kernels::kPlanFaded;
+    case PackedSource::Plan: return cls == kernels::kPlanMixed || cls == kernels::kPlanBlended;
   }
   return false;
 }

@@ -256,6 +256,14 @@ struct Body {
       return V::MulHiU16(V::Add16(V::MulLo16(p, w), V::MulLo16(d, V::Sub16(ten, w))), tenth);
     };
     const uint8_t *from = src.from, *to = src.to, *pic = src.pic, *plan = src.plan;
+    // Her byte at weight w over the fade, at byte i of the streams.
+    const auto mix = [&](size_t i, T w) {
+      const T f = Fade<kMirrored, kDoubled>(V::Load(from + i), V::Load(to + i), k);
+      const T h = V::Load(pic + i);
+      const T even = blend(V::And(h, low), V::And(f, low), V::And(w, low));
+      const T odd = blend(V::ShiftRight16(h, 8), V::ShiftRight16(f, 8), V::ShiftRight16(w, 8));
+      return V::Or(even, V::ShiftLeft16(odd, 8));
+    };
     for (const kernels::PackedRun* r = runs; r != runs + count; ++r) {
       uint8_t* d = base + r->at;
       const size_t n = size_t{r->blocks} * kBlock;
@@ -269,16 +277,15 @@ struct Body {
           for (size_t i = 0; i < n; i += V::kBytes) V::Store(d + i, V::Load(pic + i));
           pic += n;
           break;
+        case kernels::kPlanBlended:  // no byte kept: dst is not read
+          for (size_t i = 0; i < n; i += V::kBytes) V::Store(d + i, mix(i, V::Load(plan + i)));
+          from += n, to += n, pic += n, plan += n;
+          break;
         default:
           for (size_t i = 0; i < n; i += V::kBytes) {
             const T p = V::Load(plan + i);
             const T keep = V::Eq8(p, keepByte);
-            const T w = V::AndNot(keep, p);  // weight 0 gives the fade itself
-            const T f = Fade<kMirrored, kDoubled>(V::Load(from + i), V::Load(to + i), k);
-            const T h = V::Load(pic + i);
-            const T even = blend(V::And(h, low), V::And(f, low), V::And(w, low));
-            const T odd = blend(V::ShiftRight16(h, 8), V::ShiftRight16(f, 8), V::ShiftRight16(w, 8));
-            const T out = V::Or(even, V::ShiftLeft16(odd, 8));
+            const T out = mix(i, V::AndNot(keep, p));  // weight 0 gives the fade itself
             V::Store(d + i, V::Or(V::AndNot(keep, out), V::And(keep, V::Load(d + i))));
           }
           from += n, to += n, pic += n, plan += n;

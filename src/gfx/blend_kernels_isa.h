@@ -27,7 +27,7 @@ struct PackedRun {
 };
 
 // The bytes each source gives the runs that read it, in run order: from
-// and to for faded and mixed blocks, pic for hers and mixed, plan for mixed.
+// and to for all but hers blocks, pic for all but faded, plan for the mixes.
 struct PackedStreams {
   const uint8_t *from, *to, *pic, *plan;
 };
@@ -58,8 +58,8 @@ struct IsaKernels {
 };
 
 // A plan block: every byte kept, every byte faded (weight 0), every byte
-// her pixel (weight 10), or some other mix.
-enum PlanClass : uint8_t { kPlanKept, kPlanFaded, kPlanHers, kPlanMixed };
+// her pixel (weight 10), some other mix, or a mix with no byte kept.
+enum PlanClass : uint8_t { kPlanKept, kPlanFaded, kPlanHers, kPlanMixed, kPlanBlended };
 constexpr size_t kPlanBlock = 32;
 
 IsaKernels Sse2Kernels();
