@@ -41,7 +41,9 @@ struct Body {
   static size_t FadeBytesOf(uint8_t* dst, const uint8_t* a, const uint8_t* b, size_t n, int16_t weight) {
     if (n < V::kBytes) return 0;
     const T k = V::Set16(weight);
-    for (size_t i = 0; i + V::kBytes <= n; i += V::kBytes)
+    // The first vector, then the rest from dst's first aligned byte on.
+    V::Store(dst, Fade<kMirrored, kDoubled>(V::Load(a), V::Load(b), k));
+    for (size_t i = V::kBytes - reinterpret_cast<uintptr_t>(dst) % V::kBytes; i + V::kBytes <= n; i += V::kBytes)
       V::Store(dst + i, Fade<kMirrored, kDoubled>(V::Load(a + i), V::Load(b + i), k));
     // The last vector again over the end: dst is not a source.
     const size_t last = n - V::kBytes;

@@ -250,6 +250,30 @@ TEST(BlendKernels, UnswappedRowsMatchTheSwappedOnSwappedPictures) {
   UseKernelIsa(BestKernelIsa());
 }
 
+// The fade's rows land anywhere in the screen: rows from each byte of a
+// vector on, of lengths round a vector's, and the event picture's, each
+// leaving the bytes round it as they were.
+TEST(BlendKernels, SeasonFadeRowsAtEveryAlignment) {
+  const Rows& r = R();
+  const float t = SeasonFadeWeight(11);
+  for (size_t n : {size_t{32}, size_t{33}, size_t{63}, size_t{100}, size_t{780}}) {
+    for (size_t at = 0; at < 33; ++at) {
+      const std::string what = "row of " + std::to_string(n) + " at byte " + std::to_string(at);
+      constexpr size_t kRows = 3, kStride = 800;
+      std::vector<uint8_t> expected(kRows * kStride + kGuard, 0x5A);
+      for (size_t y = 0; y < kRows; ++y)
+        for (size_t i = 0; i < n; ++i)
+          expected[at + y * kStride + i] = SeasonFadeByte(r.a[y * 900 + i], r.b[7 + y * 901 + i], t);
+      ExpectSameOnEveryIsa(
+          [&](uint8_t* d) {
+            SeasonFadeRows(d + at, kStride, r.a.data(), 900, r.b.data() + 7, 901, n, kRows, t);
+            EXPECT_TRUE(std::equal(expected.begin(), expected.end(), d)) << what;
+          },
+          kRows * kStride, what);
+    }
+  }
+}
+
 TEST(BlendKernels, SeasonFadeKeepsEqualBytesAndSwapsChannels) {
   const uint8_t from[6] = {3, 3, 3, 10, 20, 200}, to[6] = {3, 3, 3, 40, 20, 0};
   for (KernelIsa isa : {KernelIsa::Scalar, KernelIsa::Sse2, KernelIsa::Avx2}) {
