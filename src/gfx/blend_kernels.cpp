@@ -231,8 +231,10 @@ void ClassifyPlanRow(uint8_t* classes, const uint8_t* plan, size_t n) {
       faded = faded && plan[i] == 0;
       hers = hers && plan[i] == 10;
     }
-    return kept ? kernels::kPlanKept : faded ? kernels::kPlanFaded : hers ? kernels::kPlanHers
-                                                                    : none ? kernels::kPlanBlended : kernels::kPlanMixed;
+    if (kept) return kernels::kPlanKept;
+    if (faded) return kernels::kPlanFaded;
+    if (hers) return kernels::kPlanHers;
+    return none ? kernels::kPlanBlended : kernels::kPlanMixed;
   };
   size_t c = 0;
   for (size_t at = 0; at + kBlock <= n; at += kBlock) classes[c++] = classOf(at, at + kBlock);
@@ -257,7 +259,8 @@ void AddPlanRuns(std::vector<kernels::PackedRun>& runs, const uint8_t* plan, siz
     const size_t start = (c + 1) * kBlock <= n ? c * kBlock : n - kBlock;
     const uint32_t to = at + static_cast<uint32_t>(start);
     kernels::PackedRun* last = runs.empty() ? nullptr : &runs.back();
-    if (last && last->cls == cls && last->row == row && last->blocks < UINT16_MAX && last->at + last->blocks * kBlock == to)
+    if (last && last->cls == cls && last->row == row && last->blocks < UINT16_MAX &&
+        last->at + last->blocks * kBlock == to)
       ++last->blocks;
     else
       runs.push_back({to, row, static_cast<uint16_t>(start), 1, cls});
@@ -287,7 +290,8 @@ void PackRunSource(std::vector<uint8_t>& out, const std::vector<kernels::PackedR
     const size_t n = size_t{run.blocks} * kBlock;
     const size_t zeros = run.column >= src.column ? 0 : std::min(n, src.column - run.column);
     std::memset(o, 0, zeros);
-    if (zeros < n) std::memcpy(o + zeros, src.start + src.stride * run.row + (run.column + zeros - src.column), n - zeros);
+    if (zeros < n)
+      std::memcpy(o + zeros, src.start + src.stride * run.row + (run.column + zeros - src.column), n - zeros);
     o += n;
   }
 }

@@ -1,7 +1,6 @@
 // The season fades of the event picture and the landscape window.
 #include "gfx/cross_fades.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <new>
@@ -277,7 +276,8 @@ bool LandScapeMix(uint16_t from, uint16_t to, uint16_t step, uint8_t mode) {
     const HIBMP* her = set.her ? set.her->GetLPHIBMP() : nullptr;
     if (her) {
       if (!set.packed) PackLandFade(set, plan);
-      const kernels::PackedStreams src{set.packedA.data(), set.packedB.data(), set.packedHer.data(), plan.packed.data()};
+      const kernels::PackedStreams src{set.packedA.data(), set.packedB.data(), set.packedHer.data(),
+                                       plan.packed.data()};
       PackedFadeRows(screen + PixelOffset(kLandX, kLandY + kLandMaskH - 1), plan.runs, src, t);
     } else {
       for (int32_t y = 0; y < static_cast<int32_t>(kLandMaskH); ++y) {
