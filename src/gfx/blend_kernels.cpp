@@ -224,13 +224,17 @@ size_t PlanBlocks(size_t n) { return (n + kernels::kPlanBlock - 1) / kernels::kP
 void ClassifyPlanRow(uint8_t* classes, const uint8_t* plan, size_t n) {
   constexpr size_t kBlock = kernels::kPlanBlock;
   const auto classOf = [&](size_t at, size_t end) {
-    bool kept = true, faded = true, hers = true;
+    bool kept = true, faded = true, hers = true, none = true;
     for (size_t i = at; i < end; ++i) {
       kept = kept && plan[i] == kPlanKeep;
+      none = none && plan[i] != kPlanKeep;
       faded = faded && plan[i] == 0;
       hers = hers && plan[i] == 10;
     }
-    return kept ? kernels::kPlanKept : faded ? kernels::kPlanFaded : hers ? kernels::kPlanHers : kernels::kPlanMixed;
+    if (kept) return kernels::kPlanKept;
+    if (faded) return kernels::kPlanFaded;
+    if (hers) return kernels::kPlanHers;
+    return none ? kernels::kPlanBlended : kernels::kPlanMixed;
   };
   size_t c = 0;
   for (size_t at = 0; at + kBlock <= n; at += kBlock) classes[c++] = classOf(at, at + kBlock);
@@ -244,6 +248,82 @@ void PlannedFadeRow(uint8_t* dst, const uint8_t* from, const uint8_t* to, const 
   size_t i = s && s->vector ? a.k.planned(dst, from, to, pic, plan, classes, n, s->form) : 0;
   for (; i < n; ++i)
     if (plan[i] != kPlanKeep) dst[i] = MaskBlendByte(pic[i], SeasonFadeByte(from[i], to[i], t), plan[i]);
+}
+void AddPlanRuns(std::vector<kernels::PackedRun>& runs, const uint8_t* plan, size_t n, uint16_t row, uint32_t at) {
+  constexpr size_t kBlock = kernels::kPlanBlock;
+  std::vector<uint8_t> classes(PlanBlocks(n));
+  ClassifyPlanRow(classes.data(), plan, n);
+  for (size_t c = 0; c < classes.size(); ++c) {
+    const uint8_t cls = classes[c];
+    if (cls == kernels::kPlanKept) continue;
+    const size_t start = (c + 1) * kBlock <= n ? c * kBlock : n - kBlock;
+    const uint32_t to = at + static_cast<uint32_t>(start);
+    kernels::PackedRun* last = runs.empty() ? nullptr : &runs.back();
+    if (last && last->cls == cls && last->row == row && last->blocks < UINT16_MAX &&
+        last->at + last->blocks * kBlock == to)
+      ++last->blocks;
+    else
+      runs.push_back({to, row, static_cast<uint16_t>(start), 1, cls});
+  }
+}
+namespace {
+bool Reads(PackedSource which, uint8_t cls) {
+  switch (which) {
+    case PackedSource::Fade: return cls != kernels::kPlanHers;
+    case PackedSource::Pic: return cls != kernels::kPlanFaded;
+    case PackedSource::Plan: return cls == kernels::kPlanMixed || cls == kernels::kPlanBlended;
+  }
+  return false;
+}
+}  // namespace
+
+void PackRunSource(std::vector<uint8_t>& out, const std::vector<kernels::PackedRun>& runs, FadeSource src,
+                   PackedSource which) {
+  constexpr size_t kBlock = kernels::kPlanBlock;
+  size_t total = 0;
+  for (const kernels::PackedRun& run : runs)
+    if (Reads(which, run.cls)) total += size_t{run.blocks} * kBlock;
+  out.resize(total);
+  uint8_t* o = out.data();
+  for (const kernels::PackedRun& run : runs) {
+    if (!Reads(which, run.cls)) continue;
+    const size_t n = size_t{run.blocks} * kBlock;
+    const size_t zeros = run.column >= src.column ? 0 : std::min(n, src.column - run.column);
+    std::memset(o, 0, zeros);
+    if (zeros < n)
+      std::memcpy(o + zeros, src.start + src.stride * run.row + (run.column + zeros - src.column), n - zeros);
+    o += n;
+  }
+}
+void PackedFadeRows(uint8_t* base, const std::vector<kernels::PackedRun>& runs, const kernels::PackedStreams& src,
+                    float t) {
+  const Active& a = Current();
+  const FadeSetup* s = a.isa != KernelIsa::Scalar ? &FadeSetupOf(t) : nullptr;
+  if (s && s->vector) {
+    a.k.packed(base, src, runs.data(), runs.size(), s->form);
+    return;
+  }
+  constexpr size_t kBlock = kernels::kPlanBlock;
+  const uint8_t *from = src.from, *to = src.to, *pic = src.pic, *plan = src.plan;
+  for (const kernels::PackedRun& run : runs) {
+    uint8_t* d = base + run.at;
+    const size_t n = size_t{run.blocks} * kBlock;
+    switch (run.cls) {
+      case kernels::kPlanFaded:
+        for (size_t i = 0; i < n; ++i) d[i] = SeasonFadeByte(from[i], to[i], t);
+        from += n, to += n;
+        break;
+      case kernels::kPlanHers:
+        std::memcpy(d, pic, n);
+        pic += n;
+        break;
+      default:
+        for (size_t i = 0; i < n; ++i)
+          if (plan[i] != kPlanKeep) d[i] = MaskBlendByte(pic[i], SeasonFadeByte(from[i], to[i], t), plan[i]);
+        from += n, to += n, pic += n, plan += n;
+        break;
+    }
+  }
 }
 void SwapRow(uint8_t* dst, const uint8_t* src, size_t pixels) { SwapAny(Current(), dst, src, pixels); }
 

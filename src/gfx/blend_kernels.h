@@ -6,6 +6,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
+
+#include "gfx/blend_kernels_isa.h"
 
 // The season fades: trunc(from x (1 - t) + to x t) in double from the
 // single-precision weight t (0..1). Exact in double, so equal bytes stay.
@@ -73,6 +76,28 @@ void ClassifyPlanRow(uint8_t* classes, const uint8_t* plan, size_t n);
 // not kPlanKeep; pic has n bytes.
 void PlannedFadeRow(uint8_t* dst, const uint8_t* from, const uint8_t* to, const uint8_t* pic, const uint8_t* plan,
                     const uint8_t* classes, size_t n, float t);
+// A planned fade packed for the calls over the same sources: the runs of
+// blocks that are not kept, worked out once with the plan, and the bytes
+// each source gives them in run order (kernels::PackedStreams), so that a
+// call streams through those alone.
+// Adds the runs of a plan row of n bytes (at least a block), in the blocks
+// of ClassifyPlanRow: the sources' row row, at byte at from the base.
+void AddPlanRuns(std::vector<kernels::PackedRun>& runs, const uint8_t* plan, size_t n, uint16_t row, uint32_t at);
+// A source of a packed fade: the bytes of its row r from byte column on
+// at start + r x stride, 0 before column.
+struct FadeSource {
+  const uint8_t* start;
+  size_t stride;
+  size_t column = 0;
+};
+// Which runs a source's stream is for.
+enum class PackedSource : uint8_t { Fade, Pic, Plan };  // from or to; pic; plan
+// The stream of src: the bytes of the runs that read it, in run order.
+void PackRunSource(std::vector<uint8_t>& out, const std::vector<kernels::PackedRun>& runs, FadeSource src,
+                   PackedSource which);
+// The packed runs' bytes from the base: what PlannedFadeRow gives.
+void PackedFadeRows(uint8_t* base, const std::vector<kernels::PackedRun>& runs, const kernels::PackedStreams& src,
+                    float t);
 // n bytes copied by the library's copy: one the compiler would expand in
 // place for a size it knows runs far slower on rows of screen pixels.
 void CopyBytes(uint8_t* dst, const uint8_t* src, size_t n);

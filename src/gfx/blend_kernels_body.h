@@ -41,7 +41,9 @@ struct Body {
   static size_t FadeBytesOf(uint8_t* dst, const uint8_t* a, const uint8_t* b, size_t n, int16_t weight) {
     if (n < V::kBytes) return 0;
     const T k = V::Set16(weight);
-    for (size_t i = 0; i + V::kBytes <= n; i += V::kBytes)
+    // The first vector, then the rest from dst's first aligned byte on.
+    V::Store(dst, Fade<kMirrored, kDoubled>(V::Load(a), V::Load(b), k));
+    for (size_t i = V::kBytes - reinterpret_cast<uintptr_t>(dst) % V::kBytes; i + V::kBytes <= n; i += V::kBytes)
       V::Store(dst + i, Fade<kMirrored, kDoubled>(V::Load(a + i), V::Load(b + i), k));
     // The last vector again over the end: dst is not a source.
     const size_t last = n - V::kBytes;
@@ -245,7 +247,64 @@ struct Body {
                   [&]<bool kM, bool kD>() { return PlannedOf<kM, kD>(dst, a, b, pic, plan, classes, n, form.k); });
   }
 
+  // The runs of a packed plan, each source read in one stream.
+  template <bool kMirrored, bool kDoubled>
+  static void PackedOf(uint8_t* base, const kernels::PackedStreams& src, const kernels::PackedRun* runs, size_t count,
+                       int16_t weight) {
+    constexpr size_t kBlock = kernels::kPlanBlock;
+    const T k = V::Set16(weight), keepByte = V::Set8(-1), low = V::Set16(0x00FF), ten = V::Set16(10),
+            tenth = V::Set16(6554);
+    const auto blend = [&](T p, T d, T w) {
+      return V::MulHiU16(V::Add16(V::MulLo16(p, w), V::MulLo16(d, V::Sub16(ten, w))), tenth);
+    };
+    const uint8_t *from = src.from, *to = src.to, *pic = src.pic, *plan = src.plan;
+    // Her byte at weight w over the fade, at byte i of the streams.
+    const auto mix = [&](size_t i, T w) {
+      const T f = Fade<kMirrored, kDoubled>(V::Load(from + i), V::Load(to + i), k);
+      const T h = V::Load(pic + i);
+      const T even = blend(V::And(h, low), V::And(f, low), V::And(w, low));
+      const T odd = blend(V::ShiftRight16(h, 8), V::ShiftRight16(f, 8), V::ShiftRight16(w, 8));
+      return V::Or(even, V::ShiftLeft16(odd, 8));
+    };
+    for (const kernels::PackedRun* r = runs; r != runs + count; ++r) {
+      uint8_t* d = base + r->at;
+      const size_t n = size_t{r->blocks} * kBlock;
+      switch (r->cls) {
+        case kernels::kPlanFaded:
+          for (size_t i = 0; i < n; i += V::kBytes)
+            V::Store(d + i, Fade<kMirrored, kDoubled>(V::Load(from + i), V::Load(to + i), k));
+          from += n, to += n;
+          break;
+        case kernels::kPlanHers:
+          for (size_t i = 0; i < n; i += V::kBytes) V::Store(d + i, V::Load(pic + i));
+          pic += n;
+          break;
+        case kernels::kPlanBlended:  // no byte kept: dst is not read
+          for (size_t i = 0; i < n; i += V::kBytes) V::Store(d + i, mix(i, V::Load(plan + i)));
+          from += n, to += n, pic += n, plan += n;
+          break;
+        default:
+          for (size_t i = 0; i < n; i += V::kBytes) {
+            const T p = V::Load(plan + i);
+            const T keep = V::Eq8(p, keepByte);
+            const T out = mix(i, V::AndNot(keep, p));  // weight 0 gives the fade itself
+            V::Store(d + i, V::Or(V::AndNot(keep, out), V::And(keep, V::Load(d + i))));
+          }
+          from += n, to += n, pic += n, plan += n;
+          break;
+      }
+    }
+  }
+  static void Packed(uint8_t* base, const kernels::PackedStreams& src, const kernels::PackedRun* runs, size_t count,
+                     kernels::FadeForm form) {
+    ByForm(form, [&]<bool kM, bool kD>() {
+      PackedOf<kM, kD>(base, src, runs, count, form.k);
+      return size_t{0};
+    });
+  }
+
   static kernels::IsaKernels Table() {
-    return {FadeBytes, FadeMerge, QuarterBytes, SwapPixels, KeySwapPixels, Merge, Select, MaskBlend, ScaleRow, Planned};
+    return {FadeBytes, FadeMerge, QuarterBytes, SwapPixels, KeySwapPixels, Merge, Select, MaskBlend, ScaleRow, Planned,
+            Packed};
   }
 };

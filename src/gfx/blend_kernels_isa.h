@@ -17,6 +17,21 @@ struct FadeForm {
   bool doubled = false;
 };
 
+// A run of a packed plan: blocks of one class (PlanClass, never kept),
+// the first at byte at from the base and at byte column of the sources'
+// row row, one after another.
+struct PackedRun {
+  uint32_t at;
+  uint16_t row, column, blocks;
+  uint8_t cls;
+};
+
+// The bytes each source gives the runs that read it, in run order: from
+// and to for all but hers blocks, pic for all but faded, plan for the mixes.
+struct PackedStreams {
+  const uint8_t *from, *to, *pic, *plan;
+};
+
 // Each body does the whole vectors or groups it can and returns how many
 // bytes (pixels, for swap) it did; the caller finishes with the reference.
 struct IsaKernels {
@@ -38,11 +53,13 @@ struct IsaKernels {
   // The planned fade by 32-byte blocks, one class each (PlanClass).
   size_t (*planned)(uint8_t* dst, const uint8_t* from, const uint8_t* to, const uint8_t* pic, const uint8_t* plan,
                     const uint8_t* classes, size_t n, FadeForm form);
+  // The packed plan's runs from their sources' streams (PackRunSource).
+  void (*packed)(uint8_t* base, const PackedStreams& src, const PackedRun* runs, size_t count, FadeForm form);
 };
 
 // A plan block: every byte kept, every byte faded (weight 0), every byte
-// her pixel (weight 10), or some other mix.
-enum PlanClass : uint8_t { kPlanKept, kPlanFaded, kPlanHers, kPlanMixed };
+// her pixel (weight 10), some other mix, or a mix with no byte kept.
+enum PlanClass : uint8_t { kPlanKept, kPlanFaded, kPlanHers, kPlanMixed, kPlanBlended };
 constexpr size_t kPlanBlock = 32;
 
 IsaKernels Sse2Kernels();

@@ -42,6 +42,8 @@ struct FadeSet {
   int32_t girl = 0;  // her picture, 0 when she is left out
   std::unique_ptr<DIBCLASS> a, b, her;
   std::shared_ptr<const KeptMask> window, outline;
+  bool packed = false;  // the landscape's picture streams, packed on its first day
+  std::vector<uint8_t> packedA, packedB, packedHer;
 
   bool Continues(uint16_t f, uint16_t t, uint32_t s, uint8_t m, int32_t g) const {
     return live && from == f && to == t && s > step && mode == m && girl == g;
@@ -65,12 +67,14 @@ FadeSet g_eventFade, g_landFade;
 // The landscape's plan for one pair of window and outline masks: a byte
 // for each byte of the window (kPlanKeep where the window keeps it, else
 // her weight from her first column on), the classes of each row's part
-// left of her and of the rest.
+// left of her and of the rest, and the runs of whole rows, from the
+// window's lowest row in memory (its last), with their plan bytes.
 constexpr int32_t kGirlFrom = 114;  // her first landscape column (her column 100)
 constexpr size_t kLeftBytes = 3 * kGirlFrom, kLandRowBytes = 3 * kLandMaskW, kRightBytes = kLandRowBytes - kLeftBytes;
 struct LandPlan {
   std::shared_ptr<const KeptMask> window, outline;
-  std::vector<uint8_t> bytes, classes;
+  std::vector<uint8_t> bytes, classes, packed;
+  std::vector<kernels::PackedRun> runs;
   size_t leftBlocks = 0, rightBlocks = 0;
 };
 LandPlan g_landPlan;
@@ -91,6 +95,7 @@ void ForgetFade(FadeSet& f) {
   f.her.reset();
   f.window.reset();
   f.outline.reset();
+  f.packed = false;  // their room is kept for the next fade
 }
 
 }  // namespace
@@ -98,6 +103,7 @@ void ForgetFade(FadeSet& f) {
 void ForgetSeasonFades() {
   ForgetFade(g_eventFade);
   ForgetFade(g_landFade);
+  for (std::vector<uint8_t>* v : {&g_landFade.packedA, &g_landFade.packedB, &g_landFade.packedHer}) *v = {};
   g_landPlan = LandPlan{};
 }
 
@@ -191,6 +197,8 @@ const LandPlan& PlanFor(const FadeSet& set) {
   p.leftBlocks = PlanBlocks(kLeftBytes);
   p.rightBlocks = PlanBlocks(kRightBytes);
   p.bytes.assign(kLandRowBytes * kLandMaskH, 0);
+  p.runs.clear();
+  const size_t base = PixelOffset(kLandX, kLandY + kLandMaskH - 1);
   p.classes.assign((p.leftBlocks + p.rightBlocks) * kLandMaskH, 0);
   constexpr int32_t kGirlDx = kLandX - kGirlX;
   for (uint32_t y = 0; y < kLandMaskH; ++y) {
@@ -204,8 +212,27 @@ const LandPlan& PlanFor(const FadeSet& set) {
     uint8_t* classes = p.classes.data() + (p.leftBlocks + p.rightBlocks) * y;
     ClassifyPlanRow(classes, row, kLeftBytes);
     ClassifyPlanRow(classes + p.leftBlocks, row + kLeftBytes, kRightBytes);
+    AddPlanRuns(p.runs, row, kLandRowBytes, static_cast<uint16_t>(y),
+                static_cast<uint32_t>(PixelOffset(kLandX, kLandY + static_cast<int32_t>(y)) - base));
   }
+  PackRunSource(p.packed, p.runs, FadeSource{p.bytes.data(), kLandRowBytes}, PackedSource::Plan);
   return p;
+}
+
+// The set's pictures in the order of the plan's runs. Her rows are laid
+// under the window's, her column 100 under its column 114 (the plan's
+// weights left of it are 0).
+void PackLandFade(FadeSet& set, const LandPlan& plan) {
+  const HIBMP& a = *set.a->GetLPHIBMP();
+  const HIBMP& b = *set.b->GetLPHIBMP();
+  const HIBMP& her = *set.her->GetLPHIBMP();
+  constexpr int32_t kGirlDx = kLandX - kGirlX;
+  const FadeSource from{PicPixel(a, 0, 0), PictureStride(a.width)}, to{PicPixel(b, 0, 0), PictureStride(b.width)};
+  const FadeSource hers{PicPixel(her, kGirlFrom + kGirlDx, kLandY - kGirlY), PictureStride(her.width), kLeftBytes};
+  PackRunSource(set.packedA, plan.runs, from, PackedSource::Fade);
+  PackRunSource(set.packedB, plan.runs, to, PackedSource::Fade);
+  PackRunSource(set.packedHer, plan.runs, hers, PackedSource::Pic);
+  set.packed = true;
 }
 
 }  // namespace
@@ -247,18 +274,23 @@ bool LandScapeMix(uint16_t from, uint16_t to, uint16_t step, uint8_t mode) {
     // daughter over it (from screen x 132, her column 100).
     const LandPlan& plan = PlanFor(set);
     const HIBMP* her = set.her ? set.her->GetLPHIBMP() : nullptr;
-    constexpr int32_t kGirlDx = kLandX - kGirlX;
-    for (int32_t y = 0; y < static_cast<int32_t>(kLandMaskH); ++y) {
-      uint8_t* d = screen + PixelOffset(kLandX, kLandY + y);
-      const uint8_t* pa = PicPixel(a, 0, y);
-      const uint8_t* pb = PicPixel(b, 0, y);
-      const uint8_t* row = plan.bytes.data() + kLandRowBytes * y;
-      const uint8_t* classes = plan.classes.data() + (plan.leftBlocks + plan.rightBlocks) * y;
-      // Without her the weights are 0: any bytes of the row do as hers.
-      const uint8_t* hers = her ? PicPixel(*her, kGirlFrom + kGirlDx, y + (kLandY - kGirlY)) : pa + kLeftBytes;
-      PlannedFadeRow(d, pa, pb, pa, row, classes, kLeftBytes, t);
-      PlannedFadeRow(d + kLeftBytes, pa + kLeftBytes, pb + kLeftBytes, hers, row + kLeftBytes,
-                     classes + plan.leftBlocks, kRightBytes, t);
+    if (her) {
+      if (!set.packed) PackLandFade(set, plan);
+      const kernels::PackedStreams src{set.packedA.data(), set.packedB.data(), set.packedHer.data(),
+                                       plan.packed.data()};
+      PackedFadeRows(screen + PixelOffset(kLandX, kLandY + kLandMaskH - 1), plan.runs, src, t);
+    } else {
+      for (int32_t y = 0; y < static_cast<int32_t>(kLandMaskH); ++y) {
+        uint8_t* d = screen + PixelOffset(kLandX, kLandY + y);
+        const uint8_t* pa = PicPixel(a, 0, y);
+        const uint8_t* pb = PicPixel(b, 0, y);
+        const uint8_t* row = plan.bytes.data() + kLandRowBytes * y;
+        const uint8_t* classes = plan.classes.data() + (plan.leftBlocks + plan.rightBlocks) * y;
+        // Without her the weights are 0: any bytes of the row do as hers.
+        PlannedFadeRow(d, pa, pb, pa, row, classes, kLeftBytes, t);
+        PlannedFadeRow(d + kLeftBytes, pa + kLeftBytes, pb + kLeftBytes, pa + kLeftBytes, row + kLeftBytes,
+                       classes + plan.leftBlocks, kRightBytes, t);
+      }
     }
   }
   SetDrawnFlag();

@@ -153,6 +153,70 @@ TEST(BlendKernels, PlannedFadeMatchesTheFadeAndHerBlend) {
   }
 }
 
+// The packed fade gives the fade and her blend over it on every byte the
+// plan does not keep, and leaves all else, on rows laid out as the screen's
+// (stored bottom first, gaps between them) or back to back, from sources of
+// their own strides (her picture's from a column on, as 0 left of it):
+// rows that are all hers or all faded (one run each), runs of 1 to 40
+// pixels of each plan byte, rows that end inside a block.
+TEST(BlendKernels, PackedFadeMatchesTheFadeAndHerBlend) {
+  const Rows& r = R();
+  struct Case {
+    size_t n, rows, picFrom;
+    bool bottomFirst;
+  };
+  const Case cases[] = {{32, 3, 0, true},    {45, 4, 40, true},  {342, 5, 0, true}, {1158, 4, 100, true},
+                        {1500, 6, 342, true}, {64, 4, 0, false}, {1500, 3, 0, false}};
+  for (const Case& c : cases) {
+    const size_t n = c.n, rows = c.rows;
+    const size_t fromStride = n + 3, toStride = n + 17, picStride = n + 24, dstStride = c.bottomFirst ? n + 100 : n;
+    const auto dstRow = [&](size_t y) { return (c.bottomFirst ? rows - 1 - y : y) * dstStride; };
+    std::vector<uint8_t> plan(n * rows), pic(picStride * rows);
+    for (size_t i = 0; i < pic.size(); ++i) pic[i] = static_cast<uint8_t>(i * 7 + 3);
+    for (size_t y = 0; y < rows; ++y)
+      for (size_t i = 0, run = 1 + y, at = 0, value = y; i < n; ++i) {
+        if (i / 3 >= at + run) at += run, run = run % 40 + 1, value = (value + 5) % 12;
+        uint8_t& p = plan[y * n + i];
+        p = value == 11 ? kPlanKeep : static_cast<uint8_t>(value);
+        if (y == 0) p = 10;
+        if (y == 1) p = 0;
+      }
+    std::vector<kernels::PackedRun> runs;
+    for (size_t y = 0; y < rows; ++y)
+      AddPlanRuns(runs, plan.data() + y * n, n, static_cast<uint16_t>(y), static_cast<uint32_t>(dstRow(y)));
+    // Into room left from an earlier fade.
+    std::vector<uint8_t> from(9000, 0xA5), to(from), hers(from), plans(from);
+    PackRunSource(from, runs, {r.a.data(), fromStride}, PackedSource::Fade);
+    PackRunSource(to, runs, {r.b.data() + 1, toStride}, PackedSource::Fade);
+    PackRunSource(hers, runs, {pic.data() + c.picFrom, picStride, c.picFrom}, PackedSource::Pic);
+    PackRunSource(plans, runs, {plan.data(), n}, PackedSource::Plan);
+    const kernels::PackedStreams src{from.data(), to.data(), hers.data(), plans.data()};
+    const size_t size = dstStride * rows;
+    const auto under = [&](uint8_t* d) {
+      for (size_t i = 0; i < size + kGuard; ++i) d[i] = static_cast<uint8_t>(i * 13 + 1);
+    };
+    for (float t : SeasonWeights()) {
+      const std::string what = "row of " + std::to_string(n) + ", t " + std::to_string(t);
+      std::vector<uint8_t> expected(size + kGuard);
+      under(expected.data());
+      for (size_t y = 0; y < rows; ++y)
+        for (size_t i = 0; i < n; ++i) {
+          const uint8_t p = plan[y * n + i];
+          if (p == kPlanKeep) continue;
+          const uint8_t f = SeasonFadeByte(r.a[y * fromStride + i], r.b[1 + y * toStride + i], t);
+          expected[dstRow(y) + i] = MaskBlendByte(i < c.picFrom ? 0 : pic[y * picStride + i], f, p);
+        }
+      ExpectSameOnEveryIsa(
+          [&](uint8_t* d) {
+            under(d);
+            PackedFadeRows(d, runs, src, t);
+            EXPECT_TRUE(std::equal(expected.begin(), expected.end(), d)) << what;
+          },
+          size, what);
+    }
+  }
+}
+
 TEST(BlendKernels, UnswappedRowsMatchTheSwappedOnSwappedPictures) {
   const Rows& r = R();
   std::vector<uint8_t> a(kBytes), b(kBytes), pic(kBytes), weight(kBytes);
@@ -184,6 +248,30 @@ TEST(BlendKernels, UnswappedRowsMatchTheSwappedOnSwappedPictures) {
     EXPECT_EQ(back, r.a) << what << " swap twice";
   }
   UseKernelIsa(BestKernelIsa());
+}
+
+// The fade's rows land anywhere in the screen: rows from each byte of a
+// vector on, of lengths round a vector's, and the event picture's, each
+// leaving the bytes round it as they were.
+TEST(BlendKernels, SeasonFadeRowsAtEveryAlignment) {
+  const Rows& r = R();
+  const float t = SeasonFadeWeight(11);
+  for (size_t n : {size_t{32}, size_t{33}, size_t{63}, size_t{100}, size_t{780}}) {
+    for (size_t at = 0; at < 33; ++at) {
+      const std::string what = "row of " + std::to_string(n) + " at byte " + std::to_string(at);
+      constexpr size_t kRows = 3, kStride = 800;
+      std::vector<uint8_t> expected(kRows * kStride + kGuard, 0x5A);
+      for (size_t y = 0; y < kRows; ++y)
+        for (size_t i = 0; i < n; ++i)
+          expected[at + y * kStride + i] = SeasonFadeByte(r.a[y * 900 + i], r.b[7 + y * 901 + i], t);
+      ExpectSameOnEveryIsa(
+          [&](uint8_t* d) {
+            SeasonFadeRows(d + at, kStride, r.a.data(), 900, r.b.data() + 7, 901, n, kRows, t);
+            EXPECT_TRUE(std::equal(expected.begin(), expected.end(), d)) << what;
+          },
+          kRows * kStride, what);
+    }
+  }
 }
 
 TEST(BlendKernels, SeasonFadeKeepsEqualBytesAndSwapsChannels) {

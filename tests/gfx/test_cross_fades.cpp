@@ -191,6 +191,44 @@ TEST_F(LandscapeTest, DaughterBlendsThroughHerOutline) {
   }
 }
 
+// Her fade over its days: a later day goes on from what it holds; a new
+// pair, or a day gone back to, reads the pictures anew, rewritten or not.
+TEST_F(LandscapeTest, DaughterFadeReadsItsPicturesAnewOnANewFade) {
+  // Her column 100 whole on her row 459: landscape row 419, screen row 510.
+  std::vector<uint8_t> outline(600 * 500, 0);
+  outline[40 * 600 + 100] = 255;
+  folder_->WriteFile("data/mk10_01.maa", outline);
+  g_girlStage = 1;
+  const auto fade = [](int from, int to, int day) {
+    return static_cast<uint8_t>(SeasonFadeByte(static_cast<uint8_t>(from), static_cast<uint8_t>(to),
+                                               SeasonFadeWeight(day)));
+  };
+  struct Day {
+    uint16_t from, to, day;
+    bool rewrite;  // the pictures' file written anew first
+    Rgb land, her;
+  };
+  const Day days[] = {{204, 205, 10, false, {fade(80, 100, 10), 0, 0}, {250, 250, 250}},
+                      {204, 205, 20, false, {fade(80, 100, 20), 0, 0}, {250, 250, 250}},
+                      {206, 207, 20, false, {fade(120, 140, 20), 0, 0}, {250, 250, 250}},
+                      {206, 207, 5, true, {fade(30, 60, 5), 7, 0}, {10, 50, 90}},
+                      {206, 207, 6, false, {fade(30, 60, 6), 7, 0}, {10, 50, 90}}};
+  for (const Day& d : days) {
+    SCOPED_TRACE(testing::Message() << d.from << " to " << d.to << " day " << d.day);
+    if (d.rewrite) {
+      std::map<int, RgbImage> pictures;
+      for (int n = 203; n <= 208; ++n) pictures[n] = Plain(500, 420, static_cast<uint8_t>(30 * (n - 205)), 7, 0);
+      pictures[209] = Plain(600, 500, 10, 50, 90);
+      folder_->WriteFile("data/qv1.dat", sampledata::BuildArchive(Numbered(pictures)));
+    }
+    FillSurface(kSurfBack, 1, 2, 3);
+    ASSERT_TRUE(LandScapeMix(d.from, d.to, d.day, 1));
+    EXPECT_EQ(At(kSurfBack, 300, 300), d.land);
+    EXPECT_EQ(At(kSurfBack, 132, 510), d.her);
+    EXPECT_EQ(At(kSurfBack, 133, 510), d.land);
+  }
+}
+
 TEST_F(LandscapeTest, RememberedPairAndRefusals) {
   const auto untouched = Copy(kSurfBack);
   EXPECT_TRUE(LandScapeMix(206, 207, 254, 0));
