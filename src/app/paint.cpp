@@ -71,28 +71,6 @@ void CopyIn(std::vector<uint8_t>& copy, const uint8_t* surface, const plat::Rect
   }
 }
 
-// The surface inside r into the copy, row by row where they differ; the
-// bounds of what differed (empty when nothing did).
-plat::Rect CopyChanged(std::vector<uint8_t>& copy, const uint8_t* surface, const plat::Rect& r) {
-  plat::Rect changed{};
-  const plat::Rect c = plat::ClampToScreen(r);
-  if (c.Empty()) return changed;
-  const size_t n = static_cast<size_t>(c.right - c.left) * 3;
-  for (int32_t y = c.top; y < c.bottom; ++y) {
-    const size_t o = PixelOffset(c.left, y);
-    uint8_t* was = copy.data() + o;
-    const uint8_t* now = surface + o;
-    if (std::memcmp(was, now, n) == 0) continue;
-    size_t first = 0, last = n;
-    while (was[first] == now[first]) ++first;
-    while (was[last - 1] == now[last - 1]) --last;
-    std::memcpy(was + first, now + first, last - first);
-    plat::AddToPaintArea(changed, {c.left + static_cast<int32_t>(first / 3), y,
-                                   c.left + static_cast<int32_t>((last + 2) / 3), y + 1});
-  }
-  return changed;
-}
-
 plat::Rect Meet(const plat::Rect& a, const plat::Rect& b) {
   return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
           std::min(a.bottom, b.bottom)};
@@ -231,10 +209,6 @@ void CMainFrame::OnPaint(const plat::Rect& update) {
   if (flags & 0x40000) PaintMainWindowLines(shown);
   RestoreBevelArea(1);
   if (flags & 0x80) PaintMenuItems(shown);
-  // Where the window shows the last paint's picture, only what differs
-  // from it is presented.
-  const bool known = last.valid && last.host == host && last.screen == g_screen && Inside(update, last.update);
-  plat::Rect presented = update;
   const bool refreshed = g_fullRefresh == 1;
   if (refreshed) {
     const RECT whole{};
@@ -251,14 +225,10 @@ void CMainFrame::OnPaint(const plat::Rect& update) {
     last.bevel = g_bevelRect;
     last.solidPage = g_showSolidPage;
     // Only what a later paint inside this update compares.
-    if (known) {
-      presented = CopyChanged(last.shown, shown, update);
-    } else {
-      CopyIn(last.shown, shown, update);
-    }
+    CopyIn(last.shown, shown, update);
     CopyIn(last.sprite, g_screen->pixels[kSurfSprite], SpritesIn(update));
     CopyIn(last.background, g_screen->pixels[kSurfBackground], BevelIn(update));
     last.surfaceTakes = g_surfaceTakes;
   }
-  if (plat::HasHost()) plat::GetHost().Present(shown, presented);
+  if (plat::HasHost()) plat::GetHost().Present(shown, update);
 }
