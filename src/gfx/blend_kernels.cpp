@@ -223,18 +223,19 @@ void MaskBlendRow(uint8_t* dst, const uint8_t* pic, const uint8_t* weight3, cons
 size_t PlanBlocks(size_t n) { return (n + kernels::kPlanBlock - 1) / kernels::kPlanBlock; }
 void ClassifyPlanRow(uint8_t* classes, const uint8_t* plan, size_t n) {
   constexpr size_t kBlock = kernels::kPlanBlock;
+  // Counts, not early exits, so that the loop runs on whole vectors.
   const auto classOf = [&](size_t at, size_t end) {
-    bool kept = true, faded = true, hers = true, none = true;
+    uint32_t kept = 0, faded = 0, hers = 0;
     for (size_t i = at; i < end; ++i) {
-      kept = kept && plan[i] == kPlanKeep;
-      none = none && plan[i] != kPlanKeep;
-      faded = faded && plan[i] == 0;
-      hers = hers && plan[i] == 10;
+      kept += plan[i] == kPlanKeep;
+      faded += plan[i] == 0;
+      hers += plan[i] == 10;
     }
-    if (kept) return kernels::kPlanKept;
-    if (faded) return kernels::kPlanFaded;
-    if (hers) return kernels::kPlanHers;
-    return none ? kernels::kPlanBlended : kernels::kPlanMixed;
+    const size_t all = end - at;  // at most a block
+    if (kept == all) return kernels::kPlanKept;
+    if (faded == all) return kernels::kPlanFaded;
+    if (hers == all) return kernels::kPlanHers;
+    return kept == 0 ? kernels::kPlanBlended : kernels::kPlanMixed;
   };
   size_t c = 0;
   for (size_t at = 0; at + kBlock <= n; at += kBlock) classes[c++] = classOf(at, at + kBlock);
