@@ -320,6 +320,28 @@ void IdleProcess(benchmark::State& state, Page page, bool music) {
   });
 }
 
+// What this machine charges for the wake-ups alone: the main thread only
+// sleeps to a deadline every 15 ms, as the waiting screens do, and does
+// nothing else. The screens below are this plus their own work.
+void BM_IdleFloorSleepOnly(benchmark::State& state) {
+  for (auto _ : state) {
+    const double wall0 = Seconds(CLOCK_MONOTONIC), cpu0 = Seconds(CLOCK_PROCESS_CPUTIME_ID);
+    timespec at{};
+    clock_gettime(CLOCK_MONOTONIC, &at);
+    for (int tick = 0; tick < 667; ++tick) {
+      at.tv_nsec += 15'000'000;
+      if (at.tv_nsec >= 1'000'000'000) {
+        at.tv_nsec -= 1'000'000'000;
+        ++at.tv_sec;
+      }
+      clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr);
+    }
+    const double wall = Seconds(CLOCK_MONOTONIC) - wall0;
+    state.counters["process_pct_core"] = 100.0 * (Seconds(CLOCK_PROCESS_CPUTIME_ID) - cpu0) / wall;
+  }
+}
+BENCHMARK(BM_IdleFloorSleepOnly)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 // With nothing playing (targets: at most 75 wake-ups a second, the whole
 // process), then the waiting screens (at most 1 % of a core each): the main
 // screen with its music, the map, a battle's menu, the naming page.
