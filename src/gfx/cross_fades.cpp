@@ -197,9 +197,12 @@ const LandPlan& PlanFor(const FadeSet& set) {
   p.leftBlocks = PlanBlocks(kLeftBytes);
   p.rightBlocks = PlanBlocks(kRightBytes);
   p.bytes.assign(kLandRowBytes * kLandMaskH, 0);
+  // With her the fade runs on the packed runs, without her on the classes.
+  const bool withHer = set.outline != nullptr;
   p.runs.clear();
+  p.packed.clear();
   const size_t base = PixelOffset(kLandX, kLandY + kLandMaskH - 1);
-  p.classes.assign((p.leftBlocks + p.rightBlocks) * kLandMaskH, 0);
+  p.classes.assign(withHer ? 0 : (p.leftBlocks + p.rightBlocks) * kLandMaskH, 0);
   constexpr int32_t kGirlDx = kLandX - kGirlX;
   for (uint32_t y = 0; y < kLandMaskH; ++y) {
     uint8_t* row = p.bytes.data() + kLandRowBytes * y;
@@ -209,13 +212,16 @@ const LandPlan& PlanFor(const FadeSet& set) {
       if (wrow[i] != 0) row[i] = kPlanKeep;
       else if (weights && i >= kLeftBytes) row[i] = weights[i - kLeftBytes];
     }
-    uint8_t* classes = p.classes.data() + (p.leftBlocks + p.rightBlocks) * y;
-    ClassifyPlanRow(classes, row, kLeftBytes);
-    ClassifyPlanRow(classes + p.leftBlocks, row + kLeftBytes, kRightBytes);
-    AddPlanRuns(p.runs, row, kLandRowBytes, static_cast<uint16_t>(y),
-                static_cast<uint32_t>(PixelOffset(kLandX, kLandY + static_cast<int32_t>(y)) - base));
+    if (withHer) {
+      AddPlanRuns(p.runs, row, kLandRowBytes, static_cast<uint16_t>(y),
+                  static_cast<uint32_t>(PixelOffset(kLandX, kLandY + static_cast<int32_t>(y)) - base));
+    } else {
+      uint8_t* classes = p.classes.data() + (p.leftBlocks + p.rightBlocks) * y;
+      ClassifyPlanRow(classes, row, kLeftBytes);
+      ClassifyPlanRow(classes + p.leftBlocks, row + kLeftBytes, kRightBytes);
+    }
   }
-  PackRunSource(p.packed, p.runs, FadeSource{p.bytes.data(), kLandRowBytes}, PackedSource::Plan);
+  if (withHer) PackRunSource(p.packed, p.runs, FadeSource{p.bytes.data(), kLandRowBytes}, PackedSource::Plan);
   return p;
 }
 
