@@ -35,16 +35,21 @@ RECT WholeIfZero(const RECT& r) {
   return whole;
 }
 
+// The first row is one pixel doubled until it is whole; the other rows are
+// copies of it.
 void FillSpan(uint8_t* surface, const Span& s, uint8_t red, uint8_t green, uint8_t blue) {
   if (s.Empty()) return;
-  for (int32_t y = s.top; y < s.bottom; ++y) {
-    uint8_t* p = surface + PixelOffset(s.left, y);
-    for (int32_t x = s.left; x < s.right; ++x) {
-      *p++ = blue;
-      *p++ = green;
-      *p++ = red;
-    }
+  const size_t bytes = static_cast<size_t>(s.right - s.left) * 3;
+  uint8_t* first = surface + PixelOffset(s.left, s.top);
+  first[0] = blue;
+  first[1] = green;
+  first[2] = red;
+  for (size_t done = 3; done < bytes;) {
+    const size_t n = std::min(done, bytes - done);
+    std::memcpy(first + done, first, n);
+    done += n;
   }
+  for (int32_t y = s.top + 1; y < s.bottom; ++y) std::memcpy(surface + PixelOffset(s.left, y), first, bytes);
 }
 
 void CopySpan(uint8_t* dst, const uint8_t* src, const Span& s) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "base/surfaces.h"
 #include "support/headless_env.h"
@@ -68,13 +70,28 @@ TEST_F(SurfacesTest, FillRectTable) {
       {"clamped", {-5, -5, 805, 3}, 800 * 3, {0, 0, 800, 3}},
       {"clamped bottom right", {790, 590, 900, 700}, 100, {790, 590, 800, 600}},
       {"inverted fills nothing but is added", {100, 200, 50, 100}, 0, {100, 200, 50, 100}},
+      {"one pixel at the last byte", {799, 0, 800, 1}, 1, {799, 0, 800, 1}},
+      {"two wide", {0, 599, 2, 600}, 2, {0, 599, 2, 600}},
+      {"three wide", {5, 7, 8, 9}, 6, {5, 7, 8, 9}},
+      {"odd width over rows", {13, 40, 30, 47}, 17 * 7, {13, 40, 30, 47}},
+      {"a whole row", {0, 300, 800, 301}, 800, {0, 300, 800, 301}},
   };
+  std::vector<uint8_t> expected(kSurfaceBytes);
   for (const FillCase& c : cases) {
     SCOPED_TRACE(c.name);
-    std::memset(Surf(1), 0, kSurfaceBytes);
+    for (size_t i = 0; i < kSurfaceBytes; ++i) Surf(1)[i] = static_cast<uint8_t>(i % 251);
+    std::memcpy(expected.data(), Surf(1), kSurfaceBytes);
+    const RECT want = IsRectZero(c.rect) ? RECT{0, 0, 800, 600} : c.rect;
+    for (int y = std::max<int>(want.top, 0); y < std::min<int>(want.bottom, 600); ++y)
+      for (int x = std::max<int>(want.left, 0); x < std::min<int>(want.right, 800); ++x) {
+        uint8_t* p = expected.data() + PixelOffset(x, y);
+        p[0] = 3, p[1] = 2, p[2] = 1;
+      }
     RECT reset{};
     AddDirtyRect(nullptr, &reset);
     FillRect(Surf(1), &c.rect, 1, 2, 3);
+    // Every byte: the colour inside, the bytes before it everywhere else.
+    EXPECT_EQ(std::memcmp(Surf(1), expected.data(), kSurfaceBytes), 0);
     EXPECT_EQ(Count(1, 0, 0, 800, 600, 1, 2, 3), c.filled);
     const RECT d = Dirty();
     EXPECT_EQ(d.left, c.dirty.left);
