@@ -43,8 +43,17 @@ struct LastPaint {
   RECT sprites{}, bevel{};
   uint8_t solidPage = 0;
   uint64_t surfaceTakes = 0;
+  // The copies below hold the surfaces inside update. While paint after
+  // paint differs from them they are made only now and then, so that a page
+  // that starts drawing the same thing every frame is still found out.
+  bool copies = false;
+  int misses = 0;      // comparisons that found a change, in a row
+  int sinceCopy = 0;   // paints since the copies were last made
   std::vector<uint8_t> shown, sprite, background;
 } g_last;
+
+constexpr int kMissesBeforeSparing = 4;
+constexpr int kPaintsBetweenSpareCopies = 16;
 
 // The copy and the surface agree inside r (held to the screen).
 bool SameIn(const std::vector<uint8_t>& copy, const uint8_t* surface, const plat::Rect& r) {
@@ -200,10 +209,13 @@ void CMainFrame::OnPaint(const plat::Rect& update) {
       std::memcmp(&last.bevel, &g_bevelRect, sizeof(RECT)) == 0 &&
       // No surface was taken to draw in since: the copies still hold.
       (last.surfaceTakes == g_surfaceTakes ||
-       (SameIn(last.shown, shown, update) &&
+       (last.copies && SameIn(last.shown, shown, update) &&
         SameIn(last.sprite, g_screen->pixels[kSurfSprite].Peek(), SpritesIn(update)) &&
-        SameIn(last.background, g_screen->pixels[kSurfBackground].Peek(), BevelIn(update)))))
+        SameIn(last.background, g_screen->pixels[kSurfBackground].Peek(), BevelIn(update))))) {
+    last.misses = 0;
     return;  // the window shows this already
+  }
+  if (last.valid && last.copies && last.surfaceTakes != g_surfaceTakes) ++last.misses;
   if (flags && !g_fullRefresh) PaintTextGroups(shown, flags);
   CompositeSpriteLayer(1);
   if (flags & 0x40000) PaintMainWindowLines(shown);
@@ -224,10 +236,14 @@ void CMainFrame::OnPaint(const plat::Rect& update) {
     last.sprites = g_spriteUnion;
     last.bevel = g_bevelRect;
     last.solidPage = g_showSolidPage;
-    // Only what a later paint inside this update compares.
-    CopyIn(last.shown, shown, update);
-    CopyIn(last.sprite, g_screen->pixels[kSurfSprite], SpritesIn(update));
-    CopyIn(last.background, g_screen->pixels[kSurfBackground], BevelIn(update));
+    last.copies = last.misses < kMissesBeforeSparing || ++last.sinceCopy >= kPaintsBetweenSpareCopies;
+    if (last.copies) {
+      // Only what a later paint inside this update compares.
+      last.sinceCopy = 0;
+      CopyIn(last.shown, shown, update);
+      CopyIn(last.sprite, g_screen->pixels[kSurfSprite], SpritesIn(update));
+      CopyIn(last.background, g_screen->pixels[kSurfBackground], BevelIn(update));
+    }
     last.surfaceTakes = g_surfaceTakes;
   }
   if (plat::HasHost()) plat::GetHost().Present(shown, update);

@@ -440,6 +440,39 @@ TEST_F(PaintTest, APaintWithNothingNewIsLeftOutAndEveryChangeIsShown) {
   }
 }
 
+// A long run of paints that each change something, then the same picture
+// drawn again and again: every change is shown, a picture that matches one
+// shown long before included, and the repeats stop being shown soon.
+TEST_F(PaintTest, RepeatsAfterARunOfChangesAreLeftOutAndNoChangeIsMissed) {
+  const size_t a = PixelOffset(400, 300);
+  for (int i = 0; i < 60; ++i) {
+    SCOPED_TRACE(i);
+    const size_t before = qvtest::Host().presented.size();
+    Surf(kSurfBack)[a] = static_cast<uint8_t>(i % 2);  // two pictures in turn
+    Paint();
+    ASSERT_EQ(qvtest::Host().presented.size(), before + 1);
+    EXPECT_EQ(Shown()[a], i % 2);
+  }
+  int firstLeftOut = -1;
+  for (int i = 0; i < 40; ++i) {
+    const size_t before = qvtest::Host().presented.size();
+    Surf(kSurfBack)[a] = 1;  // drawn again, the same
+    Paint();
+    if (qvtest::Host().presented.size() == before) {
+      if (firstLeftOut < 0) firstLeftOut = i;
+    } else {
+      EXPECT_LT(firstLeftOut, 0) << "repeat " << i << " shown after repeats were left out";
+    }
+  }
+  EXPECT_GE(firstLeftOut, 0);
+  EXPECT_LE(firstLeftOut, 17);
+  const size_t before = qvtest::Host().presented.size();
+  Surf(kSurfBack)[a] = 0;
+  Paint();
+  EXPECT_EQ(qvtest::Host().presented.size(), before + 1);
+  EXPECT_EQ(Shown()[a], 0);
+}
+
 // After each paint the window shows the drawn surface over the whole
 // update, whatever of it the paint found changed: single bytes of a pixel
 // at either edge, pixels far apart on a row, a burnt text, the other page.
