@@ -36,16 +36,11 @@ std::string MenuFirstItem() {
   return plat::Big5ToUtf8(std::string(g_menuItems.texts[0], g_menuItems.lengths[0]));
 }
 
-// The main message window's lines run together, their spaces left out.
-void WindowLines(std::string& all) {
+// The main message window's buffers, each to its NUL and with it.
+void WindowBuffers(std::string& all) {
   all.clear();
-  for (uint8_t i = 0; i < 7; ++i) {
-    const char* p = MainWindowTexts(i);
-    if (!p) continue;
-    const size_t n = std::strlen(p), at = all.size();
-    all.resize(at + n);
-    all.resize(static_cast<size_t>(std::remove_copy(p, p + n, all.data() + at, ' ') - all.data()));
-  }
+  for (uint8_t i = 0; i < 7; ++i)
+    if (const char* p = MainWindowTexts(i)) all.append(p, std::strlen(p) + 1);
 }
 
 // Frames a menu shows before the pointer moves onto its item, and before
@@ -202,9 +197,17 @@ bool Player::ClickCellUntil(uint16_t column, uint16_t row, const std::function<b
 }
 
 bool Player::NoteLines() {
-  WindowLines(nowLines_);
-  if (nowLines_ == lastLines_) return false;
-  lastLines_.swap(nowLines_);
+  // Unchanged buffers hold the same lines.
+  WindowBuffers(nowBuffers_);
+  if (nowBuffers_ == lastBuffers_) return false;
+  lastBuffers_.swap(nowBuffers_);
+  // The lines run together, their spaces left out.
+  std::string now;
+  now.reserve(lastBuffers_.size());
+  for (const char c : lastBuffers_)
+    if (c != ' ' && c != '\0') now += c;
+  if (now == lastLines_) return false;
+  lastLines_.swap(now);
   said_ += plat::Big5ToUtf8(lastLines_) + "\n";
   return true;
 }

@@ -116,7 +116,7 @@ class Player {
   std::string failure_;
   std::string said_;
   std::string lastLines_;
-  std::string nowLines_;  // the lines read last, kept for its buffer
+  std::string lastBuffers_, nowBuffers_;  // the window's buffers as last read, and a scratch
 };
 
 // The job list (its items are game data; it ends with the text of state
