@@ -1,6 +1,8 @@
 // The season fades of the event picture and the landscape window.
 #include "gfx/cross_fades.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <memory>
 #include <new>
@@ -77,7 +79,9 @@ struct LandPlan {
   std::vector<kernels::PackedRun> runs;
   size_t leftBlocks = 0, rightBlocks = 0;
 };
-LandPlan g_landPlan;
+// The last plans, the latest first: the window masks of the two modes
+// and her outlines take turns.
+std::array<LandPlan, 4> g_landPlans;
 
 // Holds a fade's two pictures in the first two work holders, in the
 // screen's order (the fades go byte by byte, no swap); none on a failure.
@@ -104,7 +108,7 @@ void ForgetSeasonFades() {
   ForgetFade(g_eventFade);
   ForgetFade(g_landFade);
   for (std::vector<uint8_t>* v : {&g_landFade.packedA, &g_landFade.packedB, &g_landFade.packedHer}) *v = {};
-  g_landPlan = LandPlan{};
+  g_landPlans = {};
 }
 
 float SeasonFadeWeight(uint32_t step) {
@@ -188,10 +192,16 @@ bool FindLandFade(FadeSet& set, uint16_t from, uint16_t to, uint32_t step, uint8
   return true;
 }
 
-// The plan of the set's masks, built when they are not the last plan's.
+// The plan of the set's masks, built when none of the last plans is theirs.
 const LandPlan& PlanFor(const FadeSet& set) {
-  LandPlan& p = g_landPlan;
-  if (p.window == set.window && p.outline == set.outline && !p.bytes.empty()) return p;
+  auto at = std::find_if(g_landPlans.begin(), g_landPlans.end(), [&set](const LandPlan& p) {
+    return p.window == set.window && p.outline == set.outline && !p.bytes.empty();
+  });
+  const bool found = at != g_landPlans.end();
+  if (!found) --at;  // the oldest makes room
+  std::rotate(g_landPlans.begin(), at, at + 1);
+  LandPlan& p = g_landPlans.front();
+  if (found) return p;
   p.window = set.window;
   p.outline = set.outline;
   p.leftBlocks = PlanBlocks(kLeftBytes);
