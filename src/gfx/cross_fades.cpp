@@ -46,6 +46,10 @@ struct FadeSet {
   std::shared_ptr<const KeptMask> window, outline;
   bool packed = false;  // the landscape's picture streams, packed on its first day
   std::vector<uint8_t> packedA, packedB, packedHer;
+  // What the streams were packed from, held so that no other picture or
+  // mask takes its place: the same again packs the same bytes.
+  std::shared_ptr<const HIBMP> packedFrom[3];
+  std::shared_ptr<const KeptMask> packedWindow, packedOutline;
 
   bool Continues(uint16_t f, uint16_t t, uint32_t s, uint8_t m, int32_t g) const {
     return live && from == f && to == t && s > step && mode == m && girl == g;
@@ -108,6 +112,9 @@ void ForgetSeasonFades() {
   ForgetFade(g_eventFade);
   ForgetFade(g_landFade);
   for (std::vector<uint8_t>* v : {&g_landFade.packedA, &g_landFade.packedB, &g_landFade.packedHer}) *v = {};
+  for (auto& from : g_landFade.packedFrom) from.reset();
+  g_landFade.packedWindow.reset();
+  g_landFade.packedOutline.reset();
   g_landPlans = {};
 }
 
@@ -237,7 +244,8 @@ const LandPlan& PlanFor(const FadeSet& set) {
 
 // The set's pictures in the order of the plan's runs. Her rows are laid
 // under the window's, her column 100 under its column 114 (the plan's
-// weights left of it are 0).
+// weights left of it are 0). Streams packed from the same pictures over
+// the same plan are kept.
 void PackLandFade(FadeSet& set, const LandPlan& plan) {
   const HIBMP& a = *set.a->GetLPHIBMP();
   const HIBMP& b = *set.b->GetLPHIBMP();
@@ -245,10 +253,17 @@ void PackLandFade(FadeSet& set, const LandPlan& plan) {
   constexpr int32_t kGirlDx = kLandX - kGirlX;
   const FadeSource from{PicPixel(a, 0, 0), PictureStride(a.width)}, to{PicPixel(b, 0, 0), PictureStride(b.width)};
   const FadeSource hers{PicPixel(her, kGirlFrom + kGirlDx, kLandY - kGirlY), PictureStride(her.width), kLeftBytes};
+  set.packed = true;
+  const std::shared_ptr<const HIBMP> sources[3] = {set.a->SharedHIBMP(), set.b->SharedHIBMP(), set.her->SharedHIBMP()};
+  if (std::equal(sources, sources + 3, set.packedFrom) && set.packedWindow == plan.window &&
+      set.packedOutline == plan.outline)
+    return;
   PackRunSource(set.packedA, plan.runs, from, PackedSource::Fade);
   PackRunSource(set.packedB, plan.runs, to, PackedSource::Fade);
   PackRunSource(set.packedHer, plan.runs, hers, PackedSource::Pic);
-  set.packed = true;
+  std::copy(sources, sources + 3, set.packedFrom);
+  set.packedWindow = plan.window;
+  set.packedOutline = plan.outline;
 }
 
 }  // namespace
