@@ -115,21 +115,20 @@ struct Body {
   }
 
   // The keyed swap in place: dst = src swapped, except where src is the key
-  // green. A step stores the bytes past its group as it read them, and a
-  // pixel done twice comes out the same, so a last step may overlap.
+  // green. A step stores its groups' bytes alone, and a pixel done twice
+  // comes out the same, so a last step may overlap.
   static size_t KeyedSwap(uint8_t* dst, const uint8_t* src, size_t pixels) {
     const size_t n = pixels * 3;
     if (n < kRead) return 0;
     const typename V::SwapConstants c;
     const T green = V::KeyGreen(), starts = V::PixelStarts();
-    const T grouped = V::Or(starts, V::Or(V::ShiftUp1(starts), V::ShiftUp2(starts)));
     const auto step = [&](size_t i) {
       const T v = V::LoadGroups(src + i);
       const T eq = V::Eq8(v, green);
       const T start = V::And(V::And(eq, starts), V::And(V::ShiftDown1(eq), V::ShiftDown2(eq)));
-      const T draw = V::AndNot(V::Or(start, V::Or(V::ShiftUp1(start), V::ShiftUp2(start))), grouped);
+      const T key = V::Or(start, V::Or(V::ShiftUp1(start), V::ShiftUp2(start)));
       const T d = V::LoadGroups(dst + i);
-      V::StoreGroups(dst + i, V::Or(V::And(draw, V::SwapGroups(v, c)), V::AndNot(draw, d)));
+      V::StoreGroupBytes(dst + i, V::Or(V::And(key, d), V::AndNot(key, V::SwapGroups(v, c))));
     };
     size_t i = 0;
     for (; i + kRead <= n; i += kGroup) step(i);
