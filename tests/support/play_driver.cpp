@@ -36,11 +36,24 @@ std::string MenuFirstItem() {
   return plat::Big5ToUtf8(std::string(g_menuItems.texts[0], g_menuItems.lengths[0]));
 }
 
-// The main message window's buffers, each to its NUL and with it.
+// The main message window's buffers whole, each after a byte that says
+// whether it is there.
 void WindowBuffers(std::string& all) {
   all.clear();
+  for (uint8_t i = 0; i < 7; ++i) {
+    const char* p = MainWindowTexts(i);
+    all += p ? '\1' : '\0';
+    if (p) all.append(p, g_mainWindowGroup.SizeOf(i));
+  }
+}
+
+// The window's lines run together, their spaces left out.
+void WindowLines(std::string& all) {
+  all.clear();
   for (uint8_t i = 0; i < 7; ++i)
-    if (const char* p = MainWindowTexts(i)) all.append(p, std::strlen(p) + 1);
+    if (const char* p = MainWindowTexts(i))
+      for (; *p; ++p)
+        if (*p != ' ') all += *p;
 }
 
 // Frames a menu shows before the pointer moves onto its item, and before
@@ -201,11 +214,8 @@ bool Player::NoteLines() {
   WindowBuffers(nowBuffers_);
   if (nowBuffers_ == lastBuffers_) return false;
   lastBuffers_.swap(nowBuffers_);
-  // The lines run together, their spaces left out.
   std::string now;
-  now.reserve(lastBuffers_.size());
-  for (const char c : lastBuffers_)
-    if (c != ' ' && c != '\0') now += c;
+  WindowLines(now);
   if (now == lastLines_) return false;
   lastLines_.swap(now);
   said_ += plat::Big5ToUtf8(lastLines_) + "\n";
