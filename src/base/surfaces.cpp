@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/host.h"
 
@@ -73,6 +76,51 @@ void VLine(int index, int32_t y0, int32_t y1, int32_t x, uint8_t r, uint8_t g, u
   if (uint8_t* s = Surface(index)) FillSpan(s, {x, std::max(y0, 0), x + 1, std::min(y1, kScreenH)}, r, g, b);
   RECT add;
   AddDirtyRect(nullptr, SetRect(&add, x, y0, x + 1, y1));
+}
+
+// dst = src for each pixel of src that is not the key green (B 0, G 255, R 0).
+void OverlayPixels(uint8_t* dst, const uint8_t* src, size_t pixels) {
+  for (size_t x = 0; x < pixels; ++x, dst += 3, src += 3) {
+    if (src[0] == 0 && src[1] == 255 && src[2] == 0) continue;
+    dst[0] = src[0];
+    dst[1] = src[1];
+    dst[2] = src[2];
+  }
+}
+
+// OverlayPixels over a row, 16 pixels (48 bytes, three vectors) a step: a
+// step all key is skipped, one without key copied whole.
+void OverlayRow(uint8_t* dst, const uint8_t* src, size_t pixels) {
+  size_t x = 0;
+#if defined(__SSE2__)
+  constexpr uint64_t kStarts = 0x249249249249;  // bits 0, 3, .., 45: each pixel's first byte
+  const __m128i key0 = _mm_setr_epi8(0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0);
+  const __m128i key1 = _mm_setr_epi8(-1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1);
+  const __m128i key2 = _mm_setr_epi8(0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0);
+  for (; x + 16 <= pixels; x += 16) {
+    const uint8_t* s = src + 3 * x;
+    uint8_t* d = dst + 3 * x;
+    const __m128i v0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+    const __m128i v1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 16));
+    const __m128i v2 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 32));
+    const uint64_t same = static_cast<uint64_t>(static_cast<uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v0, key0)))) |
+                          static_cast<uint64_t>(static_cast<uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v1, key1)))) << 16 |
+                          static_cast<uint64_t>(static_cast<uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v2, key2)))) << 32;
+    const uint64_t keyed = same & (same >> 1) & (same >> 2) & kStarts;
+    if (keyed == kStarts) continue;
+    if (keyed == 0) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(d), v0);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 16), v1);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 32), v2);
+      continue;
+    }
+    for (uint64_t drawn = ~keyed & kStarts; drawn; drawn &= drawn - 1) {
+      const int at = __builtin_ctzll(drawn);
+      std::memcpy(d + at, s + at, 3);
+    }
+  }
+#endif
+  OverlayPixels(dst + 3 * x, src + 3 * x, pixels - x);
 }
 
 void RequestRepaint(const RECT& r) {
@@ -206,14 +254,10 @@ void CompositeSpriteLayer(int on) {
     // an edge is held to the screen before anything is read.
     const int32_t x0 = std::max(u.left, 0), y0 = std::max(u.top, 0);
     const int32_t x1 = std::min(u.right, kScreenW - 1), y1 = std::min(u.bottom, kScreenH - 1);
+    if (x1 < x0) return;
     for (int32_t y = y0; y <= y1; ++y) {
-      for (int32_t x = x0; x <= x1; ++x) {
-        const size_t o = PixelOffset(x, y);
-        if (sprite[o] == 0 && sprite[o + 1] == 255 && sprite[o + 2] == 0) continue;
-        back[o] = sprite[o];
-        back[o + 1] = sprite[o + 1];
-        back[o + 2] = sprite[o + 2];
-      }
+      const size_t o = PixelOffset(x0, y);
+      OverlayRow(back + o, sprite + o, static_cast<size_t>(x1 - x0 + 1));
     }
   } else if (on == 0) {
     // An empty union is all zero, which FillRect takes as the whole layer.

@@ -40,6 +40,8 @@ class DIBCLASS {
   // so the pixels are read-only.
   bool GetPNGCHUNKtoHIBMP(const char* path, uint32_t order, int32_t n);
   const HIBMP* GetLPHIBMP() const { return m_bmp.get(); }
+  // The same, held: the picture lives on while the holder keeps it.
+  std::shared_ptr<const HIBMP> SharedHIBMP() const { return m_bmp; }
 
  private:
   std::shared_ptr<const HIBMP> m_bmp;

@@ -360,20 +360,14 @@ void MaskBlendSwapRow(uint8_t* dst, const uint8_t* pic, const uint8_t* weight3, 
 
 void KeyedSwapRow(uint8_t* dst, const uint8_t* src, size_t pixels) {
   const Active& a = Current();
-  uint8_t swapped[kChunk * 3], keep[kChunk * 3];
-  for (size_t x0 = 0; x0 < pixels; x0 += kChunk) {
-    const size_t count = pixels - x0 < kChunk ? pixels - x0 : kChunk;
-    const size_t at = x0 * 3;
-    const size_t done = a.isa != KernelIsa::Scalar ? a.k.keySwap(swapped, keep, src + at, count) : 0;
-    for (size_t x = done; x < count; ++x) {
-      const uint8_t* s = src + at + 3 * x;
-      const uint8_t key = s[0] == 0 && s[1] == 255 && s[2] == 0 ? 0xFF : 0;
-      for (int c = 0; c < 3; ++c) keep[3 * x + c] = key;
-      swapped[3 * x] = s[2];
-      swapped[3 * x + 1] = s[1];
-      swapped[3 * x + 2] = s[0];
-    }
-    MergeAny(a, dst + at, swapped, keep, count * 3);
+  const size_t done = a.isa != KernelIsa::Scalar ? a.k.keyedSwap(dst, src, pixels) : 0;
+  for (size_t x = done; x < pixels; ++x) {
+    const uint8_t* s = src + 3 * x;
+    if (s[0] == 0 && s[1] == 255 && s[2] == 0) continue;
+    uint8_t* d = dst + 3 * x;
+    d[0] = s[2];
+    d[1] = s[1];
+    d[2] = s[0];
   }
 }
 

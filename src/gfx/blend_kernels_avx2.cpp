@@ -26,6 +26,15 @@ struct Avx2 {
     _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm256_castsi256_si128(v));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(p + 12), _mm256_extracti128_si256(v, 1));
   }
+  // Lane 0 whole, then lane 1's 12 group bytes over its 12..15, so that the
+  // next step's loads read no byte of these stores.
+  static void StoreGroupBytes(uint8_t* p, T v) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm256_castsi256_si128(v));
+    const __m128i hi = _mm256_extracti128_si256(v, 1);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(p + 12), hi);
+    const int32_t rest = _mm_cvtsi128_si32(_mm_srli_si128(hi, 8));
+    std::memcpy(p + 20, &rest, 4);
+  }
   // R G B to B G R within each lane's 12-byte group, by one byte shuffle.
   struct SwapConstants {
     T order = _mm256_setr_epi8(2, 1, 0, 5, 4, 3, 8, 7, 6, 11, 10, 9, 12, 13, 14, 15, 2, 1, 0, 5, 4, 3, 8, 7, 6, 11,

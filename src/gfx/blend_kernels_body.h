@@ -114,21 +114,29 @@ struct Body {
     return i / 3;
   }
 
-  // src swapped into out, and keep 0xFF on the bytes of each pixel that is
-  // the key green (0, 255, 0) in src, else 0.
-  static size_t KeySwapPixels(uint8_t* out, uint8_t* keep, const uint8_t* src, size_t pixels) {
+  // The keyed swap in place: dst = src swapped, except where src is the key
+  // green. A step stores its groups' bytes alone, and a pixel done twice
+  // comes out the same, so a last step may overlap.
+  static size_t KeyedSwap(uint8_t* dst, const uint8_t* src, size_t pixels) {
     const size_t n = pixels * 3;
+    if (n < kRead) return 0;
     const typename V::SwapConstants c;
     const T green = V::KeyGreen(), starts = V::PixelStarts();
-    size_t i = 0;
-    for (; i + kRead <= n; i += kGroup) {
+    const auto step = [&](size_t i) {
       const T v = V::LoadGroups(src + i);
       const T eq = V::Eq8(v, green);
       const T start = V::And(V::And(eq, starts), V::And(V::ShiftDown1(eq), V::ShiftDown2(eq)));
-      V::StoreGroups(keep + i, V::Or(start, V::Or(V::ShiftUp1(start), V::ShiftUp2(start))));
-      V::StoreGroups(out + i, V::SwapGroups(v, c));
-    }
-    return i / 3;
+      const T key = V::Or(start, V::Or(V::ShiftUp1(start), V::ShiftUp2(start)));
+      const T d = V::LoadGroups(dst + i);
+      V::StoreGroupBytes(dst + i, V::Or(V::And(key, d), V::AndNot(key, V::SwapGroups(v, c))));
+    };
+    size_t i = 0;
+    for (; i + kRead <= n; i += kGroup) step(i);
+    // The last whole group that ends short of the row, from a pixel's start.
+    const size_t last = (n - kRead) / 3 * 3;
+    if (last + kGroup <= i) return i / 3;
+    step(last);
+    return (last + kGroup) / 3;
   }
 
   // dst = src where the window byte is 0. Repeating a vector changes
@@ -304,7 +312,7 @@ struct Body {
   }
 
   static kernels::IsaKernels Table() {
-    return {FadeBytes, FadeMerge, QuarterBytes, SwapPixels, KeySwapPixels, Merge, Select, MaskBlend, ScaleRow, Planned,
-            Packed};
+    return {FadeBytes, FadeMerge, QuarterBytes, SwapPixels, KeyedSwap, Merge, Select, MaskBlend, ScaleRow,
+            Planned, Packed};
   }
 };

@@ -43,8 +43,8 @@ struct IsaKernels {
                       FadeForm form);
   size_t (*quarter)(uint8_t* dst, const uint8_t* a, const uint8_t* b, size_t n, uint16_t qa, uint16_t qb);
   size_t (*swap)(uint8_t* dst, const uint8_t* src, size_t pixels);
-  // swap, and a keep mask of the key-green pixels (0xFF on their 3 bytes).
-  size_t (*keySwap)(uint8_t* out, uint8_t* keep, const uint8_t* src, size_t pixels);
+  // The keyed swap into dst in place (dst is no source).
+  size_t (*keyedSwap)(uint8_t* dst, const uint8_t* src, size_t pixels);
   // Byte-wise with a window byte (and a weight) per byte.
   size_t (*merge)(uint8_t* dst, const uint8_t* src, const uint8_t* window, size_t n);
   size_t (*select)(uint8_t* dst, const uint8_t* src, const uint8_t* column, size_t n, uint8_t bits);

@@ -16,6 +16,13 @@ struct Sse2 {
   static T LoadGroups(const uint8_t* p) { return Load(p); }
   // All 16 bytes: 12..15 are the next group's, which is written after.
   static void StoreGroups(uint8_t* p, T v) { Store(p, v); }
+  // The group's 12 bytes alone, so that the next group's load reads no
+  // byte of this store.
+  static void StoreGroupBytes(uint8_t* p, T v) {
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(p), v);
+    const int32_t rest = _mm_cvtsi128_si32(_mm_srli_si128(v, 8));
+    std::memcpy(p + 8, &rest, 4);
+  }
   // R G B to B G R within a 12-byte group: channel 0 from two bytes up,
   // channel 2 from two bytes down.
   struct SwapConstants {

@@ -1,6 +1,8 @@
 // The season fades of the event picture and the landscape window.
 #include "gfx/cross_fades.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <memory>
 #include <new>
@@ -44,6 +46,10 @@ struct FadeSet {
   std::shared_ptr<const KeptMask> window, outline;
   bool packed = false;  // the landscape's picture streams, packed on its first day
   std::vector<uint8_t> packedA, packedB, packedHer;
+  // What the streams were packed from, held so that no other picture or
+  // mask takes its place: the same again packs the same bytes.
+  std::shared_ptr<const HIBMP> packedFrom[3];
+  std::shared_ptr<const KeptMask> packedWindow, packedOutline;
 
   bool Continues(uint16_t f, uint16_t t, uint32_t s, uint8_t m, int32_t g) const {
     return live && from == f && to == t && s > step && mode == m && girl == g;
@@ -77,7 +83,9 @@ struct LandPlan {
   std::vector<kernels::PackedRun> runs;
   size_t leftBlocks = 0, rightBlocks = 0;
 };
-LandPlan g_landPlan;
+// The last plans, the latest first: the window masks of the two modes
+// and her outlines take turns.
+std::array<LandPlan, 4> g_landPlans;
 
 // Holds a fade's two pictures in the first two work holders, in the
 // screen's order (the fades go byte by byte, no swap); none on a failure.
@@ -104,7 +112,10 @@ void ForgetSeasonFades() {
   ForgetFade(g_eventFade);
   ForgetFade(g_landFade);
   for (std::vector<uint8_t>* v : {&g_landFade.packedA, &g_landFade.packedB, &g_landFade.packedHer}) *v = {};
-  g_landPlan = LandPlan{};
+  for (auto& from : g_landFade.packedFrom) from.reset();
+  g_landFade.packedWindow.reset();
+  g_landFade.packedOutline.reset();
+  g_landPlans = {};
 }
 
 float SeasonFadeWeight(uint32_t step) {
@@ -188,10 +199,16 @@ bool FindLandFade(FadeSet& set, uint16_t from, uint16_t to, uint32_t step, uint8
   return true;
 }
 
-// The plan of the set's masks, built when they are not the last plan's.
+// The plan of the set's masks, built when none of the last plans is theirs.
 const LandPlan& PlanFor(const FadeSet& set) {
-  LandPlan& p = g_landPlan;
-  if (p.window == set.window && p.outline == set.outline && !p.bytes.empty()) return p;
+  auto at = std::find_if(g_landPlans.begin(), g_landPlans.end(), [&set](const LandPlan& p) {
+    return p.window == set.window && p.outline == set.outline && !p.bytes.empty();
+  });
+  const bool found = at != g_landPlans.end();
+  if (!found) --at;  // the oldest makes room
+  std::rotate(g_landPlans.begin(), at, at + 1);
+  LandPlan& p = g_landPlans.front();
+  if (found) return p;
   p.window = set.window;
   p.outline = set.outline;
   p.leftBlocks = PlanBlocks(kLeftBytes);
@@ -227,7 +244,8 @@ const LandPlan& PlanFor(const FadeSet& set) {
 
 // The set's pictures in the order of the plan's runs. Her rows are laid
 // under the window's, her column 100 under its column 114 (the plan's
-// weights left of it are 0).
+// weights left of it are 0). Streams packed from the same pictures over
+// the same plan are kept.
 void PackLandFade(FadeSet& set, const LandPlan& plan) {
   const HIBMP& a = *set.a->GetLPHIBMP();
   const HIBMP& b = *set.b->GetLPHIBMP();
@@ -235,10 +253,17 @@ void PackLandFade(FadeSet& set, const LandPlan& plan) {
   constexpr int32_t kGirlDx = kLandX - kGirlX;
   const FadeSource from{PicPixel(a, 0, 0), PictureStride(a.width)}, to{PicPixel(b, 0, 0), PictureStride(b.width)};
   const FadeSource hers{PicPixel(her, kGirlFrom + kGirlDx, kLandY - kGirlY), PictureStride(her.width), kLeftBytes};
+  set.packed = true;
+  const std::shared_ptr<const HIBMP> sources[3] = {set.a->SharedHIBMP(), set.b->SharedHIBMP(), set.her->SharedHIBMP()};
+  if (std::equal(sources, sources + 3, set.packedFrom) && set.packedWindow == plan.window &&
+      set.packedOutline == plan.outline)
+    return;
   PackRunSource(set.packedA, plan.runs, from, PackedSource::Fade);
   PackRunSource(set.packedB, plan.runs, to, PackedSource::Fade);
   PackRunSource(set.packedHer, plan.runs, hers, PackedSource::Pic);
-  set.packed = true;
+  std::copy(sources, sources + 3, set.packedFrom);
+  set.packedWindow = plan.window;
+  set.packedOutline = plan.outline;
 }
 
 }  // namespace

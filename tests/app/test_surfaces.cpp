@@ -239,6 +239,36 @@ TEST_F(SurfacesTest, CompositeClampsAUnionPastTheEdges) {
   EXPECT_EQ(Count(3, 0, 0, 800, 600, 0, 255, 0), 800 * 600);
 }
 
+TEST_F(SurfacesTest, CompositeDrawsEveryPixelButTheKeyAcrossRunsAndEdges) {
+  // Runs of key, of near-key and of colours, of lengths that fall across
+  // any grouping of the pixels a row is worked in.
+  const uint8_t kinds[][3] = {{0, 255, 0}, {1, 255, 0}, {0, 254, 0}, {0, 255, 1}, {0, 0, 0}, {9, 200, 31}};
+  uint32_t seed = 12345;
+  const auto next = [&seed] { return seed = seed * 1103515245u + 12345u, seed >> 16; };
+  uint8_t* sprite = Surf(3);
+  for (size_t at = 0; at < kSurfaceBytes;) {
+    const uint32_t kind = next() % 6, run = 1 + next() % (kind == 0 ? 60 : 20);
+    for (uint32_t i = 0; i < run && at < kSurfaceBytes; ++i, at += 3) std::memcpy(sprite + at, kinds[kind], 3);
+  }
+  for (size_t i = 0; i < kSurfaceBytes; ++i) Surf(1)[i] = static_cast<uint8_t>(next());
+  const std::vector<uint8_t> before(Surf(1), Surf(1) + kSurfaceBytes);
+  const RECT unions[] = {{0, 0, 799, 599}, {3, 7, 402, 9}, {16, 1, 31, 2}, {17, 590, 31, 640}, {-9, 0, 14, 3},
+                         {785, 100, 799, 100}, {100, 50, 100, 50}};
+  for (const RECT& u : unions) {
+    std::memcpy(Surf(1), before.data(), kSurfaceBytes);
+    g_spriteUnion = u;
+    CompositeSpriteLayer(1);
+    std::vector<uint8_t> want = before;
+    for (int y = std::max(u.top, 0); y <= std::min(u.bottom, kScreenH - 1); ++y)
+      for (int x = std::max(u.left, 0); x <= std::min(u.right, kScreenW - 1); ++x) {
+        const uint8_t* p = sprite + PixelOffset(x, y);
+        if (!(p[0] == 0 && p[1] == 255 && p[2] == 0)) std::memcpy(want.data() + PixelOffset(x, y), p, 3);
+      }
+    EXPECT_EQ(std::memcmp(Surf(1), want.data(), kSurfaceBytes), 0)
+        << "union " << u.left << "," << u.top << " - " << u.right << "," << u.bottom;
+  }
+}
+
 TEST_F(SurfacesTest, CompositeIncludesRightColumnAndBottomRow) {
   RECT r;
   FillRect(Surf(3), SetRect(&r, 0, 0, 0, 0), 3, 3, 3);

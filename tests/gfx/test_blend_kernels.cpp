@@ -337,12 +337,14 @@ TEST(BlendKernels, KeyedSwapSkipsOnlyTheKeyGreen) {
   std::vector<uint8_t> src = R().a;
   const uint8_t near[4][3] = {{0, 255, 0}, {0, 255, 1}, {1, 255, 0}, {0, 254, 0}};
   for (size_t x = 0; x < kPixels; x += 3) std::copy(near[x / 3 % 4], near[x / 3 % 4] + 3, src.begin() + 3 * x);
-  ExpectSameOnEveryIsa(
-      [&](uint8_t* d) {
-        std::copy(R().b.begin(), R().b.end(), d);
-        KeyedSwapRow(d, src.data(), kPixels);
-      },
-      kBytes, "keyed");
+  // Rows that end in part of a step, and rows shorter than one.
+  for (size_t pixels : {kPixels, kPixels - 1, kPixels - 2, size_t{11}, size_t{10}, size_t{9}, size_t{5}})
+    ExpectSameOnEveryIsa(
+        [&](uint8_t* d) {
+          std::copy(R().b.begin(), R().b.end(), d);
+          KeyedSwapRow(d, src.data(), pixels);
+        },
+        kBytes, "keyed, " + std::to_string(pixels) + " pixels");
   uint8_t d[9] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
   const uint8_t s3[9] = {0, 255, 0, 0, 255, 1, 10, 20, 30};
   KeyedSwapRow(d, s3, 3);

@@ -229,6 +229,38 @@ TEST_F(LandscapeTest, DaughterFadeReadsItsPicturesAnewOnANewFade) {
   }
 }
 
+// Fades that take turns between the two window masks, with her and
+// without, give what each gives worked alone.
+TEST_F(LandscapeTest, FadesTakingTurnsOverMasksGiveWhatEachGivesAlone) {
+  std::vector<uint8_t> outline(600 * 500, 0);
+  const uint8_t values[] = {255, 254, 26, 25};
+  for (int row : {40, 200})
+    for (int i = 0; i < 4; ++i) outline[row * 600 + 100 + i] = values[i];
+  folder_->WriteFile("data/mk10_01.maa", outline);
+  struct Call {
+    uint8_t mode, stage;
+    uint16_t day;
+  };
+  const Call calls[] = {{2, 1, 9}, {1, 1, 9}, {2, 0, 9}, {1, 0, 9}, {1, 1, 10}, {2, 1, 9}, {1, 0, 9}, {2, 0, 12}};
+  std::vector<std::vector<uint8_t>> alone;
+  for (const Call& c : calls) {
+    ForgetSeasonFades();
+    g_girlStage = c.stage;
+    FillSurface(kSurfBack, 1, 2, 3);
+    ASSERT_TRUE(LandScapeMix(204, 206, c.day, c.mode));
+    alone.push_back(Copy(kSurfBack));
+  }
+  ForgetSeasonFades();
+  for (int round = 0; round < 2; ++round)
+    for (size_t i = 0; i < std::size(calls); ++i) {
+      SCOPED_TRACE(testing::Message() << "round " << round << " call " << i);
+      g_girlStage = calls[i].stage;
+      FillSurface(kSurfBack, 1, 2, 3);
+      ASSERT_TRUE(LandScapeMix(204, 206, calls[i].day, calls[i].mode));
+      EXPECT_TRUE(Copy(kSurfBack) == alone[i]);
+    }
+}
+
 TEST_F(LandscapeTest, RememberedPairAndRefusals) {
   const auto untouched = Copy(kSurfBack);
   EXPECT_TRUE(LandScapeMix(206, 207, 254, 0));

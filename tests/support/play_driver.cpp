@@ -36,15 +36,24 @@ std::string MenuFirstItem() {
   return plat::Big5ToUtf8(std::string(g_menuItems.texts[0], g_menuItems.lengths[0]));
 }
 
-std::string WindowLines() {
-  std::string all;
+// The main message window's buffers whole, each after a byte that says
+// whether it is there.
+void WindowBuffers(std::string& all) {
+  all.clear();
   for (uint8_t i = 0; i < 7; ++i) {
     const char* p = MainWindowTexts(i);
-    if (p)
+    all += p ? '\1' : '\0';
+    if (p) all.append(p, g_mainWindowGroup.SizeOf(i));
+  }
+}
+
+// The window's lines run together, their spaces left out.
+void WindowLines(std::string& all) {
+  all.clear();
+  for (uint8_t i = 0; i < 7; ++i)
+    if (const char* p = MainWindowTexts(i))
       for (; *p; ++p)
         if (*p != ' ') all += *p;
-  }
-  return all;
 }
 
 // Frames a menu shows before the pointer moves onto its item, and before
@@ -200,11 +209,17 @@ bool Player::ClickCellUntil(uint16_t column, uint16_t row, const std::function<b
   return done();
 }
 
-void Player::NoteLines() {
-  std::string now = WindowLines();
-  if (now == lastLines_) return;
-  lastLines_ = now;
-  said_ += plat::Big5ToUtf8(now) + "\n";
+bool Player::NoteLines() {
+  // Unchanged buffers hold the same lines.
+  WindowBuffers(nowBuffers_);
+  if (nowBuffers_ == lastBuffers_) return false;
+  lastBuffers_.swap(nowBuffers_);
+  std::string now;
+  WindowLines(now);
+  if (now == lastLines_) return false;
+  lastLines_.swap(now);
+  said_ += plat::Big5ToUtf8(lastLines_) + "\n";
+  return true;
 }
 
 size_t Player::CountSaid(const std::string& text) const {
@@ -293,9 +308,7 @@ bool Player::Until(const std::function<bool()>& done, uint32_t limit) {
       }
     }
     if (!r_.Step()) continue;
-    const std::string old = lastLines_;
-    NoteLines();
-    if (lastLines_ != old) stalled = 0;
+    if (NoteLines()) stalled = 0;
   }
 }
 

@@ -106,7 +106,8 @@ class Player {
   };
   void Push(int type, int32_t x, int32_t y);
   int ChooseByTest() const;
-  void NoteLines();
+  // Notes the window's lines when they changed; true when they did.
+  bool NoteLines();
 
   qvtest::Replay& r_;
   std::map<std::string, Policy> table_;
@@ -115,6 +116,7 @@ class Player {
   std::string failure_;
   std::string said_;
   std::string lastLines_;
+  std::string lastBuffers_, nowBuffers_;  // the window's buffers as last read, and a scratch
 };
 
 // The job list (its items are game data; it ends with the text of state

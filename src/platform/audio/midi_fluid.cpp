@@ -8,6 +8,15 @@
 
 #include "platform/audio_midi.h"
 
+// FluidSynth built with OpenMP loads a soundfont's samples in a parallel
+// region; its pool then spins on every core long after the load. The
+// samples come out the same on one thread. Null where no OpenMP runtime
+// is loaded.
+extern "C" {
+int omp_get_max_threads() __attribute__((weak));
+void omp_set_num_threads(int) __attribute__((weak));
+}
+
 namespace plat {
 
 struct MidiSynth::Impl {
@@ -38,6 +47,24 @@ std::vector<std::string> MidiSynth::SoundfontCandidates(const std::string& fluid
 
 namespace {
 void QuietLog(int, const char*, void*) {}
+
+// OpenMP regions started while it lives run on the calling thread alone.
+class OneOpenMpThread {
+ public:
+  OneOpenMpThread() {
+    if (!omp_get_max_threads || !omp_set_num_threads) return;
+    was_ = omp_get_max_threads();
+    omp_set_num_threads(1);
+  }
+  ~OneOpenMpThread() {
+    if (was_ > 0) omp_set_num_threads(was_);
+  }
+  OneOpenMpThread(const OneOpenMpThread&) = delete;
+  OneOpenMpThread& operator=(const OneOpenMpThread&) = delete;
+
+ private:
+  int was_ = 0;
+};
 }  // namespace
 
 bool MidiSynth::Open(uint32_t rate) {
@@ -64,6 +91,7 @@ bool MidiSynth::Open(uint32_t rate) {
   for (const std::string& path : SoundfontCandidates(fluidDefault)) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) continue;
+    const OneOpenMpThread oneThread;
     if (fluid_synth_sfload(synth, path.c_str(), 1) != FLUID_FAILED) {
       loaded = true;
       break;
