@@ -144,6 +144,32 @@ TEST(TextPainter, HeightRulesAndBold) {
   EXPECT_EQ(plat::FontHalfWidth(Ming(20, 7)), 7);
 }
 
+// Glyphs past 255 pixels keep their rows and columns in full: the ink
+// reaches the lower and right parts of the cell, and no further.
+TEST(TextPainter, LargeGlyphsKeepTheirFarRowsAndColumns) {
+  struct Case {
+    const char* utf8;
+    int32_t h, w;
+  };
+  // 一 has few runs at any size, 國 many.
+  const Case cases[] = {{"國", 200, 100}, {"國", 300, 150}, {"國", 560, 280}, {"一", 560, 0},
+                        {"一", 400, 200}, {"一", 120, 300}, {"國", 120, 300}};
+  for (const Case& c : cases) {
+    const std::string t = plat::Big5Literal(c.utf8);
+    Canvas cv;
+    const plat::FontId f = Ming(c.h, c.w);
+    plat::DrawBig5Text(cv.px.data(), kWhole, f, 0, 0, t.data(), t.size(), 255, 255, 255);
+    const int32_t w = 2 * plat::FontHalfWidth(f);
+    const std::string name = c.utf8 + (" " + std::to_string(c.h) + "x" + std::to_string(c.w));
+    EXPECT_GT(cv.Ink(0, c.h * 2 / 5, 800, 600), 0) << name << ": the lower part";
+    EXPECT_GT(cv.Ink(w * 3 / 4, 0, 800, 600), 0) << name << ": the rightmost quarter";
+    if (t == plat::Big5Literal("一")) {
+      EXPECT_EQ(cv.Ink(0, 0, 800, c.h / 5), 0) << name << ": above the stroke";
+    }
+    EXPECT_EQ(cv.Ink(0, c.h + 2, 800, 600) + cv.Ink(w + 3, 0, 800, 600), 0) << name << ": past the cell";
+  }
+}
+
 // Writes a sample of the painter's output for a look: QV_TEXT_SAMPLE=file.png
 TEST(TextPainter, SampleImage) {
   const char* out = std::getenv("QV_TEXT_SAMPLE");
