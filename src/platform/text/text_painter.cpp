@@ -20,6 +20,7 @@
 #include "platform/big5.h"
 #include "platform/text.h"
 #include "platform/text/font_resolve.h"
+#include "platform/text/ink_run.h"
 
 namespace plat {
 namespace {
@@ -35,20 +36,10 @@ struct Run {
   int16_t begin;  // columns from the bitmap's left, end exclusive
   int16_t end;
 };
-// A glyph within 255 pixels keeps up to a few dozen runs in itself, a byte
-// a field, so that it and its runs are read from a line or two of memory.
-struct SmallRun {
-  uint8_t row, begin, end;
-};
-constexpr size_t kKeptRuns = 48;
-constexpr int32_t kSmallGlyph = 255;
 struct Glyph {
   int32_t left = 0, top = 0;  // bitmap origin from the pen and the baseline
+  std::vector<Run> runs;      // by row, then column
   int32_t rows = 0, columns = 0;  // the inked box, emboldening included
-  uint32_t count = 0;             // runs, by row, then column
-  SmallRun kept[kKeptRuns];
-  std::vector<Run> more;  // the runs when they do not fit in kept
-  bool Kept() const { return more.empty(); }
 };
 
 struct Font {
@@ -147,7 +138,6 @@ const Glyph& GlyphOf(Painter& p, Font& font, uint32_t cp) {
   // that (texts from a damaged file) starts again.
   if (font.glyphs.size() >= kMaxGlyphsPerFont) font.glyphs.clear();
   Glyph g;
-  std::vector<Run> runs;
   FT_Activate_Size(font.size);
   if (FT_Load_Char(p.face, cp, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME) == 0) {
     const FT_GlyphSlot slot = p.face->glyph;
@@ -170,79 +160,36 @@ const Glyph& GlyphOf(Painter& p, Font& font, uint32_t cp) {
         }
         int32_t end = x + 1;
         while (end < w && ink(end)) ++end;
-        runs.push_back(Run{static_cast<int16_t>(y), static_cast<int16_t>(x), static_cast<int16_t>(end + widen)});
+        g.runs.push_back(Run{static_cast<int16_t>(y), static_cast<int16_t>(x), static_cast<int16_t>(end + widen)});
         g.rows = y + 1;
         g.columns = std::max(g.columns, end + widen);
         x = end;
       }
     }
   }
-  g.count = static_cast<uint32_t>(runs.size());
-  if (runs.size() <= kKeptRuns && g.rows <= kSmallGlyph && g.columns <= kSmallGlyph) {
-    for (size_t i = 0; i < runs.size(); ++i)
-      g.kept[i] = SmallRun{static_cast<uint8_t>(runs[i].row), static_cast<uint8_t>(runs[i].begin),
-                           static_cast<uint8_t>(runs[i].end)};
-  } else {
-    g.more = std::move(runs);
-  }
   return font.glyphs.emplace(cp, std::move(g)).first->second;
-}
-
-// A pixel's bytes B G R repeated: eight bytes are two pixels and the first
-// two bytes of a third.
-struct Ink {
-  uint8_t bytes[8];
-  Ink(uint8_t red, uint8_t green, uint8_t blue) {
-    for (int i = 0; i < 8; i += 3) {
-      bytes[i] = blue;
-      if (i + 1 < 8) bytes[i + 1] = green;
-      if (i + 2 < 8) bytes[i + 2] = red;
-    }
-  }
-};
-
-// n pixels of ink from px. While three or more remain, one store of eight
-// bytes writes two of them and the start of the third, all ink.
-inline void FillRun(uint8_t* px, int32_t n, const Ink& ink) {
-  for (; n >= 3; n -= 2, px += 6) std::memcpy(px, ink.bytes, 8);
-  if (n == 2) {
-    std::memcpy(px, ink.bytes, 6);
-  } else if (n == 1) {
-    std::memcpy(px, ink.bytes, 3);
-  }
-}
-
-template <typename R>
-void BlitRuns(uint8_t* surface, const Rect& clip, const R* runs, size_t count, int32_t x0, int32_t y0, bool inside,
-              const Ink& ink) {
-  if (inside) {
-    // Wholly inside: no run needs cutting.
-    const size_t stride = kSurfaceW * 3;
-    uint8_t* origin = surface + (static_cast<size_t>(kSurfaceH - 1 - y0) * kSurfaceW + static_cast<size_t>(x0)) * 3;
-    for (const R *r = runs, *end = runs + count; r != end; ++r)
-      FillRun(origin - stride * static_cast<size_t>(r->row) + 3 * static_cast<size_t>(r->begin), r->end - r->begin, ink);
-    return;
-  }
-  for (const R *r = runs, *end = runs + count; r != end; ++r) {
-    const int32_t y = y0 + r->row;
-    if (y < clip.top || y >= clip.bottom) continue;
-    const int32_t from = std::max(x0 + r->begin, clip.left), to = std::min(x0 + r->end, clip.right);
-    if (from >= to) continue;
-    FillRun(surface + (static_cast<size_t>(kSurfaceH - 1 - y) * kSurfaceW + static_cast<size_t>(from)) * 3, to - from,
-            ink);
-  }
 }
 
 void Blit(uint8_t* surface, const Rect& clip, const Glyph& g, int32_t penX, int32_t baseline,
           uint8_t red, uint8_t green, uint8_t blue) {
-  const Ink ink(red, green, blue);
+  const InkRun ink(red, green, blue);
   const int32_t x0 = penX + g.left, y0 = baseline - g.top;
-  const bool inside =
-      x0 >= clip.left && y0 >= clip.top && x0 + g.columns <= clip.right && y0 + g.rows <= clip.bottom;
-  if (g.Kept())
-    BlitRuns(surface, clip, g.kept, g.count, x0, y0, inside, ink);
-  else
-    BlitRuns(surface, clip, g.more.data(), g.more.size(), x0, y0, inside, ink);
+  if (x0 >= clip.left && y0 >= clip.top && x0 + g.columns <= clip.right && y0 + g.rows <= clip.bottom) {
+    // Wholly inside: no run needs cutting.
+    const size_t stride = kSurfaceW * 3;
+    uint8_t* origin = surface + (static_cast<size_t>(kSurfaceH - 1 - y0) * kSurfaceW + static_cast<size_t>(x0)) * 3;
+    for (const Run& r : g.runs)
+      FillInkRun(origin - stride * static_cast<size_t>(r.row) + 3 * static_cast<size_t>(r.begin), r.end - r.begin, ink);
+    return;
+  }
+  for (const Run& r : g.runs) {
+    const int32_t y = y0 + r.row;
+    if (y < clip.top || y >= clip.bottom) continue;
+    const int32_t from = std::max(x0 + r.begin, clip.left), to = std::min(x0 + r.end, clip.right);
+    if (from >= to) continue;
+    FillInkRun(surface + (static_cast<size_t>(kSurfaceH - 1 - y) * kSurfaceW + static_cast<size_t>(from)) * 3, to - from,
+            ink);
+  }
 }
 
 }  // namespace
