@@ -22,8 +22,8 @@ struct InkRun {
 };
 
 // n pixels of ink from px. Three or more: eight bytes at every second
-// pixel while more than eight bytes remain past it, then the last eight
-// bytes of the run, which start one byte into a pixel.
+// pixel while more than eight bytes of the run remain from there, then the
+// run's last eight bytes, which start one byte into a pixel.
 inline void FillInkRun(uint8_t* px, int32_t n, const InkRun& ink) {
   if (n >= 3) {
     const size_t bytes = 3 * static_cast<size_t>(n);
