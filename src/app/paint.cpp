@@ -1,6 +1,8 @@
 // Paint: burns the paint-time texts into the shown surface, lays the sprite
 // layer and the bevel area over it and presents the update rectangle.
 #include <algorithm>
+#include <atomic>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -113,8 +115,28 @@ void NoteTexts(uint8_t* shown, uint32_t flags, std::vector<uint8_t>& notes) {
 
 void ForgetLastPaint() { g_last = LastPaint{}; }
 
+// The pens' fonts by height and width: a font's id never changes once made,
+// so a pen looks its font up in this table before it asks the text painter.
+// Each entry packs height, width and id; 0 is empty.
+namespace {
+constexpr size_t kPenFonts = 256;
+std::atomic<uint64_t> g_penFonts[kPenFonts];
+}  // namespace
+
 PaintPen MakePen(uint8_t* surface, int32_t height, int32_t width) {
-  return {surface, plat::CreateTextFont({height, width, 900, B5("細明體")})};
+  const bool fits = height >= INT16_MIN && height <= INT16_MAX && width >= INT16_MIN && width <= INT16_MAX;
+  const uint64_t key = static_cast<uint64_t>(static_cast<uint16_t>(height)) << 48 |
+                       static_cast<uint64_t>(static_cast<uint16_t>(width)) << 32;
+  std::atomic<uint64_t>& entry =
+      g_penFonts[(static_cast<uint32_t>(height) * 31u + static_cast<uint32_t>(width)) % kPenFonts];
+  if (fits) {
+    const uint64_t held = entry.load(std::memory_order_relaxed);
+    if (held != 0 && (held & ~uint64_t{0xFFFFFFFF}) == key) return {surface, static_cast<uint32_t>(held)};
+  }
+  static const char* const ming = B5("細明體");
+  const plat::FontId id = plat::CreateTextFont({height, width, 900, ming});
+  if (fits && id != 0) entry.store(key | id, std::memory_order_relaxed);
+  return {surface, id};
 }
 
 PaintPen MakePen(uint8_t* surface, const TEXTSLOT& slot, FontRule rule) {

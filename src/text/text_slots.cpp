@@ -1,5 +1,7 @@
 #include "text/text_slots.h"
 
+#include <array>
+#include <bit>
 #include <cstring>
 
 #include "base/report.h"
@@ -52,14 +54,45 @@ constexpr IdRange kRanges[] = {
     {0x20028, 0x20050, 563},
 };
 
+// The ranges by the bit width of their ids: every range keeps one width,
+// no two share an id, so the ranges of an id's width are the only ones to
+// try, in any order.
+constexpr int kNoRange = -1;
+struct WidthBucket {
+  int8_t range[2] = {kNoRange, kNoRange};
+};
+constexpr std::array<WidthBucket, 33> MakeBuckets() {
+  std::array<WidthBucket, 33> buckets{};
+  for (size_t i = 0; i < std::size(kRanges); ++i) {
+    WidthBucket& b = buckets[std::bit_width(kRanges[i].first)];
+    b.range[b.range[0] == kNoRange ? 0 : 1] = static_cast<int8_t>(i);
+  }
+  return buckets;
+}
+constexpr bool BucketsHoldEveryRange() {
+  for (size_t i = 0; i < std::size(kRanges); ++i) {
+    if (std::bit_width(kRanges[i].first) != std::bit_width(kRanges[i].last)) return false;
+    for (size_t j = 0; j < i; ++j)
+      if (kRanges[i].first <= kRanges[j].last && kRanges[j].first <= kRanges[i].last) return false;
+  }
+  size_t held = 0;
+  for (const WidthBucket& b : MakeBuckets()) held += (b.range[0] != kNoRange) + (b.range[1] != kNoRange);
+  return held == std::size(kRanges);
+}
+static_assert(BucketsHoldEveryRange());
+constexpr std::array<WidthBucket, 33> kBuckets = MakeBuckets();
+
 // No item is highlighted until a menu says so.
 uint8_t g_menuTextMode = 0xFF;
 
 }  // namespace
 
 int TextSlotIndex(TextSlotId id) {
-  for (const IdRange& r : kRanges)
+  for (const int8_t i : kBuckets[std::bit_width(id)].range) {
+    if (i == kNoRange) break;
+    const IdRange& r = kRanges[i];
     if (id >= r.first && id <= r.last) return static_cast<int>(id - r.first) + r.index;
+  }
   return -1;
 }
 

@@ -372,6 +372,28 @@ TEST_F(PaintTest, EveryFontRuleAdvancesByTheWidthItAsksFor) {
     }
 }
 
+// Pens made in turn, some of whose sizes fall on the same entry of the
+// pens' font table, each draw with the font of their own size.
+TEST_F(PaintTest, PensOfEverySizeDrawInTheirOwnFont) {
+  struct Size {
+    int32_t height, width;
+  } const sizes[] = {{12, 6}, {268, 6}, {12, 262}, {20, 10}, {20, 0}, {-20, 10}, {12, 6}, {13, 6}, {268, 6}};
+  const std::string t = B5("明");
+  std::vector<uint8_t> canvas(kSurfaceBytes);
+  for (int pass = 0; pass < 2; ++pass)
+    for (const Size& z : sizes) {
+      SCOPED_TRACE("pass " + std::to_string(pass) + ", " + std::to_string(z.height) + " x " + std::to_string(z.width));
+      const PaintPen pen = MakePen(canvas.data(), z.height, z.width);
+      const plat::FontId own = plat::CreateTextFont({z.height, z.width, 900, B5("細明體")});
+      std::fill(canvas.begin(), canvas.end(), 0);
+      PaintText(pen, 0, 0, t.data(), t.size(), 255, 255, 255);
+      std::vector<uint8_t> expected(kSurfaceBytes, 0);
+      plat::DrawBig5Text(expected.data(), kWhole, own, 0, 0, t.data(), t.size(), 255, 255, 255);
+      EXPECT_TRUE(canvas == expected);
+      EXPECT_EQ(pen.font, own);
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -8,6 +8,7 @@
 #include "picture_archive.h"
 #include "platform/big5.h"
 #include "platform/text.h"
+#include "platform/text/ink_run.h"
 #include "sampledata.h"
 
 namespace {
@@ -142,6 +143,57 @@ TEST(TextPainter, HeightRulesAndBold) {
   EXPECT_GT(bold.Ink(), thin.Ink());
   // A width scales the half-width.
   EXPECT_EQ(plat::FontHalfWidth(Ming(20, 7)), 7);
+}
+
+// A run writes its pixels' B G R bytes, pixel by pixel, and not one byte
+// outside them, at every length and at every alignment of the row.
+TEST(TextPainter, InkRunsWriteExactlyTheirPixels) {
+  struct Colour {
+    uint8_t r, g, b;
+  } const colours[] = {{255, 255, 255}, {250, 128, 3}, {1, 2, 3}, {0, 0, 0}};
+  constexpr size_t kBefore = 11, kAfter = 11, kMost = 70;
+  for (const Colour& c : colours) {
+    const plat::InkRun ink(c.r, c.g, c.b);
+    for (size_t shift = 0; shift < 8; ++shift)
+      for (int32_t n = 0; n <= static_cast<int32_t>(kMost); ++n) {
+        std::vector<uint8_t> row(shift + kBefore + 3 * kMost + kAfter, 0xA5), expected = row;
+        uint8_t* px = row.data() + shift + kBefore;
+        for (int32_t i = 0; i < n; ++i) {
+          expected[shift + kBefore + 3 * i] = c.b;
+          expected[shift + kBefore + 3 * i + 1] = c.g;
+          expected[shift + kBefore + 3 * i + 2] = c.r;
+        }
+        plat::FillInkRun(px, n, ink);
+        EXPECT_EQ(row, expected) << "colour " << int{c.r} << "," << int{c.g} << "," << int{c.b} << ", " << n
+                                 << " pixels, shift " << shift;
+      }
+  }
+}
+
+// Glyphs past 255 pixels keep their rows and columns in full: the ink
+// reaches the lower and right parts of the cell, and no further.
+TEST(TextPainter, LargeGlyphsKeepTheirFarRowsAndColumns) {
+  struct Case {
+    const char* utf8;
+    int32_t h, w;
+  };
+  // 一 has few runs at any size, 國 many.
+  const Case cases[] = {{"國", 200, 100}, {"國", 300, 150}, {"國", 560, 280}, {"一", 560, 0},
+                        {"一", 400, 200}, {"一", 120, 300}, {"國", 120, 300}};
+  for (const Case& c : cases) {
+    const std::string t = plat::Big5Literal(c.utf8);
+    Canvas cv;
+    const plat::FontId f = Ming(c.h, c.w);
+    plat::DrawBig5Text(cv.px.data(), kWhole, f, 0, 0, t.data(), t.size(), 255, 255, 255);
+    const int32_t w = 2 * plat::FontHalfWidth(f);
+    const std::string name = c.utf8 + (" " + std::to_string(c.h) + "x" + std::to_string(c.w));
+    EXPECT_GT(cv.Ink(0, c.h * 2 / 5, 800, 600), 0) << name << ": the lower part";
+    EXPECT_GT(cv.Ink(w * 3 / 4, 0, 800, 600), 0) << name << ": the rightmost quarter";
+    if (t == plat::Big5Literal("一")) {
+      EXPECT_EQ(cv.Ink(0, 0, 800, c.h / 5), 0) << name << ": above the stroke";
+    }
+    EXPECT_EQ(cv.Ink(0, c.h + 2, 800, 600) + cv.Ink(w + 3, 0, 800, 600), 0) << name << ": past the cell";
+  }
 }
 
 // Writes a sample of the painter's output for a look: QV_TEXT_SAMPLE=file.png

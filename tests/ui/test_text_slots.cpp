@@ -25,7 +25,7 @@ TEST_F(TextSlots, IdToIndexAtEveryRangeBoundary) {
       {0x1000001, 351}, {0x100000A, 360}, {0x2000001, 361}, {0x2000046, 430},
       {0x4000001, 431}, {0x400003C, 490}, {0x8000001, 491}, {0x800000A, 500},
       {0x10000001, 501}, {0x10000014, 520}, {0x10000015, -1}, {0x20000001, 521},
-      {0x20000002, -1},
+      {0x20000002, -1}, {0x7FFFFFFF, -1}, {0x80000000, -1}, {0x80000001, -1}, {0xFFFFFFFF, -1},
   };
   for (const Case& c : cases) EXPECT_EQ(TextSlotIndex(c.id), c.index) << std::hex << c.id;
 }

@@ -20,6 +20,7 @@
 #include "platform/big5.h"
 #include "platform/text.h"
 #include "platform/text/font_resolve.h"
+#include "platform/text/ink_run.h"
 
 namespace plat {
 namespace {
@@ -169,40 +170,16 @@ const Glyph& GlyphOf(Painter& p, Font& font, uint32_t cp) {
   return font.glyphs.emplace(cp, std::move(g)).first->second;
 }
 
-// A pixel's bytes B G R repeated: eight bytes are two pixels and the first
-// two bytes of a third.
-struct Ink {
-  uint8_t bytes[8];
-  Ink(uint8_t red, uint8_t green, uint8_t blue) {
-    for (int i = 0; i < 8; i += 3) {
-      bytes[i] = blue;
-      if (i + 1 < 8) bytes[i + 1] = green;
-      if (i + 2 < 8) bytes[i + 2] = red;
-    }
-  }
-};
-
-// n pixels of ink from px. While three or more remain, one store of eight
-// bytes writes two of them and the start of the third, all ink.
-inline void FillRun(uint8_t* px, int32_t n, const Ink& ink) {
-  for (; n >= 3; n -= 2, px += 6) std::memcpy(px, ink.bytes, 8);
-  if (n == 2) {
-    std::memcpy(px, ink.bytes, 6);
-  } else if (n == 1) {
-    std::memcpy(px, ink.bytes, 3);
-  }
-}
-
 void Blit(uint8_t* surface, const Rect& clip, const Glyph& g, int32_t penX, int32_t baseline,
           uint8_t red, uint8_t green, uint8_t blue) {
-  const Ink ink(red, green, blue);
+  const InkRun ink(red, green, blue);
   const int32_t x0 = penX + g.left, y0 = baseline - g.top;
   if (x0 >= clip.left && y0 >= clip.top && x0 + g.columns <= clip.right && y0 + g.rows <= clip.bottom) {
     // Wholly inside: no run needs cutting.
     const size_t stride = kSurfaceW * 3;
     uint8_t* origin = surface + (static_cast<size_t>(kSurfaceH - 1 - y0) * kSurfaceW + static_cast<size_t>(x0)) * 3;
     for (const Run& r : g.runs)
-      FillRun(origin - stride * static_cast<size_t>(r.row) + 3 * static_cast<size_t>(r.begin), r.end - r.begin, ink);
+      FillInkRun(origin - stride * static_cast<size_t>(r.row) + 3 * static_cast<size_t>(r.begin), r.end - r.begin, ink);
     return;
   }
   for (const Run& r : g.runs) {
@@ -210,7 +187,7 @@ void Blit(uint8_t* surface, const Rect& clip, const Glyph& g, int32_t penX, int3
     if (y < clip.top || y >= clip.bottom) continue;
     const int32_t from = std::max(x0 + r.begin, clip.left), to = std::min(x0 + r.end, clip.right);
     if (from >= to) continue;
-    FillRun(surface + (static_cast<size_t>(kSurfaceH - 1 - y) * kSurfaceW + static_cast<size_t>(from)) * 3, to - from,
+    FillInkRun(surface + (static_cast<size_t>(kSurfaceH - 1 - y) * kSurfaceW + static_cast<size_t>(from)) * 3, to - from,
             ink);
   }
 }
