@@ -24,8 +24,9 @@ constexpr plat::Rect kScreenClip{0, 0, kScreenW, kScreenH};
 std::vector<uint8_t>* g_notes = nullptr;
 
 void Note(const void* data, size_t n) {
-  const auto* p = static_cast<const uint8_t*>(data);
-  g_notes->insert(g_notes->end(), p, p + n);
+  const size_t at = g_notes->size();
+  g_notes->resize(at + n);
+  if (n) std::memcpy(g_notes->data() + at, data, n);
 }
 template <typename T>
 void NoteOf(const T& v) {
