@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "app/main_frame.h"
@@ -21,12 +22,21 @@ namespace {
 constexpr plat::Rect kScreenClip{0, 0, kScreenW, kScreenH};
 
 // While set, the text routines only note down what they would draw.
-std::vector<uint8_t>* g_notes = nullptr;
+// A paint's notes: the bytes up to size; the buffer only grows.
+struct Notes {
+  std::vector<uint8_t> bytes;
+  size_t size = 0;
+  bool operator==(const Notes& o) const {
+    return size == o.size && (size == 0 || std::memcmp(bytes.data(), o.bytes.data(), size) == 0);
+  }
+};
+Notes* g_notes = nullptr;
 
 void Note(const void* data, size_t n) {
-  const size_t at = g_notes->size();
-  g_notes->resize(at + n);
-  if (n) std::memcpy(g_notes->data() + at, data, n);
+  Notes& notes = *g_notes;
+  if (notes.bytes.size() - notes.size < n) notes.bytes.resize(std::max(2 * notes.bytes.size(), notes.size + n));
+  if (n) std::memcpy(notes.bytes.data() + notes.size, data, n);
+  notes.size += n;
 }
 template <typename T>
 void NoteOf(const T& v) {
@@ -42,7 +52,8 @@ struct LastPaint {
   const void* host = nullptr;
   const CScreenSurfaces* screen = nullptr;
   plat::Rect update{};
-  std::vector<uint8_t> texts;
+  bool textsNoted = false;  // texts holds what it drew
+  Notes texts;
   RECT sprites{}, bevel{};
   uint8_t solidPage = 0;
   uint64_t surfaceTakes = 0;
@@ -102,8 +113,8 @@ bool Inside(const plat::Rect& r, const plat::Rect& outer) {
 }
 
 // What the texts would draw, in order, into notes.
-void NoteTexts(uint8_t* shown, uint32_t flags, std::vector<uint8_t>& notes) {
-  notes.clear();
+void NoteTexts(uint8_t* shown, uint32_t flags, Notes& notes) {
+  notes.size = 0;
   g_notes = &notes;
   NoteOf(flags);
   if (flags) PaintTextGroups(shown, flags);
@@ -223,22 +234,30 @@ void CMainFrame::OnPaint(const plat::Rect& update) {
   uint8_t* shown = (g_showSolidPage == 1 ? g_screen->pixels[kSurfBackup] : g_screen->pixels[kSurfBack]).Peek();
   const uint32_t flags = g_screen->overlayFlags ? *g_screen->overlayFlags : 0;
   const void* host = plat::HasHost() ? &plat::GetHost() : nullptr;
-  static std::vector<uint8_t> texts;
-  NoteTexts(shown, flags, texts);
   LastPaint& last = g_last;
-  if (last.valid && !g_fullRefresh && last.host == host && last.screen == g_screen &&
-      Inside(update, last.update) && last.texts == texts && last.solidPage == g_showSolidPage &&
-      std::memcmp(&last.sprites, &g_spriteUnion, sizeof(RECT)) == 0 &&
-      std::memcmp(&last.bevel, &g_bevelRect, sizeof(RECT)) == 0 &&
+  const bool untaken = last.surfaceTakes == g_surfaceTakes;
+  const bool sameFrame = last.valid && !g_fullRefresh && last.host == host && last.screen == g_screen &&
+                         Inside(update, last.update) && last.solidPage == g_showSolidPage &&
+                         std::memcmp(&last.sprites, &g_spriteUnion, sizeof(RECT)) == 0 &&
+                         std::memcmp(&last.bevel, &g_bevelRect, sizeof(RECT)) == 0;
+  // Surfaces taken since copies were made: unless they are found the same,
+  // a miss. And whether this paint makes copies of its own should it draw.
+  const int misses = last.misses + (last.valid && last.copies && !untaken ? 1 : 0);
+  const bool copyNow = misses < kMissesBeforeSparing || last.sinceCopy + 1 >= kPaintsBetweenSpareCopies;
+  // The texts are noted where they decide something: for a paint that may
+  // be left out, or one that a later paint may be compared with.
+  static Notes texts;
+  const bool noted = copyNow || (sameFrame && (untaken || last.copies));
+  if (noted) NoteTexts(shown, flags, texts);
+  if (noted && sameFrame && last.textsNoted && last.texts == texts &&
       // No surface was taken to draw in since: the copies still hold.
-      (last.surfaceTakes == g_surfaceTakes ||
-       (last.copies && SameIn(last.shown, shown, update) &&
-        SameIn(last.sprite, g_screen->pixels[kSurfSprite].Peek(), SpritesIn(update)) &&
-        SameIn(last.background, g_screen->pixels[kSurfBackground].Peek(), BevelIn(update))))) {
+      (untaken || (last.copies && SameIn(last.shown, shown, update) &&
+                   SameIn(last.sprite, g_screen->pixels[kSurfSprite].Peek(), SpritesIn(update)) &&
+                   SameIn(last.background, g_screen->pixels[kSurfBackground].Peek(), BevelIn(update))))) {
     last.misses = 0;
     return;  // the window shows this already
   }
-  if (last.valid && last.copies && last.surfaceTakes != g_surfaceTakes) ++last.misses;
+  last.misses = misses;
   if (flags && !g_fullRefresh) PaintTextGroups(shown, flags);
   CompositeSpriteLayer(1);
   if (flags & 0x40000) PaintMainWindowLines(shown);
@@ -255,12 +274,14 @@ void CMainFrame::OnPaint(const plat::Rect& update) {
     last.host = host;
     last.screen = g_screen;
     last.update = update;
-    last.texts.swap(texts);
+    last.textsNoted = noted;
+    if (noted) std::swap(last.texts, texts);
     last.sprites = g_spriteUnion;
     last.bevel = g_bevelRect;
     last.solidPage = g_showSolidPage;
-    last.copies = last.misses < kMissesBeforeSparing || ++last.sinceCopy >= kPaintsBetweenSpareCopies;
-    if (last.copies) {
+    last.copies = copyNow;
+    ++last.sinceCopy;
+    if (copyNow) {
       // Only what a later paint inside this update compares.
       last.sinceCopy = 0;
       CopyIn(last.shown, shown, update);

@@ -466,6 +466,9 @@ TEST_F(PaintTest, APaintWithNothingNewIsLeftOutAndEveryChangeIsShown) {
 // drawn again and again: every change is shown, a picture that matches one
 // shown long before included, and the repeats stop being shown soon.
 TEST_F(PaintTest, RepeatsAfterARunOfChangesAreLeftOutAndNoChangeIsMissed) {
+  MenuItemTexts(20);
+  PutMenuItemText(30, 120, 0, "menu");
+  Flag(0x80);
   const size_t a = PixelOffset(400, 300);
   for (int i = 0; i < 60; ++i) {
     SCOPED_TRACE(i);
@@ -475,6 +478,20 @@ TEST_F(PaintTest, RepeatsAfterARunOfChangesAreLeftOutAndNoChangeIsMissed) {
     ASSERT_EQ(qvtest::Host().presented.size(), before + 1);
     EXPECT_EQ(Shown()[a], i % 2);
   }
+  // A text changed with the picture, then back alone, then nothing: both
+  // changes are shown, and the repeats soon left out.
+  size_t before = qvtest::Host().presented.size();
+  Surf(kSurfBack)[a] = 0;
+  MenuItemTexts(0)[0] = 'Y';
+  Paint();
+  const std::vector<uint8_t> withY(Shown(), Shown() + kSurfaceBytes);
+  MenuItemTexts(0)[0] = 'm';
+  Paint();
+  EXPECT_EQ(qvtest::Host().presented.size(), before + 2);
+  EXPECT_NE(std::memcmp(Shown(), withY.data(), kSurfaceBytes), 0);
+  Paint();
+  Paint();
+  EXPECT_LE(qvtest::Host().presented.size(), before + 3);
   int firstLeftOut = -1;
   for (int i = 0; i < 40; ++i) {
     const size_t before = qvtest::Host().presented.size();
@@ -488,7 +505,7 @@ TEST_F(PaintTest, RepeatsAfterARunOfChangesAreLeftOutAndNoChangeIsMissed) {
   }
   EXPECT_GE(firstLeftOut, 0);
   EXPECT_LE(firstLeftOut, 17);
-  const size_t before = qvtest::Host().presented.size();
+  before = qvtest::Host().presented.size();
   Surf(kSurfBack)[a] = 0;
   Paint();
   EXPECT_EQ(qvtest::Host().presented.size(), before + 1);
