@@ -105,6 +105,34 @@ inline int32_t SampleAt(const uint8_t* p, uint16_t bits) {
   return static_cast<int16_t>(static_cast<uint16_t>(p[0] | (p[1] << 8)));
 }
 
+// A buffer at the device's rate on a whole frame: every frame is its own,
+// one a mixed frame, in runs up to the buffer's end. The same sums and
+// notifications as the general loop, which would take this path with no
+// fraction to add.
+template <uint16_t Bits, bool Stereo>
+void MixSameRate(const uint8_t* data, uint32_t size, uint32_t& pos, int64_t gain,
+                 const std::vector<uint32_t>& notify, WaitList* list, int index, int32_t* acc,
+                 uint32_t frames) {
+  constexpr uint32_t kBytes = Bits / 8;
+  constexpr uint32_t kAlign = kBytes * (Stereo ? 2 : 1);
+  while (frames > 0) {
+    const uint32_t run = std::min(frames, (size - pos) / kAlign);
+    const uint8_t* p = data + pos;
+    for (uint32_t i = 0; i < run; ++i, p += kAlign, acc += 2) {
+      const int32_t l = SampleAt(p, Bits);
+      const int32_t r = Stereo ? SampleAt(p + kBytes, Bits) : l;
+      acc[0] += static_cast<int32_t>((l * gain) >> 16);
+      acc[1] += static_cast<int32_t>((r * gain) >> 16);
+    }
+    const uint32_t end = pos + run * kAlign;
+    if (list)
+      for (uint32_t off : notify)
+        if (off >= pos && off < end) list->Set(index);
+    pos = end >= size ? 0 : end;
+    frames -= run;
+  }
+}
+
 }  // namespace
 
 // Linear interpolation between the current frame and the next; a frame is
@@ -117,6 +145,12 @@ void Mixer::MixBuffer(SoundBuffer& b, int32_t* acc, uint32_t frames) {
   const uint64_t step = (static_cast<uint64_t>(b.format_.rate) << 32) / rate_;
   const int64_t gain = b.gain_;
   const bool stereo = b.format_.channels == 2;
+  if (step == uint64_t{1} << 32 && b.frac_ == 0 && !generalOnly_) {
+    auto same = b.format_.bits == 16 ? (stereo ? MixSameRate<16, true> : MixSameRate<16, false>)
+                                     : (stereo ? MixSameRate<8, true> : MixSameRate<8, false>);
+    same(data, size, b.pos_, gain, b.notify_, b.list_, b.index_, acc, frames);
+    return;
+  }
   for (uint32_t i = 0; i < frames; ++i) {
     uint32_t next = b.pos_ + align;
     if (next >= size) next = 0;
@@ -168,6 +202,10 @@ bool Mixer::Mix(int16_t* out, uint32_t frames) {
     int64_t g = VolumeToGain(midi_->Volume());
     for (size_t i = 0; i < midiBuf_.size(); ++i)
       acc_[i] += static_cast<int32_t>((midiBuf_[i] * g) >> 16);
+  }
+  if (channels_ == 2) {
+    for (size_t i = 0; i < acc_.size(); ++i) out[i] = static_cast<int16_t>(std::clamp(acc_[i], -32768, 32767));
+    return sounded;
   }
   for (uint32_t i = 0; i < frames; ++i) {
     int32_t l = std::clamp(acc_[2 * i], -32768, 32767);
