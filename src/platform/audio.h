@@ -107,8 +107,8 @@ class Mixer {
 
   MidiSynth& Midi() { return *midi_; }
   std::mutex& Lock() { return m_; }
-  // Every buffer on the general, interpolating loop: the reference the
-  // same-rate path is held to.
+  // Every buffer on the general loop for any format: the reference the
+  // loops for one format are held to.
   void UseGeneralLoopOnly(bool on) {
     std::lock_guard<std::mutex> lock(m_);
     generalOnly_ = on;

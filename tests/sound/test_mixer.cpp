@@ -94,10 +94,11 @@ TEST(MixerOutput, SumSaturates) {
   EXPECT_EQ(out[1], -32768);
 }
 
-// A buffer at the device's rate takes a path of its own: held to the
-// general loop, mix by mix, in the samples, the position and each
-// notification, beside a resampled buffer and with sums that saturate.
-TEST(MixerOutput, SameRatePathMatchesTheGeneralLoop) {
+// Each format has a loop of its own, a buffer at the device's rate one
+// with no interpolation: held to the general loop, mix by mix, in the
+// samples, the position and each notification, beside a resampled buffer
+// and with sums that saturate.
+TEST(MixerOutput, LoopsForOneFormatMatchTheGeneralLoop) {
   const struct {
     plat::PcmFormat format;
     uint32_t bytes, start;
@@ -107,6 +108,11 @@ TEST(MixerOutput, SameRatePathMatchesTheGeneralLoop) {
       {{44100, 1, 16}, 998, 6, -600},
       {{44100, 2, 8}, 602, 100, -1},
       {{44100, 1, 8}, 77, 3, -3000},
+      {{22050, 2, 16}, 800, 8, -200},
+      {{22050, 1, 8}, 301, 0, 0},
+      {{11025, 1, 16}, 500, 20, -900},
+      {{32000, 2, 16}, 1200, 4, 0},
+      {{48000, 2, 8}, 1000, 2, -50},
   };
   const uint32_t chunks[] = {1, 7, 300, 2048, 5, 1000, 2048};
   uint32_t seed = 12345;

@@ -133,6 +133,49 @@ void MixSameRate(const uint8_t* data, uint32_t size, uint32_t& pos, int64_t gain
   }
 }
 
+// Any other buffer: the general loop below for one format, with the
+// position and fraction kept in registers.
+template <uint16_t Bits, bool Stereo>
+void MixResampled(const uint8_t* data, uint32_t size, uint32_t& posRef, uint64_t& fracRef,
+                  uint64_t step, int64_t gain, const std::vector<uint32_t>& notify, WaitList* list,
+                  int index, int32_t* acc, uint32_t frames) {
+  constexpr uint32_t kBytes = Bits / 8;
+  constexpr uint32_t kAlign = kBytes * (Stereo ? 2 : 1);
+  constexpr uint64_t kOne = uint64_t{1} << 32;
+  uint32_t pos = posRef;
+  uint64_t frac = fracRef;
+  const bool notifies = list && !notify.empty();
+  for (uint32_t i = 0; i < frames; ++i) {
+    uint32_t next = pos + kAlign;
+    if (next >= size) next = 0;
+    const uint8_t* cur = data + pos;
+    const uint8_t* nxt = data + next;
+    const int32_t l0 = SampleAt(cur, Bits);
+    const int32_t r0 = Stereo ? SampleAt(cur + kBytes, Bits) : l0;
+    int32_t l = l0, r = r0;
+    if (frac != 0) {
+      const auto t = static_cast<int64_t>(frac >> 16);
+      const int32_t l1 = SampleAt(nxt, Bits);
+      const int32_t r1 = Stereo ? SampleAt(nxt + kBytes, Bits) : l1;
+      l = l0 + static_cast<int32_t>(((l1 - l0) * t) >> 16);
+      r = r0 + static_cast<int32_t>(((r1 - r0) * t) >> 16);
+    }
+    acc[2 * i] += static_cast<int32_t>((l * gain) >> 16);
+    acc[2 * i + 1] += static_cast<int32_t>((r * gain) >> 16);
+    frac += step;
+    while (frac >= kOne) {
+      frac -= kOne;
+      const uint32_t from = pos;
+      if (notifies)
+        for (uint32_t off : notify)
+          if (off >= from && off < from + kAlign) list->Set(index);
+      pos = from + kAlign >= size ? 0 : from + kAlign;
+    }
+  }
+  posRef = pos;
+  fracRef = frac;
+}
+
 }  // namespace
 
 // Linear interpolation between the current frame and the next; a frame is
@@ -149,6 +192,12 @@ void Mixer::MixBuffer(SoundBuffer& b, int32_t* acc, uint32_t frames) {
     auto same = b.format_.bits == 16 ? (stereo ? MixSameRate<16, true> : MixSameRate<16, false>)
                                      : (stereo ? MixSameRate<8, true> : MixSameRate<8, false>);
     same(data, size, b.pos_, gain, b.notify_, b.list_, b.index_, acc, frames);
+    return;
+  }
+  if (!generalOnly_) {
+    auto any = b.format_.bits == 16 ? (stereo ? MixResampled<16, true> : MixResampled<16, false>)
+                                    : (stereo ? MixResampled<8, true> : MixResampled<8, false>);
+    any(data, size, b.pos_, b.frac_, step, gain, b.notify_, b.list_, b.index_, acc, frames);
     return;
   }
   for (uint32_t i = 0; i < frames; ++i) {
