@@ -22,8 +22,10 @@ namespace {
 
 // The periodic tick on a thread of its own. Deadlines are absolute, so the
 // ticks do not drift; a late tick is run at once, never twice to catch up.
-// The thread sleeps on a timer file that an idle wait disarms while it
-// serves the ticks itself and arms again after, so a tick wakes one thread.
+// The thread sleeps on a timer file. While an idle wait serves the ticks
+// itself the file is set one period past the tick the wait runs, where it
+// already stands for the next tick once that one has run: a tick wakes one
+// thread and sets the file once.
 class RealClockImpl : public Clock {
  public:
   RealClockImpl() {
@@ -70,7 +72,8 @@ class RealClockImpl : public Clock {
     std::lock_guard<std::mutex> lock(mu_);
     if (!thread_.joinable()) return false;
     held_ = true;
-    Arm(0);
+    // Past the tick the wait runs: the thread sleeps through it.
+    if (armedAt_ != next_ + period_) Arm(next_ + period_);
     // Rounded up: a wait to that millisecond ends past the deadline.
     *nextMs = static_cast<uint32_t>((next_ + 999999) / 1000000);
     return true;
@@ -99,6 +102,7 @@ class RealClockImpl : public Clock {
 
   // The timer file to go off at the absolute time ns (0 disarms it).
   void Arm(int64_t ns) {
+    armedAt_ = ns;
     itimerspec t{};
     t.it_value.tv_sec = static_cast<time_t>(ns / 1000000000);
     t.it_value.tv_nsec = static_cast<long>(ns % 1000000000);
@@ -108,7 +112,7 @@ class RealClockImpl : public Clock {
 
   void Release() {
     held_ = false;
-    Arm(next_);
+    if (armedAt_ != next_) Arm(next_);
   }
 
   // The tick due now, if any, with the deadline moved past it (mu_ held).
@@ -133,6 +137,7 @@ class RealClockImpl : public Clock {
       TickCallback due = nullptr;
       {
         std::lock_guard<std::mutex> lock(mu_);
+        if (armedAt_ != 0 && armedAt_ <= NowNs()) armedAt_ = 0;  // it went off
         if (held_) continue;  // the waiting loop runs it
         due = TakeDue();
         if (!due) {
@@ -168,6 +173,7 @@ class RealClockImpl : public Clock {
   std::mutex mu_;
   std::thread thread_;
   int64_t period_ = 0, next_ = 0;
+  int64_t armedAt_ = 0;  // where the timer file is set (0: not set)
   TickCallback cb_ = nullptr;
   bool held_ = false;
   uint32_t lastId_ = 0;

@@ -74,4 +74,29 @@ TEST(TimerThread, AHeldTickRunsOnceAtTheRelease) {
   qvtest::ResetHeadless();
 }
 
+// A wait that ends before its tick (an earlier limit) leaves that tick to
+// the thread, on time: not where the timer stood during the hold, a whole
+// period later. The period is long, so a busy machine has room.
+std::atomic<uint32_t> g_firstTickAt{0};
+void NoteFirstTick() {
+  if (g_firstTickAt.load() == 0) g_firstTickAt = plat::RealClock().NowMs();
+}
+
+TEST(TimerThread, ATickNotDueAtTheReleaseRunsOnTimeOnTheThread) {
+  plat::Clock& clock = plat::RealClock();
+  g_firstTickAt = 0;
+  const uint32_t id = clock.StartTicks(400, NoteFirstTick);
+  uint32_t at = 0;
+  ASSERT_TRUE(clock.HoldTicks(&at));
+  clock.ReleaseTicks();  // long before the tick
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (g_firstTickAt.load() == 0 && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  clock.StopTicks(id);
+  ASSERT_NE(g_firstTickAt.load(), 0u);
+  EXPECT_GE(static_cast<int32_t>(g_firstTickAt.load() - at), -1);
+  EXPECT_LT(static_cast<int32_t>(g_firstTickAt.load() - at), 300) << "a period late";
+  qvtest::ResetHeadless();
+}
+
 }  // namespace

@@ -59,6 +59,31 @@ TEST(DesktopEventWait, ATickEndsItOnTheWaitingThread) {
   EXPECT_GE(g_ticksHere.load(), 10) << g_ticksElsewhere.load() << " on the tick thread";
 }
 
+// A wait with a limit and nothing to wake it ends at the limit, never
+// before. An event that comes meanwhile ends it early, rightly; so each
+// limit gets a few waits, and one of them must have lasted.
+TEST(DesktopEventWait, ALimitEndsItNotBeforeItsTime) {
+  plat::Host& host = Desktop();
+  plat::Clock& clock = plat::RealClock();
+  plat::SetClock(&clock);
+  for (const uint32_t ms : {1u, 2u, 7u, 16u}) {
+    bool lasted = false;
+    for (int attempt = 0; attempt < 5 && !lasted; ++attempt) {
+      plat::Event e;
+      host.SetWaitLimit(true, clock.NowMs());
+      while (host.PeekEvent(e, true)) {
+      }  // what is there, and a wake-up left over
+      const uint32_t until = clock.NowMs() + ms;
+      host.SetWaitLimit(true, until);
+      if (host.PeekEvent(e, true)) continue;
+      lasted = static_cast<int32_t>(clock.NowMs() - until) >= 0;
+    }
+    EXPECT_TRUE(lasted) << "every wait to " << ms << " ms ended before it";
+  }
+  host.SetWaitLimit(false, 0);
+  plat::SetClock(nullptr);
+}
+
 TEST(DesktopEventWait, ASignalEndsIt) {
   plat::Host& host = Desktop();
   host.SetWaitLimit(false, 0);

@@ -94,6 +94,75 @@ TEST(MixerOutput, SumSaturates) {
   EXPECT_EQ(out[1], -32768);
 }
 
+// Each format has a loop of its own, a buffer at the device's rate one
+// with no interpolation: held to the general loop, mix by mix, in the
+// samples, the position and each notification, beside a resampled buffer
+// and with sums that saturate.
+TEST(MixerOutput, LoopsForOneFormatMatchTheGeneralLoop) {
+  const struct {
+    plat::PcmFormat format;
+    uint32_t bytes, start;
+    int32_t volume;
+  } cases[] = {
+      {{44100, 2, 16}, 4000, 0, 0},
+      {{44100, 1, 16}, 998, 6, -600},
+      {{44100, 2, 8}, 602, 100, -1},
+      {{44100, 1, 8}, 77, 3, -3000},
+      {{22050, 2, 16}, 800, 8, -200},
+      {{22050, 1, 8}, 301, 0, 0},
+      {{11025, 1, 16}, 500, 20, -900},
+      {{32000, 2, 16}, 1200, 4, 0},
+      {{48000, 2, 8}, 1000, 2, -50},
+  };
+  const uint32_t chunks[] = {1, 7, 300, 2048, 5, 1000, 2048};
+  uint32_t seed = 12345;
+  auto noise = [&seed] {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<uint8_t>(seed >> 23);
+  };
+  for (const uint16_t channels : {2, 1}) {
+    for (const auto& c : cases) {
+      const uint32_t align = c.format.BlockAlign();
+      std::vector<uint8_t> bytes(c.bytes), other(300);
+      for (auto& v : bytes) v = noise();
+      for (auto& v : other) v = noise();
+      // One notification at a time: each must fire in the same mix.
+      for (const uint32_t notifyAt : {0u, align - 1u, c.bytes / 2, c.bytes - 1, c.start, c.start + align}) {
+        SCOPED_TRACE(testing::Message() << c.format.channels << " x " << c.format.bits << " bits, "
+                                        << c.bytes << " bytes, device " << channels << ", notify at "
+                                        << notifyAt);
+        plat::Mixer path, general;
+        general.UseGeneralLoopOnly(true);
+        plat::WaitList pathEvents(1), generalEvents(1);
+        plat::SoundBuffer* bufs[2];
+        for (plat::Mixer* m : {&path, &general}) {
+          m->SetOutputFormat(44100, channels);
+          plat::SoundBuffer* b = m->CreateBuffer(c.format, c.bytes);
+          b->Write(0, bytes.data(), c.bytes);
+          b->SetPosition(c.start);
+          b->SetVolume(c.volume);
+          b->SetNotify({notifyAt}, m == &path ? &pathEvents : &generalEvents, 0);
+          b->Play();
+          plat::SoundBuffer* resampled = m->CreateBuffer({22050, 1, 16}, 300);
+          resampled->Write(0, other.data(), 300);
+          resampled->Play();
+          bufs[m == &path ? 0 : 1] = b;
+        }
+        for (const uint32_t n : chunks) {
+          std::vector<int16_t> a(size_t{n} * channels), want(size_t{n} * channels);
+          path.Mix(a.data(), n);
+          general.Mix(want.data(), n);
+          ASSERT_EQ(a, want) << n << " frames";
+          ASSERT_EQ(bufs[0]->Position(), bufs[1]->Position());
+          ASSERT_EQ(pathEvents.IsSet(0), generalEvents.IsSet(0)) << n << " frames";
+          pathEvents.Reset(0);
+          generalEvents.Reset(0);
+        }
+      }
+    }
+  }
+}
+
 TEST(MixerNotify, FiresWhenTheByteIsConsumed) {
   plat::Mixer m;
   plat::WaitList events(2);

@@ -105,6 +105,77 @@ inline int32_t SampleAt(const uint8_t* p, uint16_t bits) {
   return static_cast<int16_t>(static_cast<uint16_t>(p[0] | (p[1] << 8)));
 }
 
+// A buffer at the device's rate on a whole frame: every frame is its own,
+// one a mixed frame, in runs up to the buffer's end. The same sums and
+// notifications as the general loop, which would take this path with no
+// fraction to add.
+template <uint16_t Bits, bool Stereo>
+void MixSameRate(const uint8_t* data, uint32_t size, uint32_t& pos, int64_t gain,
+                 const std::vector<uint32_t>& notify, WaitList* list, int index, int32_t* acc,
+                 uint32_t frames) {
+  constexpr uint32_t kBytes = Bits / 8;
+  constexpr uint32_t kAlign = kBytes * (Stereo ? 2 : 1);
+  while (frames > 0) {
+    const uint32_t run = std::min(frames, (size - pos) / kAlign);
+    const uint8_t* p = data + pos;
+    for (uint32_t i = 0; i < run; ++i, p += kAlign, acc += 2) {
+      const int32_t l = SampleAt(p, Bits);
+      const int32_t r = Stereo ? SampleAt(p + kBytes, Bits) : l;
+      acc[0] += static_cast<int32_t>((l * gain) >> 16);
+      acc[1] += static_cast<int32_t>((r * gain) >> 16);
+    }
+    const uint32_t end = pos + run * kAlign;
+    if (list)
+      for (uint32_t off : notify)
+        if (off >= pos && off < end) list->Set(index);
+    pos = end >= size ? 0 : end;
+    frames -= run;
+  }
+}
+
+// Any other buffer: the general loop below for one format, with the
+// position and fraction kept in registers.
+template <uint16_t Bits, bool Stereo>
+void MixResampled(const uint8_t* data, uint32_t size, uint32_t& posRef, uint64_t& fracRef,
+                  uint64_t step, int64_t gain, const std::vector<uint32_t>& notify, WaitList* list,
+                  int index, int32_t* acc, uint32_t frames) {
+  constexpr uint32_t kBytes = Bits / 8;
+  constexpr uint32_t kAlign = kBytes * (Stereo ? 2 : 1);
+  constexpr uint64_t kOne = uint64_t{1} << 32;
+  uint32_t pos = posRef;
+  uint64_t frac = fracRef;
+  const bool notifies = list && !notify.empty();
+  for (uint32_t i = 0; i < frames; ++i) {
+    uint32_t next = pos + kAlign;
+    if (next >= size) next = 0;
+    const uint8_t* cur = data + pos;
+    const uint8_t* nxt = data + next;
+    const int32_t l0 = SampleAt(cur, Bits);
+    const int32_t r0 = Stereo ? SampleAt(cur + kBytes, Bits) : l0;
+    int32_t l = l0, r = r0;
+    if (frac != 0) {
+      const auto t = static_cast<int64_t>(frac >> 16);
+      const int32_t l1 = SampleAt(nxt, Bits);
+      const int32_t r1 = Stereo ? SampleAt(nxt + kBytes, Bits) : l1;
+      l = l0 + static_cast<int32_t>(((l1 - l0) * t) >> 16);
+      r = r0 + static_cast<int32_t>(((r1 - r0) * t) >> 16);
+    }
+    acc[2 * i] += static_cast<int32_t>((l * gain) >> 16);
+    acc[2 * i + 1] += static_cast<int32_t>((r * gain) >> 16);
+    frac += step;
+    while (frac >= kOne) {
+      frac -= kOne;
+      const uint32_t from = pos;
+      if (notifies)
+        for (uint32_t off : notify)
+          if (off >= from && off < from + kAlign) list->Set(index);
+      pos = from + kAlign >= size ? 0 : from + kAlign;
+    }
+  }
+  posRef = pos;
+  fracRef = frac;
+}
+
 }  // namespace
 
 // Linear interpolation between the current frame and the next; a frame is
@@ -117,6 +188,18 @@ void Mixer::MixBuffer(SoundBuffer& b, int32_t* acc, uint32_t frames) {
   const uint64_t step = (static_cast<uint64_t>(b.format_.rate) << 32) / rate_;
   const int64_t gain = b.gain_;
   const bool stereo = b.format_.channels == 2;
+  if (step == uint64_t{1} << 32 && b.frac_ == 0 && !generalOnly_) {
+    auto same = b.format_.bits == 16 ? (stereo ? MixSameRate<16, true> : MixSameRate<16, false>)
+                                     : (stereo ? MixSameRate<8, true> : MixSameRate<8, false>);
+    same(data, size, b.pos_, gain, b.notify_, b.list_, b.index_, acc, frames);
+    return;
+  }
+  if (!generalOnly_) {
+    auto any = b.format_.bits == 16 ? (stereo ? MixResampled<16, true> : MixResampled<16, false>)
+                                    : (stereo ? MixResampled<8, true> : MixResampled<8, false>);
+    any(data, size, b.pos_, b.frac_, step, gain, b.notify_, b.list_, b.index_, acc, frames);
+    return;
+  }
   for (uint32_t i = 0; i < frames; ++i) {
     uint32_t next = b.pos_ + align;
     if (next >= size) next = 0;
@@ -168,6 +251,10 @@ bool Mixer::Mix(int16_t* out, uint32_t frames) {
     int64_t g = VolumeToGain(midi_->Volume());
     for (size_t i = 0; i < midiBuf_.size(); ++i)
       acc_[i] += static_cast<int32_t>((midiBuf_[i] * g) >> 16);
+  }
+  if (channels_ == 2) {
+    for (size_t i = 0; i < acc_.size(); ++i) out[i] = static_cast<int16_t>(std::clamp(acc_[i], -32768, 32767));
+    return sounded;
   }
   for (uint32_t i = 0; i < frames; ++i) {
     int32_t l = std::clamp(acc_[2 * i], -32768, 32767);

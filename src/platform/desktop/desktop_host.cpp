@@ -15,12 +15,18 @@
 #include <QTranslator>
 #include <QWindow>
 
+#ifdef QV_HAVE_GLIB
+#include <glib.h>
+#endif
+#include <time.h>
+
 #include <algorithm>
 #include <atomic>
 #include <bit>
 #include <cstring>
 #include <deque>
 #include <map>
+#include <memory>
 #include <optional>
 
 #include "desktop_window.h"
@@ -57,6 +63,91 @@ void BgrToXrgb(const uint8_t* src, uint32_t* dst, int n) {
   }
   for (; n > 0; --n, src += 3) *dst++ = kOpaque | uint32_t{src[2]} << 16 | uint32_t{src[1]} << 8 | src[0];
 }
+
+// What ends an idle wait with a limit: the loop's pass returns once the
+// given milliseconds have gone by. Under Qt's glib event loop a glib source
+// of its own bounds the poll, so no Qt timer is registered, fired and
+// dispatched for every wait; elsewhere a single-shot timer does.
+class WaitEnd {
+ public:
+  WaitEnd() {
+    timer_.setSingleShot(true);
+    timer_.setTimerType(Qt::PreciseTimer);
+#ifdef QV_HAVE_GLIB
+    // Qt's glib dispatcher of the main thread runs the default context.
+    QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance();
+    if (d && d->inherits("QEventDispatcherGlib")) {
+      static GSourceFuncs funcs{Prepare, Check, Dispatch, nullptr, nullptr, nullptr};
+      source_ = reinterpret_cast<Source*>(g_source_new(&funcs, sizeof(Source)));
+      source_->endNs = -1;
+      g_source_attach(&source_->base, nullptr);
+    }
+#endif
+  }
+  ~WaitEnd() {
+#ifdef QV_HAVE_GLIB
+    if (source_) {
+      g_source_destroy(&source_->base);
+      g_source_unref(&source_->base);
+    }
+#endif
+  }
+  WaitEnd(const WaitEnd&) = delete;
+  WaitEnd& operator=(const WaitEnd&) = delete;
+
+  // One pass of the event loop that waits for an event, at most ms.
+  void Wait(int32_t ms) {
+#ifdef QV_HAVE_GLIB
+    if (source_) {
+      source_->endNs = MonotonicNs() + int64_t{ms} * 1000000;
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+      source_->endNs = -1;
+      return;
+    }
+#endif
+    timer_.start(ms);
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    timer_.stop();
+  }
+
+ private:
+  static int64_t MonotonicNs() {
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<int64_t>(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+  }
+
+#ifdef QV_HAVE_GLIB
+  // Ready from endNs on; -1 while no wait runs.
+  struct Source {
+    GSource base;
+    int64_t endNs;
+  };
+  static gboolean Prepare(GSource* s, gint* timeout) {
+    const int64_t end = reinterpret_cast<Source*>(s)->endNs;
+    *timeout = -1;
+    if (end < 0) return FALSE;
+    const int64_t left = end - MonotonicNs();
+    if (left <= 0) {
+      *timeout = 0;
+      return TRUE;
+    }
+    // Rounded up: the poll does not end before the time.
+    *timeout = static_cast<gint>((left + 999999) / 1000000);
+    return FALSE;
+  }
+  static gboolean Check(GSource* s) {
+    const int64_t end = reinterpret_cast<Source*>(s)->endNs;
+    return end >= 0 && MonotonicNs() >= end;
+  }
+  static gboolean Dispatch(GSource* s, GSourceFunc, gpointer) {
+    reinterpret_cast<Source*>(s)->endNs = -1;
+    return G_SOURCE_CONTINUE;
+  }
+  Source* source_ = nullptr;
+#endif
+  QTimer timer_;
+};
 
 class DesktopHostImpl : public Host, public QObject, public EventSink {
  public:
@@ -101,8 +192,7 @@ class DesktopHostImpl : public Host, public QObject, public EventSink {
     window_->setCentralWidget(view_);
     BuildMenu();
     window_->layout()->setSizeConstraint(QLayout::SetFixedSize);
-    wake_.setSingleShot(true);
-    wake_.setTimerType(Qt::PreciseTimer);
+    waitEnd_ = std::make_unique<WaitEnd>();
     g_dispatcher = QAbstractEventDispatcher::instance();
     SetEventWaker(WakeDispatcher);
     app_.installEventFilter(this);
@@ -110,6 +200,7 @@ class DesktopHostImpl : public Host, public QObject, public EventSink {
   ~DesktopHostImpl() override {
     SetEventWaker(nullptr);
     g_dispatcher = nullptr;
+    waitEnd_.reset();
     app_.removeEventFilter(this);
     delete window_;
   }
@@ -132,9 +223,7 @@ class DesktopHostImpl : public Host, public QObject, public EventSink {
       if (!limited) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
       } else if (auto left = static_cast<int32_t>(until - GetClock().NowMs()); left > 0) {
-        wake_.start(left);
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        wake_.stop();
+        waitEnd_->Wait(left);
       } else {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
       }
@@ -334,7 +423,7 @@ class DesktopHostImpl : public Host, public QObject, public EventSink {
   std::deque<Event> events_;
   Rect pending_{};
   bool quitPosted_ = false;
-  QTimer wake_;
+  std::unique_ptr<WaitEnd> waitEnd_;
   bool waitLimited_ = false;
   uint32_t waitUntilMs_ = 0;
   QSocketNotifier* signals_ = nullptr;
