@@ -5,7 +5,7 @@
 QV_PLAY_PACKAGES="build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-translations-l10n libgl-dev
   libsdl2-dev libmpg123-dev libfluidsynth-dev libmp3lame-dev
-  libpng-dev zlib1g-dev libfreetype-dev libfontconfig-dev
+  libpng-dev zlib1g-dev libfreetype-dev libfontconfig-dev libglib2.0-dev
   fonts-arphic-uming timgm6mb-soundfont fcitx5-frontend-qt6"
 # What the suites, the benchmarks and the fuzz targets add.
 QV_TEST_PACKAGES="git libgtest-dev libgmock-dev googletest libbenchmark-dev
