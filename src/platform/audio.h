@@ -107,19 +107,12 @@ class Mixer {
 
   MidiSynth& Midi() { return *midi_; }
   std::mutex& Lock() { return m_; }
-  // Every buffer on the general loop for any format: the reference the
-  // loops for one format are held to.
-  void UseGeneralLoopOnly(bool on) {
-    std::lock_guard<std::mutex> lock(m_);
-    generalOnly_ = on;
-  }
 
  private:
   void MixBuffer(SoundBuffer& b, int32_t* acc, uint32_t frames);
   std::mutex m_;
   uint32_t rate_ = 44100;
   uint16_t channels_ = 2;
-  bool generalOnly_ = false;
   std::vector<std::unique_ptr<SoundBuffer>> buffers_;
   std::vector<int32_t> acc_;
   std::vector<int16_t> midiBuf_;

@@ -2,6 +2,9 @@
 // 8-bit silence, notifications at the consumed byte, and saturation.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/audio.h"
 #include "support/headless_env.h"
 
@@ -94,11 +97,71 @@ TEST(MixerOutput, SumSaturates) {
   EXPECT_EQ(out[1], -32768);
 }
 
+// The mixing rule a frame at a time, as plainly as it reads: the current
+// frame moved toward the next by the 16-bit fraction, times the gain; a
+// frame is consumed, and its notifications fire, when the position moves
+// past it.
+struct ReferenceVoice {
+  plat::PcmFormat format;
+  std::vector<uint8_t> data;
+  uint32_t pos = 0;
+  uint64_t frac = 0;
+  int64_t gain = 65536;
+  std::vector<uint32_t> notify;
+  bool fired = false;
+
+  static int32_t Sample(const uint8_t* p, uint16_t bits) {
+    if (bits == 8) return (static_cast<int32_t>(p[0]) - 128) << 8;
+    return static_cast<int16_t>(static_cast<uint16_t>(p[0] | (p[1] << 8)));
+  }
+  void Add(std::vector<int32_t>& acc, uint32_t deviceRate) {
+    const uint32_t align = format.BlockAlign(), bytes = format.bits / 8;
+    const auto size = static_cast<uint32_t>(data.size());
+    const uint64_t step = (static_cast<uint64_t>(format.rate) << 32) / deviceRate;
+    const bool stereo = format.channels == 2;
+    for (size_t i = 0; i < acc.size() / 2; ++i) {
+      const uint8_t* cur = data.data() + pos;
+      const uint8_t* nxt = data.data() + (pos + align >= size ? 0 : pos + align);
+      int32_t l = Sample(cur, format.bits), r = stereo ? Sample(cur + bytes, format.bits) : l;
+      if (frac != 0) {
+        const auto t = static_cast<int64_t>(frac >> 16);
+        const int32_t l1 = Sample(nxt, format.bits), r1 = stereo ? Sample(nxt + bytes, format.bits) : l1;
+        l += static_cast<int32_t>(((l1 - l) * t) >> 16);
+        r += static_cast<int32_t>(((r1 - r) * t) >> 16);
+      }
+      acc[2 * i] += static_cast<int32_t>((l * gain) >> 16);
+      acc[2 * i + 1] += static_cast<int32_t>((r * gain) >> 16);
+      for (frac += step; frac >= uint64_t{1} << 32; frac -= uint64_t{1} << 32) {
+        for (uint32_t off : notify) fired |= off >= pos && off < pos + align;
+        pos = pos + align >= size ? 0 : pos + align;
+      }
+    }
+  }
+};
+
+// The voices mixed into n frames of a device at 44.1 kHz: the sums
+// clamped, a mono device the mean of left and right.
+std::vector<int16_t> ReferenceMix(std::vector<ReferenceVoice*> voices, uint32_t n, uint16_t channels) {
+  std::vector<int32_t> acc(size_t{n} * 2, 0);
+  for (ReferenceVoice* v : voices) v->Add(acc, 44100);
+  std::vector<int16_t> out;
+  for (uint32_t i = 0; i < n; ++i) {
+    const int32_t l = std::clamp(acc[2 * i], -32768, 32767), r = std::clamp(acc[2 * i + 1], -32768, 32767);
+    if (channels == 1) {
+      out.push_back(static_cast<int16_t>((l + r) / 2));
+    } else {
+      out.push_back(static_cast<int16_t>(l));
+      out.push_back(static_cast<int16_t>(r));
+    }
+  }
+  return out;
+}
+
 // Each format has a loop of its own, a buffer at the device's rate one
-// with no interpolation: held to the general loop, mix by mix, in the
-// samples, the position and each notification, beside a resampled buffer
-// and with sums that saturate.
-TEST(MixerOutput, LoopsForOneFormatMatchTheGeneralLoop) {
+// with no interpolation: held to the rule, mix by mix, in the samples, the
+// position and each notification, beside a resampled buffer and with sums
+// that saturate.
+TEST(MixerOutput, LoopsForEachFormatMatchTheMixingRule) {
   const struct {
     plat::PcmFormat format;
     uint32_t bytes, start;
@@ -131,32 +194,28 @@ TEST(MixerOutput, LoopsForOneFormatMatchTheGeneralLoop) {
         SCOPED_TRACE(testing::Message() << c.format.channels << " x " << c.format.bits << " bits, "
                                         << c.bytes << " bytes, device " << channels << ", notify at "
                                         << notifyAt);
-        plat::Mixer path, general;
-        general.UseGeneralLoopOnly(true);
-        plat::WaitList pathEvents(1), generalEvents(1);
-        plat::SoundBuffer* bufs[2];
-        for (plat::Mixer* m : {&path, &general}) {
-          m->SetOutputFormat(44100, channels);
-          plat::SoundBuffer* b = m->CreateBuffer(c.format, c.bytes);
-          b->Write(0, bytes.data(), c.bytes);
-          b->SetPosition(c.start);
-          b->SetVolume(c.volume);
-          b->SetNotify({notifyAt}, m == &path ? &pathEvents : &generalEvents, 0);
-          b->Play();
-          plat::SoundBuffer* resampled = m->CreateBuffer({22050, 1, 16}, 300);
-          resampled->Write(0, other.data(), 300);
-          resampled->Play();
-          bufs[m == &path ? 0 : 1] = b;
-        }
+        plat::Mixer m;
+        plat::WaitList events(1);
+        m.SetOutputFormat(44100, channels);
+        plat::SoundBuffer* b = m.CreateBuffer(c.format, c.bytes);
+        b->Write(0, bytes.data(), c.bytes);
+        b->SetPosition(c.start);
+        b->SetVolume(c.volume);
+        b->SetNotify({notifyAt}, &events, 0);
+        b->Play();
+        plat::SoundBuffer* resampled = m.CreateBuffer({22050, 1, 16}, 300);
+        resampled->Write(0, other.data(), 300);
+        resampled->Play();
+        ReferenceVoice voice{c.format, bytes, c.start, 0, plat::VolumeToGain(c.volume), {notifyAt}, false};
+        ReferenceVoice second{{22050, 1, 16}, other, 0, 0, 65536, {}, false};
         for (const uint32_t n : chunks) {
-          std::vector<int16_t> a(size_t{n} * channels), want(size_t{n} * channels);
-          path.Mix(a.data(), n);
-          general.Mix(want.data(), n);
-          ASSERT_EQ(a, want) << n << " frames";
-          ASSERT_EQ(bufs[0]->Position(), bufs[1]->Position());
-          ASSERT_EQ(pathEvents.IsSet(0), generalEvents.IsSet(0)) << n << " frames";
-          pathEvents.Reset(0);
-          generalEvents.Reset(0);
+          std::vector<int16_t> a(size_t{n} * channels);
+          m.Mix(a.data(), n);
+          voice.fired = false;
+          ASSERT_EQ(a, ReferenceMix({&voice, &second}, n, channels)) << n << " frames";
+          ASSERT_EQ(b->Position(), voice.pos);
+          ASSERT_EQ(events.IsSet(0), voice.fired) << n << " frames";
+          events.Reset(0);
         }
       }
     }

@@ -107,7 +107,7 @@ inline int32_t SampleAt(const uint8_t* p, uint16_t bits) {
 
 // A buffer at the device's rate on a whole frame: every frame is its own,
 // one a mixed frame, in runs up to the buffer's end. The same sums and
-// notifications as the general loop, which would take this path with no
+// notifications as MixResampled, which would take this path with no
 // fraction to add.
 template <uint16_t Bits, bool Stereo>
 void MixSameRate(const uint8_t* data, uint32_t size, uint32_t& pos, int64_t gain,
@@ -133,8 +133,8 @@ void MixSameRate(const uint8_t* data, uint32_t size, uint32_t& pos, int64_t gain
   }
 }
 
-// Any other buffer: the general loop below for one format, with the
-// position and fraction kept in registers.
+// Any buffer: each mixed frame is the current frame moved toward the next
+// by the 16-bit fraction, with the position and fraction in registers.
 template <uint16_t Bits, bool Stereo>
 void MixResampled(const uint8_t* data, uint32_t size, uint32_t& posRef, uint64_t& fracRef,
                   uint64_t step, int64_t gain, const std::vector<uint32_t>& notify, WaitList* list,
@@ -180,52 +180,24 @@ void MixResampled(const uint8_t* data, uint32_t size, uint32_t& posRef, uint64_t
 
 // Linear interpolation between the current frame and the next; a frame is
 // consumed (and its notifications fire) when the position moves past it.
+// Buffers hold 8 or 16 bits on one or two channels, each with a loop of its
+// own.
 void Mixer::MixBuffer(SoundBuffer& b, int32_t* acc, uint32_t frames) {
-  const uint16_t align = b.format_.BlockAlign();
-  const uint16_t bytesPer = b.format_.bits / 8;
   const uint32_t size = b.Size();
   const uint8_t* data = b.data_.data();
   const uint64_t step = (static_cast<uint64_t>(b.format_.rate) << 32) / rate_;
   const int64_t gain = b.gain_;
   const bool stereo = b.format_.channels == 2;
-  if (step == uint64_t{1} << 32 && b.frac_ == 0 && !generalOnly_) {
-    auto same = b.format_.bits == 16 ? (stereo ? MixSameRate<16, true> : MixSameRate<16, false>)
-                                     : (stereo ? MixSameRate<8, true> : MixSameRate<8, false>);
+  const bool wide = b.format_.bits == 16;
+  if (step == uint64_t{1} << 32 && b.frac_ == 0) {
+    auto same = wide ? (stereo ? MixSameRate<16, true> : MixSameRate<16, false>)
+                     : (stereo ? MixSameRate<8, true> : MixSameRate<8, false>);
     same(data, size, b.pos_, gain, b.notify_, b.list_, b.index_, acc, frames);
     return;
   }
-  if (!generalOnly_) {
-    auto any = b.format_.bits == 16 ? (stereo ? MixResampled<16, true> : MixResampled<16, false>)
-                                    : (stereo ? MixResampled<8, true> : MixResampled<8, false>);
-    any(data, size, b.pos_, b.frac_, step, gain, b.notify_, b.list_, b.index_, acc, frames);
-    return;
-  }
-  for (uint32_t i = 0; i < frames; ++i) {
-    uint32_t next = b.pos_ + align;
-    if (next >= size) next = 0;
-    const uint8_t* cur = data + b.pos_;
-    const uint8_t* nxt = data + next;
-    int32_t l0 = SampleAt(cur, b.format_.bits);
-    int32_t r0 = stereo ? SampleAt(cur + bytesPer, b.format_.bits) : l0;
-    int32_t l = l0, r = r0;
-    if (b.frac_ != 0) {
-      int64_t t = static_cast<int64_t>(b.frac_ >> 16);  // 16-bit fraction
-      int32_t l1 = SampleAt(nxt, b.format_.bits);
-      int32_t r1 = stereo ? SampleAt(nxt + bytesPer, b.format_.bits) : l1;
-      l = l0 + static_cast<int32_t>(((l1 - l0) * t) >> 16);
-      r = r0 + static_cast<int32_t>(((r1 - r0) * t) >> 16);
-    }
-    acc[2 * i] += static_cast<int32_t>((l * gain) >> 16);
-    acc[2 * i + 1] += static_cast<int32_t>((r * gain) >> 16);
-    b.frac_ += step;
-    while (b.frac_ >= (uint64_t{1} << 32)) {
-      b.frac_ -= uint64_t{1} << 32;
-      uint32_t from = b.pos_;
-      for (uint32_t off : b.notify_)
-        if (off >= from && off < from + align && b.list_) b.list_->Set(b.index_);
-      b.pos_ = from + align >= size ? 0 : from + align;
-    }
-  }
+  auto any = wide ? (stereo ? MixResampled<16, true> : MixResampled<16, false>)
+                  : (stereo ? MixResampled<8, true> : MixResampled<8, false>);
+  any(data, size, b.pos_, b.frac_, step, gain, b.notify_, b.list_, b.index_, acc, frames);
 }
 
 bool Mixer::HasActiveSource() {
