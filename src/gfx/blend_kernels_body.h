@@ -11,15 +11,14 @@ struct Body {
   static constexpr size_t kGroup = 12 * V::kLanes;  // bytes done a step
   static constexpr size_t kRead = V::kGroupRead;    // bytes read from a group's start
 
-  // 16-bit work on the even bytes (masked) and the odd bytes (shifted down)
-  // of a vector, put back together: no byte shuffles.
-  // op must give 0..255 in each 16-bit lane.
+  // 16-bit work on each lane's low and high eight bytes, widened with
+  // zeros and packed back: in-lane unpacks and the in-lane pack undo each
+  // other, so the bytes keep their order. op must give 0..255 in each
+  // 16-bit lane (the pack saturates).
   template <typename Op>
   static T Bytewise(T a, T b, const Op& op) {
-    const T low = V::Set16(0x00FF);
-    const T even = op(V::And(a, low), V::And(b, low));
-    const T odd = op(V::ShiftRight16(a, 8), V::ShiftRight16(b, 8));
-    return V::Or(even, V::ShiftLeft16(odd, 8));
+    const T z = V::Zero();
+    return V::Pack(op(V::Unpack8Lo(a, z), V::Unpack8Lo(b, z)), op(V::Unpack8Hi(a, z), V::Unpack8Hi(b, z)));
   }
   template <bool kMirrored, bool kDoubled>
   static T Fade(T a, T b, T k) {
@@ -40,6 +39,11 @@ struct Body {
   template <bool kMirrored, bool kDoubled>
   static size_t FadeBytesOf(uint8_t* dst, const uint8_t* a, const uint8_t* b, size_t n, int16_t weight) {
     if (n < V::kBytes) return 0;
+    // No step from the nearer picture: that picture as it is.
+    if (weight == 0) {
+      std::memcpy(dst, kMirrored ? b : a, n);
+      return n;
+    }
     const T k = V::Set16(weight);
     // The first vector, then the rest from dst's first aligned byte on.
     V::Store(dst, Fade<kMirrored, kDoubled>(V::Load(a), V::Load(b), k));
