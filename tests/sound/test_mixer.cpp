@@ -189,11 +189,16 @@ TEST(MixerOutput, LoopsForEachFormatMatchTheMixingRule) {
       std::vector<uint8_t> bytes(c.bytes), other(300);
       for (auto& v : bytes) v = noise();
       for (auto& v : other) v = noise();
-      // One notification at a time: each must fire in the same mix.
-      for (const uint32_t notifyAt : {0u, align - 1u, c.bytes / 2, c.bytes - 1, c.start, c.start + align}) {
+      // One notification at a time, each of which must fire in the same
+      // mix; then all of them in one list.
+      const std::vector<uint32_t> offsets{0u, align - 1u, c.bytes / 2, c.bytes - 1, c.start, c.start + align, c.bytes};
+      std::vector<std::vector<uint32_t>> lists;
+      for (uint32_t off : offsets) lists.push_back({off});
+      lists.push_back(offsets);
+      for (const std::vector<uint32_t>& notify : lists) {
         SCOPED_TRACE(testing::Message() << c.format.channels << " x " << c.format.bits << " bits, "
                                         << c.bytes << " bytes, device " << channels << ", notify at "
-                                        << notifyAt);
+                                        << notify.front() << (notify.size() > 1 ? " and the rest" : ""));
         plat::Mixer m;
         plat::WaitList events(1);
         m.SetOutputFormat(44100, channels);
@@ -201,12 +206,12 @@ TEST(MixerOutput, LoopsForEachFormatMatchTheMixingRule) {
         b->Write(0, bytes.data(), c.bytes);
         b->SetPosition(c.start);
         b->SetVolume(c.volume);
-        b->SetNotify({notifyAt}, &events, 0);
+        b->SetNotify(notify, &events, 0);
         b->Play();
         plat::SoundBuffer* resampled = m.CreateBuffer({22050, 1, 16}, 300);
         resampled->Write(0, other.data(), 300);
         resampled->Play();
-        ReferenceVoice voice{c.format, bytes, c.start, 0, plat::VolumeToGain(c.volume), {notifyAt}, false};
+        ReferenceVoice voice{c.format, bytes, c.start, 0, plat::VolumeToGain(c.volume), notify, false};
         ReferenceVoice second{{22050, 1, 16}, other, 0, 0, 65536, {}, false};
         for (const uint32_t n : chunks) {
           std::vector<int16_t> a(size_t{n} * channels);

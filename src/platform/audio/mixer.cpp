@@ -134,46 +134,58 @@ void MixSameRate(const uint8_t* data, uint32_t size, uint32_t& pos, int64_t gain
 }
 
 // Any buffer: each mixed frame is the current frame moved toward the next
-// by the 16-bit fraction, with the position and fraction in registers.
+// by the 16-bit fraction (no fraction moves it by nothing). Where a mixed
+// frame reads follows from the fraction alone, so the frames go in runs
+// whose current frame stays before the buffer's last (whose next is the
+// first), and the frames a run consumed notify together, as in MixSameRate.
 template <uint16_t Bits, bool Stereo>
-void MixResampled(const uint8_t* data, uint32_t size, uint32_t& posRef, uint64_t& fracRef,
-                  uint64_t step, int64_t gain, const std::vector<uint32_t>& notify, WaitList* list,
-                  int index, int32_t* acc, uint32_t frames) {
+void MixResampled(const uint8_t* data, uint32_t size, uint32_t& pos, uint64_t& frac, uint64_t step,
+                  int64_t gain, const std::vector<uint32_t>& notify, WaitList* list, int index, int32_t* acc,
+                  uint32_t frames) {
   constexpr uint32_t kBytes = Bits / 8;
   constexpr uint32_t kAlign = kBytes * (Stereo ? 2 : 1);
-  constexpr uint64_t kOne = uint64_t{1} << 32;
-  uint32_t pos = posRef;
-  uint64_t frac = fracRef;
-  const bool notifies = list && !notify.empty();
-  for (uint32_t i = 0; i < frames; ++i) {
-    uint32_t next = pos + kAlign;
-    if (next >= size) next = 0;
-    const uint8_t* cur = data + pos;
-    const uint8_t* nxt = data + next;
-    const int32_t l0 = SampleAt(cur, Bits);
-    const int32_t r0 = Stereo ? SampleAt(cur + kBytes, Bits) : l0;
-    int32_t l = l0, r = r0;
-    if (frac != 0) {
-      const auto t = static_cast<int64_t>(frac >> 16);
-      const int32_t l1 = SampleAt(nxt, Bits);
-      const int32_t r1 = Stereo ? SampleAt(nxt + kBytes, Bits) : l1;
-      l = l0 + static_cast<int32_t>(((l1 - l0) * t) >> 16);
-      r = r0 + static_cast<int32_t>(((r1 - r0) * t) >> 16);
+  constexpr uint64_t kFraction = (uint64_t{1} << 32) - 1;
+  const uint32_t count = size / kAlign;
+  const auto mix = [gain](const uint8_t* cur, const uint8_t* nxt, uint64_t at, int32_t* out) {
+    const auto t = static_cast<int64_t>((at & kFraction) >> 16);
+    const int32_t l0 = SampleAt(cur, Bits), l1 = SampleAt(nxt, Bits);
+    const int32_t r0 = Stereo ? SampleAt(cur + kBytes, Bits) : l0, r1 = Stereo ? SampleAt(nxt + kBytes, Bits) : l1;
+    const int32_t l = l0 + static_cast<int32_t>(((l1 - l0) * t) >> 16);
+    const int32_t r = r0 + static_cast<int32_t>(((r1 - r0) * t) >> 16);
+    out[0] += static_cast<int32_t>((l * gain) >> 16);
+    out[1] += static_cast<int32_t>((r * gain) >> 16);
+  };
+  while (frames > 0) {
+    const uint32_t first = pos / kAlign;
+    uint32_t run = 1;
+    uint64_t at = frac;
+    if (first + 1 < count) {
+      // The mixed frames i with frac + i step short of the last frame.
+      const uint64_t room = (static_cast<uint64_t>(count - 1 - first) << 32) - frac;
+      const uint64_t fit = room / step + (room % step != 0);
+      run = fit < frames ? static_cast<uint32_t>(fit) : frames;
+      const uint8_t* base = data + pos;
+      for (uint32_t i = 0; i < run; ++i, at += step) {
+        const uint8_t* cur = base + (at >> 32) * kAlign;
+        mix(cur, cur + kAlign, at, acc + 2 * i);
+      }
+    } else {
+      mix(data + pos, data, at, acc);
+      at += step;
     }
-    acc[2 * i] += static_cast<int32_t>((l * gain) >> 16);
-    acc[2 * i + 1] += static_cast<int32_t>((r * gain) >> 16);
-    frac += step;
-    while (frac >= kOne) {
-      frac -= kOne;
-      const uint32_t from = pos;
-      if (notifies)
-        for (uint32_t off : notify)
-          if (off >= from && off < from + kAlign) list->Set(index);
-      pos = from + kAlign >= size ? 0 : from + kAlign;
-    }
+    const uint64_t consumed = at >> 32;
+    frac = at & kFraction;
+    if (list && consumed > 0)
+      for (uint32_t off : notify) {
+        if (off >= size) continue;
+        const uint32_t frame = off / kAlign;
+        const uint32_t ahead = frame >= first ? frame - first : frame + count - first;
+        if (ahead < consumed) list->Set(index);
+      }
+    pos = static_cast<uint32_t>((first + consumed % count) % count) * kAlign;
+    acc += 2 * static_cast<size_t>(run);
+    frames -= run;
   }
-  posRef = pos;
-  fracRef = frac;
 }
 
 }  // namespace
