@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "gfx/blend_kernels.h"
@@ -285,16 +286,19 @@ TEST(BlendKernels, SeasonFadeKeepsEqualBytesAndSwapsChannels) {
   UseKernelIsa(BestKernelIsa());
 }
 
+// Quarters that sum to 4 (copies and averages), and those that sum to
+// less (the 16-bit blend).
 TEST(BlendKernels, QuarterBlendOverAllPairs) {
   const Rows& r = R();
-  for (uint16_t qa = 0; qa <= 4; ++qa)
-    ExpectSameOnEveryIsa(
-        [&](uint8_t* d) { QuarterBlendSwapRow(d, r.a.data(), r.b.data(), kPixels, qa, static_cast<uint16_t>(4 - qa)); },
-        kBytes, "quarters " + std::to_string(qa));
-  for (uint16_t qa = 0; qa <= 4; ++qa)
-    ExpectSameOnEveryIsa(
-        [&](uint8_t* d) { QuarterBlendRow(d, r.a.data(), r.b.data(), kBytes, qa, static_cast<uint16_t>(4 - qa)); },
-        kBytes, "unswapped quarters " + std::to_string(qa));
+  const std::pair<uint16_t, uint16_t> weights[] = {{0, 4}, {1, 3}, {2, 2}, {3, 1}, {4, 0},
+                                                   {1, 1}, {2, 1}, {0, 3}, {1, 2}, {3, 0}};
+  for (const auto& [qa, qb] : weights) {
+    const std::string what = "quarters " + std::to_string(qa) + " and " + std::to_string(qb);
+    ExpectSameOnEveryIsa([&](uint8_t* d) { QuarterBlendSwapRow(d, r.a.data(), r.b.data(), kPixels, qa, qb); },
+                         kBytes, what);
+    ExpectSameOnEveryIsa([&](uint8_t* d) { QuarterBlendRow(d, r.a.data(), r.b.data(), kBytes, qa, qb); }, kBytes,
+                         "unswapped " + what);
+  }
 }
 
 TEST(BlendKernels, MaskBlendOverAllPairsAndWeights) {
