@@ -85,6 +85,23 @@ TEST_F(JobTest, TheLessonFeePanelsAfterAJobListStartAtTheirFirstSlot) {
                        {70, 220, "武術"}, {70, 320, "學問"}, {280, 260, "禮儀"}, {280, 340, "武者修行"}}));
 }
 
+// The wage line sets the job's name and description between marks of its
+// own: "「name：description，打工的工資是＄wage」". No two marks meet in it.
+TEST_F(JobTest, TheWageLineOfEveryJobReadsWithoutTwoMarksTogether) {
+  const char* const marks[] = {"，", "。", "、", "；", "：", "？", "！", "‧"};
+  SetParamOf(Girl(), kParamAge, 17);
+  for (uint16_t i = 0; i < kJobCount; ++i) {
+    ClearMessageWindow();
+    ASSERT_TRUE(Drive(ChooseJob, {i}));
+    std::string line;
+    for (const std::string& l : Lines()) line += plat::Big5ToUtf8(l);
+    SCOPED_TRACE(line);
+    ASSERT_NE(line.find("，打工的工資是"), std::string::npos);
+    for (const char* a : marks)
+      for (const char* b : marks) EXPECT_EQ(line.find(std::string(a) + b), std::string::npos) << a << b;
+  }
+}
+
 TEST_F(JobTest, AChosenJobPlansItsDailyWageOverTheLessonDays) {
   SetParamOf(Girl(), kParamAge, 12);
   // The first ten days of the month after the sample's 31 March, a Friday:
