@@ -33,7 +33,7 @@ TEST_F(JobTest, TheMenuOffersTheJobsHerAgeAllows) {
   struct Case {
     uint16_t age, jobs;
   };
-  // The sample rows' least ages: 10 10 11 10 14 15 16 13 12 12 16 17.
+  // The sample rows' least ages: 10 10 11 10 14 16 15 13 12 12 16 17.
   for (const Case c : {Case{9, 0}, Case{10, 3}, Case{12, 6}, Case{16, 11}, Case{17, 12}}) {
     SetParamOf(Girl(), kParamAge, c.age);
     // The last item gives up.
@@ -147,13 +147,20 @@ TEST_F(JobTest, EachJobsNumberWageAndPay) {
       SetMoney(1000);
       SetStat(kFatigue, 50);  // about an even chance
       const uint16_t planned = g_periodWage;
-      const uint16_t morality = StatWord(Rows(), kMorality, 1);
+      const uint16_t morality = StatWord(Rows(), kMorality, 1), fame = Reputation();
       const uint16_t mistakes = g_job.mistakes;
       ASSERT_TRUE(Drive(RunJobDay));
       if (g_job.mistakes == mistakes) {
         good = true;
         EXPECT_EQ(Money(), 1000 + wage);
         EXPECT_EQ(g_periodWage, planned);
+        // Jobs 7 and 8 are the disreputable ones: a day's work there costs
+        // her morality and earns no reputation; no other job costs morality.
+        const bool disreputable = number == 7 || number == 8;
+        EXPECT_EQ(StatWord(Rows(), kMorality, 1) < morality, disreputable);
+        if (disreputable) {
+          EXPECT_LE(Reputation(), fame);
+        }
       } else {
         bad = true;
         EXPECT_EQ(Money(), 1000);
