@@ -112,6 +112,48 @@ TEST_F(SceneData, ShopGoodsCoverEveryKeyPriceAndNote) {
   EXPECT_GE(odd, 3u);
 }
 
+// A scene that goes on after a text of ours with a mark of its own: the
+// text ends in none, or the line shows two together, as in
+// "替人洗衣。，打工的工資是".
+TEST_F(SceneData, TextsAScenesMarkFollowsEndWithoutOne) {
+  const char* const marks[] = {"，", "。", "、", "；", "：", "？", "！", "‧", "…", "‥", "～"};
+  std::vector<uint16_t> jobs, descriptions, goods, notes, speeches;
+  for (uint32_t i = 0; i < RowTableCount(g_activityRowTable, 0); ++i) {
+    uint16_t row = 0;
+    GetActivityRow(0, i, &row);
+    jobs.push_back(Peek16(row));
+    descriptions.push_back(Peek16(row + 28));
+  }
+  for (uint32_t cat : kShopCategories)
+    for (uint32_t i = 0; i < RowTableCount(g_itemRowTable, cat); ++i) {
+      goods.push_back(Peek16(GetItemRow(cat, i)));
+      notes.push_back(Peek16(GetItemRow(cat, i) + 16));
+    }
+  // The tournament's opponents: the fighters and its filler.
+  for (uint32_t i : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 9u, 10u, 11u, 12u, 13u, 14u, 15u, 16u, 17u, 18u, 19u, 20u,
+                     21u, 22u, 23u, 51u})
+    speeches.push_back(RecWord(GetPersonRecord(PersonIndex(i)), kRecSpeech));
+  struct Follow {
+    const char* scene;
+    const char* after;  // the scene's words after the text
+    std::vector<uint16_t> texts;
+  };
+  const Follow table[] = {
+      {"the job's wage line", "：", jobs},
+      {"the job's wage line", "，打工的工資是", descriptions},
+      {"the shopkeeper's talk of an item", "。」啊～", notes},
+      {"the sale", "，買下來了。", goods},
+      {"the tournament's announcement", "‧", speeches},
+      {"the lesson's heading", "‧", {GetStateWord(65), GetStateWord(66)}},
+  };
+  for (const Follow& f : table)
+    for (uint16_t text : f.texts) {
+      const std::string utf8 = Utf8(text);
+      for (const char* mark : marks)
+        EXPECT_FALSE(utf8.ends_with(mark)) << f.scene << ": " << utf8 << f.after;
+    }
+}
+
 TEST_F(SceneData, NoOneCarriesOrWearsAnythingAndTheMemoryIsClear) {
   for (uint32_t i = 0; i < g_personCount; ++i) {
     uint16_t rec = GetPersonRecord(PersonIndex(i));

@@ -33,7 +33,7 @@ TEST_F(JobTest, TheMenuOffersTheJobsHerAgeAllows) {
   struct Case {
     uint16_t age, jobs;
   };
-  // The sample rows' least ages: 10 10 11 10 14 15 16 13 12 12 16 17.
+  // The sample rows' least ages: 10 10 11 10 14 16 15 13 12 12 16 17.
   for (const Case c : {Case{9, 0}, Case{10, 3}, Case{12, 6}, Case{16, 11}, Case{17, 12}}) {
     SetParamOf(Girl(), kParamAge, c.age);
     // The last item gives up.
@@ -85,6 +85,23 @@ TEST_F(JobTest, TheLessonFeePanelsAfterAJobListStartAtTheirFirstSlot) {
                        {70, 220, "武術"}, {70, 320, "學問"}, {280, 260, "禮儀"}, {280, 340, "武者修行"}}));
 }
 
+// The wage line sets the job's name and description between marks of its
+// own: "「name：description，打工的工資是＄wage」". No two marks meet in it.
+TEST_F(JobTest, TheWageLineOfEveryJobReadsWithoutTwoMarksTogether) {
+  const char* const marks[] = {"，", "。", "、", "；", "：", "？", "！", "‧"};
+  SetParamOf(Girl(), kParamAge, 17);
+  for (uint16_t i = 0; i < kJobCount; ++i) {
+    ClearMessageWindow();
+    ASSERT_TRUE(Drive(ChooseJob, {i}));
+    std::string line;
+    for (const std::string& l : Lines()) line += plat::Big5ToUtf8(l);
+    SCOPED_TRACE(line);
+    ASSERT_NE(line.find("，打工的工資是"), std::string::npos);
+    for (const char* a : marks)
+      for (const char* b : marks) EXPECT_EQ(line.find(std::string(a) + b), std::string::npos) << a << b;
+  }
+}
+
 TEST_F(JobTest, AChosenJobPlansItsDailyWageOverTheLessonDays) {
   SetParamOf(Girl(), kParamAge, 12);
   // The first ten days of the month after the sample's 31 March, a Friday:
@@ -130,13 +147,20 @@ TEST_F(JobTest, EachJobsNumberWageAndPay) {
       SetMoney(1000);
       SetStat(kFatigue, 50);  // about an even chance
       const uint16_t planned = g_periodWage;
-      const uint16_t morality = StatWord(Rows(), kMorality, 1);
+      const uint16_t morality = StatWord(Rows(), kMorality, 1), fame = Reputation();
       const uint16_t mistakes = g_job.mistakes;
       ASSERT_TRUE(Drive(RunJobDay));
       if (g_job.mistakes == mistakes) {
         good = true;
         EXPECT_EQ(Money(), 1000 + wage);
         EXPECT_EQ(g_periodWage, planned);
+        // Jobs 7 and 8 are the disreputable ones: a day's work there costs
+        // her morality and earns no reputation; no other job costs morality.
+        const bool disreputable = number == 7 || number == 8;
+        EXPECT_EQ(StatWord(Rows(), kMorality, 1) < morality, disreputable);
+        if (disreputable) {
+          EXPECT_LE(Reputation(), fame);
+        }
       } else {
         bad = true;
         EXPECT_EQ(Money(), 1000);
