@@ -68,20 +68,6 @@ void PutNewGameLine(int32_t column, int32_t row, const char* text) {
   PutSlot(0x4000000D + offset / 4, 50, 40, 15, 255, 120, 240, 10, X, Y);
 }
 
-void PutNewGamePrompt(int32_t column, int32_t row, const char* text) {
-  PutNewGameLine(column, row, text);
-  // Paint shows row 1 four bytes a place: the places after the first follow
-  // it at the keyboard font's advance, so that the line reads whole.
-  const int32_t X = PutX(column), Y = PutY(row);
-  const uint32_t offset = NewGameLineOffset(column);
-  const plat::FontId font = plat::CreateTextFont({20, 0, 900, B5("細明體")});
-  const size_t n = TextLength(text);
-  for (size_t k = 4; k < n && offset + k < kRowBytes49 - 1; k += 4) {
-    const int32_t x = plat::DrawBig5Text(nullptr, {}, font, X, Y, text, k, 0, 0, 0);
-    PutSlot(0x4000000D + static_cast<TextSlotId>((offset + k) / 4), 50, 40, 15, 255, 120, 240, 10, x, Y);
-  }
-}
-
 void PutNewGameField(int32_t, int32_t, const char* text, uint32_t selector) {
   char* buf = NewGameTexts(kBirthday);
   if (!buf) return;

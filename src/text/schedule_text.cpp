@@ -3,6 +3,7 @@
 
 #include "base/report.h"
 #include "platform/big5.h"
+#include "platform/text.h"
 #include "text/text_groups.h"
 #include "text/text_puts.h"
 #include "text/text_slots.h"
@@ -79,10 +80,11 @@ void TextSchedule(int32_t column, int32_t row, const char* text) {
 void PutBracketName(int32_t column, int32_t row, uint32_t highlight, const char* text) {
   const int32_t X = ScaleToScreen(column * 8 - 4), Y = ScaleToScreen(row + 42);
   const int found = FindSlotAt(0x100001, 24, X, Y);
+  size_t n = 0;
   if (found >= 0) {
     char* buf = BracketNameTexts(static_cast<uint8_t>(found));
     if (!buf) return;
-    CopyText(buf, 19, text, 18);
+    n = CopyText(buf, 19, text, 18);
     if (TEXTSLOT* t = SlotRecord(0x100001 + found)) {
       if (highlight) t->faceR = 50, t->faceG = 120, t->faceB = 255;
       else t->faceR = t->faceG = t->faceB = 255;
@@ -91,11 +93,16 @@ void PutBracketName(int32_t column, int32_t row, uint32_t highlight, const char*
     uint8_t& ring = g_putRings.bracket;
     char* buf = BracketNameTexts(ring);
     if (!buf) return;
-    CopyText(buf, 19, text, 18);
+    n = CopyText(buf, 19, text, 18);
     if (highlight) PutSlot(0x100001 + ring, 50, 120, 255, 255, 255, 255, 10, X, Y);
     else PutSlot(0x100001 + ring, 255, 255, 255, 255, 255, 255, 10, X, Y);
     ring = static_cast<uint8_t>((ring + 1) % 24);
   }
   SetOverlayBit(0x100000);
-  AddDirty(X, Y, X + 10 * static_cast<int32_t>(TextLength(text)), Y + 12);
+  // The whole name as paint draws it, in the bracket's font (2s high, a
+  // heavy face one pixel wider a character), so that a new colour is shown
+  // on all of it.
+  const plat::FontId font = plat::CreateTextFont({20, 0, 900, B5("細明體")});
+  const int32_t end = plat::DrawBig5Text(nullptr, {}, font, X, Y, text, n, 0, 0, 0);
+  AddDirty(X, Y, end, Y + 20);
 }

@@ -15,7 +15,7 @@ char* TextGroup::Run(uint8_t op) {
   if (ops) {
     for (int i = 0; i < count; ++i)
       if (ops[i] == op) return buffers[i];
-  } else if (op < count) {
+  } else if (op < (getCount ? getCount : count)) {
     return buffers[op];
   }
   if (op == allocOp) {
@@ -58,15 +58,6 @@ constexpr TextSizes<1> k11x1(11);
 constexpr TextSizes<16> k13x16(13);
 constexpr TextSizes<kItemPageTexts> k13xItem(13);
 constexpr TextSizes<kItemPageTexts> k25xItem(25);
-// Ops 39, 40 and 41 allocate, free and clear; the buffers past 38 are got
-// with the ops after them.
-struct ItemPageOps {
-  uint8_t v[kItemPageTexts];
-  constexpr ItemPageOps() : v{} {
-    for (int i = 0; i < kItemPageTexts; ++i) v[i] = static_cast<uint8_t>(i < 39 ? i : i + 3);
-  }
-};
-constexpr ItemPageOps kItemPageOps;
 constexpr TextSizes<7> k51x7(51);
 constexpr TextSizes<32> k1024x32(1024);
 constexpr TextSizes<24> k19x24(19);
@@ -86,8 +77,10 @@ TextGroup g_paramNumberGroup{k7x16.v, 12, nullptr, 16, 17, 18, 0, false};
 TextGroup g_paramLabelGroup{k7x16.v, 3, nullptr, 3, 4, 5, 0, false};
 TextGroup g_paramTitleGroup{k11x1.v, 1, nullptr, 1, 2, 3, 0, true};
 TextGroup g_statValueGroup{k13x16.v, 16, nullptr, 16, 17, 18, 0, false};
-TextGroup g_itemNumberGroup{k13xItem.v, kItemPageTexts, kItemPageOps.v, 39, 40, 41, 0, false};
-TextGroup g_itemCellGroup{k25xItem.v, kItemPageTexts, kItemPageOps.v, 39, 40, 41, 0, false};
+// Ops 39, 40 and 41 allocate, free and clear; ops 0 to 38 get the first
+// buffers.
+TextGroup g_itemNumberGroup{k13xItem.v, kItemPageTexts, nullptr, 39, 40, 41, 0, false, nullptr, nullptr, 39};
+TextGroup g_itemCellGroup{k25xItem.v, kItemPageTexts, nullptr, 39, 40, 41, 0, false, nullptr, nullptr, 39};
 TextGroup g_mainWindowGroup{k51x7.v, 7, nullptr, 7, 8, 9, 0, false};
 TextGroup g_scheduleGroup{k1024x32.v, 32, nullptr, 32, 33, 34, 0, false};
 TextGroup g_bracketGroup{k19x24.v, 24, nullptr, 24, 25, 26, 0, false};

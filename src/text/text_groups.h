@@ -28,6 +28,9 @@ struct TextGroup {
   bool otherOpsGiveBuffer;  // any other op returns buffer 0
   void (*afterAlloc)() = nullptr;
   void (*afterClear)() = nullptr;
+  // Without ops, the buffers a get op reaches: the first getCount (0: all);
+  // the puts reach the others by index.
+  uint8_t getCount = 0;
   char* buffers[kMaxBuffers] = {};
 
   char* Run(uint8_t op);
@@ -51,7 +54,8 @@ char* ParamNumberTexts(uint8_t op);
 char* ParamLabelTexts(uint8_t op);
 char* ParamTitleText(uint8_t op);
 char* StatValueTexts(uint8_t op);
-// Enough for a full page: 20 panels of a name and three effects each.
+// Enough for a full page: 20 panels of a name and three effects each. Get
+// ops reach the first 39.
 constexpr int kItemPageTexts = 80;
 char* ItemNumberTexts(uint8_t op);
 char* ItemCellTexts(uint8_t op);

@@ -22,8 +22,6 @@ void AddDirty(int32_t l, int32_t t, int32_t r, int32_t b);
 // New game and naming.
 void PutNameKeyLabel(int32_t column, int32_t row, const char* text);
 void PutNewGameLine(int32_t column, int32_t row, const char* text);
-// A new-game line of more than four bytes, shown whole.
-void PutNewGamePrompt(int32_t column, int32_t row, const char* text);
 void PutNewGameField(int32_t column, int32_t row, const char* text, uint32_t selector);
 void PutNewGameYears();
 void PutNameEntryMessage(int32_t x, int32_t y, const char* format, ...)

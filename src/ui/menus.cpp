@@ -103,7 +103,6 @@ void Hover(uint16_t c, uint16_t r) {
   }
   ClearMenuHighlight();
   g_menuResult = kMenuCancelled;
-  ResetMenuLook();
 }
 
 void Drag(uint16_t c, uint16_t r) {
@@ -247,6 +246,7 @@ MenuItemList& MenuItemListSink() {
 
 void ResetMenuSteps() {
   g_steps = {};
+  ResetMenuLook();
   g_menuItems = {};
   g_menuPlace = {kMenuHomeX, kMenuHomeY, 8, 255};
   g_menuResult = kMenuCancelled;

@@ -12,14 +12,14 @@
 WINRECT g_winRect = {};
 uint16_t g_openWindowId = 0;
 
-// Window 6 reaches down to the bottom bar, where the job list's lowest info
-// panels end; window 11 reaches the right edge, under the opponent card's
-// frame corners. The item lists' pairs (2 and 7, 12 and 13) reach down to
-// five-line panels in the last row; they end left of the message window,
-// whose lines change while they are open.
+// Window 6 reaches down to the bottom line of the job list's lowest info
+// panels, boxes of three lines; window 11 reaches the right edge, under the
+// opponent card's frame corners. The item lists' pairs (2 and 7, 12 and 13)
+// reach down to five-line panels in the last row; they end left of the
+// message window, whose lines change while they are open.
 const STDWINDOW kStandardWindowTable[kStandardWindows] = {
     {8, 40, 401, 400},   {6, 39, 412, 260},   {15, 263, 227, 162}, {7, 336, 480, 88},
-    {47, 171, 281, 157}, {6, 75, 387, 365},   {6, 297, 412, 159},  {8, 192, 225, 240},
+    {47, 171, 281, 157}, {6, 75, 387, 269},   {6, 297, 412, 159},  {8, 192, 225, 240},
     {408, 336, 225, 96}, {128, 263, 353, 151}, {408, 99, 232, 333}, {6, 39, 413, 260},
     {6, 297, 413, 159},
 };

@@ -187,6 +187,45 @@ TEST_F(PaintTest, NoFlagsStillCompositesAndRestoresTheBevel) {
   EXPECT_EQ(qvtest::Host().presented.back().right, 800);
 }
 
+// A bracket name whose highlight changes is shown whole in its new colour,
+// from its first pixel to its last: what the put marks changed is repainted.
+TEST_F(PaintTest, ABracketNameChangesColourWhole) {
+  const struct {
+    const char* name;
+    const char* text;
+    uint32_t from, to;
+  } cases[] = {
+      {"full-width, lit", B5("不敗‧范"), 0, 1},
+      {"full-width, plain again", B5("不敗‧范"), 1, 0},
+      {"half-width", "Fighter", 0, 1},
+      {"one character", B5("范"), 0, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    BracketNameTexts(24);
+    PutBracketName(61, 372, c.from, c.text);
+    Paint();
+    const auto isFace = [](const uint8_t* p, uint32_t lit) {
+      return lit ? p[2] == 50 && p[1] == 120 && p[0] == 255 : p[2] == 255 && p[1] == 255 && p[0] == 255;
+    };
+    std::vector<size_t> ink;
+    for (size_t i = 0; i < kSurfaceBytes; i += 3)
+      if (isFace(Shown() + i, c.from)) ink.push_back(i);
+    ASSERT_GT(ink.size(), 20u);
+    RECT none{};
+    AddDirtyRect(nullptr, &none);
+    PutBracketName(61, 372, c.to, c.text);
+    RECT d;
+    AddDirtyRect(&d, nullptr);
+    frame.OnPaint({d.left, d.top, d.right, d.bottom});
+    size_t old = 0;
+    for (size_t i : ink) old += !isFace(Shown() + i, c.to);
+    EXPECT_EQ(old, 0u) << "of " << ink.size() << " pixels";
+  }
+}
+
 TEST_F(PaintTest, OnlyTheUpdateRectangleIsPresented) {
   RECT all{};
   FillRect(Surf(kSurfBack), &all, 9, 9, 9);

@@ -172,6 +172,31 @@ TEST_F(ItemPages, ClosingAListsWindowsTakesAwayEveryPanel) {
   }
 }
 
+// The job list's window: closing it takes away all twelve job panels, the
+// lowest row's frames too.
+TEST_F(ItemPages, ClosingTheJobListsWindowTakesAwayEveryPanel) {
+  for (int y = 0; y < kScreenH; ++y)
+    for (int x = 0; x < kScreenW; ++x) {
+      uint8_t* p = Back() + PixelOffset(x, y);
+      p[0] = static_cast<uint8_t>(x * 7 + y);
+      p[1] = static_cast<uint8_t>(y * 3 + x / 5);
+      p[2] = static_cast<uint8_t>(x ^ y);
+    }
+  const std::vector<uint8_t> before(Back(), Back() + kSurfaceBytes);
+  OpenStandardWindow(kWinJobList);
+  SelectJobPage(0);
+  for (int k = 0; k < 12; ++k) ASSERT_EQ(OpenJobRow(0, 0), 0u);
+  CloseStandardWindow(kWinJobList);
+  int left = 800, top = 600, right = -1, bottom = -1;
+  for (int y = 0; y < kScreenH; ++y)
+    for (int x = 0; x < kScreenW; ++x)
+      if (std::memcmp(Back() + PixelOffset(x, y), before.data() + PixelOffset(x, y), 3) != 0) {
+        left = std::min(left, x), top = std::min(top, y);
+        right = std::max(right, x), bottom = std::max(bottom, y);
+      }
+  EXPECT_EQ(right, -1) << "left behind: (" << left << "," << top << ")-(" << right << "," << bottom << ")";
+}
+
 // A full page: 20 panels of a name, a price and two effects each keep all
 // their texts, the first panel's too.
 TEST_F(ItemPages, EveryPanelOfAFullPageKeepsItsTexts) {

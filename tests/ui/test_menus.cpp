@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/golden.h"
+#include "gfx/picture_fixture.h"
 #include "platform/big5.h"
 #include "ui/menu_fixture.h"
 #include "ui/menus.h"
@@ -291,6 +292,51 @@ TEST_F(MenuTest, AHighlightARunLeftDoesNotHideTheNext) {
   Paint();
   SetUp();
   ExpectHighlightGolden();
+}
+
+// The title-bar mark of picture 190: its plain look above its lit one. The
+// mark is lit while the pointer is in the title bar and plain anywhere
+// else, however the pointer came there.
+TEST_F(MenuTest, TheTitleBarMarkIsLitOnlyWithThePointerInTheTitleBar) {
+  constexpr uint8_t kPlain[3] = {20, 20, 200}, kLit[3] = {250, 200, 20};
+  sampledata::RgbImage mark(30, 14);
+  mark.Fill(0, 0, 30, 7, kPlain[0], kPlain[1], kPlain[2]);
+  mark.Fill(0, 7, 30, 14, kLit[0], kLit[1], kLit[2]);
+  qvtest::PictureFolder folder(qvtest::Numbered({{190, mark}}), "menumark");
+  Open("A,B,C");
+  const int16_t x = g_menuPlace.x, y = g_menuPlace.y;
+  // Pixels of one look inside the box.
+  auto count = [&](const uint8_t* c) {
+    int n = 0;
+    for (int py = ScaleToScreen(y); py < ScaleToScreen(y + 16); ++py)
+      for (int px = ScaleToScreen(x * 8); px < ScaleToScreen((x + 10) * 8); ++px) {
+        const uint8_t* q = qvtest::Host().shown.data() + PixelOffset(px, py);
+        n += q[2] == c[0] && q[1] == c[1] && q[0] == c[2];
+      }
+    return n;
+  };
+  const struct {
+    const char* name;
+    int32_t px, py;
+    bool lit;
+  } steps[] = {
+      {"title bar", (x + 2) * 8, y + 4, true},
+      {"a row", (x + 2) * 8, y + 20, false},
+      {"title bar again", (x + 3) * 8, y + 4, true},
+      {"still there", (x + 3) * 8, y + 8, true},
+      {"outside the menu", x * 8 - 40, y + 60, false},
+      {"title bar from outside", (x + 2) * 8, y + 4, true},
+      {"left of the rows", x * 8 + 4, y + 20, false},
+  };
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.name);
+    MoveTo(s.px, s.py);
+    ASSERT_FALSE(Frames(1));
+    Paint();
+    EXPECT_EQ(count(kLit), s.lit ? 30 * 7 : 0);
+    EXPECT_EQ(count(kPlain), s.lit ? 0 : 30 * 7);
+  }
+  Cancel();
 }
 
 TEST_F(MenuTest, GoldenOpenMenuWithHighlight) {

@@ -120,7 +120,11 @@ TEST_F(TextSlots, GroupOps) {
       EXPECT_EQ(std::strlen(b), static_cast<size_t>(c.bytes - 1));
       EXPECT_EQ(b[0], ' ');
     }
-    EXPECT_EQ(c.manager(static_cast<uint8_t>(c.buffers)), nullptr);
+    // Any op that gets no buffer and is none of the three returns 0.
+    for (int op = c.buffers; op < 256; ++op) {
+      if (op == c.alloc || op == c.free || op == c.clear) continue;
+      EXPECT_EQ(c.manager(static_cast<uint8_t>(op)), nullptr) << "op " << op;
+    }
     std::memcpy(c.manager(0), "AB", 2);
     c.manager(c.clear);
     EXPECT_EQ(c.manager(0)[0], ' ');

@@ -118,7 +118,9 @@ void DrawBirthdayPage() {
   DrawLayeredSceneB();
   LoadPicKind(0, 0, 0, 0, 84);
   for (const MonthGrid& g : g_birth.grids) DrawMonthGrid(g);
-  PutNewGamePrompt(24, 53, B5("女兒的生日"));
+  // In the message line, in design pixels: the page's corner above the
+  // date fields, clear of the month grids.
+  PutNameEntryMessage(24, 53, "%s", B5("女兒的生日"));
   LoadPicKind(0, 0, 0, 0, 85);
 }
 

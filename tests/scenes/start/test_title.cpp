@@ -8,6 +8,7 @@
 #include "scenes/start/title.h"
 #include "sim/calendar.h"
 #include "sound/sound.h"
+#include "text/text_slots.h"
 #include "ui/name_entry.h"
 
 namespace {
@@ -204,10 +205,13 @@ TEST_F(TitleTest, TheDateFieldsShowOnlyTheDayUnderThePointer) {
   }
 }
 
-// The birthday page's prompt reads whole at its place, also after the
-// blood-type page left its labels' places in the same row of texts.
-TEST_F(TitleTest, TheBirthdayPromptShowsWholeAtItsPlace) {
+// The birthday page's prompt reads whole in the page's corner above the
+// date fields, clear of every month grid, also after the blood-type page
+// left its labels' places in the keyboard's row of texts.
+TEST_F(TitleTest, TheBirthdayPromptStandsWholeClearOfTheMonthGrids) {
   NewGameTexts(6);
+  // The message line as the given name's entry leaves it.
+  PutSlot(1, 50, 40, 15, 255, 120, 240, 10, 0, 0);
   CMainFrame frame;
   // Both pages from their start: the blood-type page drawn, then left.
   g_skipSetup = 1;
@@ -234,14 +238,22 @@ TEST_F(TitleTest, TheBirthdayPromptShowsWholeAtItsPlace) {
       }
     return n;
   };
-  // (24, 53) is (240, 116) on screen; each character one advance of the
-  // keyboard font further on.
-  const plat::FontId font = plat::CreateTextFont({20, 0, 900, B5("細明體")});
+  // (24, 53) in design pixels is (30, 66) on screen; each character one
+  // advance of the message line's font further on.
+  const plat::FontId font = plat::CreateTextFont({20, 10, 900, B5("細明體")});
   const int32_t advance = 2 * plat::FontHalfWidth(font) + 1;
   ASSERT_GT(advance, 1);
   for (int i = 0; i < 5; ++i)
-    EXPECT_GT(face(240 + advance * i, 112, 240 + advance * (i + 1), 142), 10) << "character " << i;
-  // Nothing of it where the labels Ｂ and ＡＢ were.
+    EXPECT_GT(face(30 + advance * i, 62, 30 + advance * (i + 1), 92), 10) << "character " << i;
+  // Nothing of it on a grid: its days and its header of month and year.
+  for (int m = 0; m < 12; ++m) {
+    const int32_t gx = 8 * (5 + 25 * (m % 3)), gy = 34 + 88 * (m / 3) + 40;
+    EXPECT_EQ(face(ScaleToScreen(gx), ScaleToScreen(gy), ScaleToScreen(gx + 8 * 21), ScaleToScreen(gy + 6 * 13)), 0)
+        << "days of grid " << m;
+    EXPECT_EQ(face(ScaleToScreen(gx + 8 * 9), ScaleToScreen(gy - 13), ScaleToScreen(gx + 8 * 21), ScaleToScreen(gy)), 0)
+        << "header of grid " << m;
+  }
+  // Nothing where the labels Ｂ and ＡＢ were.
   EXPECT_EQ(face(335, 340, 400, 375), 0);
   EXPECT_EQ(face(415, 340, 480, 375), 0);
 }
