@@ -641,15 +641,33 @@ std::vector<uint8_t> FigureMask(uint32_t width, uint32_t height) {
 }
 
 std::vector<uint8_t> WindowMask(bool keepEventArea) {
-  constexpr uint32_t w = 500, h = 420;
+  constexpr int w = 500, h = 420, left = 18, top = 91;
   std::vector<uint8_t> m(size_t{w} * h);
-  for (uint32_t y = 0; y < h; ++y)
-    for (uint32_t x = 0; x < w; ++x) {
-      // Window (18, 91): the calendar panel reaches (212, 157) on screen,
-      // the event picture lies at (30, 338)-(290, 518).
-      bool keep = x < 194 && y < 66;
-      if (keepEventArea && x >= 12 && x < 272 && y >= 247) keep = true;
-      m[size_t{h - 1 - y} * w + x] = keep ? 1 : 0;
+  // Screen rectangles (right and bottom outside) that the main screen draws
+  // over the window once the landscape is in: a redraw keeps them.
+  struct Keep {
+    int x0, y0, x1, y1;
+  };
+  static constexpr Keep kKept[] = {
+      {0, 50, 212, 157},    // the calendar panel
+      {18, 91, 21, 511},    // the frame's left edge, which starts at x 21
+      {515, 121, 516, 145}, // the status card's frame and corner
+      {516, 91, 518, 145},
+      {516, 214, 517, 238},  // the message window's frame and corners
+      {516, 350, 517, 374},
+      {517, 214, 518, 374},
+  };
+  // The face window's frame, outline included, round the event picture;
+  // the outline leaves its top-right corner pixel out.
+  static constexpr Keep kFace{20, 330, 300, 528};
+  auto in = [](const Keep& k, int x, int y) { return x >= k.x0 && x < k.x1 && y >= k.y0 && y < k.y1; };
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const int sx = left + x, sy = top + y;
+      bool keep = false;
+      for (const Keep& k : kKept) keep = keep || in(k, sx, sy);
+      if (keepEventArea && in(kFace, sx, sy) && !(sx == kFace.x1 - 1 && sy == kFace.y0)) keep = true;
+      m[size_t(h - 1 - y) * w + x] = keep ? 1 : 0;
     }
   return m;
 }
