@@ -100,12 +100,15 @@ void Plate(RgbImage& im, int x0, int y0, int x1, int y1, std::string_view text, 
 
 // The oval of a figure: its centre and radii in a picture of that size.
 bool FigureDistanceAt(uint32_t w, uint32_t h, uint32_t x, uint32_t y, double& d) {
-  // The daughter's pictures show only columns 100 to 489; the opponents fill
-  // their mask. The centre sits low so that an upside-down mask shows.
-  const double cx = w == 600 ? 295.0 : w / 2.0;
-  const double cy = h * 0.56;
-  const double rx = w == 600 ? 180.0 : w * 0.45;
-  const double ry = h * 0.42;
+  // The daughter's pictures show only columns 100 to 489, at screen
+  // (32, 51): her oval keeps to the landscape window (18, 91)-(518, 511),
+  // picture rows 40 to 459. The opponents fill their mask. The centre sits
+  // low so that an upside-down mask shows.
+  const bool girl = w == 600;
+  const double cx = girl ? 295.0 : w / 2.0;
+  const double cy = girl ? 265.0 : h * 0.56;
+  const double rx = girl ? 180.0 : w * 0.45;
+  const double ry = girl ? 194.0 : h * 0.42;
   const double dx = (x - cx) / rx, dy = (y - cy) / ry;
   d = dx * dx + dy * dy;
   return d < 1.0;
@@ -461,8 +464,8 @@ void Daughter(RgbImage& im, int n) {
       if (FigureDistanceAt(im.width, im.height, x, y, d)) im.Set(x, y, 238, 232, 220);
     }
   const int cx = 295;
-  const int tall = 250 + stage * 18;  // she grows
-  const int feet = 478, headR = 34 + stage, top = feet - tall;
+  const int tall = 230 + stage * 16;  // she grows
+  const int feet = 440, headR = 34 + stage, top = feet - tall;
   const int headY = top + headR;
   Disc(im, cx, headY - 4, headR + 6, headR + 4, {80, 45, 25});  // hair
   Disc(im, cx, headY + 4, headR, headR, {245, 210, 180});
@@ -483,9 +486,9 @@ void Daughter(RgbImage& im, int n) {
   Fill(im, cx - 25, hem, cx - 10, feet, {245, 210, 180});
   Fill(im, cx + 10, hem, cx + 25, feet, {245, 210, 180});
   // Inside the mask's opaque middle, so that no blend fades it.
-  Plate(im, cx - 130, 372, cx + 130, 402,
+  Plate(im, cx - 130, 300, cx + 130, 330,
         "女兒 " + Num(stage) + " 服裝 " + Num(dress) + " 表情 " + Num(expression), 18);
-  Corner(im, cx + 30, 430, n, 1);
+  Corner(im, cx + 30, 398, n, 1);
 }
 
 void Landscape(RgbImage& im, int n) {
