@@ -148,7 +148,7 @@ std::string SceneLabel(int n) {
     case 73: return "命名 1";
     case 74: return "命名 2";
     case 121: return "戰鬥 背景";
-    case 130: return "冒險";
+    case 130: return "冒險 地圖";
     default: break;
   }
   if (n >= 51 && n <= 57) return "特別 事件 " + Num(n - 50);
@@ -235,12 +235,15 @@ void CellArt(RgbImage& im, int n, int i, int x0, int y0, int x1, int y1) {
       text("空", 16, kWhite);
       return;
     case 114: {
-      // Corner pieces: top-left, top-right, bottom-left, bottom-right.
-      fill({150, 110, 60});
-      const Colour gold{240, 200, 90};
-      const bool right = i % 2 == 1, bottom = i >= 2;
-      Fill(im, x0, bottom ? y1 - 3 : y0, x1, bottom ? y1 : y0 + 3, gold);
-      Fill(im, right ? x1 - 3 : x0, y0, right ? x1 : x0 + 3, y1, gold);
+      // Window corners in the order kinds 28 to 31 put them: top-left,
+      // top-right, bottom-right, bottom-left. An L along the piece's outer
+      // sides, key green inside, where the menu's rows run.
+      const Colour brown{150, 110, 60}, gold{240, 200, 90};
+      const bool right = i == 1 || i == 2, bottom = i >= 2;
+      Fill(im, x0, bottom ? y1 - 5 : y0, x1, bottom ? y1 : y0 + 5, brown);
+      Fill(im, right ? x1 - 5 : x0, y0, right ? x1 : x0 + 5, y1, brown);
+      Fill(im, x0, bottom ? y1 - 2 : y0, x1, bottom ? y1 : y0 + 2, gold);
+      Fill(im, right ? x1 - 2 : x0, y0, right ? x1 : x0 + 2, y1, gold);
       return;
     }
     case 193: {
@@ -514,6 +517,19 @@ void Landscape(RgbImage& im, int n) {
   Corner(im, w, h, n, 2);
 }
 
+// The adventure screen's plate at screen (22, 67): the map's tiles cover
+// it from (32, 106) on, so it shows as a tab on the map's top edge, its
+// rows 0 to 38; the rest is key green, where the backdrop stays.
+void MapPlate(RgbImage& im, int n) {
+  constexpr int tab = 39;
+  const int w = im.width;
+  im.Fill(0, 0, w, im.height, 0, 255, 0);
+  Fill(im, 0, 0, w, tab, {70, 45, 30});
+  Frame(im, 0, 0, w, tab, 2, {200, 160, 90});
+  DrawTextCentred(im, 0, 0, w - 20, tab, SceneLabel(n), 20, kWhite);
+  Corner(im, w - 3, tab - 3, n, 1);
+}
+
 // The pictures of the main screen's frame and its panels.
 bool Panel(RgbImage& im, int n) {
   const int w = im.width, h = im.height;
@@ -731,6 +747,10 @@ RgbImage MakePicture(int n) {
       }
     // Columns left over at the right (widths rounded up to 4) stay key green.
     if (w % sh.cellW) im.Fill(w - w % sh.cellW, 0, w, h, 0, 255, 0);
+    return im;
+  }
+  if (n == 130) {
+    MapPlate(im, n);
     return im;
   }
   if (keyed) {
