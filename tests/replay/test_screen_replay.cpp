@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "base/timer.h"
 #include "gfx/archive.h"
+#include "gfx/pic_kind.h"
 #include "gfx/save_buf.h"
 #include "scenes/month/game_cycle.h"
 #include "scenes/month/planner.h"
@@ -24,7 +26,9 @@
 #include "support/play_driver.h"
 #include "support/replay.h"
 #include "ui/layouts.h"
+#include "ui/calendar_panel.h"
 #include "ui/main_screen.h"
+#include "ui/portraits.h"
 #include "ui/status_cards.h"
 #include "ui/windows.h"
 
@@ -386,6 +390,74 @@ TEST(ScreenReplay, AnEncounterLeavesTheAdventureScreenAsItFoundIt) {
   EXPECT_EQ(g_battle.outcome, kBattleLost);
   EXPECT_EQ(Differs(Shown(r, kRightEdge), before, kRightEdge), "");
   ASSERT_TRUE(p.Until(Player::OnMainScreen, 100000)) << p.Failure();
+}
+
+// The whole window painted again, as an expose does, and a frame to show it.
+void Repaint(Replay& r) {
+  plat::Event e;
+  e.type = plat::EventType::Paint;
+  e.rect = {0, 0, 804, 604};
+  r.Host().Push(e);
+  r.RunFrames(2);
+}
+
+// The main screen composed afresh for today, as a month's first main screen
+// is, with the daughter's dress change run to its end.
+void FirstDraw(Replay& r) {
+  while (!RedrawMainScreen()) r.RunFrames(1);
+  while (GetEffectSlot(2)) r.RunFrames(1);
+  Repaint(r);
+}
+
+TEST(ScreenReplay, EveryRedrawOfTheDayShowsTheLandscapeWindowAndFaceFrameOfTheFirstDraw) {
+  // The landscape window with the frame round it, and the face window's
+  // frame reaching below it.
+  constexpr Area kWindow{0, 86, 536, 530};
+  Replay r{ReplayScript{}};
+  Player p(r);
+  ASSERT_TRUE(playtest::StartSkippedGame(r, p)) << p.Failure();
+  PointerAway(r, p);
+  struct Redraw {
+    const char* name;
+    std::function<void()> draw;
+  };
+  const Redraw redraws[] = {
+      {"the day's calendar", [] { RedrawCalendar(); }},
+      {"the day's calendar on a trip",
+       [] {
+         g_eventPicMode = 3;
+         RedrawCalendar();
+         g_eventPicMode = 0;
+       }},
+      {"the face window closed",
+       [] {
+         ShowFaceWindow(1);
+         CloseFaceWindow();
+       }},
+  };
+  // A month of one landscape, and a fading month half-way.
+  for (const char* date : {"1670/04/15", "1670/06/15"}) {
+    SCOPED_TRACE(date);
+    playtest::SetCurrentDate(date);
+    FirstDraw(r);
+    const std::vector<uint32_t> first = Shown(r, kWindow);
+    for (const Redraw& d : redraws) {
+      SCOPED_TRACE(d.name);
+      d.draw();
+      Repaint(r);
+      EXPECT_EQ(Differs(Shown(r, kWindow), first, kWindow), "");
+    }
+    // The event picture in its face window over the landscape, then the
+    // day's calendar redrawn under it.
+    ShowFaceWindow(1);
+    Repaint(r);
+    const std::vector<uint32_t> withFace = Shown(r, kWindow);
+    RedrawCalendar();
+    Repaint(r);
+    EXPECT_EQ(Differs(Shown(r, kWindow), withFace, kWindow), "") << "the face window";
+    CloseFaceWindow();
+  }
+  EXPECT_TRUE(r.Boxes().empty()) << r.Boxes().front().text;
 }
 
 }  // namespace

@@ -135,6 +135,52 @@ TEST(SampleArt, FrameCornersLieAlongTheirOwnSides) {
   }
 }
 
+// Picture 114's window corners, in the order kinds 28 to 31 put them:
+// top-left, top-right, bottom-right, bottom-left. Each an edge along its
+// own two outer sides, key green inside, where the menu's rows run.
+TEST(SampleArt, WindowCornersLieAlongTheirOwnSides) {
+  const RgbImage strip = MakePicture(114);
+  const Px green{0, 255, 0};
+  struct Corner {
+    bool right, bottom;
+  } const corners[4] = {{false, false}, {true, false}, {true, true}, {false, true}};
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    const int x0 = 20 * i;
+    const int side = corners[i].right ? 16 : 3, edge = corners[i].bottom ? 16 : 3;
+    EXPECT_NE(At(strip, x0 + side, 10), green) << "its side edge";
+    EXPECT_NE(At(strip, x0 + 10, edge), green) << "its top or bottom edge";
+    EXPECT_EQ(At(strip, x0 + 19 - side, 10), green) << "the opposite side";
+    EXPECT_EQ(At(strip, x0 + 10, 19 - edge), green) << "the opposite edge";
+    EXPECT_EQ(At(strip, x0 + 10, 10), green) << "the inside";
+  }
+}
+
+// The adventure screen's plate at screen (22, 67), under the map's tiles
+// from (32, 106) on: its label lies where the map leaves it, white on a
+// dark plate.
+TEST(SampleArt, TheMapPlatesLabelShowsAboveTheMap) {
+  const RgbImage plate = MakePicture(130);
+  const Px white{255, 255, 255}, green{0, 255, 0};
+  auto shown = [](int x, int y) { return 22 + x < 32 || 67 + y < 106; };
+  int text = 0, hidden = 0, ground = 0, brightness = 0;
+  for (int y = 0; y < int(plate.height); ++y)
+    for (int x = 0; x < int(plate.width); ++x) {
+      const Px p = At(plate, x, y);
+      if (p == white) {
+        ++text;
+        if (!shown(x, y)) ++hidden;
+      } else if (p != green && shown(x, y)) {
+        ++ground;
+        brightness += Brightness(p);
+      }
+    }
+  EXPECT_GT(text, 50) << "a label";
+  EXPECT_EQ(hidden, 0) << "label pixels under the map";
+  ASSERT_GT(ground, 0);
+  EXPECT_LE(brightness / ground, 110) << "the plate is dark under the white label";
+}
+
 // The save-slot icons: each label whole inside its tile, a pixel clear of
 // the highlight's frame.
 TEST(SampleArt, SaveSlotLabelsStayInsideTheirTiles) {

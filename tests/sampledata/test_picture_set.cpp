@@ -164,6 +164,31 @@ TEST_F(SampleSet, OutlineMasksHaveEveryKindOfArea) {
     }
 }
 
+TEST_F(SampleSet, OutlineMasksKeepHerInsideTheLandscapeWindow) {
+  // Her picture lies at screen (32, 51); the window at (18, 91)-(518, 511).
+  // The dress change draws every column 100 to 489 and every row through
+  // the mask, so nothing of her may show outside the window.
+  constexpr uint32_t w = 600, h = 500;
+  for (int stage = 0; stage < 8; ++stage)
+    for (int dress = 1; dress <= 4; ++dress) {
+      char name[32];
+      std::snprintf(name, sizeof name, "mk1%d_0%d.maa", stage, dress);
+      SCOPED_TRACE(name);
+      auto bytes = plat::ReadFile(Data(name));
+      ASSERT_TRUE(bytes.has_value());
+      ASSERT_EQ(bytes->size(), size_t{w} * h);
+      int outside = 0, firstX = 0, firstY = 0;
+      for (uint32_t row = 0; row < h; ++row)
+        for (uint32_t x = 100; x < 490; ++x) {
+          if (!(*bytes)[size_t{row} * w + x]) continue;
+          const int sx = 32 + int(x), sy = 51 + int(h - 1 - row);
+          if (sx >= 18 && sx < 518 && sy >= 91 && sy < 511) continue;
+          if (!outside++) firstX = sx, firstY = sy;
+        }
+      EXPECT_EQ(outside, 0) << "first at screen (" << firstX << ", " << firstY << ")";
+    }
+}
+
 TEST(PictureMasks, TileMaskRevealsEveryPosition) {
   const std::vector<uint8_t> m = sampledata::TileMask();
   ASSERT_EQ(m.size(), 1280u);

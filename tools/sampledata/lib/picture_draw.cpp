@@ -100,12 +100,15 @@ void Plate(RgbImage& im, int x0, int y0, int x1, int y1, std::string_view text, 
 
 // The oval of a figure: its centre and radii in a picture of that size.
 bool FigureDistanceAt(uint32_t w, uint32_t h, uint32_t x, uint32_t y, double& d) {
-  // The daughter's pictures show only columns 100 to 489; the opponents fill
-  // their mask. The centre sits low so that an upside-down mask shows.
-  const double cx = w == 600 ? 295.0 : w / 2.0;
-  const double cy = h * 0.56;
-  const double rx = w == 600 ? 180.0 : w * 0.45;
-  const double ry = h * 0.42;
+  // The daughter's pictures show only columns 100 to 489, at screen
+  // (32, 51): her oval keeps to the landscape window (18, 91)-(518, 511),
+  // picture rows 40 to 459. The opponents fill their mask. The centre sits
+  // low so that an upside-down mask shows.
+  const bool girl = w == 600;
+  const double cx = girl ? 295.0 : w / 2.0;
+  const double cy = girl ? 265.0 : h * 0.56;
+  const double rx = girl ? 180.0 : w * 0.45;
+  const double ry = girl ? 194.0 : h * 0.42;
   const double dx = (x - cx) / rx, dy = (y - cy) / ry;
   d = dx * dx + dy * dy;
   return d < 1.0;
@@ -145,7 +148,7 @@ std::string SceneLabel(int n) {
     case 73: return "命名 1";
     case 74: return "命名 2";
     case 121: return "戰鬥 背景";
-    case 130: return "冒險";
+    case 130: return "冒險 地圖";
     default: break;
   }
   if (n >= 51 && n <= 57) return "特別 事件 " + Num(n - 50);
@@ -232,12 +235,15 @@ void CellArt(RgbImage& im, int n, int i, int x0, int y0, int x1, int y1) {
       text("空", 16, kWhite);
       return;
     case 114: {
-      // Corner pieces: top-left, top-right, bottom-left, bottom-right.
-      fill({150, 110, 60});
-      const Colour gold{240, 200, 90};
-      const bool right = i % 2 == 1, bottom = i >= 2;
-      Fill(im, x0, bottom ? y1 - 3 : y0, x1, bottom ? y1 : y0 + 3, gold);
-      Fill(im, right ? x1 - 3 : x0, y0, right ? x1 : x0 + 3, y1, gold);
+      // Window corners in the order kinds 28 to 31 put them: top-left,
+      // top-right, bottom-right, bottom-left. An L along the piece's outer
+      // sides, key green inside, where the menu's rows run.
+      const Colour brown{150, 110, 60}, gold{240, 200, 90};
+      const bool right = i == 1 || i == 2, bottom = i >= 2;
+      Fill(im, x0, bottom ? y1 - 5 : y0, x1, bottom ? y1 : y0 + 5, brown);
+      Fill(im, right ? x1 - 5 : x0, y0, right ? x1 : x0 + 5, y1, brown);
+      Fill(im, x0, bottom ? y1 - 2 : y0, x1, bottom ? y1 : y0 + 2, gold);
+      Fill(im, right ? x1 - 2 : x0, y0, right ? x1 : x0 + 2, y1, gold);
       return;
     }
     case 193: {
@@ -461,8 +467,8 @@ void Daughter(RgbImage& im, int n) {
       if (FigureDistanceAt(im.width, im.height, x, y, d)) im.Set(x, y, 238, 232, 220);
     }
   const int cx = 295;
-  const int tall = 250 + stage * 18;  // she grows
-  const int feet = 478, headR = 34 + stage, top = feet - tall;
+  const int tall = 230 + stage * 16;  // she grows
+  const int feet = 440, headR = 34 + stage, top = feet - tall;
   const int headY = top + headR;
   Disc(im, cx, headY - 4, headR + 6, headR + 4, {80, 45, 25});  // hair
   Disc(im, cx, headY + 4, headR, headR, {245, 210, 180});
@@ -483,9 +489,9 @@ void Daughter(RgbImage& im, int n) {
   Fill(im, cx - 25, hem, cx - 10, feet, {245, 210, 180});
   Fill(im, cx + 10, hem, cx + 25, feet, {245, 210, 180});
   // Inside the mask's opaque middle, so that no blend fades it.
-  Plate(im, cx - 130, 372, cx + 130, 402,
+  Plate(im, cx - 130, 300, cx + 130, 330,
         "女兒 " + Num(stage) + " 服裝 " + Num(dress) + " 表情 " + Num(expression), 18);
-  Corner(im, cx + 30, 430, n, 1);
+  Corner(im, cx + 30, 398, n, 1);
 }
 
 void Landscape(RgbImage& im, int n) {
@@ -509,6 +515,19 @@ void Landscape(RgbImage& im, int n) {
   Fill(im, w - tw - 16, 2, w - 2, 30, {30, 30, 40});
   DrawText(im, w - tw - 9, 6, label, 20, kWhite);
   Corner(im, w, h, n, 2);
+}
+
+// The adventure screen's plate at screen (22, 67): the map's tiles cover
+// it from (32, 106) on, so it shows as a tab on the map's top edge, its
+// rows 0 to 38; the rest is key green, where the backdrop stays.
+void MapPlate(RgbImage& im, int n) {
+  constexpr int tab = 39;
+  const int w = im.width;
+  im.Fill(0, 0, w, im.height, 0, 255, 0);
+  Fill(im, 0, 0, w, tab, {70, 45, 30});
+  Frame(im, 0, 0, w, tab, 2, {200, 160, 90});
+  DrawTextCentred(im, 0, 0, w - 20, tab, SceneLabel(n), 20, kWhite);
+  Corner(im, w - 3, tab - 3, n, 1);
 }
 
 // The pictures of the main screen's frame and its panels.
@@ -641,15 +660,33 @@ std::vector<uint8_t> FigureMask(uint32_t width, uint32_t height) {
 }
 
 std::vector<uint8_t> WindowMask(bool keepEventArea) {
-  constexpr uint32_t w = 500, h = 420;
+  constexpr int w = 500, h = 420, left = 18, top = 91;
   std::vector<uint8_t> m(size_t{w} * h);
-  for (uint32_t y = 0; y < h; ++y)
-    for (uint32_t x = 0; x < w; ++x) {
-      // Window (18, 91): the calendar panel reaches (212, 157) on screen,
-      // the event picture lies at (30, 338)-(290, 518).
-      bool keep = x < 194 && y < 66;
-      if (keepEventArea && x >= 12 && x < 272 && y >= 247) keep = true;
-      m[size_t{h - 1 - y} * w + x] = keep ? 1 : 0;
+  // Screen rectangles (right and bottom outside) that the main screen draws
+  // over the window once the landscape is in: a redraw keeps them.
+  struct Keep {
+    int x0, y0, x1, y1;
+  };
+  static constexpr Keep kKept[] = {
+      {0, 50, 212, 157},    // the calendar panel
+      {18, 91, 21, 511},    // the frame's left edge, which starts at x 21
+      {515, 121, 516, 145}, // the status card's frame and corner
+      {516, 91, 518, 145},
+      {516, 214, 517, 238},  // the message window's frame and corners
+      {516, 350, 517, 374},
+      {517, 214, 518, 374},
+  };
+  // The face window's frame, outline included, round the event picture;
+  // the outline leaves its top-right corner pixel out.
+  static constexpr Keep kFace{20, 330, 300, 528};
+  auto in = [](const Keep& k, int x, int y) { return x >= k.x0 && x < k.x1 && y >= k.y0 && y < k.y1; };
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const int sx = left + x, sy = top + y;
+      bool keep = false;
+      for (const Keep& k : kKept) keep = keep || in(k, sx, sy);
+      if (keepEventArea && in(kFace, sx, sy) && !(sx == kFace.x1 - 1 && sy == kFace.y0)) keep = true;
+      m[size_t(h - 1 - y) * w + x] = keep ? 1 : 0;
     }
   return m;
 }
@@ -710,6 +747,10 @@ RgbImage MakePicture(int n) {
       }
     // Columns left over at the right (widths rounded up to 4) stay key green.
     if (w % sh.cellW) im.Fill(w - w % sh.cellW, 0, w, h, 0, 255, 0);
+    return im;
+  }
+  if (n == 130) {
+    MapPlate(im, n);
     return im;
   }
   if (keyed) {

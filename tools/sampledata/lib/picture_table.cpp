@@ -89,8 +89,8 @@ constexpr PictureShape kShapes[] = {
     {127, 127, 200, 50, 0, 0, K::Back, C::Pattern},
     {128, 128, 440, 56, 0, 0, K::None, C::Pattern},
     {129, 129, 200, 50, 0, 0, K::Back, C::Pattern},
-    // Adventure-screen plate at (22, 67).
-    {130, 130, 200, 100, 0, 0, K::None, C::Pattern},
+    // Adventure-screen plate at (22, 67), a tab above the map's tiles.
+    {130, 130, 200, 100, 0, 0, K::Back, C::Pattern},
     // Opponents: each fits the 332 x 325 battle mask.
     {131, 163, 332, 325, 0, 0, K::None, C::Figure},
     // Save-screen icons: four of 40 x 40.
