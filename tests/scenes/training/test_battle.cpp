@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <array>
+#include <set>
 #include <string>
 
 #include "gfx/girl_picture.h"
@@ -7,7 +9,10 @@
 #include "scenes/scene_fixture.h"
 #include "scenes/training/battle.h"
 #include "scenes/training/battle_state.h"
+#include "scenes/training/training_state.h"
 #include "sim/records.h"
+#include "sim/row_lists.h"
+#include "sim/stat_engine.h"
 #include "sim/traits.h"
 #include "sound/sound.h"
 #include "support/live_voices.h"
@@ -430,6 +435,60 @@ TEST_F(BattleTest, AnInstructorBoutEndsDecidedWithBothRefilled) {
     EXPECT_EQ(Hp(person), StatWord(rows, kStamina, 2));
     EXPECT_EQ(Mp(person), GetSpellCount(rec) ? StatWord(rows, kIntelligence, 2) : 0);
   }
+  g_noSound = 0;
+}
+
+// A first trip is hard but not hopeless: a starting daughter with the
+// shop's cheapest weapon, fighting every turn, beats the first area's
+// weakest enemy in a fair part of seeded battles and loses a fair part too,
+// while its strongest mostly beats her.
+TEST_F(BattleTest, TheFirstAreasEnemiesRangeFromBeatableToTooStrong) {
+  g_noSound = 1;
+  const uint16_t her = GetPersonRecord(PersonIndex(0));
+  const uint16_t weapon = GetItemRow(0, 0);  // the cheapest on the shop's list
+  for (uint16_t i = 1; GetItemRow(0, i); ++i) ASSERT_GE(Peek16(GetItemRow(0, i) + 2), Peek16(weapon + 2)) << i;
+  ASSERT_EQ(BuyItem(her, weapon, 0, 0), 0u);
+  ASSERT_EQ(EquipItem(her, 0, 0, weapon, RecWord(her, kRecStatRows), RecWord(her, kRecParamRows)), 0u);
+  const std::vector<uint8_t> start = area_;
+  std::set<uint16_t> enemies;
+  for (uint16_t part : {1, 2}) {
+    uint16_t count = 0;
+    const uint16_t* list = MushaEnemyList(1, part, &count);
+    enemies.insert(list, list + count);
+  }
+  constexpr uint32_t kBattles = 20;
+  struct Tally {
+    uint32_t won = 0, lost = 0;
+  };
+  std::vector<Tally> tallies;
+  for (uint16_t enemy : enemies) {
+    SCOPED_TRACE(enemy);
+    Tally t;
+    for (uint32_t seed = 0; seed < kBattles; ++seed) {
+      area_ = start;
+      ResetBattleSteps();
+      ClearMessageWindow();
+      RandomReseed(200 / kBattles * seed);
+      uint16_t click = 0;
+      ASSERT_TRUE(RunFor(
+          [&] {
+            // "戰　　鬥", then "攻　　擊" every turn.
+            g_mouseX = (g_menuPlace.x + 2) * 8;
+            g_mouseY = g_menuPlace.y + 16 + 9;
+            return StartMushaEncounter(PersonIndex(0), PersonIndex(23 + enemy), &click);
+          },
+          200000));
+      t.won += g_battle.outcome == kBattleWon;
+      t.lost += g_battle.outcome == kBattleLost;
+    }
+    tallies.push_back(t);
+  }
+  auto byWins = [](const Tally& a, const Tally& b) { return a.won < b.won; };
+  const Tally weakest = *std::max_element(tallies.begin(), tallies.end(), byWins);
+  const Tally strongest = *std::min_element(tallies.begin(), tallies.end(), byWins);
+  EXPECT_GE(weakest.won, kBattles / 4) << "the weakest is beaten a fair part of the time";
+  EXPECT_GE(weakest.lost, kBattles / 4) << "the weakest is no walkover";
+  EXPECT_LT(strongest.won, kBattles / 4) << "the strongest mostly beats her";
   g_noSound = 0;
 }
 
