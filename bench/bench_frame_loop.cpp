@@ -3,9 +3,10 @@
 // second, on a title that waits for a click and on a screen whose frame
 // waits on a running time gate; and the busy loop that never waits, to
 // compare. Then the game itself idle: its title menu, the naming page
-// (which marks the whole screen dirty every frame) and a new game's main
-// screen, reached by a headless replay and handed over to the desktop
-// backend and the real clock (target: at most 5 % of a core each). Last,
+// (which marks the whole screen dirty every frame, and is built on the
+// desktop after the hand-over) and a new game's main screen, reached by a
+// headless replay and handed over to the desktop backend and the real
+// clock (target: at most 5 % of a core each). Last,
 // the whole process at rest on the title and the main screen, with SDL's
 // audio (its dummy driver, which paces itself like a device) and the sound
 // manager and MIDI synthesizer started as at start-up and nothing playing:
@@ -175,6 +176,12 @@ bool ReachTraining(qvtest::Replay& r, playtest::Player& p, bool battle) {
   return there;
 }
 
+void PassFor(double seconds) {
+  CGameApp app;
+  const double wall0 = Seconds(CLOCK_MONOTONIC);
+  while (Seconds(CLOCK_MONOTONIC) - wall0 < seconds) app.Pass();
+}
+
 plat::VirtualClock g_standInClock;
 plat::NullAudioDevice g_standInAudio;
 
@@ -197,7 +204,11 @@ void OnTheDesktopAt(benchmark::State& state, Page page, const std::function<void
       state.SkipWithError(player.Failure().c_str());
       return;
     }
-    replay.RunFrames(300);  // the fades pass; then nothing moves
+    // The naming page is built on the desktop, as a player meets it: its
+    // keyboard's first steps restore the name field there, after the window
+    // first showed the page.
+    const bool builtOnTheDesktop = page == Page::kNaming;
+    if (!builtOnTheDesktop) replay.RunFrames(300);  // the fades pass; then nothing moves
     // A day's part on the map ends after its wait with an encounter's roll:
     // stretched, so the whole measure is the map waiting for her to move.
     if (page == Page::kMap) SetLineWaitTicks(1u << 30);
@@ -207,6 +218,7 @@ void OnTheDesktopAt(benchmark::State& state, Page page, const std::function<void
     plat::SetHost(&desktop);
     plat::SetClock(&plat::RealClock());
     StartFrameTimer();
+    if (builtOnTheDesktop) PassFor(4.0);  // its fade and morph
     body();
     if (page == Page::kMap) SetLineWaitTicks(0);
     StopFrameTimer();
@@ -272,12 +284,6 @@ std::string ThreadName(const std::string& tid) {
   std::string s = name;
   if (!s.empty() && s.back() == '\n') s.pop_back();
   return s;
-}
-
-void PassFor(double seconds) {
-  CGameApp app;
-  const double wall0 = Seconds(CLOCK_MONOTONIC);
-  while (Seconds(CLOCK_MONOTONIC) - wall0 < seconds) app.Pass();
 }
 
 // Every thread's share is listed on stderr.

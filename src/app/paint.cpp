@@ -254,6 +254,12 @@ void CMainFrame::OnPaint(const plat::Rect& update) {
       (untaken || (last.copies && SameIn(last.shown, shown, update) &&
                    SameIn(last.sprite, g_screen->pixels[kSurfSprite].Peek(), SpritesIn(update)) &&
                    SameIn(last.background, g_screen->pixels[kSurfBackground].Peek(), BevelIn(update))))) {
+    if (!untaken) {
+      // Found the same: the copies stand for the surfaces as they are now,
+      // inside this update, until the next take.
+      last.update = update;
+      last.surfaceTakes = g_surfaceTakes;
+    }
     last.misses = 0;
     return;  // the window shows this already
   }

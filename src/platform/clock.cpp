@@ -64,6 +64,8 @@ class RealClockImpl : public Clock {
     return id;
   }
 
+  uint32_t Wakes() const { return wakes_.load(std::memory_order_relaxed); }
+
   void StopTicks(uint32_t id) override {
     if (id != 0 && id == running_.load()) Stop();
   }
@@ -127,7 +129,9 @@ class RealClockImpl : public Clock {
   void Loop() {
     pollfd fds[2] = {{timer_, POLLIN, 0}, {stopFd_, POLLIN, 0}};
     for (;;) {
-      if (::poll(fds, 2, -1) < 0) {
+      const int polled = ::poll(fds, 2, -1);
+      wakes_.fetch_add(1, std::memory_order_relaxed);
+      if (polled < 0) {
         if (errno == EINTR) continue;
         break;
       }
@@ -178,16 +182,20 @@ class RealClockImpl : public Clock {
   bool held_ = false;
   uint32_t lastId_ = 0;
   std::atomic<uint32_t> running_{0};
+  std::atomic<uint32_t> wakes_{0};
 };
+
+RealClockImpl& TheRealClock() {
+  static RealClockImpl real;
+  return real;
+}
 
 Clock* g_clock = nullptr;
 
 }  // namespace
 
-Clock& RealClock() {
-  static RealClockImpl real;
-  return real;
-}
+Clock& RealClock() { return TheRealClock(); }
+uint32_t TickThreadWakes() { return TheRealClock().Wakes(); }
 
 Clock& GetClock() {
   if (!g_clock) {

@@ -38,6 +38,8 @@ bool HasClock();
 // The real clock: CLOCK_MONOTONIC and a tick thread, which calls
 // WakeEventWait() after each tick it runs.
 Clock& RealClock();
+// How often the real clock's tick thread has woken from its sleep.
+uint32_t TickThreadWakes();
 
 // A clock that moves only when told: NowMs advances with AdvanceMs, and
 // each AdvanceTicks(n) runs the callback n times on the calling thread.

@@ -551,6 +551,54 @@ TEST_F(PaintTest, RepeatsAfterARunOfChangesAreLeftOutAndNoChangeIsMissed) {
   EXPECT_EQ(Shown()[a], 0);
 }
 
+// A page that takes a surface each now and then without drawing anything
+// new in it (a field restored from the backup page over itself) is found
+// the same by one comparison; the repeats after it, with no take between,
+// are left out without comparing again, while a take after them is
+// compared. A byte changed behind the paint's back, through Peek as no draw
+// does, shows which paints still compare.
+TEST_F(PaintTest, ATakeFoundTheSameIsComparedOnce) {
+  MenuItemTexts(20);
+  PutMenuItemText(30, 120, 0, "menu");
+  Flag(0x80);
+  Paint();
+  Paint();
+  const size_t shown = qvtest::Host().presented.size();
+  uint8_t* unseen = g_screen->pixels[kSurfBack].Peek() + PixelOffset(400, 300);
+  struct Step {
+    const char* what;
+    bool take, hidden;  // a take; a change behind the paint's back
+    size_t presented;   // paints presented since
+  };
+  const Step steps[] = {
+      {"a take that changes nothing", true, false, 0},
+      {"a change behind the paint's back, no take", false, true, 0},
+      {"a repeat, no take", false, false, 0},
+      {"a take: compared, the change found", true, false, 1},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    if (s.take) Surf(kSurfBack);
+    if (s.hidden) *unseen ^= 1;
+    Paint();
+    EXPECT_EQ(qvtest::Host().presented.size(), shown + s.presented);
+  }
+}
+
+// A paint of part of the last update that finds that part the same vouches
+// for that part alone: a change elsewhere is shown by the next whole paint.
+TEST_F(PaintTest, APartFoundTheSameLeavesTheRestToBeShown) {
+  Paint();
+  Paint();
+  const size_t shown = qvtest::Host().presented.size();
+  Surf(kSurfBack)[PixelOffset(700, 500)] ^= 1;
+  frame.OnPaint({0, 0, 100, 100});
+  EXPECT_EQ(qvtest::Host().presented.size(), shown);
+  Paint();
+  EXPECT_EQ(qvtest::Host().presented.size(), shown + 1);
+  EXPECT_EQ(Shown()[PixelOffset(700, 500)], g_screen->pixels[kSurfBack].Peek()[PixelOffset(700, 500)]);
+}
+
 // After each paint the window shows the drawn surface over the whole
 // update, whatever of it the paint found changed: single bytes of a pixel
 // at either edge, pixels far apart on a row, a burnt text, the other page.

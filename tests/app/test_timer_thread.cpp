@@ -74,6 +74,35 @@ TEST(TimerThread, AHeldTickRunsOnceAtTheRelease) {
   qvtest::ResetHeadless();
 }
 
+// Idle waits one after another, each held to its tick and released there:
+// the tick thread sleeps through them all. A wait that ran on past the next
+// tick (a busy machine) may rightly wake it, once; those are counted.
+void NoTick() {}
+
+TEST(TimerThread, HeldWaitsLeaveTheTickThreadAsleep) {
+  plat::Clock& clock = plat::RealClock();
+  constexpr uint32_t kPeriod = 15;
+  const uint32_t id = clock.StartTicks(kPeriod, NoTick);
+  uint32_t at = 0;
+  ASSERT_TRUE(clock.HoldTicks(&at));
+  const uint32_t woken = plat::TickThreadWakes();
+  int late = 0;
+  for (int wait = 0; wait < 40; ++wait) {
+    while (static_cast<int32_t>(clock.NowMs() - at) < 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    clock.ReleaseTicks();
+    uint32_t next = 0;
+    ASSERT_TRUE(clock.HoldTicks(&next));
+    if (static_cast<int32_t>(clock.NowMs() - at) >= static_cast<int32_t>(kPeriod) - 1) ++late;
+    at = next;
+  }
+  const uint32_t wakes = plat::TickThreadWakes() - woken;
+  clock.ReleaseTicks();
+  clock.StopTicks(id);
+  EXPECT_LE(wakes, static_cast<uint32_t>(late)) << "the tick thread woke " << wakes << " times in 40 held waits, "
+                                                << late << " of them late";
+  qvtest::ResetHeadless();
+}
+
 // A wait that ends before its tick (an earlier limit) leaves that tick to
 // the thread, on time: not where the timer stood during the hold, a whole
 // period later. The period is long, so a busy machine has room.

@@ -152,6 +152,28 @@ TEST(BlendKernels, PlannedFadeMatchesTheFadeAndHerBlend) {
         },
         kBytes, "row of " + std::to_string(n));
   }
+  // Rows of the game's lengths whose last whole block is kept and whose
+  // bytes past it are faded, or hers: the tail's block has a class of its own.
+  struct Tail {
+    size_t n;
+    uint8_t tail;
+  };
+  for (const Tail& c : {Tail{342, 0}, Tail{342, 10}, Tail{1158, 0}, Tail{1158, 10}}) {
+    std::vector<uint8_t> p(plan.begin(), plan.begin() + static_cast<ptrdiff_t>(c.n));
+    const size_t whole = c.n / kernels::kPlanBlock * kernels::kPlanBlock;
+    std::fill(p.begin() + static_cast<ptrdiff_t>(whole - kernels::kPlanBlock),
+              p.begin() + static_cast<ptrdiff_t>(whole), kPlanKeep);
+    std::fill(p.begin() + static_cast<ptrdiff_t>(whole), p.end(), c.tail);
+    std::vector<uint8_t> cls(PlanBlocks(c.n));
+    ClassifyPlanRow(cls.data(), p.data(), c.n);
+    ExpectSameOnEveryIsa(
+        [&](uint8_t* d) {
+          under(d);
+          PlannedFadeRow(d, r.a.data(), r.b.data(), pic.data(), p.data(), cls.data(), c.n, SeasonFadeWeight(9));
+        },
+        kBytes, "row of " + std::to_string(c.n) + ", its last whole block kept, the tail at " +
+                    std::to_string(c.tail));
+  }
 }
 
 // The packed fade gives the fade and her blend over it on every byte the
@@ -357,13 +379,14 @@ TEST(BlendKernels, KeyedSwapSkipsOnlyTheKeyGreen) {
 
 TEST(BlendKernels, SelectTakesTheBytesWhoseColumnHasABit) {
   // Every column byte against each single bit and a few sets of them, on
-  // rows that end in part of a vector and rows shorter than one.
+  // rows that end in part of a vector and rows shorter than one. What was
+  // there differs from src at every byte, the first included.
   const Rows& r = R();
   for (unsigned bits : {0x01u, 0x02u, 0x10u, 0x80u, 0x81u, 0xFFu})
     for (size_t n : {kBytes - 1, kBytes - 2, size_t{31}, size_t{5}})
       ExpectSameOnEveryIsa(
           [&](uint8_t* d) {
-            std::copy(r.a.begin(), r.a.end(), d);
+            std::copy(r.b.rbegin(), r.b.rend(), d);
             SelectRow(d, r.b.data(), r.b.data() + 1, n, static_cast<uint8_t>(bits));
           },
           kBytes, "select bits " + std::to_string(bits) + " bytes " + std::to_string(n));
