@@ -64,9 +64,9 @@ bool PictureArchiveUsable() {
     case ArchiveCheck::Ok:
       return true;
     case ArchiveCheck::Missing:
-    case ArchiveCheck::Unreadable:
       ReportMissingFile("qv1.dat");
       break;
+    case ArchiveCheck::Unreadable:
     case ArchiveCheck::Invalid:
       ReportError("%s", B5("qv1.dat 的資料不正確，無法開始遊戲。"));
       break;

@@ -223,14 +223,14 @@ TEST_F(ShellTest, ADamagedPictureArchiveEndsTheStart) {
     EXPECT_EQ(g_mainFrame, nullptr);
     EXPECT_TRUE(qvtest::Host().hidden);
   }
-  // A folder in its place cannot be read.
+  // A folder in its place is there but cannot be read: the damaged-data box.
   qvtest::ResetHeadless();
   fs::remove(dir_ + "data/qv1.dat");
   fs::create_directory(dir_ + "data/qv1.dat");
   testing::internal::CaptureStderr();
   EXPECT_FALSE(CGameApp().InitInstance());
-  EXPECT_EQ(testing::internal::GetCapturedStderr().rfind("qv1: " + dir_ + "data/qv1.dat: unreadable", 0), 0u);
-  EXPECT_EQ(BoxTexts(), std::vector<std::string>{kMissing});
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "qv1: " + dir_ + "data/qv1.dat: unreadable: Is a directory\n");
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{kInvalid});
 }
 
 TEST_F(ShellTest, CloseQuestion) {
