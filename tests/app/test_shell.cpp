@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -83,6 +84,17 @@ std::vector<uint8_t> ArchiveOf(uint32_t side) {
     streams.push_back(sampledata::EncodePng(im));
   }
   return sampledata::BuildArchive(streams);
+}
+
+// For a death test's child that meets a FIFO or an endless file: an open
+// that waits is ended by the alarm, and a read without end by the memory
+// limit (where no sanitizer holds the address space), not by the machine.
+void BoundTheChild() {
+  ::alarm(5);
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+  const rlimit limit{rlim_t{2} << 30, rlim_t{2} << 30};
+  ::setrlimit(RLIMIT_AS, &limit);
+#endif
 }
 
 class ShellTest : public ::testing::Test {
@@ -231,6 +243,30 @@ TEST_F(ShellTest, ADamagedPictureArchiveEndsTheStart) {
   EXPECT_FALSE(CGameApp().InitInstance());
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "qv1: " + dir_ + "data/qv1.dat: unreadable: Is a directory\n");
   EXPECT_EQ(BoxTexts(), std::vector<std::string>{kInvalid});
+}
+
+// The start with a FIFO in place of the archive or the new-game data: the
+// file's box and its line at once, where an open would wait for a writer.
+int StartWithAFifo(const std::string& dir, const char* file) {
+  BoundTheChild();
+  std::filesystem::remove(dir + "data/" + file);
+  if (::mkfifo((dir + "data/" + file).c_str(), 0644) != 0) return 3;
+  g_frameState = 0;
+  CGameApp app;
+  if (!app.InitInstance()) return BoxTexts() == std::vector<std::string>{"qv1.dat 的資料不正確，無法開始遊戲。"} ? 10 : 4;
+  g_baseDir = dir;
+  if (app.Run() != 1) return 5;
+  for (const auto& b : qvtest::Host().boxes)
+    if (b.text == "不得了了，光碟上面找不到檔案，檔名是\nfile:Window1.com") return 11;
+  return 6;
+}
+
+TEST_F(ShellTest, AFifoInPlaceOfTheDataEndsTheStartAtOnce) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(std::_Exit(StartWithAFifo(dir_, "qv1.dat")), testing::ExitedWithCode(10),
+              "^qv1: /.*/data/qv1\\.dat: unreadable: not a regular file\n$");
+  EXPECT_EXIT(std::_Exit(StartWithAFifo(dir_, "Window1.com")), testing::ExitedWithCode(11),
+              "qv1: /.*/data/Window1\\.com: unreadable\n");
 }
 
 TEST_F(ShellTest, CloseQuestion) {
