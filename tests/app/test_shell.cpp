@@ -161,6 +161,44 @@ TEST_F(ShellTest, OptionsByteAndCursor) {
   EXPECT_EQ(qvtest::Host().cursor, plat::CursorKind::Arrow);
 }
 
+// Whatever stands in for the options file, the byte is its first byte or
+// 0, and nothing past it is read: a folder, a FIFO with no writer, a link
+// to an endless device, a file of 4 GB. The wrong answers are named.
+int ReadHostileOptionsFiles() {
+  namespace fs = std::filesystem;
+  BoundTheChild();
+  struct Case {
+    const char* name;
+    void (*make)(const char* path);
+    uint8_t option;
+  } cases[] = {
+      {"a folder", [](const char* p) { fs::create_directory(p); }, 0},
+      {"a FIFO", [](const char* p) { ::mkfifo(p, 0644); }, 0},
+      {"a link to /dev/zero", [](const char* p) { fs::create_symlink("/dev/zero", p); }, 0},
+      {"4 GB from a byte 1", [](const char* p) {
+         std::ofstream(p) << '\1';
+         fs::resize_file(p, uintmax_t{4} << 30);
+       }, 1},
+  };
+  int wrong = 0;
+  for (const auto& c : cases) {
+    fs::remove_all("Save");
+    fs::create_directory("Save");
+    c.make("Save/OPT.QZT");
+    const uint8_t got = ReadOptionsByte();
+    if (got != c.option) std::fprintf(stderr, "%s: %d\n", c.name, got);
+    wrong += got != c.option;
+  }
+  fs::remove_all("Save");
+  std::fprintf(stderr, "done\n");
+  return wrong;
+}
+
+TEST_F(ShellTest, AnOptionsFileIsReadNoFurtherThanItsByte) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(std::_Exit(ReadHostileOptionsFiles()), testing::ExitedWithCode(0), "^done\n$");
+}
+
 TEST_F(ShellTest, MenuTextsFollowTheState) {
   EXPECT_EQ(plat::Big5ToUtf8(MenuItemText(plat::kCmdScreenMode)), "全螢幕模式(&F)");
   EXPECT_EQ(plat::Big5ToUtf8(MenuItemText(plat::kCmdCursor)), "預設值 開啟(&C)");
