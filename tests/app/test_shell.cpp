@@ -500,8 +500,18 @@ TEST_F(ShellTest, FailedOptionsWriteIsToldOnStderr) {
 }
 
 // A program folder the player may not write to: the line gives mkdir's
-// reason, not the missing folder's.
+// reason, not the missing folder's. The child, which cannot remove what it
+// made, made it among this process's folders, which the run removes: a
+// temporary folder of the test's own holds nothing else afterwards.
 TEST_F(ShellTest, OptionsWriteInAReadOnlyFolderGivesTheRealReason) {
+  const char* probe = std::getenv("QV_TMP_PROBE");
+  const std::string tmp = probe ? probe : qvtest::MakeTempDir("tmp");
+  const char* oldTmp = std::getenv("TMPDIR");
+  const std::string kept = oldTmp ? oldTmp : "";
+  if (!probe) {
+    ::setenv("QV_TMP_PROBE", tmp.c_str(), 1);
+    ::setenv("TMPDIR", tmp.c_str(), 1);
+  }
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {
@@ -512,6 +522,16 @@ TEST_F(ShellTest, OptionsWriteInAReadOnlyFolderGivesTheRealReason) {
         std::_Exit(0);
       },
       testing::ExitedWithCode(0), "cannot write /.*/Save/OPT\\.QZT: Permission denied\n");
+  ::unsetenv("QV_TMP_PROBE");
+  if (oldTmp) {
+    ::setenv("TMPDIR", kept.c_str(), 1);
+  } else {
+    ::unsetenv("TMPDIR");
+  }
+  std::vector<std::string> left;
+  for (const auto& e : std::filesystem::directory_iterator(tmp))
+    if (e.path().filename() != "qvtest-" + std::to_string(::getpid())) left.push_back(e.path().string());
+  EXPECT_EQ(left, std::vector<std::string>{});
 }
 
 // SIGINT and SIGTERM end the game as a confirmed close does, without the
