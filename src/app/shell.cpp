@@ -64,9 +64,9 @@ bool PictureArchiveUsable() {
     case ArchiveCheck::Ok:
       return true;
     case ArchiveCheck::Missing:
-    case ArchiveCheck::Unreadable:
       ReportMissingFile("qv1.dat");
       break;
+    case ArchiveCheck::Unreadable:
     case ArchiveCheck::Invalid:
       ReportError("%s", B5("qv1.dat 的資料不正確，無法開始遊戲。"));
       break;
@@ -104,8 +104,11 @@ bool CheckStartDrive() {
 }
 
 uint8_t ReadOptionsByte() {
-  auto bytes = plat::ReadFile(kOptionsFile);
-  return (bytes && !bytes->empty()) ? (*bytes)[0] : 0;
+  // The first byte alone: whatever follows it is never read.
+  uint8_t byte = 0;
+  size_t size = 0;
+  if (plat::ReadFileStart(kOptionsFile, &byte, 1, size) != plat::ReadResult::Ok || size != 1) return 0;
+  return byte;
 }
 
 bool LoadGameCursor() {

@@ -227,20 +227,15 @@ HIBMP* DecodePngStream(FILE* file, uint32_t order) {
 
 ArchiveCheck CheckPictureArchive(const char* path, std::string& reason) {
   const std::string resolved = plat::ResolvePath(path);
-  errno = 0;
-  FILE* f = std::fopen(resolved.c_str(), "rb");
-  if (!f) {
-    const bool missing = errno == ENOENT || errno == ENOTDIR;
-    reason = missing ? "missing" : std::string("unreadable: ") + std::strerror(errno);
-    return missing ? ArchiveCheck::Missing : ArchiveCheck::Unreadable;
-  }
+  plat::ReadResult opened;
+  FILE* f = plat::OpenForReading(resolved, &opened, &reason);
+  if (!f) return opened == plat::ReadResult::Missing ? ArchiveCheck::Missing : ArchiveCheck::Unreadable;
   const auto stamp = plat::StampOf(f);
   const uint64_t size = stamp ? stamp->size : 0;
   char why[160] = "";
   uint32_t count = 0;
   ArchiveCheck result = ArchiveCheck::Invalid;
   if (!ReadU32(f, count)) {
-    // A folder opens but does not read.
     if (std::ferror(f)) {
       std::snprintf(why, sizeof why, "unreadable: %s", std::strerror(errno));
       result = ArchiveCheck::Unreadable;
@@ -291,7 +286,7 @@ bool DIBCLASS::GetPNGCHUNKtoHIBMP(const char* path, uint32_t order, int32_t n) {
   if (const auto stamp = plat::ResolveWithStamp(path, resolved)) {
     if ((m_bmp = FindKept({*stamp, n, order}))) return true;
   }
-  FILE* f = std::fopen(resolved.c_str(), "rb");
+  FILE* f = plat::OpenForReading(resolved);
   if (!f) return false;
   uint32_t count = 0;
   if (!ReadU32(f, count)) {

@@ -22,13 +22,15 @@ struct EnemyGroup {
 };
 constexpr EnemyGroup kGroups[3] = {{131, 153, 1}, {154, 163, 2}, {305, 307, 3}};
 
-// Bytes of the mask; a short file leaves the rest 0 (the screen stays).
+// Bytes of the mask; a short file leaves the rest 0 (the screen stays). A
+// mask that opens but cannot be read counts as one that does not open.
 bool ReadMask(const char* path, uint8_t* mask) {
-  FILE* f = std::fopen(plat::ResolvePath(path).c_str(), "rb");
+  FILE* f = plat::OpenForReading(plat::ResolvePath(path));
   if (!f) return false;
   (void)std::fread(mask, 1, size_t{kMaskW} * kMaskH, f);
+  const bool read = !std::ferror(f);
   std::fclose(f);
-  return true;
+  return read;
 }
 
 uint8_t Blend(uint8_t picture, uint8_t screen, int k) {

@@ -11,18 +11,31 @@
 #include "gfx/girl_picture.h"
 #include "platform/files.h"
 
-bool ReadMaskFile(const char* path, uint8_t* block, size_t size) {
-  std::memset(block, 0, size);
-  FILE* f = std::fopen(plat::ResolvePath(path).c_str(), "rb");
-  if (!f) return false;
+namespace {
+
+// Up to size bytes into block; false when the file fails to read. A short
+// file leaves the rest as it was.
+bool ReadMaskBytes(FILE* f, uint8_t* block, size_t size) {
   size_t got = 0;
   while (got < size) {
     const size_t n = std::fread(block + got, 1, size - got, f);
     if (n == 0) break;
     got += n;
   }
+  const bool read = !std::ferror(f);
   std::fclose(f);
-  return true;
+  return read;
+}
+
+}  // namespace
+
+bool ReadMaskFile(const char* path, uint8_t* block, size_t size) {
+  std::memset(block, 0, size);
+  FILE* f = plat::OpenForReading(plat::ResolvePath(path));
+  if (!f) return false;
+  if (ReadMaskBytes(f, block, size)) return true;
+  std::memset(block, 0, size);
+  return false;
 }
 
 namespace {
@@ -69,16 +82,10 @@ MaskRead KeepMaskFile(const char* path, uint32_t width, uint32_t height, std::sh
   } catch (const std::bad_alloc&) {
     return MaskRead::NoMemory;
   }
-  FILE* f = std::fopen(resolved.c_str(), "rb");
+  FILE* f = plat::OpenForReading(resolved);
   if (!f) return MaskRead::NoFile;
   const auto read = plat::StampOf(f);
-  size_t got = 0;
-  while (got < size) {
-    const size_t n = std::fread(file.data() + got, 1, size - got, f);
-    if (n == 0) break;
-    got += n;
-  }
-  std::fclose(f);
+  if (!ReadMaskBytes(f, file.data(), size)) return MaskRead::NoFile;
   mask->width = width;
   for (uint32_t y = 0; y < height; ++y)
     std::memcpy(mask->rows.data() + size_t{y} * width, file.data() + size_t{height - 1 - y} * width, width);

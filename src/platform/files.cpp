@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <new>
 #include <sstream>
 
 #include "platform/big5.h"
@@ -198,12 +199,73 @@ std::optional<FileStamp> StampOf(std::FILE* open) {
   return StampFrom(st);
 }
 
+namespace {
+
+// A descriptor of the regular file at path, or -1 with result and reason.
+int OpenRegular(const std::string& path, ReadResult& result, std::string& reason) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) {
+    const bool missing = errno == ENOENT || errno == ENOTDIR;
+    result = missing ? ReadResult::Missing : ReadResult::Unreadable;
+    reason = missing ? "missing" : std::string("unreadable: ") + std::strerror(errno);
+    return -1;
+  }
+  struct stat st{};
+  const bool stated = ::fstat(fd, &st) == 0;
+  if (!stated || !S_ISREG(st.st_mode)) {
+    const char* why = !stated ? std::strerror(errno)
+                      : S_ISDIR(st.st_mode) ? std::strerror(EISDIR)
+                                            : "not a regular file";
+    ::close(fd);
+    result = ReadResult::Unreadable;
+    reason = std::string("unreadable: ") + why;
+    return -1;
+  }
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  result = ReadResult::Ok;
+  return fd;
+}
+
+// Reads up to want bytes; false on a read error. A file that got shorter
+// meanwhile gives what it still holds.
+bool ReadUpTo(int fd, uint8_t* dst, size_t want, size_t& got) {
+  got = 0;
+  while (got < want) {
+    ssize_t n = ::read(fd, dst + got, want - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) break;
+    got += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+std::FILE* OpenForReading(const std::string& resolvedPath, ReadResult* result, std::string* reason) {
+  ReadResult r;
+  std::string why;
+  int fd = OpenRegular(resolvedPath, r, why);
+  std::FILE* f = fd >= 0 ? ::fdopen(fd, "rb") : nullptr;
+  if (fd >= 0 && !f) {
+    why = std::string("unreadable: ") + std::strerror(errno);
+    r = ReadResult::Unreadable;
+    ::close(fd);
+  }
+  if (result) *result = r;
+  if (reason) *reason = f ? std::string() : why;
+  return f;
+}
+
 ReadResult ReadFileInto(std::string_view gamePath, uint8_t* dst, size_t capacity, size_t& size) {
   size = 0;
-  int fd = ::open(ResolvePath(gamePath).c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? ReadResult::Missing : ReadResult::Unreadable;
+  ReadResult r;
+  std::string why;
+  int fd = OpenRegular(ResolvePath(gamePath), r, why);
+  if (fd < 0) return r;
   struct stat st{};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+  if (::fstat(fd, &st) != 0) {
     ::close(fd);
     return ReadResult::Unreadable;
   }
@@ -213,23 +275,48 @@ ReadResult ReadFileInto(std::string_view gamePath, uint8_t* dst, size_t capacity
     return ReadResult::TooLarge;
   }
   size_t got = 0;
-  bool failed = false;
-  while (got < size) {
-    ssize_t n = ::read(fd, dst + got, size - got);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) failed = true;
-    if (n <= 0) break;  // 0: the file got shorter meanwhile
-    got += static_cast<size_t>(n);
-  }
+  const bool ok = ReadUpTo(fd, dst, size, got);
   ::close(fd);
-  size = failed ? 0 : got;
-  return failed ? ReadResult::Unreadable : ReadResult::Ok;
+  size = ok ? got : 0;
+  return ok ? ReadResult::Ok : ReadResult::Unreadable;
+}
+
+ReadResult ReadFileStart(std::string_view gamePath, uint8_t* dst, size_t capacity, size_t& size) {
+  size = 0;
+  ReadResult r;
+  std::string why;
+  int fd = OpenRegular(ResolvePath(gamePath), r, why);
+  if (fd < 0) return r;
+  size_t got = 0;
+  const bool ok = ReadUpTo(fd, dst, capacity, got);
+  ::close(fd);
+  size = ok ? got : 0;
+  return ok ? ReadResult::Ok : ReadResult::Unreadable;
 }
 
 std::optional<std::vector<uint8_t>> ReadFile(std::string_view gamePath) {
-  std::ifstream f(ResolvePath(gamePath), std::ios::binary);
-  if (!f) return std::nullopt;
-  return std::vector<uint8_t>((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  ReadResult r;
+  std::string why;
+  int fd = OpenRegular(ResolvePath(gamePath), r, why);
+  if (fd < 0) return std::nullopt;
+  struct stat st{};
+  std::vector<uint8_t> bytes;
+  size_t got = 0;
+  bool ok = ::fstat(fd, &st) == 0;
+  // The length the file had when opened, no more: one that grows as it is
+  // read never ends the read.
+  if (ok) {
+    try {
+      bytes.resize(static_cast<size_t>(st.st_size));
+    } catch (const std::bad_alloc&) {
+      ok = false;
+    }
+  }
+  ok = ok && ReadUpTo(fd, bytes.data(), bytes.size(), got);
+  ::close(fd);
+  if (!ok) return std::nullopt;
+  bytes.resize(got);
+  return bytes;
 }
 
 namespace {

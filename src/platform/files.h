@@ -36,13 +36,24 @@ std::optional<FileStamp> ResolveWithStamp(std::string_view gamePath, std::string
 std::string FullPath(std::string_view gamePath);
 
 // Unreadable: it exists but cannot be opened or read (no permission, a
-// folder, an I/O error).
+// folder, a FIFO or a device, an I/O error).
 enum class ReadResult : uint8_t { Ok, Missing, TooLarge, Unreadable };
+// Every read opens without blocking and takes only a regular file: a FIFO
+// or a device in its place could stall the open or never end.
 // Reads the whole file into dst; a file larger than capacity is refused and
 // nothing is copied. size receives the file's length.
 ReadResult ReadFileInto(std::string_view gamePath, uint8_t* dst,
                         size_t capacity, size_t& size);
+// Reads at most capacity bytes from the start of the file; size receives
+// how many it gave.
+ReadResult ReadFileStart(std::string_view gamePath, uint8_t* dst,
+                         size_t capacity, size_t& size);
 std::optional<std::vector<uint8_t>> ReadFile(std::string_view gamePath);
+// The file at a path as ResolvePath gives it, open to read ("rb"); null
+// when it cannot be, with Missing or Unreadable in result and the reason
+// for a message in reason ("missing", "unreadable: Is a directory").
+std::FILE* OpenForReading(const std::string& resolvedPath, ReadResult* result = nullptr,
+                          std::string* reason = nullptr);
 
 // Atomic write: a temporary file in the same folder, flushed and synced,
 // then renamed over the target. On failure the old file is untouched and

@@ -35,6 +35,10 @@ constexpr uint32_t kMaxSpells = 20;
 constexpr uint32_t kSpellRoom = 3;  // LearnSpell writes the daughter's entries 1 to 3
 constexpr uint32_t kEquipBytes = 12;
 constexpr uint32_t kDateTextBytes = 10;
+// The most the name entry writes into the daughter's family-name and
+// given-name texts, with the terminator.
+constexpr uint32_t kFamilyNameRoom = 7;
+constexpr uint32_t kGivenNameRoom = 9;
 constexpr uint32_t kGridCells = 27;  // 3 periods x 9 columns
 constexpr uint16_t kEmptySlot = 0xFFFF;
 constexpr uint16_t kStateEnd = 0xFFFF;

@@ -4,6 +4,7 @@
 // loads; every read stays bounds-checked at run time all the same.
 #include <algorithm>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "sim/data_area.h"
@@ -17,7 +18,7 @@ constexpr uint32_t kListedItemCategories = 6;
 constexpr uint32_t kListedActivityKinds = 1;
 
 // What a span of the image holds. The game writes rows and the daughter's
-// lists; the other records' lists and the birthday texts are only read and
+// lists and names; the other records' lists and the birthday texts are only read and
 // may be shared, but only whole, by spans of the same kind.
 enum class Held : uint8_t { Written, ItemList, SpellList, EquipList, Reactions, Birthday };
 
@@ -103,6 +104,11 @@ class Checker {
   bool Record(uint32_t rec, bool daughter) {
     for (uint32_t w : {kRecFamilyName, kRecGivenName, kRecTitle})
       if (!Text(W(rec + 2 * w))) return Fail("name text");
+    // The name entry writes the daughter's names up to their rooms.
+    if (daughter) {
+      for (auto [w, room] : {std::pair{kRecFamilyName, kFamilyNameRoom}, std::pair{kRecGivenName, kGivenNameRoom}})
+        if (const uint16_t name = W(rec + 2 * w)) Note(name, v_.TextRoom(name, room), Held::Written);
+    }
     if (!Text(W(rec + 2 * kRecSpeech))) return Fail("speech text");
     // The rows are read by number; the count words are only copied.
     if (!Span(W(rec + 2 * kRecStatRows), kStatRowCount * kStatRowBytes)) return Fail("stat rows");

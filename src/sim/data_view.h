@@ -37,6 +37,14 @@ class DataView {
       if (base_[i] == 0) return true;
     return false;
   }
+  // The room of a text: its bytes and the NUL padding after them, at most
+  // size bytes and never past the block.
+  uint32_t TextRoom(uint32_t offset, uint32_t size) const {
+    uint32_t room = 0;
+    while (room < size && Has(offset + room, 1) && base_[offset + room] != 0) ++room;
+    while (room < size && Has(offset + room, 1) && base_[offset + room] == 0) ++room;
+    return room;
+  }
   // The text at offset when it is terminated inside the block, else "".
   const char* Text(uint32_t offset) const {
     if (!TextEnds(offset, static_cast<uint32_t>(size_))) return "";

@@ -33,7 +33,7 @@ bool CStreamDecoder::Open(const char* path) {
   if (file_) std::fclose(file_);
   converter_.reset();
   std::string real = plat::ResolvePath(path);
-  file_ = std::fopen(real.c_str(), "rb");
+  file_ = plat::OpenForReading(real);
   if (!file_) return false;
   if (std::fseek(file_, 0, SEEK_END) != 0) return false;
   long size = std::ftell(file_);

@@ -44,19 +44,8 @@ const ReservedName* ReservedNames() {
   return names;
 }
 
-// The room of a record text: its bytes and the NUL padding after it, at most
-// size bytes and never past the data area.
-size_t RecordTextRoom(uint32_t offset, size_t size) {
-  const DataView area = DataAreaView();
-  size_t room = 0;
-  while (room < size && area.Has(offset + static_cast<uint32_t>(room), 1) &&
-         area.U8(offset + static_cast<uint32_t>(room)) != 0)
-    ++room;
-  while (room < size && area.Has(offset + static_cast<uint32_t>(room), 1) &&
-         area.U8(offset + static_cast<uint32_t>(room)) == 0)
-    ++room;
-  return room;
-}
+// The data check keeps these rooms clear of everything else in the image.
+static_assert(sizeof g_familyName == kFamilyNameRoom && sizeof g_girlName == kGivenNameRoom);
 
 void Commit(char* name, size_t nameSize, uint16_t* nameLength, uint32_t recordWord) {
   const size_t n = CutAtCharBoundary(g_nameEntry.text, g_nameEntry.length, nameSize - 1);
@@ -65,10 +54,10 @@ void Commit(char* name, size_t nameSize, uint16_t* nameLength, uint32_t recordWo
   *nameLength = static_cast<uint16_t>(n);
   // The record's text takes what its room holds, with its terminator.
   const uint16_t offset = RecWord(g_daughter, recordWord);
-  const size_t room = offset ? RecordTextRoom(offset, nameSize) : 0;
+  const DataView area = DataAreaView();
+  const size_t room = offset ? area.TextRoom(offset, static_cast<uint32_t>(nameSize)) : 0;
   if (room == 0) return;
   const size_t m = CutAtCharBoundary(name, n, room - 1);
-  const DataView area = DataAreaView();
   for (size_t i = 0; i < m; ++i) area.Put8(offset + static_cast<uint32_t>(i), static_cast<uint8_t>(name[i]));
   area.Put8(offset + static_cast<uint32_t>(m), 0);
 }

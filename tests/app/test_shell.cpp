@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -85,6 +86,17 @@ std::vector<uint8_t> ArchiveOf(uint32_t side) {
   return sampledata::BuildArchive(streams);
 }
 
+// For a death test's child that meets a FIFO or an endless file: an open
+// that waits is ended by the alarm, and a read without end by the memory
+// limit (where no sanitizer holds the address space), not by the machine.
+void BoundTheChild() {
+  ::alarm(5);
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+  const rlimit limit{rlim_t{2} << 30, rlim_t{2} << 30};
+  ::setrlimit(RLIMIT_AS, &limit);
+#endif
+}
+
 class ShellTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -147,6 +159,44 @@ TEST_F(ShellTest, OptionsByteAndCursor) {
   EXPECT_EQ(g_cursorOption, 1);
   EXPECT_EQ(plat::ReadFile("./Save/OPT.QZT").value(), std::vector<uint8_t>{1});
   EXPECT_EQ(qvtest::Host().cursor, plat::CursorKind::Arrow);
+}
+
+// Whatever stands in for the options file, the byte is its first byte or
+// 0, and nothing past it is read: a folder, a FIFO with no writer, a link
+// to an endless device, a file of 4 GB. The wrong answers are named.
+int ReadHostileOptionsFiles() {
+  namespace fs = std::filesystem;
+  BoundTheChild();
+  struct Case {
+    const char* name;
+    void (*make)(const char* path);
+    uint8_t option;
+  } cases[] = {
+      {"a folder", [](const char* p) { fs::create_directory(p); }, 0},
+      {"a FIFO", [](const char* p) { ::mkfifo(p, 0644); }, 0},
+      {"a link to /dev/zero", [](const char* p) { fs::create_symlink("/dev/zero", p); }, 0},
+      {"4 GB from a byte 1", [](const char* p) {
+         std::ofstream(p) << '\1';
+         fs::resize_file(p, uintmax_t{4} << 30);
+       }, 1},
+  };
+  int wrong = 0;
+  for (const auto& c : cases) {
+    fs::remove_all("Save");
+    fs::create_directory("Save");
+    c.make("Save/OPT.QZT");
+    const uint8_t got = ReadOptionsByte();
+    if (got != c.option) std::fprintf(stderr, "%s: %d\n", c.name, got);
+    wrong += got != c.option;
+  }
+  fs::remove_all("Save");
+  std::fprintf(stderr, "done\n");
+  return wrong;
+}
+
+TEST_F(ShellTest, AnOptionsFileIsReadNoFurtherThanItsByte) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(std::_Exit(ReadHostileOptionsFiles()), testing::ExitedWithCode(0), "^done\n$");
 }
 
 TEST_F(ShellTest, MenuTextsFollowTheState) {
@@ -223,14 +273,38 @@ TEST_F(ShellTest, ADamagedPictureArchiveEndsTheStart) {
     EXPECT_EQ(g_mainFrame, nullptr);
     EXPECT_TRUE(qvtest::Host().hidden);
   }
-  // A folder in its place cannot be read.
+  // A folder in its place is there but cannot be read: the damaged-data box.
   qvtest::ResetHeadless();
   fs::remove(dir_ + "data/qv1.dat");
   fs::create_directory(dir_ + "data/qv1.dat");
   testing::internal::CaptureStderr();
   EXPECT_FALSE(CGameApp().InitInstance());
-  EXPECT_EQ(testing::internal::GetCapturedStderr().rfind("qv1: " + dir_ + "data/qv1.dat: unreadable", 0), 0u);
-  EXPECT_EQ(BoxTexts(), std::vector<std::string>{kMissing});
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "qv1: " + dir_ + "data/qv1.dat: unreadable: Is a directory\n");
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{kInvalid});
+}
+
+// The start with a FIFO in place of the archive or the new-game data: the
+// file's box and its line at once, where an open would wait for a writer.
+int StartWithAFifo(const std::string& dir, const char* file) {
+  BoundTheChild();
+  std::filesystem::remove(dir + "data/" + file);
+  if (::mkfifo((dir + "data/" + file).c_str(), 0644) != 0) return 3;
+  g_frameState = 0;
+  CGameApp app;
+  if (!app.InitInstance()) return BoxTexts() == std::vector<std::string>{"qv1.dat 的資料不正確，無法開始遊戲。"} ? 10 : 4;
+  g_baseDir = dir;
+  if (app.Run() != 1) return 5;
+  for (const auto& b : qvtest::Host().boxes)
+    if (b.text == "不得了了，光碟上面找不到檔案，檔名是\nfile:Window1.com") return 11;
+  return 6;
+}
+
+TEST_F(ShellTest, AFifoInPlaceOfTheDataEndsTheStartAtOnce) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(std::_Exit(StartWithAFifo(dir_, "qv1.dat")), testing::ExitedWithCode(10),
+              "^qv1: /.*/data/qv1\\.dat: unreadable: not a regular file\n$");
+  EXPECT_EXIT(std::_Exit(StartWithAFifo(dir_, "Window1.com")), testing::ExitedWithCode(11),
+              "qv1: /.*/data/Window1\\.com: unreadable\n");
 }
 
 TEST_F(ShellTest, CloseQuestion) {
@@ -426,8 +500,18 @@ TEST_F(ShellTest, FailedOptionsWriteIsToldOnStderr) {
 }
 
 // A program folder the player may not write to: the line gives mkdir's
-// reason, not the missing folder's.
+// reason, not the missing folder's. The child, which cannot remove what it
+// made, made it among this process's folders, which the run removes: a
+// temporary folder of the test's own holds nothing else afterwards.
 TEST_F(ShellTest, OptionsWriteInAReadOnlyFolderGivesTheRealReason) {
+  const char* probe = std::getenv("QV_TMP_PROBE");
+  const std::string tmp = probe ? probe : qvtest::MakeTempDir("tmp");
+  const char* oldTmp = std::getenv("TMPDIR");
+  const std::string kept = oldTmp ? oldTmp : "";
+  if (!probe) {
+    ::setenv("QV_TMP_PROBE", tmp.c_str(), 1);
+    ::setenv("TMPDIR", tmp.c_str(), 1);
+  }
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {
@@ -438,6 +522,16 @@ TEST_F(ShellTest, OptionsWriteInAReadOnlyFolderGivesTheRealReason) {
         std::_Exit(0);
       },
       testing::ExitedWithCode(0), "cannot write /.*/Save/OPT\\.QZT: Permission denied\n");
+  ::unsetenv("QV_TMP_PROBE");
+  if (oldTmp) {
+    ::setenv("TMPDIR", kept.c_str(), 1);
+  } else {
+    ::unsetenv("TMPDIR");
+  }
+  std::vector<std::string> left;
+  for (const auto& e : std::filesystem::directory_iterator(tmp))
+    if (e.path().filename() != "qvtest-" + std::to_string(::getpid())) left.push_back(e.path().string());
+  EXPECT_EQ(left, std::vector<std::string>{});
 }
 
 // SIGINT and SIGTERM end the game as a confirmed close does, without the

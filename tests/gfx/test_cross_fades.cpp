@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 
 #include "base/surfaces.h"
 #include "base/timer.h"
@@ -295,6 +296,17 @@ TEST_F(LandscapeTest, MissingMasksFailCleanly) {
   for (DIBCLASS* h : g_workPic) EXPECT_EQ(h, nullptr);
 }
 
+// A folder opens on this system but gives no bytes: in place of a mask it
+// is told as a mask that cannot be opened, not drawn as an empty one.
+TEST_F(LandscapeTest, AFolderInPlaceOfAMaskIsToldAsOneThatDoesNotOpen) {
+  std::remove("data/bgmask.maa");
+  std::filesystem::create_directory("data/bgmask.maa");
+  const auto before = Copy(kSurfBack);
+  EXPECT_FALSE(LandScapeMix(204, 205, 15, 2));
+  EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"LandScapeMix mask開啟失敗"}));
+  EXPECT_EQ(Copy(kSurfBack), before);
+}
+
 TEST_F(LandscapeTest, KeptMasksFollowTheFile) {
   ASSERT_TRUE(LandScapeMix(204, 205, 15, 2));
   EXPECT_EQ(At(kSurfBack, 18, 91), (Rgb{1, 2, 3})) << "bgmask keeps this pixel";
@@ -321,9 +333,12 @@ TEST(MaskFile, ShortLongAndMissingFiles) {
   std::vector<uint8_t> guarded(12, 0xEE);
   EXPECT_TRUE(ReadMaskFile("./data/long.maa", guarded.data(), 8));
   EXPECT_EQ(guarded, (std::vector<uint8_t>{9, 9, 9, 9, 9, 9, 9, 9, 0xEE, 0xEE, 0xEE, 0xEE}));
-  block.assign(8, 0xEE);
-  EXPECT_FALSE(ReadMaskFile("./data/none.maa", block.data(), block.size()));
-  EXPECT_EQ(block, std::vector<uint8_t>(8, 0));
+  for (const char* unread : {"./data/none.maa", "./data/folder.maa"}) {
+    std::filesystem::create_directory("data/folder.maa");
+    block.assign(8, 0xEE);
+    EXPECT_FALSE(ReadMaskFile(unread, block.data(), block.size())) << unread;
+    EXPECT_EQ(block, std::vector<uint8_t>(8, 0)) << unread;
+  }
 }
 
 // A mask larger than the whole keep is read but not kept, and what was

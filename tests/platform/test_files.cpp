@@ -62,6 +62,70 @@ TEST(FileResolver, ReadsIntoCapacityOrRefuses) {
   std::filesystem::create_directory(root + "folder");
   EXPECT_EQ(plat::ReadFileInto(root + "folder", small, 4, size), plat::ReadResult::Unreadable);
   EXPECT_EQ(plat::ReadFileInto(root + "five/x", small, 4, size), plat::ReadResult::Missing);
+  // The start of a file reads no further than asked.
+  uint8_t two[3] = {7, 7, 7};
+  EXPECT_EQ(plat::ReadFileStart(root + "five", two, 2, size), plat::ReadResult::Ok);
+  EXPECT_EQ(size, 2u);
+  EXPECT_EQ(two[1], '2');
+  EXPECT_EQ(two[2], 7);
+  EXPECT_EQ(plat::ReadFileStart(root + "empty", two, 2, size), plat::ReadResult::Ok);
+  EXPECT_EQ(size, 0u);
+}
+
+// Reads each kind of entry in root through every reader; the number of
+// readers that gave the wrong answer, each named on stderr.
+int ReadEachKind(const std::string& root) {
+  struct Case {
+    const char* name;
+    plat::ReadResult result;
+    const char* reason;
+  } cases[] = {
+      {"five", plat::ReadResult::Ok, ""},
+      {"none", plat::ReadResult::Missing, "missing"},
+      {"folder", plat::ReadResult::Unreadable, "unreadable: Is a directory"},
+      {"fifo", plat::ReadResult::Unreadable, "unreadable: not a regular file"},
+      {"zero", plat::ReadResult::Unreadable, "unreadable: not a regular file"},
+  };
+  int wrong = 0;
+  auto check = [&](const char* name, const char* reader, bool ok) {
+    if (!ok) std::fprintf(stderr, "%s: %s\n", name, reader);
+    wrong += !ok;
+  };
+  for (const Case& c : cases) {
+    const std::string path = root + c.name;
+    const bool good = c.result == plat::ReadResult::Ok;
+    uint8_t buf[8] = {};
+    size_t size = 99;
+    check(c.name, "into", plat::ReadFileInto(path, buf, sizeof buf, size) == c.result && size == (good ? 5u : 0u));
+    check(c.name, "start", plat::ReadFileStart(path, buf, 2, size) == c.result && size == (good ? 2u : 0u));
+    check(c.name, "whole", plat::ReadFile(path).has_value() == good);
+    plat::ReadResult opened = plat::ReadResult::Ok;
+    std::string reason = "?";
+    std::FILE* f = plat::OpenForReading(path, &opened, &reason);
+    check(c.name, "open", (f != nullptr) == good && opened == c.result && reason == c.reason);
+    if (f) std::fclose(f);
+  }
+  std::fprintf(stderr, "done\n");
+  return wrong;
+}
+
+// Only a regular file is read, and none is waited for: a FIFO with no
+// writer, a device or a folder in its place is refused at once, with its
+// reason. The child's alarm ends an open that waits.
+TEST(FileResolver, AnythingButARegularFileIsRefusedAtOnce) {
+  namespace fs = std::filesystem;
+  const std::string root = qvtest::MakeTempDir("kinds");
+  Touch(root + "five", "12345");
+  fs::create_directory(root + "folder");
+  ASSERT_EQ(::mkfifo((root + "fifo").c_str(), 0644), 0);
+  fs::create_symlink("/dev/zero", root + "zero");
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        ::alarm(5);
+        std::_Exit(ReadEachKind(root));
+      },
+      testing::ExitedWithCode(0), "^done\n$");
 }
 
 TEST(FileResolver, AtomicWriteReplacesOrKeepsTheOldFile) {

@@ -314,6 +314,8 @@ TEST(Replay, TheShellsOwnRunAgreesWithTheReplayLoop) {
 TEST(ReplayFolders, AProcessLeavesNothingInTheTemporaryFolder) {
   const char* probe = std::getenv("QV_TMP_PROBE");
   std::string tmp = probe ? probe : "";
+  const char* oldTmp = std::getenv("TMPDIR");
+  const std::string kept = oldTmp ? oldTmp : "";
   if (!probe) {
     tmp = qvtest::MakeTempDir("tmp");
     ::setenv("QV_TMP_PROBE", tmp.c_str(), 1);
@@ -330,7 +332,12 @@ TEST(ReplayFolders, AProcessLeavesNothingInTheTemporaryFolder) {
       },
       ::testing::ExitedWithCode(0), "");
   ::unsetenv("QV_TMP_PROBE");
-  ::unsetenv("TMPDIR");
+  // The run's own folders are removed from where they were made.
+  if (oldTmp) {
+    ::setenv("TMPDIR", kept.c_str(), 1);
+  } else {
+    ::unsetenv("TMPDIR");
+  }
   std::vector<std::string> left;
   for (const auto& e : std::filesystem::recursive_directory_iterator(tmp)) left.push_back(e.path().string());
   EXPECT_EQ(left, std::vector<std::string>{});

@@ -77,6 +77,14 @@ TEST_F(DataAreaTest, CorruptImagesAreRejectedWithNothingChanged) {
     std::memmove(area_.data() + at, area_.data() + Header(w), 4 * entries);
     Poke16(g_dataHeader + 2 * w, at);
   };
+  // Zeros past the sample's last byte and before the event memory: spans
+  // put here lie on nothing but each other.
+  constexpr uint16_t kFree = 26624;
+  for (uint32_t i = kFree; i < kFree + 512; ++i) ASSERT_EQ(area_[i], 0) << i;
+  auto emptyEquipAt = [&](uint16_t rec, uint16_t at) {
+    for (uint16_t k = 0; k < 6; ++k) Poke16(at + 2 * k, kEmptySlot);
+    SetRecWord(rec, kRecEquip, at);
+  };
   struct Case {
     const char* what;
     std::function<void()> edit;
@@ -158,6 +166,29 @@ TEST_F(DataAreaTest, CorruptImagesAreRejectedWithNothingChanged) {
       {"two others sharing one birthday and one spell list", [&] {
          SetParamOf(rec(2), kParamBirthday, ParamOf(rec(1), kParamBirthday));
          SetRecWord(rec(26), kRecSpells, RecWord(rec(1), kRecSpells));
+       }, true},
+      {"an equipment list on the last byte of an item list", [&] {
+         SetRecWord(rec(1), kRecItems, kFree);
+         emptyEquipAt(rec(2), kFree + kItemListBytes - 1);
+       }},
+      {"an equipment list right after an item list", [&] {
+         SetRecWord(rec(1), kRecItems, kFree);
+         emptyEquipAt(rec(2), kFree + kItemListBytes);
+       }, true},
+      {"two others' item lists four bytes apart", [&] {
+         SetRecWord(rec(1), kRecItems, kFree);
+         SetRecWord(rec(2), kRecItems, kFree + 4);
+       }},
+      // The name entry writes the daughter's names up to their rooms: the
+      // text and the NUL bytes after it, at most 7 and 9 bytes.
+      {"the daughter's family name on her stat rows", [&] { SetRecWord(girl, kRecFamilyName, Rows(girl)); }},
+      {"stat rows in the room of the daughter's given name", [&] {
+         SetRecWord(girl, kRecGivenName, kFree);
+         SetRecWord(girl, kRecStatRows, kFree + kGivenNameRoom - 1);
+       }},
+      {"stat rows right after the room of the daughter's given name", [&] {
+         SetRecWord(girl, kRecGivenName, kFree);
+         SetRecWord(girl, kRecStatRows, kFree + kGivenNameRoom);
        }, true},
   };
   for (const Case& c : cases) {

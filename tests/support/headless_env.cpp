@@ -92,6 +92,22 @@ void NewScreenSurfaces() {
 }
 #endif
 
+namespace {
+
+// The folder a test process keeps its folders in. A death test's child
+// ends without the environment's clean-up, so its folders go into its
+// parent's, beside the parent's own.
+std::filesystem::path TempRoot(std::string& leaf) {
+  pid_t owner = ::getpid();
+  if (!GTEST_FLAG_GET(internal_run_death_test).empty() || ::testing::internal::InDeathTestChild()) {
+    owner = ::getppid();
+    leaf += ".child" + std::to_string(::getpid());
+  }
+  return std::filesystem::temp_directory_path() / ("qvtest-" + std::to_string(owner));
+}
+
+}  // namespace
+
 std::string MakeTempDir(const std::string& name) {
   namespace fs = std::filesystem;
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -99,7 +115,8 @@ std::string MakeTempDir(const std::string& name) {
   if (info) leaf = std::string(info->test_suite_name()) + "." + info->name() + "." + name;
   for (char& c : leaf)
     if (c == '/') c = '_';
-  fs::path p = fs::temp_directory_path() / ("qvtest-" + std::to_string(::getpid())) / leaf;
+  const fs::path root = TempRoot(leaf);
+  const fs::path p = root / leaf;
   fs::remove_all(p);
   fs::create_directories(p);
   return p.string() + "/";
@@ -113,8 +130,14 @@ void HeadlessEnvironment::TearDown() {
   plat::SetHost(nullptr);
   plat::SetClock(nullptr);
   plat::SetAudioDevice(nullptr);
-  std::filesystem::remove_all(std::filesystem::temp_directory_path() /
-                              ("qvtest-" + std::to_string(::getpid())));
+  namespace fs = std::filesystem;
+  const fs::path root = fs::temp_directory_path() / ("qvtest-" + std::to_string(::getpid()));
+  // A test may leave a folder read-only; its owner can open it again.
+  std::error_code e;
+  for (auto it = fs::recursive_directory_iterator(root, e); !e && it != fs::recursive_directory_iterator();
+       it.increment(e))
+    if (it->is_directory(e) && !it->is_symlink(e)) fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, e);
+  fs::remove_all(root, e);
 }
 
 }  // namespace qvtest

@@ -202,7 +202,16 @@ void ScanSaveSlots() {
 uint32_t ChooseLoadSlot() { return RunSlotScreen(0); }
 uint32_t ChooseSaveSlot() { return RunSlotScreen(1); }
 
-uint32_t SaveToSlot(const char* name) { return SaveDataArea(SavePath(name).c_str()); }
+uint32_t SaveToSlot(const char* name) {
+  const std::string path = SavePath(name);
+  // Without its folder the write fails for want of it; the line gives the
+  // reason the folder could not be made.
+  if (!plat::MakeDirectory(g_baseDir + "Save")) {
+    ReportWriteFailure(path.c_str());
+    return 2;
+  }
+  return SaveDataArea(path.c_str());
+}
 
 uint32_t LoadFromSlot(const char* name) {
   const uint32_t r = LoadSaveAndParse(SavePath(name).c_str());

@@ -1,4 +1,5 @@
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -165,6 +166,22 @@ TEST_F(SaveLoadTest, AFailedSaveReturnsTwoAndNamesTheFile) {
     ASSERT_EQ(SaveLoadOnSlot(1, 7, 2), 2u);
     EXPECT_EQ(told("無法讀入："), i) << Boxes();
   }
+}
+
+// A program folder the player may not write to: the save's line gives the
+// reason its folder could not be made, not the temporary file's.
+int SaveInAReadOnlyFolder() {
+  fs::remove_all(g_baseDir + "Save");
+  if (::chmod(g_baseDir.c_str(), 0555) != 0) return 3;
+  // Root writes anywhere: the child becomes a user the mode binds.
+  if (::geteuid() == 0 && ::setuid(65534) != 0) return 4;
+  return SaveToSlot("LOMB27.QZT") == 2 ? 0 : 5;
+}
+
+TEST_F(SaveLoadTest, ASaveWhereItsFolderCannotBeMadeGivesThatReason) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(std::_Exit(SaveInAReadOnlyFolder()), testing::ExitedWithCode(0),
+              "^qv1: cannot write /.*/Save/LOMB27\\.QZT: Permission denied\n$");
 }
 
 // The status menu's entries: the save entry saves and the load entry loads.
