@@ -4,9 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "app/main_frame.h"
 #include "gfx/pic_kind.h"
 #include "platform/big5.h"
 #include "sim/row_lists.h"
+#include "text/text_groups.h"
+#include "text/text_puts.h"
 #include "ui/item_pages.h"
 #include "ui/panel_fixture.h"
 #include "ui/windows.h"
@@ -246,18 +249,45 @@ TEST_F(ItemPages, JobPanelsTakeTheSlotsInTurnAndShowThreeFields) {
   EXPECT_EQ(Numbers(), (std::vector<Shown>{{58, 280, "＄３０"}}));
 }
 
-// The planner's job list over its schedule grid: twelve panels leave the
-// grid's title line, painted over everything, on the grid alone.
-TEST_F(ItemPages, JobPanelsStayAboveTheScheduleGridsTitleLine) {
-  const std::vector<uint8_t> before(Back(), Back() + kSurfaceBytes);
+// The planner's job list over its schedule grid: the lowest panels end with
+// their black bottom line on the first row of the grid's title line, above
+// its glyphs, and the title, painted over everything, still shows whole.
+TEST_F(ItemPages, JobPanelsEndOnTheScheduleGridsTitleLineAndLeaveItWhole) {
+  constexpr int kTitleTop = 428, kTitleBottom = 452;  // the title line's rows
+  // A screen of no colour the panels draw, so that their black lines show.
+  for (size_t i = 0; i < kSurfaceBytes; ++i) Back()[i] = static_cast<uint8_t>(97 + i % 7);
+  const std::vector<uint8_t> screen(Back(), Back() + kSurfaceBytes);
+  ScheduleTexts(32);
+  TextSchedule(2, 301, B5("開始  結束   賺取   費用   行程內容　　　說  明     天數工日"));
+  CMainFrame frame;
+  frame.OnPaint({0, 0, 800, 600});
+  const std::vector<uint8_t> title(Back(), Back() + kSurfaceBytes);
+
   SelectJobPage(0);
   for (int k = 0; k < 12; ++k) ASSERT_EQ(OpenJobRow(0, 0), 0u);
-  int lowest = -1;
-  for (int y = 0; y < kScreenH; ++y)
-    for (int x = 0; x < kScreenW; ++x)
-      if (std::memcmp(Back() + PixelOffset(x, y), before.data() + PixelOffset(x, y), 3) != 0) lowest = y;
-  // The title line's texts start at screen row 428.
-  EXPECT_LT(lowest, 428);
+  auto same = [](const uint8_t* a, const uint8_t* b, int x, int y) {
+    return std::memcmp(a + PixelOffset(x, y), b + PixelOffset(x, y), 3) == 0;
+  };
+  int below = 0, notBlack = 0;
+  for (int y = kTitleTop; y < kScreenH; ++y)
+    for (int x = 0; x < kScreenW; ++x) {
+      if (same(Back(), title.data(), x, y)) continue;
+      if (y > kTitleTop) ++below;
+      else if (!IsColour(kSurfBack, x, y, 0, 0, 0)) ++notBlack;
+    }
+  EXPECT_EQ(below, 0) << "pixels changed below row " << kTitleTop;
+  EXPECT_EQ(notBlack, 0) << "pixels of row " << kTitleTop << " other than the bottom line";
+
+  frame.OnPaint({0, 0, 800, 600});
+  int ink = 0, lost = 0;
+  for (int y = kTitleTop; y < kTitleBottom; ++y)
+    for (int x = 0; x < kScreenW; ++x) {
+      if (same(title.data(), screen.data(), x, y)) continue;
+      ++ink;
+      lost += !same(Back(), title.data(), x, y);
+    }
+  EXPECT_GT(ink, 0);
+  EXPECT_EQ(lost, 0) << "of " << ink << " pixels of the title's texts";
 }
 
 TEST_F(ItemPages, LessonFeePanelsShowTheirFees) {
