@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "gfx/archive.h"
 #include "picture_archive.h"
@@ -145,23 +147,29 @@ TEST_F(SampleSet, MaskFiles) {
   EXPECT_FALSE(plat::FileExists(Data("mk18_01.maa")));
 }
 
+// Her outline masks: eight stages in four dresses each.
+std::vector<std::string> OutlineMaskNames() {
+  std::vector<std::string> names;
+  for (int stage = 0; stage < 8; ++stage)
+    for (int dress = 1; dress <= 4; ++dress)
+      names.push_back("mk1" + std::to_string(stage) + "_0" + std::to_string(dress) + ".maa");
+  return names;
+}
+
 TEST_F(SampleSet, OutlineMasksHaveEveryKindOfArea) {
   // The dress change shows only where the outline says: each mask needs an
   // opaque figure, a transparent surround and a blended rim to be seen.
-  for (int stage = 0; stage < 8; ++stage)
-    for (int dress = 1; dress <= 4; ++dress) {
-      char name[32];
-      std::snprintf(name, sizeof name, "mk1%d_0%d.maa", stage, dress);
-      SCOPED_TRACE(name);
-      auto bytes = plat::ReadFile(Data(name));
-      ASSERT_TRUE(bytes.has_value());
-      ASSERT_EQ(bytes->size(), 600u * 500u);
-      size_t opaque = 0, clear = 0, blended = 0;
-      for (uint8_t m : *bytes) (m == 255 ? opaque : m == 0 ? clear : blended) += 1;
-      EXPECT_GT(opaque, 0u);
-      EXPECT_GT(clear, 0u);
-      EXPECT_GT(blended, 0u);
-    }
+  for (const std::string& name : OutlineMaskNames()) {
+    SCOPED_TRACE(name);
+    auto bytes = plat::ReadFile(Data(name.c_str()));
+    ASSERT_TRUE(bytes.has_value());
+    ASSERT_EQ(bytes->size(), 600u * 500u);
+    size_t opaque = 0, clear = 0, blended = 0;
+    for (uint8_t m : *bytes) (m == 255 ? opaque : m == 0 ? clear : blended) += 1;
+    EXPECT_GT(opaque, 0u);
+    EXPECT_GT(clear, 0u);
+    EXPECT_GT(blended, 0u);
+  }
 }
 
 TEST_F(SampleSet, OutlineMasksKeepHerInsideTheLandscapeWindow) {
@@ -169,24 +177,21 @@ TEST_F(SampleSet, OutlineMasksKeepHerInsideTheLandscapeWindow) {
   // The dress change draws every column 100 to 489 and every row through
   // the mask, so nothing of her may show outside the window.
   constexpr uint32_t w = 600, h = 500;
-  for (int stage = 0; stage < 8; ++stage)
-    for (int dress = 1; dress <= 4; ++dress) {
-      char name[32];
-      std::snprintf(name, sizeof name, "mk1%d_0%d.maa", stage, dress);
-      SCOPED_TRACE(name);
-      auto bytes = plat::ReadFile(Data(name));
-      ASSERT_TRUE(bytes.has_value());
-      ASSERT_EQ(bytes->size(), size_t{w} * h);
-      int outside = 0, firstX = 0, firstY = 0;
-      for (uint32_t row = 0; row < h; ++row)
-        for (uint32_t x = 100; x < 490; ++x) {
-          if (!(*bytes)[size_t{row} * w + x]) continue;
-          const int sx = 32 + int(x), sy = 51 + int(h - 1 - row);
-          if (sx >= 18 && sx < 518 && sy >= 91 && sy < 511) continue;
-          if (!outside++) firstX = sx, firstY = sy;
-        }
-      EXPECT_EQ(outside, 0) << "first at screen (" << firstX << ", " << firstY << ")";
-    }
+  for (const std::string& name : OutlineMaskNames()) {
+    SCOPED_TRACE(name);
+    auto bytes = plat::ReadFile(Data(name.c_str()));
+    ASSERT_TRUE(bytes.has_value());
+    ASSERT_EQ(bytes->size(), size_t{w} * h);
+    int outside = 0, firstX = 0, firstY = 0;
+    for (uint32_t row = 0; row < h; ++row)
+      for (uint32_t x = 100; x < 490; ++x) {
+        if (!(*bytes)[size_t{row} * w + x]) continue;
+        const int sx = 32 + int(x), sy = 51 + int(h - 1 - row);
+        if (sx >= 18 && sx < 518 && sy >= 91 && sy < 511) continue;
+        if (!outside++) firstX = sx, firstY = sy;
+      }
+    EXPECT_EQ(outside, 0) << "first at screen (" << firstX << ", " << firstY << ")";
+  }
 }
 
 TEST(PictureMasks, TileMaskRevealsEveryPosition) {

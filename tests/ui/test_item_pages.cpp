@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -51,6 +52,20 @@ class ItemPages : public PanelFixture {
   void TearDown() override {
     g_picKindCalls = saved_;
     PanelFixture::TearDown();
+  }
+  // The rectangle of the back surface that differs from before, as
+  // "(left,top)-(right,bottom)", or "" when nothing does.
+  std::string ChangedSince(const std::vector<uint8_t>& before) {
+    int left = kScreenW, top = kScreenH, right = -1, bottom = -1;
+    for (int y = 0; y < kScreenH; ++y)
+      for (int x = 0; x < kScreenW; ++x)
+        if (std::memcmp(Back() + PixelOffset(x, y), before.data() + PixelOffset(x, y), 3) != 0) {
+          left = std::min(left, x), top = std::min(top, y);
+          right = std::max(right, x), bottom = std::max(bottom, y);
+        }
+    if (right < 0) return "";
+    return "(" + std::to_string(left) + "," + std::to_string(top) + ")-(" + std::to_string(right) + "," +
+           std::to_string(bottom) + ")";
   }
   static std::vector<Shown> Texts(const TextGroup& group, TextSlotId first) {
     std::vector<Shown> all;
@@ -163,14 +178,7 @@ TEST_F(ItemPages, ClosingAListsWindowsTakesAwayEveryPanel) {
     }
     CloseStandardWindow(second);
     CloseStandardWindow(first);
-    int left = 800, top = 600, right = -1, bottom = -1;
-    for (int y = 0; y < kScreenH; ++y)
-      for (int x = 0; x < kScreenW; ++x)
-        if (std::memcmp(Back() + PixelOffset(x, y), before.data() + PixelOffset(x, y), 3) != 0) {
-          left = std::min(left, x), top = std::min(top, y);
-          right = std::max(right, x), bottom = std::max(bottom, y);
-        }
-    EXPECT_EQ(right, -1) << "left behind: (" << left << "," << top << ")-(" << right << "," << bottom << ")";
+    EXPECT_EQ(ChangedSince(before), "") << "left behind";
     std::memcpy(Back(), before.data(), kSurfaceBytes);
   }
 }
@@ -190,14 +198,7 @@ TEST_F(ItemPages, ClosingTheJobListsWindowTakesAwayEveryPanel) {
   SelectJobPage(0);
   for (int k = 0; k < 12; ++k) ASSERT_EQ(OpenJobRow(0, 0), 0u);
   CloseStandardWindow(kWinJobList);
-  int left = 800, top = 600, right = -1, bottom = -1;
-  for (int y = 0; y < kScreenH; ++y)
-    for (int x = 0; x < kScreenW; ++x)
-      if (std::memcmp(Back() + PixelOffset(x, y), before.data() + PixelOffset(x, y), 3) != 0) {
-        left = std::min(left, x), top = std::min(top, y);
-        right = std::max(right, x), bottom = std::max(bottom, y);
-      }
-  EXPECT_EQ(right, -1) << "left behind: (" << left << "," << top << ")-(" << right << "," << bottom << ")";
+  EXPECT_EQ(ChangedSince(before), "") << "left behind";
 }
 
 // A full page: 20 panels of a name, a price and two effects each keep all
