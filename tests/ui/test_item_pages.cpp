@@ -53,6 +53,16 @@ class ItemPages : public PanelFixture {
     g_picKindCalls = saved_;
     PanelFixture::TearDown();
   }
+  // A back surface of no one colour, so that whatever a window leaves shows.
+  void FillWithPattern() {
+    for (int y = 0; y < kScreenH; ++y)
+      for (int x = 0; x < kScreenW; ++x) {
+        uint8_t* p = Back() + PixelOffset(x, y);
+        p[0] = static_cast<uint8_t>(x * 7 + y);
+        p[1] = static_cast<uint8_t>(y * 3 + x / 5);
+        p[2] = static_cast<uint8_t>(x ^ y);
+      }
+  }
   // The rectangle of the back surface that differs from before, as
   // "(left,top)-(right,bottom)", or "" when nothing does.
   std::string ChangedSince(const std::vector<uint8_t>& before) {
@@ -157,13 +167,7 @@ TEST_F(ItemPages, ClosingAListsWindowsTakesAwayEveryPanel) {
     Poke16(row + 4 + 4 * pair, Peek16(row + 4));
     Poke16(row + 6 + 4 * pair, 7);
   }
-  for (int y = 0; y < kScreenH; ++y)
-    for (int x = 0; x < kScreenW; ++x) {
-      uint8_t* p = Back() + PixelOffset(x, y);
-      p[0] = static_cast<uint8_t>(x * 7 + y);
-      p[1] = static_cast<uint8_t>(y * 3 + x / 5);
-      p[2] = static_cast<uint8_t>(x ^ y);
-    }
+  FillWithPattern();
   const std::vector<uint8_t> before(Back(), Back() + kSurfaceBytes);
   const uint16_t pairs[][2] = {{kWinItemPage, kWinShop}, {kWinStatusLower, kWinStatusPage}};
   for (const auto& [first, second] : pairs) {
@@ -186,13 +190,7 @@ TEST_F(ItemPages, ClosingAListsWindowsTakesAwayEveryPanel) {
 // The job list's window: closing it takes away all twelve job panels, the
 // lowest row's frames too.
 TEST_F(ItemPages, ClosingTheJobListsWindowTakesAwayEveryPanel) {
-  for (int y = 0; y < kScreenH; ++y)
-    for (int x = 0; x < kScreenW; ++x) {
-      uint8_t* p = Back() + PixelOffset(x, y);
-      p[0] = static_cast<uint8_t>(x * 7 + y);
-      p[1] = static_cast<uint8_t>(y * 3 + x / 5);
-      p[2] = static_cast<uint8_t>(x ^ y);
-    }
+  FillWithPattern();
   const std::vector<uint8_t> before(Back(), Back() + kSurfaceBytes);
   OpenStandardWindow(kWinJobList);
   SelectJobPage(0);
