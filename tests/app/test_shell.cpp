@@ -504,14 +504,7 @@ TEST_F(ShellTest, FailedOptionsWriteIsToldOnStderr) {
 // made, made it among this process's folders, which the run removes: a
 // temporary folder of the test's own holds nothing else afterwards.
 TEST_F(ShellTest, OptionsWriteInAReadOnlyFolderGivesTheRealReason) {
-  const char* probe = std::getenv("QV_TMP_PROBE");
-  const std::string tmp = probe ? probe : qvtest::MakeTempDir("tmp");
-  const char* oldTmp = std::getenv("TMPDIR");
-  const std::string kept = oldTmp ? oldTmp : "";
-  if (!probe) {
-    ::setenv("QV_TMP_PROBE", tmp.c_str(), 1);
-    ::setenv("TMPDIR", tmp.c_str(), 1);
-  }
+  qvtest::PrivateTempDir tmp;
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {
@@ -522,16 +515,8 @@ TEST_F(ShellTest, OptionsWriteInAReadOnlyFolderGivesTheRealReason) {
         std::_Exit(0);
       },
       testing::ExitedWithCode(0), "cannot write /.*/Save/OPT\\.QZT: Permission denied\n");
-  ::unsetenv("QV_TMP_PROBE");
-  if (oldTmp) {
-    ::setenv("TMPDIR", kept.c_str(), 1);
-  } else {
-    ::unsetenv("TMPDIR");
-  }
-  std::vector<std::string> left;
-  for (const auto& e : std::filesystem::directory_iterator(tmp))
-    if (e.path().filename() != "qvtest-" + std::to_string(::getpid())) left.push_back(e.path().string());
-  EXPECT_EQ(left, std::vector<std::string>{});
+  // This process's own folder goes at its exit.
+  EXPECT_EQ(tmp.Left("qvtest-" + std::to_string(::getpid())), std::vector<std::string>{});
 }
 
 // SIGINT and SIGTERM end the game as a confirmed close does, without the

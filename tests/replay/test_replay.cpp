@@ -312,15 +312,7 @@ TEST(Replay, TheShellsOwnRunAgreesWithTheReplayLoop) {
 // the child runs one and exits without the test environment's clean-up,
 // as the soak does.
 TEST(ReplayFolders, AProcessLeavesNothingInTheTemporaryFolder) {
-  const char* probe = std::getenv("QV_TMP_PROBE");
-  std::string tmp = probe ? probe : "";
-  const char* oldTmp = std::getenv("TMPDIR");
-  const std::string kept = oldTmp ? oldTmp : "";
-  if (!probe) {
-    tmp = qvtest::MakeTempDir("tmp");
-    ::setenv("QV_TMP_PROBE", tmp.c_str(), 1);
-    ::setenv("TMPDIR", tmp.c_str(), 1);
-  }
+  qvtest::PrivateTempDir tmp;
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {
@@ -331,16 +323,7 @@ TEST(ReplayFolders, AProcessLeavesNothingInTheTemporaryFolder) {
         std::exit(0);
       },
       ::testing::ExitedWithCode(0), "");
-  ::unsetenv("QV_TMP_PROBE");
-  // The run's own folders are removed from where they were made.
-  if (oldTmp) {
-    ::setenv("TMPDIR", kept.c_str(), 1);
-  } else {
-    ::unsetenv("TMPDIR");
-  }
-  std::vector<std::string> left;
-  for (const auto& e : std::filesystem::recursive_directory_iterator(tmp)) left.push_back(e.path().string());
-  EXPECT_EQ(left, std::vector<std::string>{});
+  EXPECT_EQ(tmp.Left(), std::vector<std::string>{});
 }
 
 }  // namespace

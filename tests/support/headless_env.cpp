@@ -28,6 +28,7 @@
 #include "app/reset.h"
 #endif
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -138,6 +139,42 @@ void HeadlessEnvironment::TearDown() {
        it.increment(e))
     if (it->is_directory(e) && !it->is_symlink(e)) fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, e);
   fs::remove_all(root, e);
+}
+
+}  // namespace qvtest
+
+namespace qvtest {
+
+PrivateTempDir::PrivateTempDir() {
+  const char* probe = std::getenv("QV_TMP_PROBE");
+  probed_ = probe != nullptr;
+  path_ = probe ? probe : MakeTempDir("tmp");
+  const char* old = std::getenv("TMPDIR");
+  hadTmp_ = old != nullptr;
+  kept_ = old ? old : "";
+  if (!probed_) {
+    ::setenv("QV_TMP_PROBE", path_.c_str(), 1);
+    ::setenv("TMPDIR", path_.c_str(), 1);
+  }
+}
+
+std::vector<std::string> PrivateTempDir::Left(const std::string& keep) {
+  ::unsetenv("QV_TMP_PROBE");
+  // The run's own folders are removed from where they were made.
+  if (hadTmp_) {
+    ::setenv("TMPDIR", kept_.c_str(), 1);
+  } else {
+    ::unsetenv("TMPDIR");
+  }
+  std::vector<std::string> left;
+  for (auto it = std::filesystem::recursive_directory_iterator(path_); it != decltype(it)(); ++it) {
+    if (!keep.empty() && it.depth() == 0 && it->path().filename() == keep) {
+      it.disable_recursion_pending();
+      continue;
+    }
+    left.push_back(it->path().string());
+  }
+  return left;
 }
 
 }  // namespace qvtest

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/headless.h"
@@ -20,6 +21,19 @@ void NewScreenSurfaces();
 #endif
 // A new empty folder under the test temp dir; returns it with a trailing '/'.
 std::string MakeTempDir(const std::string& name);
+
+// A temporary folder of a test's own, made TMPDIR for a death test's child
+// (which finds it again through QV_TMP_PROBE). Left() puts TMPDIR back and
+// lists what the folder still holds below it, but for the entry named keep.
+class PrivateTempDir {
+ public:
+  PrivateTempDir();
+  std::vector<std::string> Left(const std::string& keep = "");
+
+ private:
+  std::string path_, kept_;
+  bool hadTmp_ = false, probed_ = false;
+};
 
 class HeadlessEnvironment : public ::testing::Environment {
  public:
