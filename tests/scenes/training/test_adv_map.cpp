@@ -50,6 +50,9 @@ class AdvMapWalk : public qvtest::ScreenFixture {
  protected:
   void SetUp() override {
     ScreenFixture::SetUp();
+    // A trip of an earlier test may still hold the archive's map pictures,
+    // which the set-up would keep in place of these.
+    MushaAll(0, 0, 0, 4, 0);
     folder_ = std::make_unique<PictureFolder>(
         Numbered({{199, TileSheet()}, {200, TileSheet()}, {201, SideSheet()}, {202, SideSheet()}}));
     ASSERT_EQ(AdvMapOperation(kMapSetUp, 0, 0), 1u);
