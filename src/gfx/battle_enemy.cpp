@@ -6,8 +6,8 @@
 #include "base/surfaces.h"
 #include "gfx/archive.h"
 #include "gfx/blits.h"
+#include "gfx/cross_fades.h"
 #include "platform/big5.h"
-#include "platform/files.h"
 
 namespace {
 
@@ -21,17 +21,6 @@ struct EnemyGroup {
   int file;  // e<file>_kkm.maa, k counted from first
 };
 constexpr EnemyGroup kGroups[3] = {{131, 153, 1}, {154, 163, 2}, {305, 307, 3}};
-
-// Bytes of the mask; a short file leaves the rest 0 (the screen stays). A
-// mask that opens but cannot be read counts as one that does not open.
-bool ReadMask(const char* path, uint8_t* mask) {
-  FILE* f = plat::OpenForReading(plat::ResolvePath(path));
-  if (!f) return false;
-  (void)std::fread(mask, 1, size_t{kMaskW} * kMaskH, f);
-  const bool read = !std::ferror(f);
-  std::fclose(f);
-  return read;
-}
 
 uint8_t Blend(uint8_t picture, uint8_t screen, int k) {
   return static_cast<uint8_t>((picture * k + screen * (10 - k)) / 10);
@@ -64,7 +53,8 @@ bool EDirectBattleEnemy(int32_t n, uint8_t group) {
   char path[32];
   std::snprintf(path, sizeof path, "./data/e%d_%02dm.maa", g.file, n - g.first + 1);
   uint8_t* screen = ScreenSurface(kSurfBack);
-  bool ok = ReadMask(path, mask);
+  // A short mask leaves the rest 0: the screen stays there.
+  bool ok = ReadMaskFile(path, mask, size_t{kMaskW} * kMaskH);
   if (!ok) {
     ReportErrorUtf8("EDirectBattleEnemy иャユюnot found");
   } else if (!screen) {

@@ -13,8 +13,8 @@
 
 namespace {
 
-// Up to size bytes into block; false when the file fails to read. A short
-// file leaves the rest as it was.
+// Up to size bytes into block, then closes f; false when the file fails to
+// read. A short file leaves the rest as it was.
 bool ReadMaskBytes(FILE* f, uint8_t* block, size_t size) {
   size_t got = 0;
   while (got < size) {

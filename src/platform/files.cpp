@@ -201,8 +201,9 @@ std::optional<FileStamp> StampOf(std::FILE* open) {
 
 namespace {
 
-// A descriptor of the regular file at path, or -1 with result and reason.
-int OpenRegular(const std::string& path, ReadResult& result, std::string& reason) {
+// A descriptor of the regular file at path, or -1 with result and reason;
+// length receives the file's length as it was opened.
+int OpenRegular(const std::string& path, ReadResult& result, std::string& reason, size_t* length = nullptr) {
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
   if (fd < 0) {
     const bool missing = errno == ENOENT || errno == ENOTDIR;
@@ -223,22 +224,27 @@ int OpenRegular(const std::string& path, ReadResult& result, std::string& reason
   }
   const int flags = ::fcntl(fd, F_GETFL);
   if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  if (length) *length = static_cast<size_t>(st.st_size);
   result = ReadResult::Ok;
   return fd;
 }
 
-// Reads up to want bytes; false on a read error. A file that got shorter
-// meanwhile gives what it still holds.
-bool ReadUpTo(int fd, uint8_t* dst, size_t want, size_t& got) {
-  got = 0;
+// Reads up to want bytes and closes fd; size receives how many it gave (0
+// on a read error). A file that got shorter meanwhile gives what it still
+// holds.
+ReadResult ReadAndClose(int fd, uint8_t* dst, size_t want, size_t& size) {
+  size_t got = 0;
+  bool ok = true;
   while (got < want) {
     ssize_t n = ::read(fd, dst + got, want - got);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return false;
-    if (n == 0) break;
+    if (n < 0) ok = false;
+    if (n <= 0) break;
     got += static_cast<size_t>(n);
   }
-  return true;
+  ::close(fd);
+  size = ok ? got : 0;
+  return ok ? ReadResult::Ok : ReadResult::Unreadable;
 }
 
 }  // namespace
@@ -262,23 +268,13 @@ ReadResult ReadFileInto(std::string_view gamePath, uint8_t* dst, size_t capacity
   size = 0;
   ReadResult r;
   std::string why;
-  int fd = OpenRegular(ResolvePath(gamePath), r, why);
+  int fd = OpenRegular(ResolvePath(gamePath), r, why, &size);
   if (fd < 0) return r;
-  struct stat st{};
-  if (::fstat(fd, &st) != 0) {
-    ::close(fd);
-    return ReadResult::Unreadable;
-  }
-  size = static_cast<size_t>(st.st_size);
   if (size > capacity) {
     ::close(fd);
     return ReadResult::TooLarge;
   }
-  size_t got = 0;
-  const bool ok = ReadUpTo(fd, dst, size, got);
-  ::close(fd);
-  size = ok ? got : 0;
-  return ok ? ReadResult::Ok : ReadResult::Unreadable;
+  return ReadAndClose(fd, dst, size, size);
 }
 
 ReadResult ReadFileStart(std::string_view gamePath, uint8_t* dst, size_t capacity, size_t& size) {
@@ -287,34 +283,26 @@ ReadResult ReadFileStart(std::string_view gamePath, uint8_t* dst, size_t capacit
   std::string why;
   int fd = OpenRegular(ResolvePath(gamePath), r, why);
   if (fd < 0) return r;
-  size_t got = 0;
-  const bool ok = ReadUpTo(fd, dst, capacity, got);
-  ::close(fd);
-  size = ok ? got : 0;
-  return ok ? ReadResult::Ok : ReadResult::Unreadable;
+  return ReadAndClose(fd, dst, capacity, size);
 }
 
 std::optional<std::vector<uint8_t>> ReadFile(std::string_view gamePath) {
   ReadResult r;
   std::string why;
-  int fd = OpenRegular(ResolvePath(gamePath), r, why);
+  size_t length = 0;
+  int fd = OpenRegular(ResolvePath(gamePath), r, why, &length);
   if (fd < 0) return std::nullopt;
-  struct stat st{};
-  std::vector<uint8_t> bytes;
-  size_t got = 0;
-  bool ok = ::fstat(fd, &st) == 0;
   // The length the file had when opened, no more: one that grows as it is
   // read never ends the read.
-  if (ok) {
-    try {
-      bytes.resize(static_cast<size_t>(st.st_size));
-    } catch (const std::bad_alloc&) {
-      ok = false;
-    }
+  std::vector<uint8_t> bytes;
+  try {
+    bytes.resize(length);
+  } catch (const std::bad_alloc&) {
+    ::close(fd);
+    return std::nullopt;
   }
-  ok = ok && ReadUpTo(fd, bytes.data(), bytes.size(), got);
-  ::close(fd);
-  if (!ok) return std::nullopt;
+  size_t got = 0;
+  if (ReadAndClose(fd, bytes.data(), bytes.size(), got) != ReadResult::Ok) return std::nullopt;
   bytes.resize(got);
   return bytes;
 }

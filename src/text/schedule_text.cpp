@@ -99,7 +99,7 @@ void PutBracketName(int32_t column, int32_t row, uint32_t highlight, const char*
     ring = static_cast<uint8_t>((ring + 1) % 24);
   }
   SetOverlayBit(0x100000);
-  // The whole name as paint draws it, in the bracket's font (2s high, a
+  // The whole name as paint draws it, in the bracket's font (20 high, a
   // heavy face one pixel wider a character), so that a new colour is shown
   // on all of it.
   const plat::FontId font = plat::CreateTextFont({20, 0, 900, B5("細明體")});

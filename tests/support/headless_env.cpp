@@ -141,28 +141,22 @@ void HeadlessEnvironment::TearDown() {
   fs::remove_all(root, e);
 }
 
-}  // namespace qvtest
-
-namespace qvtest {
-
 PrivateTempDir::PrivateTempDir() {
-  const char* probe = std::getenv("QV_TMP_PROBE");
-  probed_ = probe != nullptr;
-  path_ = probe ? probe : MakeTempDir("tmp");
-  const char* old = std::getenv("TMPDIR");
-  hadTmp_ = old != nullptr;
-  kept_ = old ? old : "";
-  if (!probed_) {
-    ::setenv("QV_TMP_PROBE", path_.c_str(), 1);
-    ::setenv("TMPDIR", path_.c_str(), 1);
+  if (const char* old = std::getenv("TMPDIR")) kept_ = old;
+  if (const char* probe = std::getenv("QV_TMP_PROBE")) {
+    path_ = probe;
+    return;
   }
+  path_ = MakeTempDir("tmp");
+  ::setenv("QV_TMP_PROBE", path_.c_str(), 1);
+  ::setenv("TMPDIR", path_.c_str(), 1);
 }
 
 std::vector<std::string> PrivateTempDir::Left(const std::string& keep) {
   ::unsetenv("QV_TMP_PROBE");
   // The run's own folders are removed from where they were made.
-  if (hadTmp_) {
-    ::setenv("TMPDIR", kept_.c_str(), 1);
+  if (kept_) {
+    ::setenv("TMPDIR", kept_->c_str(), 1);
   } else {
     ::unsetenv("TMPDIR");
   }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,8 +32,8 @@ class PrivateTempDir {
   std::vector<std::string> Left(const std::string& keep = "");
 
  private:
-  std::string path_, kept_;
-  bool hadTmp_ = false, probed_ = false;
+  std::string path_;
+  std::optional<std::string> kept_;  // TMPDIR as it was
 };
 
 class HeadlessEnvironment : public ::testing::Environment {
