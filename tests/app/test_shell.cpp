@@ -5,9 +5,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 
 #include "app/app_globals.h"
 #include "app/display_mode.h"
@@ -517,6 +519,45 @@ TEST_F(ShellTest, OptionsWriteInAReadOnlyFolderGivesTheRealReason) {
       testing::ExitedWithCode(0), "cannot write /.*/Save/OPT\\.QZT: Permission denied\n");
   // This process's own folder goes at its exit.
   EXPECT_EQ(tmp.Left("qvtest-" + std::to_string(::getpid())), std::vector<std::string>{});
+}
+
+// A test that ends before Left(), as a failed assertion does, still puts
+// TMPDIR back for the tests that follow it in the process.
+std::optional<std::string> Env(const char* name) {
+  const char* v = std::getenv(name);
+  return v ? std::optional<std::string>(v) : std::nullopt;
+}
+
+TEST(PrivateTempDir, TmpdirComesBackWhenATestEndsEarly) {
+  namespace fs = std::filesystem;
+  const std::optional<std::string> before = Env("TMPDIR");
+  const fs::path root = fs::temp_directory_path();
+  for (const bool set : {true, false}) {
+    SCOPED_TRACE(set ? "TMPDIR set" : "TMPDIR unset");
+    if (set) {
+      ::setenv("TMPDIR", root.c_str(), 1);
+    } else {
+      ::unsetenv("TMPDIR");
+    }
+    const std::optional<std::string> outside = Env("TMPDIR");
+    std::optional<std::string> inside;
+    [&] {
+      qvtest::PrivateTempDir tmp;
+      inside = Env("TMPDIR");
+      ASSERT_NE(inside, outside);
+    }();
+    EXPECT_EQ(Env("TMPDIR"), outside);
+    EXPECT_EQ(Env("QV_TMP_PROBE"), std::nullopt);
+    // Made under /tmp while TMPDIR named another root: the run's clean-up
+    // looks only there.
+    if (inside && fs::temp_directory_path() != root)
+      fs::remove_all(fs::path(*inside).parent_path().parent_path());
+  }
+  if (before) {
+    ::setenv("TMPDIR", before->c_str(), 1);
+  } else {
+    ::unsetenv("TMPDIR");
+  }
 }
 
 // SIGINT and SIGTERM end the game as a confirmed close does, without the
