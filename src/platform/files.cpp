@@ -230,8 +230,8 @@ int OpenRegular(const std::string& path, ReadResult& result, std::string& reason
 }
 
 // Reads up to want bytes and closes fd; size receives how many it gave (0
-// on a read error). A file that got shorter meanwhile gives what it still
-// holds.
+// on a read error, with errno the read's). A file that got shorter
+// meanwhile gives what it still holds.
 ReadResult ReadAndClose(int fd, uint8_t* dst, size_t want, size_t& size) {
   size_t got = 0;
   bool ok = true;
@@ -242,7 +242,9 @@ ReadResult ReadAndClose(int fd, uint8_t* dst, size_t want, size_t& size) {
     if (n <= 0) break;
     got += static_cast<size_t>(n);
   }
+  const int why = errno;  // the read's, for the message
   ::close(fd);
+  errno = why;
   size = ok ? got : 0;
   return ok ? ReadResult::Ok : ReadResult::Unreadable;
 }
@@ -264,17 +266,23 @@ std::FILE* OpenForReading(const std::string& resolvedPath, ReadResult* result, s
   return f;
 }
 
-ReadResult ReadFileInto(std::string_view gamePath, uint8_t* dst, size_t capacity, size_t& size) {
+ReadResult ReadFileInto(std::string_view gamePath, uint8_t* dst, size_t capacity, size_t& size,
+                        std::string* reason) {
   size = 0;
   ReadResult r;
   std::string why;
   int fd = OpenRegular(ResolvePath(gamePath), r, why, &size);
-  if (fd < 0) return r;
+  if (fd < 0) {
+    if (reason) *reason = why;
+    return r;
+  }
   if (size > capacity) {
     ::close(fd);
     return ReadResult::TooLarge;
   }
-  return ReadAndClose(fd, dst, size, size);
+  r = ReadAndClose(fd, dst, size, size);
+  if (r != ReadResult::Ok && reason) *reason = std::string("unreadable: ") + std::strerror(errno);
+  return r;
 }
 
 ReadResult ReadFileStart(std::string_view gamePath, uint8_t* dst, size_t capacity, size_t& size) {

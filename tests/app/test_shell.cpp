@@ -306,7 +306,7 @@ TEST_F(ShellTest, AFifoInPlaceOfTheDataEndsTheStartAtOnce) {
   EXPECT_EXIT(std::_Exit(StartWithAFifo(dir_, "qv1.dat")), testing::ExitedWithCode(10),
               "^qv1: /.*/data/qv1\\.dat: unreadable: not a regular file\n$");
   EXPECT_EXIT(std::_Exit(StartWithAFifo(dir_, "Window1.com")), testing::ExitedWithCode(11),
-              "qv1: /.*/data/Window1\\.com: unreadable\n");
+              "(^|\n)qv1: /[^\n]*/data/Window1\\.com: unreadable: not a regular file\n");
 }
 
 TEST_F(ShellTest, CloseQuestion) {
@@ -459,7 +459,9 @@ TEST_F(ShellTest, BadNewGameDataEndsWithAReason) {
   } cases[] = {
       {"missing", [](const std::string&) {}, "missing", "檔名是\nfile:Window1.com"},
       {"a folder", [](const std::string& d) { fs::create_directory(d + "Window1.com"); },
-       "unreadable", "檔名是\nfile:Window1.com"},
+       "unreadable: Is a directory", "檔名是\nfile:Window1.com"},
+      {"a link to a device", [](const std::string& d) { fs::create_symlink("/dev/null", d + "Window1.com"); },
+       "unreadable: not a regular file", "檔名是\nfile:Window1.com"},
       {"too large",
        [](const std::string& d) { std::ofstream(d + "Window1.com") << std::string(40000, 'x'); },
        "too large", "檔案太大"},
@@ -469,7 +471,7 @@ TEST_F(ShellTest, BadNewGameDataEndsWithAReason) {
   };
   for (const auto& c : cases) {
     qvtest::ResetHeadless();
-    std::string root = qvtest::MakeTempDir(c.reason);
+    std::string root = qvtest::MakeTempDir(c.name);
     fs::create_directory(root + "data");
     c.make(root + "data/");
     g_quitting = 0;
@@ -481,8 +483,8 @@ TEST_F(ShellTest, BadNewGameDataEndsWithAReason) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(app.Run(), 1) << c.name;
     std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find(root + "data/Window1.com: " + c.reason + "\n"), std::string::npos)
-        << c.name << ": " << err;
+    const std::string line = "qv1: " + root + "data/Window1.com: " + c.reason + "\n";
+    EXPECT_TRUE(err.rfind(line, 0) == 0 || err.find("\n" + line) != std::string::npos) << c.name << ": " << err;
     bool boxed = false;
     for (const auto& b : qvtest::Host().boxes) boxed = boxed || b.text.find(c.box) != std::string::npos;
     EXPECT_TRUE(boxed) << c.name;
