@@ -402,7 +402,9 @@ bool MakeDirectory(std::string_view gamePath) {
     errno = ENOTDIR;
     return false;
   }
-  errno = why;  // mkdir's reason, not the stat's
+  // mkdir's reason, not the stat's; but a name that exists and cannot be
+  // followed (a link in a loop or to nothing) is told by the stat.
+  if (why != EEXIST) errno = why;
   return false;
 }
 

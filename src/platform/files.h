@@ -72,7 +72,7 @@ void SetWriteObserver(WriteObserver observer, void* context);
 void RemoveWriteTemporaries(std::string_view folder, bool (*ours)(std::string_view target));
 
 // True when the folder exists afterwards; else errno tells why (ENOTDIR
-// for a file of that name).
+// for a file of that name, ELOOP for a link in a loop).
 bool MakeDirectory(std::string_view gamePath);
 
 // The folder of the running executable, with a trailing '/'.
