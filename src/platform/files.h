@@ -57,8 +57,9 @@ std::FILE* OpenForReading(const std::string& resolvedPath, ReadResult* result = 
                           std::string* reason = nullptr);
 
 // Atomic write: a temporary file in the same folder, flushed and synced,
-// then renamed over the target. On failure the old file is untouched and
-// errno tells why.
+// then renamed over the target. The temporary is flock()ed from its
+// creation to the rename. On failure the old file is untouched and errno
+// tells why.
 bool WriteFileAtomic(std::string_view gamePath, const void* data, size_t size);
 
 // Told of every WriteFileAtomic that succeeded, on the writing thread: the
@@ -67,8 +68,9 @@ using WriteObserver = void (*)(void* context, const std::string& path, const voi
 void SetWriteObserver(WriteObserver observer, void* context);
 
 // Removes what WriteFileAtomic leaves behind when the process dies in a
-// write: files "." + target + "." + six letters or digits in folder, for the
-// targets that `ours` accepts. Nothing else is touched.
+// write: regular files "." + target + "." + six letters or digits in folder,
+// for the targets that `ours` accepts, that no writer holds locked (another
+// copy of the game may be writing one). Nothing else is touched.
 void RemoveWriteTemporaries(std::string_view folder, bool (*ours)(std::string_view target));
 
 // True when the folder exists afterwards; else errno tells why (ENOTDIR

@@ -1,5 +1,7 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -418,18 +420,22 @@ TEST_F(ShellTest, RunEndsCleanlyWithoutNewGameData) {
 }
 
 // A save killed in its write leaves a temporary beside its slot file; a
-// start removes those of the game's own files and leaves everything else.
+// start removes those of the game's own files and leaves everything else,
+// and the one another copy of the game holds locked while it writes it.
 TEST_F(ShellTest, AStartRemovesTheTemporariesOfKilledSaves) {
   namespace fs = std::filesystem;
   fs::create_directories("Save/.LOMB02.QZT.Fold3r");
   const std::vector<std::string> gone = {".LOMB01.QZT.a1B2c3", ".lomb73.qzt.ZZZZZZ", ".OPT.QZT.Ab3dE9"};
   const std::vector<std::string> kept = {
       ".LOMB02.QZT.Fold3r",  // a folder
+      ".LOMB05.QZT.Held01",  // being written
       ".LOMB01.QZT.abc", ".LOMB01.QZT.ab_de1", ".LOMBA1.QZT.abcdef", ".LOMB011.QZT.abcdef",
       ".notes.txt.ABCDEF", "LOMB01.QZT", "OPT.QZT", "keep.txt"};
   for (const auto& names : {gone, kept})
     for (const auto& n : names)
       if (!fs::exists("Save/" + n)) std::ofstream("Save/" + n) << "x";
+  const int writer = ::open("Save/.LOMB05.QZT.Held01", O_RDONLY | O_CLOEXEC);
+  ASSERT_EQ(::flock(writer, LOCK_EX), 0);
   g_frameState = 0;
   CGameApp app;
   ASSERT_TRUE(app.InitInstance());
@@ -443,6 +449,7 @@ TEST_F(ShellTest, AStartRemovesTheTemporariesOfKilledSaves) {
   std::vector<std::string> want = kept;
   std::sort(want.begin(), want.end());
   EXPECT_EQ(left, want);
+  ::close(writer);
   g_frameState = 0;
   g_exitStatus = 0;
 }
