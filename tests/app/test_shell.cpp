@@ -26,6 +26,7 @@
 #include "platform/files.h"
 #include "platform/signals.h"
 #include "picture_archive.h"
+#include "scenes/status/save_load.h"
 #include "sampledata.h"
 #include "support/headless_env.h"
 
@@ -508,6 +509,54 @@ TEST_F(ShellTest, FailedOptionsWriteIsToldOnStderr) {
   EXPECT_EQ(g_cursorOption, 1);  // the choice holds for this run
   EXPECT_TRUE(qvtest::Host().boxes.empty());
   EXPECT_NE(err.find("cannot write " + dir_ + "Save/OPT.QZT: "), std::string::npos) << err;
+}
+
+// Under a file-size limit a save and the options byte fail with their
+// lines and keep their old files, and the game goes on: no SIGXFSZ ends it.
+// The child starts as the game does, then writes a save cut short by the
+// limit, then the options byte at a limit of nothing. The limit binds the
+// file the death test keeps stderr in as well: the lines wait in a pipe
+// until it is lifted.
+int WriteUnderAFileSizeLimit(const std::string& dir) {
+  namespace fs = std::filesystem;
+  // As a fresh process has it, whatever an earlier start here left.
+  ::signal(SIGXFSZ, SIG_DFL);
+  fs::create_directory(dir + "Save");
+  const std::vector<uint8_t> oldSave(64, 0xAB), oldOption{1};
+  if (!sampledata::WriteBytes(dir + "Save/LOMB27.QZT", oldSave) ||
+      !sampledata::WriteBytes(dir + "Save/OPT.QZT", oldOption))
+    return 3;
+  CGameApp app;
+  if (!app.InitInstance()) return 4;
+  g_baseDir = dir;
+  app.Start();
+  int lines[2];
+  rlimit was{};
+  if (::pipe(lines) != 0 || ::getrlimit(RLIMIT_FSIZE, &was) != 0) return 5;
+  const int err = ::dup(2);
+  ::dup2(lines[1], 2);
+  for (const rlim_t limit : {rlim_t{1000}, rlim_t{0}}) {
+    const rlimit r{limit, was.rlim_max};
+    if (::setrlimit(RLIMIT_FSIZE, &r) != 0) return 6;
+    if (limit != 0 && SaveToSlot("LOMB27.QZT") != 2) return 7;
+    if (limit == 0) ToggleCursorOption();
+  }
+  ::setrlimit(RLIMIT_FSIZE, &was);
+  ::dup2(err, 2);
+  ::close(lines[1]);
+  char buf[4096];
+  for (ssize_t n; (n = ::read(lines[0], buf, sizeof buf)) > 0;) std::fwrite(buf, 1, static_cast<size_t>(n), stderr);
+  if (plat::ReadFile(dir + "Save/LOMB27.QZT") != oldSave || plat::ReadFile(dir + "Save/OPT.QZT") != oldOption)
+    return 8;
+  if (std::distance(fs::directory_iterator(dir + "Save"), fs::directory_iterator()) != 2) return 9;
+  return 0;
+}
+
+TEST_F(ShellTest, WritesPastTheFileSizeLimitFailWithTheirReason) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(std::_Exit(WriteUnderAFileSizeLimit(dir_)), testing::ExitedWithCode(0),
+              "^qv1: cannot write /[^\n]*/Save/LOMB27\\.QZT: File too large\n"
+              "qv1: cannot write /[^\n]*/Save/OPT\\.QZT: File too large\n$");
 }
 
 // A program folder the player may not write to: the line gives mkdir's
