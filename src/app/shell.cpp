@@ -158,6 +158,9 @@ void OnCommand(uint32_t command) {
 }
 
 bool CGameApp::InitInstance() {
+  // Before anything is written: a save past the file-size limit fails and
+  // says so, the game goes on.
+  plat::IgnoreFileSizeSignal();
   plat::Host& host = plat::GetHost();
   int bits = host.DisplayBitsPerPixel();
   if (!CheckStartDrive()) {

@@ -18,7 +18,8 @@ namespace {
 uint32_t ReadInto(const char* path, const char* shownName, uint8_t* buffer, size_t capacity,
                   size_t* length) {
   size_t size = 0;
-  plat::ReadResult r = plat::ReadFileInto(path, buffer, capacity, size);
+  std::string why;
+  plat::ReadResult r = plat::ReadFileInto(path, buffer, capacity, size, &why);
   if (length) *length = r == plat::ReadResult::Ok ? size : 0;
   switch (r) {
     case plat::ReadResult::Ok:
@@ -26,7 +27,7 @@ uint32_t ReadInto(const char* path, const char* shownName, uint8_t* buffer, size
     case plat::ReadResult::Missing:
     case plat::ReadResult::Unreadable:
       ReportMissingFile(shownName);
-      ReportReadFailure(path, r == plat::ReadResult::Missing ? "missing" : "unreadable");
+      ReportReadFailure(path, why.c_str());
       return 1;
     case plat::ReadResult::TooLarge:
       ReportError(B5("檔案太大，無法讀入\nfile:%s"), shownName);

@@ -20,8 +20,8 @@ uint32_t ReadWholeFile(const char* path, uint8_t* buffer, size_t capacity,
 uint32_t WriteWholeFile(const char* path, const void* data, size_t size);
 void ReportMissingFile(const char* name);
 // One stderr line beside the boxes (which name only the file): the full
-// path and why it could not be used ("missing", "unreadable", "too large",
-// "invalid").
+// path and why it could not be used ("missing", "unreadable: Is a
+// directory", "too large", "invalid").
 void ReportReadFailure(const char* path, const char* reason);
 // The same for a failed write, with errno's reason.
 void ReportWriteFailure(const char* path);

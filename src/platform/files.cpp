@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -230,8 +231,8 @@ int OpenRegular(const std::string& path, ReadResult& result, std::string& reason
 }
 
 // Reads up to want bytes and closes fd; size receives how many it gave (0
-// on a read error). A file that got shorter meanwhile gives what it still
-// holds.
+// on a read error, with errno the read's). A file that got shorter
+// meanwhile gives what it still holds.
 ReadResult ReadAndClose(int fd, uint8_t* dst, size_t want, size_t& size) {
   size_t got = 0;
   bool ok = true;
@@ -242,7 +243,9 @@ ReadResult ReadAndClose(int fd, uint8_t* dst, size_t want, size_t& size) {
     if (n <= 0) break;
     got += static_cast<size_t>(n);
   }
+  const int why = errno;  // the read's, for the message
   ::close(fd);
+  errno = why;
   size = ok ? got : 0;
   return ok ? ReadResult::Ok : ReadResult::Unreadable;
 }
@@ -264,17 +267,23 @@ std::FILE* OpenForReading(const std::string& resolvedPath, ReadResult* result, s
   return f;
 }
 
-ReadResult ReadFileInto(std::string_view gamePath, uint8_t* dst, size_t capacity, size_t& size) {
+ReadResult ReadFileInto(std::string_view gamePath, uint8_t* dst, size_t capacity, size_t& size,
+                        std::string* reason) {
   size = 0;
   ReadResult r;
   std::string why;
   int fd = OpenRegular(ResolvePath(gamePath), r, why, &size);
-  if (fd < 0) return r;
+  if (fd < 0) {
+    if (reason) *reason = why;
+    return r;
+  }
   if (size > capacity) {
     ::close(fd);
     return ReadResult::TooLarge;
   }
-  return ReadAndClose(fd, dst, size, size);
+  r = ReadAndClose(fd, dst, size, size);
+  if (r != ReadResult::Ok && reason) *reason = std::string("unreadable: ") + std::strerror(errno);
+  return r;
 }
 
 ReadResult ReadFileStart(std::string_view gamePath, uint8_t* dst, size_t capacity, size_t& size) {
@@ -317,33 +326,70 @@ void SetWriteObserver(WriteObserver observer, void* context) {
   g_writeContext = context;
 }
 
+namespace {
+
+// What flock says on a file system that keeps no such locks.
+bool LocksUnsupported(int error) { return error == ENOLCK || error == EOPNOTSUPP || error == EINVAL; }
+
+// A new temporary from the template, locked for as long as fd stays open:
+// the start's sweep of another copy of the game removes only temporaries it
+// can lock. One that a sweep unlinked between the creation and the lock is
+// made again.
+int MakeLockedTemporary(const std::string& tmpl, std::vector<char>& name) {
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    name.assign(tmpl.begin(), tmpl.end());
+    name.push_back('\0');
+    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0) return -1;
+    int locked;
+    while ((locked = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
+    }
+    // A file system without locks: written as before, unguarded.
+    if (locked != 0 && !LocksUnsupported(errno)) {
+      const int why = errno;
+      ::unlink(name.data());
+      ::close(fd);
+      errno = why;
+      return -1;
+    }
+    struct stat st{};
+    if (::fstat(fd, &st) == 0 && st.st_nlink > 0) return fd;
+    ::close(fd);
+  }
+  errno = ENOENT;
+  return -1;
+}
+
+}  // namespace
+
 bool WriteFileAtomic(std::string_view gamePath, const void* data, size_t size) {
   std::string target = ResolvePath(gamePath);
   size_t slash = target.rfind('/');
   std::string dir = slash == std::string::npos ? "." : target.substr(0, slash + 1);
   std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
-  std::string tmpl = Join(dir, "." + name + ".XXXXXX");
-  std::vector<char> buf(tmpl.begin(), tmpl.end());
-  buf.push_back('\0');
-  int fd = ::mkstemp(buf.data());
+  std::vector<char> buf;
+  int fd = MakeLockedTemporary(Join(dir, "." + name + ".XXXXXX"), buf);
   if (fd < 0) return false;
   const auto* p = static_cast<const uint8_t*>(data);
   size_t done = 0;
   bool ok = true;
   while (done < size) {
     ssize_t n = ::write(fd, p + done, size - done);
+    if (n < 0 && errno == EINTR) continue;
     if (n <= 0) { ok = false; break; }
     done += static_cast<size_t>(n);
   }
   ok = ok && ::fchmod(fd, 0644) == 0 && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
+  // Renamed while still locked: closing first would let a sweep take it.
   if (ok) ok = ::rename(buf.data(), target.c_str()) == 0;
   if (!ok) {
     int why = errno;
     ::unlink(buf.data());
+    ::close(fd);
     errno = why;
     return false;
   }
+  ::close(fd);
   int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dfd >= 0) {
     ::fsync(dfd);
@@ -352,6 +398,32 @@ bool WriteFileAtomic(std::string_view gamePath, const void* data, size_t size) {
   if (g_writeObserver) g_writeObserver(g_writeContext, target, data, size);
   return true;
 }
+
+namespace {
+
+// Removes the temporary at path when no writer holds it: a regular file
+// (never a link followed) that can be locked at once. Unlinked under the
+// lock, which its writer needs before it may rename it.
+void RemoveUnheldTemporary(const std::string& path) {
+  struct stat named{};
+  if (::lstat(path.c_str(), &named) != 0 || !S_ISREG(named.st_mode)) return;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return;
+  struct stat opened{};
+  const bool same = ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_dev == named.st_dev &&
+                    opened.st_ino == named.st_ino;
+  // Only a held lock keeps the file; a file system without locks has the
+  // sweep as before.
+  if (same && (::flock(fd, LOCK_EX | LOCK_NB) == 0 || LocksUnsupported(errno))) {
+    // Its writer may have renamed it before the lock came free.
+    struct stat now{};
+    if (::lstat(path.c_str(), &now) == 0 && now.st_dev == opened.st_dev && now.st_ino == opened.st_ino)
+      ::unlink(path.c_str());
+  }
+  ::close(fd);
+}
+
+}  // namespace
 
 void RemoveWriteTemporaries(std::string_view folder, bool (*ours)(std::string_view target)) {
   const std::string dir = ResolvePath(folder);
@@ -367,9 +439,7 @@ void RemoveWriteTemporaries(std::string_view folder, bool (*ours)(std::string_vi
       tail = tail && ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'));
     }
     if (!tail || !ours(name.substr(1, name.size() - 1 - kSuffix))) continue;
-    const std::string path = Join(dir, std::string(name));
-    struct stat st{};
-    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(path.c_str());
+    RemoveUnheldTemporary(Join(dir, std::string(name)));
   }
   ::closedir(d);
 }
@@ -394,7 +464,9 @@ bool MakeDirectory(std::string_view gamePath) {
     errno = ENOTDIR;
     return false;
   }
-  errno = why;  // mkdir's reason, not the stat's
+  // mkdir's reason, not the stat's; but a name that exists and cannot be
+  // followed (a link in a loop or to nothing) is told by the stat.
+  if (why != EEXIST) errno = why;
   return false;
 }
 

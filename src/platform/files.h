@@ -41,9 +41,10 @@ enum class ReadResult : uint8_t { Ok, Missing, TooLarge, Unreadable };
 // Every read opens without blocking and takes only a regular file: a FIFO
 // or a device in its place could stall the open or never end.
 // Reads the whole file into dst; a file larger than capacity is refused and
-// nothing is copied. size receives the file's length.
+// nothing is copied. size receives the file's length; reason, when given,
+// why it was missing or unreadable, as OpenForReading gives it.
 ReadResult ReadFileInto(std::string_view gamePath, uint8_t* dst,
-                        size_t capacity, size_t& size);
+                        size_t capacity, size_t& size, std::string* reason = nullptr);
 // Reads at most capacity bytes from the start of the file; size receives
 // how many it gave.
 ReadResult ReadFileStart(std::string_view gamePath, uint8_t* dst,
@@ -56,8 +57,9 @@ std::FILE* OpenForReading(const std::string& resolvedPath, ReadResult* result = 
                           std::string* reason = nullptr);
 
 // Atomic write: a temporary file in the same folder, flushed and synced,
-// then renamed over the target. On failure the old file is untouched and
-// errno tells why.
+// then renamed over the target. The temporary is flock()ed from its
+// creation to the rename. On failure the old file is untouched and errno
+// tells why.
 bool WriteFileAtomic(std::string_view gamePath, const void* data, size_t size);
 
 // Told of every WriteFileAtomic that succeeded, on the writing thread: the
@@ -66,12 +68,13 @@ using WriteObserver = void (*)(void* context, const std::string& path, const voi
 void SetWriteObserver(WriteObserver observer, void* context);
 
 // Removes what WriteFileAtomic leaves behind when the process dies in a
-// write: files "." + target + "." + six letters or digits in folder, for the
-// targets that `ours` accepts. Nothing else is touched.
+// write: regular files "." + target + "." + six letters or digits in folder,
+// for the targets that `ours` accepts, that no writer holds locked (another
+// copy of the game may be writing one). Nothing else is touched.
 void RemoveWriteTemporaries(std::string_view folder, bool (*ours)(std::string_view target));
 
 // True when the folder exists afterwards; else errno tells why (ENOTDIR
-// for a file of that name).
+// for a file of that name, ELOOP for a link in a loop).
 bool MakeDirectory(std::string_view gamePath);
 
 // The folder of the running executable, with a trailing '/'.

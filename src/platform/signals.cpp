@@ -57,4 +57,6 @@ void DrainQuitSignalFd() {
   }
 }
 
+void IgnoreFileSizeSignal() { ::signal(SIGXFSZ, SIG_IGN); }
+
 }  // namespace plat

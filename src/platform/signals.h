@@ -1,5 +1,5 @@
 // Ctrl+C and kill: SIGINT and SIGTERM recorded for the main loop, which
-// ends the game as after a confirmed quit.
+// ends the game as after a confirmed quit; SIGXFSZ ignored.
 #pragma once
 
 namespace plat {
@@ -16,5 +16,9 @@ void ClearQuitSignal();
 int QuitSignalFd();
 // Empties QuitSignalFd after a wake-up.
 void DrainQuitSignalFd();
+
+// Under a file-size limit (ulimit -f) a write past it then fails with
+// EFBIG, which the writer reports, instead of SIGXFSZ ending the process.
+void IgnoreFileSizeSignal();
 
 }  // namespace plat

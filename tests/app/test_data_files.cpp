@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -103,6 +105,53 @@ TEST(DataFiles, ReadersRefuseWithTheirMessages) {
   EXPECT_EQ(boxes[0].kind, plat::BoxKind::ExclamationOk);
   EXPECT_NE(boxes[1].text.find("small.bin"), std::string::npos);
   g_baseDir.clear();
+}
+
+// Each kind of data file that is there but cannot be read: the box of a
+// missing file and one whole stderr line with its reason. The child reads
+// them as a user the modes bind; the FIFO has no writer, so an open that
+// waited would meet the alarm. The lines that differ go to stderr.
+int ReadUnreadableDataFiles(const std::string& root) {
+  namespace fs = std::filesystem;
+  ::alarm(5);
+  const struct {
+    const char* name;
+    const char* why;
+  } cases[] = {
+      {"folder", "Is a directory"},
+      {"null", "not a regular file"},  // a link to a device
+      {"fifo", "not a regular file"},
+      {"locked", "Permission denied"},
+  };
+  fs::create_directories(root + "Data/folder");
+  fs::create_symlink("/dev/null", root + "Data/null");
+  if (::mkfifo((root + "Data/fifo").c_str(), 0644) != 0) return 100;
+  std::ofstream(root + "Data/locked") << "abc";
+  if (::chmod((root + "Data/locked").c_str(), 0) != 0) return 100;
+  if (::geteuid() == 0 && ::setuid(65534) != 0) return 101;
+  g_baseDir = root;
+  int wrong = 0;
+  for (const auto& c : cases) {
+    qvtest::ResetHeadless();
+    uint8_t buf[8];
+    testing::internal::CaptureStderr();
+    const uint32_t r = ReadDataFile(c.name, buf, sizeof buf);
+    const std::string err = testing::internal::GetCapturedStderr();
+    const std::string line = "qv1: " + root + "Data/" + c.name + ": unreadable: " + c.why + "\n";
+    const auto& boxes = qvtest::Host().boxes;
+    const bool boxed = boxes.size() == 1 && boxes[0].text == std::string("不得了了，光碟上面找不到檔案，檔名是\nfile:") + c.name;
+    if (r != 1 || err != line || !boxed) {
+      std::fprintf(stderr, "%s: %u, %zu boxes, %s", c.name, r, boxes.size(), err.c_str());
+      ++wrong;
+    }
+  }
+  return wrong;
+}
+
+TEST(DataFiles, AFileThatCannotBeReadIsToldWithItsReason) {
+  const std::string root = qvtest::MakeTempDir("unreadable");
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(std::_Exit(ReadUnreadableDataFiles(root)), testing::ExitedWithCode(0), "^$");
 }
 
 TEST(DataFiles, WholeFileWriteIsAtomicAndSilent) {

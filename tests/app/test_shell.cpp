@@ -1,13 +1,17 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 
 #include "app/app_globals.h"
 #include "app/display_mode.h"
@@ -22,6 +26,7 @@
 #include "platform/files.h"
 #include "platform/signals.h"
 #include "picture_archive.h"
+#include "scenes/status/save_load.h"
 #include "sampledata.h"
 #include "support/headless_env.h"
 
@@ -304,7 +309,7 @@ TEST_F(ShellTest, AFifoInPlaceOfTheDataEndsTheStartAtOnce) {
   EXPECT_EXIT(std::_Exit(StartWithAFifo(dir_, "qv1.dat")), testing::ExitedWithCode(10),
               "^qv1: /.*/data/qv1\\.dat: unreadable: not a regular file\n$");
   EXPECT_EXIT(std::_Exit(StartWithAFifo(dir_, "Window1.com")), testing::ExitedWithCode(11),
-              "qv1: /.*/data/Window1\\.com: unreadable\n");
+              "(^|\n)qv1: /[^\n]*/data/Window1\\.com: unreadable: not a regular file\n");
 }
 
 TEST_F(ShellTest, CloseQuestion) {
@@ -416,18 +421,22 @@ TEST_F(ShellTest, RunEndsCleanlyWithoutNewGameData) {
 }
 
 // A save killed in its write leaves a temporary beside its slot file; a
-// start removes those of the game's own files and leaves everything else.
+// start removes those of the game's own files and leaves everything else,
+// and the one another copy of the game holds locked while it writes it.
 TEST_F(ShellTest, AStartRemovesTheTemporariesOfKilledSaves) {
   namespace fs = std::filesystem;
   fs::create_directories("Save/.LOMB02.QZT.Fold3r");
   const std::vector<std::string> gone = {".LOMB01.QZT.a1B2c3", ".lomb73.qzt.ZZZZZZ", ".OPT.QZT.Ab3dE9"};
   const std::vector<std::string> kept = {
       ".LOMB02.QZT.Fold3r",  // a folder
+      ".LOMB05.QZT.Held01",  // being written
       ".LOMB01.QZT.abc", ".LOMB01.QZT.ab_de1", ".LOMBA1.QZT.abcdef", ".LOMB011.QZT.abcdef",
       ".notes.txt.ABCDEF", "LOMB01.QZT", "OPT.QZT", "keep.txt"};
   for (const auto& names : {gone, kept})
     for (const auto& n : names)
       if (!fs::exists("Save/" + n)) std::ofstream("Save/" + n) << "x";
+  const int writer = ::open("Save/.LOMB05.QZT.Held01", O_RDONLY | O_CLOEXEC);
+  ASSERT_EQ(::flock(writer, LOCK_EX), 0);
   g_frameState = 0;
   CGameApp app;
   ASSERT_TRUE(app.InitInstance());
@@ -441,6 +450,7 @@ TEST_F(ShellTest, AStartRemovesTheTemporariesOfKilledSaves) {
   std::vector<std::string> want = kept;
   std::sort(want.begin(), want.end());
   EXPECT_EQ(left, want);
+  ::close(writer);
   g_frameState = 0;
   g_exitStatus = 0;
 }
@@ -457,7 +467,9 @@ TEST_F(ShellTest, BadNewGameDataEndsWithAReason) {
   } cases[] = {
       {"missing", [](const std::string&) {}, "missing", "檔名是\nfile:Window1.com"},
       {"a folder", [](const std::string& d) { fs::create_directory(d + "Window1.com"); },
-       "unreadable", "檔名是\nfile:Window1.com"},
+       "unreadable: Is a directory", "檔名是\nfile:Window1.com"},
+      {"a link to a device", [](const std::string& d) { fs::create_symlink("/dev/null", d + "Window1.com"); },
+       "unreadable: not a regular file", "檔名是\nfile:Window1.com"},
       {"too large",
        [](const std::string& d) { std::ofstream(d + "Window1.com") << std::string(40000, 'x'); },
        "too large", "檔案太大"},
@@ -467,7 +479,7 @@ TEST_F(ShellTest, BadNewGameDataEndsWithAReason) {
   };
   for (const auto& c : cases) {
     qvtest::ResetHeadless();
-    std::string root = qvtest::MakeTempDir(c.reason);
+    std::string root = qvtest::MakeTempDir(c.name);
     fs::create_directory(root + "data");
     c.make(root + "data/");
     g_quitting = 0;
@@ -479,8 +491,8 @@ TEST_F(ShellTest, BadNewGameDataEndsWithAReason) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(app.Run(), 1) << c.name;
     std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find(root + "data/Window1.com: " + c.reason + "\n"), std::string::npos)
-        << c.name << ": " << err;
+    const std::string line = "qv1: " + root + "data/Window1.com: " + c.reason + "\n";
+    EXPECT_TRUE(err.rfind(line, 0) == 0 || err.find("\n" + line) != std::string::npos) << c.name << ": " << err;
     bool boxed = false;
     for (const auto& b : qvtest::Host().boxes) boxed = boxed || b.text.find(c.box) != std::string::npos;
     EXPECT_TRUE(boxed) << c.name;
@@ -497,6 +509,54 @@ TEST_F(ShellTest, FailedOptionsWriteIsToldOnStderr) {
   EXPECT_EQ(g_cursorOption, 1);  // the choice holds for this run
   EXPECT_TRUE(qvtest::Host().boxes.empty());
   EXPECT_NE(err.find("cannot write " + dir_ + "Save/OPT.QZT: "), std::string::npos) << err;
+}
+
+// Under a file-size limit a save and the options byte fail with their
+// lines and keep their old files, and the game goes on: no SIGXFSZ ends it.
+// The child starts as the game does, then writes a save cut short by the
+// limit, then the options byte at a limit of nothing. The limit binds the
+// file the death test keeps stderr in as well: the lines wait in a pipe
+// until it is lifted.
+int WriteUnderAFileSizeLimit(const std::string& dir) {
+  namespace fs = std::filesystem;
+  // As a fresh process has it, whatever an earlier start here left.
+  ::signal(SIGXFSZ, SIG_DFL);
+  fs::create_directory(dir + "Save");
+  const std::vector<uint8_t> oldSave(64, 0xAB), oldOption{1};
+  if (!sampledata::WriteBytes(dir + "Save/LOMB27.QZT", oldSave) ||
+      !sampledata::WriteBytes(dir + "Save/OPT.QZT", oldOption))
+    return 3;
+  CGameApp app;
+  if (!app.InitInstance()) return 4;
+  g_baseDir = dir;
+  app.Start();
+  int lines[2];
+  rlimit was{};
+  if (::pipe(lines) != 0 || ::getrlimit(RLIMIT_FSIZE, &was) != 0) return 5;
+  const int err = ::dup(2);
+  ::dup2(lines[1], 2);
+  for (const rlim_t limit : {rlim_t{1000}, rlim_t{0}}) {
+    const rlimit r{limit, was.rlim_max};
+    if (::setrlimit(RLIMIT_FSIZE, &r) != 0) return 6;
+    if (limit != 0 && SaveToSlot("LOMB27.QZT") != 2) return 7;
+    if (limit == 0) ToggleCursorOption();
+  }
+  ::setrlimit(RLIMIT_FSIZE, &was);
+  ::dup2(err, 2);
+  ::close(lines[1]);
+  char buf[4096];
+  for (ssize_t n; (n = ::read(lines[0], buf, sizeof buf)) > 0;) std::fwrite(buf, 1, static_cast<size_t>(n), stderr);
+  if (plat::ReadFile(dir + "Save/LOMB27.QZT") != oldSave || plat::ReadFile(dir + "Save/OPT.QZT") != oldOption)
+    return 8;
+  if (std::distance(fs::directory_iterator(dir + "Save"), fs::directory_iterator()) != 2) return 9;
+  return 0;
+}
+
+TEST_F(ShellTest, WritesPastTheFileSizeLimitFailWithTheirReason) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(std::_Exit(WriteUnderAFileSizeLimit(dir_)), testing::ExitedWithCode(0),
+              "^qv1: cannot write /[^\n]*/Save/LOMB27\\.QZT: File too large\n"
+              "qv1: cannot write /[^\n]*/Save/OPT\\.QZT: File too large\n$");
 }
 
 // A program folder the player may not write to: the line gives mkdir's
@@ -517,6 +577,45 @@ TEST_F(ShellTest, OptionsWriteInAReadOnlyFolderGivesTheRealReason) {
       testing::ExitedWithCode(0), "cannot write /.*/Save/OPT\\.QZT: Permission denied\n");
   // This process's own folder goes at its exit.
   EXPECT_EQ(tmp.Left("qvtest-" + std::to_string(::getpid())), std::vector<std::string>{});
+}
+
+// A test that ends before Left(), as a failed assertion does, still puts
+// TMPDIR back for the tests that follow it in the process.
+std::optional<std::string> Env(const char* name) {
+  const char* v = std::getenv(name);
+  return v ? std::optional<std::string>(v) : std::nullopt;
+}
+
+TEST(PrivateTempDir, TmpdirComesBackWhenATestEndsEarly) {
+  namespace fs = std::filesystem;
+  const std::optional<std::string> before = Env("TMPDIR");
+  const fs::path root = fs::temp_directory_path();
+  for (const bool set : {true, false}) {
+    SCOPED_TRACE(set ? "TMPDIR set" : "TMPDIR unset");
+    if (set) {
+      ::setenv("TMPDIR", root.c_str(), 1);
+    } else {
+      ::unsetenv("TMPDIR");
+    }
+    const std::optional<std::string> outside = Env("TMPDIR");
+    std::optional<std::string> inside;
+    [&] {
+      qvtest::PrivateTempDir tmp;
+      inside = Env("TMPDIR");
+      ASSERT_NE(inside, outside);
+    }();
+    EXPECT_EQ(Env("TMPDIR"), outside);
+    EXPECT_EQ(Env("QV_TMP_PROBE"), std::nullopt);
+    // Made under /tmp while TMPDIR named another root: the run's clean-up
+    // looks only there.
+    if (inside && fs::temp_directory_path() != root)
+      fs::remove_all(fs::path(*inside).parent_path().parent_path());
+  }
+  if (before) {
+    ::setenv("TMPDIR", before->c_str(), 1);
+  } else {
+    ::unsetenv("TMPDIR");
+  }
 }
 
 // SIGINT and SIGTERM end the game as a confirmed close does, without the

@@ -141,6 +141,12 @@ TEST_F(Wrappers, EndingTextFileGoesToItsRegionOfBankOne) {
   EXPECT_NE(qvtest::Host().boxes[0].text.find("OCHITEXT.TXT"), std::string::npos);
   EXPECT_EQ(bank[kOchiTextOffset], 0);  // zeroed, nothing half-read
   EXPECT_EQ(bank[kOchiTextOffset + kOchiTextSize], 0xCC);
+  // There but no file: the line says why.
+  std::filesystem::remove(root + "Data/OCHITEXT.TXT");
+  std::filesystem::create_directory(root + "Data/OCHITEXT.TXT");
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(LoadOchiTextFile(), 1u);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "qv1: " + root + "Data/OCHITEXT.TXT: unreadable: Is a directory\n");
   g_baseDir.clear();
 }
 

@@ -1,10 +1,17 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
-
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "platform/files.h"
 #include "support/headless_env.h"
@@ -152,6 +159,92 @@ TEST(FileResolver, AtomicWriteReplacesOrKeepsTheOldFile) {
   for (const auto& e : std::filesystem::directory_iterator(root))
     if (e.path().filename().string()[0] == '.') ++leftovers;
   EXPECT_EQ(leftovers, 0);
+}
+
+bool AnyTarget(std::string_view) { return true; }
+
+// A temporary another copy of the game is writing is locked by it: the
+// sweep leaves it, through a lock of another process or of another open of
+// the same file in this one. One whose writer is gone, or that was never
+// locked, goes; a link is never followed, a folder never entered.
+TEST(FileResolver, TheSweepRemovesOnlyTemporariesNoWriterHolds) {
+  namespace fs = std::filesystem;
+  const std::string root = qvtest::MakeTempDir("sweep");
+  for (const char* n : {".unlocked.a1B2c3", ".own.Held01", ".other.Held02", ".gone.Dead01"}) Touch(root + n);
+  Touch(root + "elsewhere");
+  fs::create_symlink(root + "elsewhere", root + ".link.Link01");
+  fs::create_directory(root + ".dir.Fold3r");
+  // This process's own lock, on an open of its own.
+  const int own = ::open((root + ".own.Held01").c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(own, 0);
+  ASSERT_EQ(::flock(own, LOCK_EX), 0);
+  // A child that holds its lock until told, and one that locked and ended.
+  int go[2], ready[2];
+  ASSERT_EQ(::pipe(go), 0);
+  ASSERT_EQ(::pipe(ready), 0);
+  const auto lockIn = [&](const char* name, bool stay) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      const int fd = ::open((root + name).c_str(), O_RDONLY);
+      const char b = fd >= 0 && ::flock(fd, LOCK_EX) == 0 ? 1 : 0;
+      if (!stay) ::_exit(b ? 0 : 1);
+      [[maybe_unused]] ssize_t n = ::write(ready[1], &b, 1);
+      char x;
+      n = ::read(go[0], &x, 1);
+      ::_exit(0);
+    }
+    return pid;
+  };
+  const pid_t holder = lockIn(".other.Held02", true);
+  ASSERT_GT(holder, 0);
+  char b = 0;
+  ASSERT_EQ(::read(ready[0], &b, 1), 1);
+  ASSERT_EQ(b, 1);
+  int status = 0;
+  const pid_t ended = lockIn(".gone.Dead01", false);
+  ASSERT_EQ(::waitpid(ended, &status, 0), ended);
+  ASSERT_EQ(status, 0);
+
+  plat::RemoveWriteTemporaries(root, AnyTarget);
+  std::vector<std::string> left;
+  for (const auto& e : fs::directory_iterator(root)) left.push_back(e.path().filename().string());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{".dir.Fold3r", ".link.Link01", ".other.Held02", ".own.Held01",
+                                            "elsewhere"}));
+
+  // Once their writers let go, the next sweep takes them.
+  ASSERT_EQ(::write(go[1], &b, 1), 1);
+  ASSERT_EQ(::waitpid(holder, &status, 0), holder);
+  ::close(own);
+  plat::RemoveWriteTemporaries(root, AnyTarget);
+  EXPECT_FALSE(fs::exists(root + ".other.Held02"));
+  EXPECT_FALSE(fs::exists(root + ".own.Held01"));
+  for (int fd : {go[0], go[1], ready[0], ready[1]}) ::close(fd);
+}
+
+// Saves while another copy's start sweeps the folder over and over: every
+// save keeps its file, none is left half-made.
+TEST(FileResolver, ASaveDuringASweepKeepsItsFile) {
+  const std::string root = qvtest::MakeTempDir("racing");
+  std::atomic<bool> done{false};
+  std::thread sweeper([&] {
+    while (!done.load()) plat::RemoveWriteTemporaries(root, AnyTarget);
+  });
+  int failed = 0;
+  std::string why;
+  for (int i = 0; i < 100; ++i) {
+    const std::string bytes = "save " + std::to_string(i);
+    if (!plat::WriteFileAtomic(root + "LOMB00.QZT", bytes.data(), bytes.size())) {
+      ++failed;
+      why = std::strerror(errno);
+    }
+  }
+  done = true;
+  sweeper.join();
+  EXPECT_EQ(failed, 0) << why;
+  const auto saved = plat::ReadFile(root + "LOMB00.QZT");
+  ASSERT_TRUE(saved.has_value());
+  EXPECT_EQ(std::string(saved->begin(), saved->end()), "save 99");
 }
 
 TEST(FileResolver, OpticalMountsFromTheMountTable) {

@@ -152,14 +152,22 @@ PrivateTempDir::PrivateTempDir() {
   ::setenv("TMPDIR", path_.c_str(), 1);
 }
 
-std::vector<std::string> PrivateTempDir::Left(const std::string& keep) {
+PrivateTempDir::~PrivateTempDir() { PutBack(); }
+
+void PrivateTempDir::PutBack() {
+  if (putBack_) return;
+  putBack_ = true;
   ::unsetenv("QV_TMP_PROBE");
-  // The run's own folders are removed from where they were made.
   if (kept_) {
     ::setenv("TMPDIR", kept_->c_str(), 1);
   } else {
     ::unsetenv("TMPDIR");
   }
+}
+
+std::vector<std::string> PrivateTempDir::Left(const std::string& keep) {
+  // The run's own folders are removed from where they were made.
+  PutBack();
   std::vector<std::string> left;
   for (auto it = std::filesystem::recursive_directory_iterator(path_); it != decltype(it)(); ++it) {
     if (!keep.empty() && it.depth() == 0 && it->path().filename() == keep) {

@@ -25,15 +25,21 @@ std::string MakeTempDir(const std::string& name);
 
 // A temporary folder of a test's own, made TMPDIR for a death test's child
 // (which finds it again through QV_TMP_PROBE). Left() puts TMPDIR back and
-// lists what the folder still holds below it, but for the entry named keep.
+// lists what the folder still holds below it, but for the entry named keep;
+// the destructor puts it back too, for a test that failed before Left().
 class PrivateTempDir {
  public:
   PrivateTempDir();
+  ~PrivateTempDir();
+  PrivateTempDir(const PrivateTempDir&) = delete;
+  PrivateTempDir& operator=(const PrivateTempDir&) = delete;
   std::vector<std::string> Left(const std::string& keep = "");
 
  private:
+  void PutBack();
   std::string path_;
   std::optional<std::string> kept_;  // TMPDIR as it was
+  bool putBack_ = false;
 };
 
 class HeadlessEnvironment : public ::testing::Environment {

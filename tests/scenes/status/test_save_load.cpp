@@ -168,20 +168,38 @@ TEST_F(SaveLoadTest, AFailedSaveReturnsTwoAndNamesTheFile) {
   }
 }
 
-// A program folder the player may not write to: the save's line gives the
-// reason its folder could not be made, not the temporary file's.
-int SaveInAReadOnlyFolder() {
+// Where the Save folder cannot be made, the save's line gives that reason,
+// not the temporary file's nor mkdir's "File exists" for a link in its
+// place. The read-only program folder binds only a user the mode binds: as
+// root the child becomes one.
+int SaveWhereTheFolderCannotBeMade(void (*make)(const std::string& save)) {
+  ::chmod(g_baseDir.c_str(), 0755);  // an earlier child's mode stays on the folder
   fs::remove_all(g_baseDir + "Save");
-  if (::chmod(g_baseDir.c_str(), 0555) != 0) return 3;
-  // Root writes anywhere: the child becomes a user the mode binds.
+  make(g_baseDir + "Save");
   if (::geteuid() == 0 && ::setuid(65534) != 0) return 4;
   return SaveToSlot("LOMB27.QZT") == 2 ? 0 : 5;
 }
 
 TEST_F(SaveLoadTest, ASaveWhereItsFolderCannotBeMadeGivesThatReason) {
+  const struct {
+    const char* name;
+    void (*make)(const std::string& save);
+    const char* reason;
+  } cases[] = {
+      {"a read-only program folder", [](const std::string&) { ::chmod(g_baseDir.c_str(), 0555); },
+       "Permission denied"},
+      {"a link to itself", [](const std::string& save) { fs::create_symlink("Save", save); },
+       "Too many levels of symbolic links"},
+      {"a link to nothing", [](const std::string& save) { fs::create_symlink("Gone", save); },
+       "No such file or directory"},
+      {"a plain file", [](const std::string& save) { std::ofstream(save) << "x"; }, "Not a directory"},
+  };
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(std::_Exit(SaveInAReadOnlyFolder()), testing::ExitedWithCode(0),
-              "^qv1: cannot write /.*/Save/LOMB27\\.QZT: Permission denied\n$");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EXIT(std::_Exit(SaveWhereTheFolderCannotBeMade(c.make)), testing::ExitedWithCode(0),
+                std::string("^qv1: cannot write /.*/Save/LOMB27\\.QZT: ") + c.reason + "\n$");
+  }
 }
 
 // The status menu's entries: the save entry saves and the load entry loads.
