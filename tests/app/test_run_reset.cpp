@@ -2,8 +2,14 @@
 // reset, as for a run in a new process: the sprite union, the bevel area,
 // the landscape pair a window's closing redraws, the exit status, the plane
 // sets into a plane block since freed, the saved areas, the text rings and
-// modes, the contest's votes, the report boxes already shown.
+// modes, the contest's votes, the report boxes already shown; and what a
+// game left in the model: a battle's experience not yet counted, the last
+// illness chance, the ranking, the lesson levels, the calendar, the people
+// chosen, the engine's working copies, the random position.
 #include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
 
 #include "app/app_globals.h"
 #include "app/reset.h"
@@ -19,7 +25,14 @@
 #include "text/text_groups.h"
 #include "text/text_puts.h"
 #include "text/text_slots.h"
+#include "image_content.h"
 #include "sim/calendar.h"
+#include "sim/data_area.h"
+#include "sim/figure.h"
+#include "sim/random.h"
+#include "sim/row_lists.h"
+#include "sim/stat_engine.h"
+#include "sim/traits.h"
 #include "support/headless_env.h"
 
 namespace {
@@ -87,6 +100,90 @@ TEST(RunStateReset, WhatARunLeftIsGoneForTheNext) {
   g_screen->Release();
   delete g_screen;
   g_screen = nullptr;
+}
+
+// The sample image as a new game's data, in an area of the test's own.
+class RunStateResetModel : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    qvtest::ResetHeadless();
+    saved_ = g_dataArea;
+    g_dataArea = area_.data();
+    ASSERT_TRUE(sampledata::BuildWindow1(image_));
+    NewGame();
+  }
+  void TearDown() override {
+    g_dataArea = saved_;
+    ResetAllRunState();
+  }
+  void NewGame() {
+    std::memcpy(area_.data() + kImageOffset, image_.data(), image_.size());
+    SetEventMemory();
+    ASSERT_EQ(ParseDataArea(), 0u);
+    SeedNewGameStats();
+  }
+
+  std::vector<uint8_t> area_ = std::vector<uint8_t>(kDataAreaSize);
+  std::vector<uint8_t> image_;
+  uint8_t* saved_ = nullptr;
+};
+
+TEST_F(RunStateResetModel, WhatAGameLeftInTheModelIsGoneForTheNext) {
+  const uint16_t her = GetPersonRecord(PersonIndex(0));
+  AddExperience(her, 40, nullptr, nullptr);  // a won battle's tally, counted at the trip's end
+  SetStatWord(RecWord(her, kRecStatRows), kFatigue, 1, 200);
+  LoadWorkStats(RecWord(her, kRecStatRows));
+  uint16_t kind = 0;
+  MonthlyConditionCheck(her, &kind);
+  ASSERT_NE(g_illnessChance, 0);
+  const uint16_t scores[10] = {5, 9, 1, 7, 3, 8, 2, 6, 4, 10};
+  RankTen(scores);
+  GetStrongestTrait(her, 1);
+  SetChangeNoticesOff(1);
+  g_changeStyle = 1;
+  g_changeList[0] = kFatigue;
+  g_lastMartialLevel = 2;
+  g_lastStudyLevel = 3;
+  ListItemCategory(0);
+  ASSERT_NE(g_candCount, 0);
+  SelectOpponent(PersonIndex(51));
+  g_calendar.day = 12;
+  g_figureStage = 5;
+  g_figureExpression = 2;
+  RandomReseed(50);
+  RandomNext();
+
+  ResetAllRunState();
+  EXPECT_EQ(g_pendingExperience, 0);
+  EXPECT_EQ(g_illnessChance, 0);
+  const std::vector<uint16_t> noRanking(10, 0);
+  EXPECT_EQ(std::vector<uint16_t>(g_rankScores, g_rankScores + 10), noRanking);
+  EXPECT_EQ(std::vector<uint16_t>(g_rankIndex, g_rankIndex + 10), noRanking);
+  EXPECT_EQ(g_gritSkip, 0);
+  EXPECT_EQ(g_changeNoticesOff, 0);
+  EXPECT_EQ(g_changeStyle, 0);
+  for (uint16_t entry : g_changeList) EXPECT_EQ(entry, kNoChange);
+  EXPECT_EQ(g_enginePerson, 0);
+  EXPECT_EQ(g_workStats[kFatigue][1], 0);
+  EXPECT_EQ(g_lastMartialLevel, 0xFFFF);
+  EXPECT_EQ(g_lastStudyLevel, 0xFFFF);
+  EXPECT_EQ(g_listDesc, nullptr);
+  EXPECT_EQ(g_candCount, 0);
+  EXPECT_EQ(g_candRow[0], 0);
+  EXPECT_EQ(g_opponent, 0);
+  EXPECT_EQ(g_daughter, 0);
+  EXPECT_EQ(g_calendar.day, 0);
+  EXPECT_EQ(g_figureStage, 1);
+  EXPECT_EQ(g_figureExpression, 1);
+  EXPECT_EQ(RandomNext(), 7u) << "the first draw of a new process";
+
+  // The next game's first trip counts only its own battles.
+  NewGame();
+  const uint16_t experience = StatOf(her, kExperience);
+  uint16_t before = 0, after = 0;
+  AddExperience(her, 0, &before, &after);
+  EXPECT_EQ(after, experience);
+  EXPECT_EQ(StatOf(her, kExperience), experience);
 }
 
 }  // namespace
