@@ -45,6 +45,15 @@ void ResetCalendarAndPersons() {
   g_figureExpression = 1;
 }
 
+// The layout of the image last parsed; the image itself goes with the work
+// memory.
+void ResetImageLayout() {
+  g_dataHeader = g_personTable = g_personCount = g_itemRowTable = g_headerTable4 = 0;
+  g_activityRowTable = g_dataDir = g_gridDir = g_stateWords = 0;
+  g_currentDateRec = g_startDateRec = 0;
+  g_jobEvents = g_lessonEvents = g_castleEvents = 0;
+}
+
 }  // namespace
 
 void ResetSimState() {
@@ -52,6 +61,7 @@ void ResetSimState() {
   ResetConditionState();
   ResetRowLists();
   ResetCalendarAndPersons();
+  ResetImageLayout();
   g_lastMartialLevel = g_lastStudyLevel = 0xFFFF;
   RandomReset();
 }

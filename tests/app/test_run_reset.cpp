@@ -2,7 +2,8 @@
 // reset, as for a run in a new process: the sprite union, the bevel area,
 // the landscape pair a window's closing redraws, the exit status, the plane
 // sets into a plane block since freed, the saved areas, the text rings and
-// modes, the contest's votes, the report boxes already shown; and what a
+// modes, the contest's votes, the report boxes already shown, the names,
+// the lessons' and the job's work, the hover and the card; and what a
 // game left in the model: a battle's experience not yet counted, the last
 // illness chance, the ranking, the lesson levels, the calendar, the people
 // chosen, the engine's working copies, the random position.
@@ -22,6 +23,10 @@
 #include "gfx/planes.h"
 #include "gfx/save_buf.h"
 #include "scenes/festival/contest_votes.h"
+#include "scenes/lessons_jobs/job_work.h"
+#include "scenes/lessons_jobs/lesson_work.h"
+#include "scenes/status/save_load.h"
+#include "sound/sound.h"
 #include "text/text_groups.h"
 #include "text/text_puts.h"
 #include "text/text_slots.h"
@@ -34,6 +39,10 @@
 #include "sim/stat_engine.h"
 #include "sim/traits.h"
 #include "support/headless_env.h"
+#include "ui/ending_text.h"
+#include "ui/main_screen.h"
+#include "ui/name_entry.h"
+#include "ui/status_cards.h"
 
 namespace {
 
@@ -61,6 +70,17 @@ TEST(RunStateReset, WhatARunLeftIsGoneForTheNext) {
   g_staffRollMode = 1;
   g_contestPhase = 3;
   g_contestVotes[3][2] = 900;
+  std::memcpy(g_girlName, "Mina", 4);
+  g_girlNameLength = 4;
+  g_mainCommand = g_litRegion = kCmdMonth;
+  g_mainCommandAction = kHoverPress;
+  g_cardIndex = 3;
+  g_endingTier = 2;
+  g_martialLesson.level = 2;
+  g_mannersLesson.unpaid = 2;
+  g_job.mistakes = 4;
+  g_gameLoaded = 1;
+  g_yushoChr = 7;
 
   ResetAllRunState();
   const struct {
@@ -85,6 +105,18 @@ TEST(RunStateReset, WhatARunLeftIsGoneForTheNext) {
   EXPECT_EQ(g_staffRollMode, 0);
   EXPECT_EQ(g_contestPhase, 0);
   EXPECT_EQ(g_contestVotes[3][2], 0);
+  EXPECT_STREQ(g_girlName, "");
+  EXPECT_EQ(g_girlNameLength, 0);
+  EXPECT_EQ(g_mainCommand, kCmdNone);
+  EXPECT_EQ(g_litRegion, kCmdNone);
+  EXPECT_EQ(g_mainCommandAction, kHoverNone);
+  EXPECT_EQ(g_cardIndex, 0);
+  EXPECT_EQ(g_endingTier, 0);
+  EXPECT_EQ(g_martialLesson.level, 0);
+  EXPECT_EQ(g_mannersLesson.unpaid, 0) << "a reminder owed by the last game";
+  EXPECT_EQ(g_job.mistakes, 0);
+  EXPECT_EQ(g_gameLoaded, 0);
+  EXPECT_EQ(g_yushoChr, 0);
   EXPECT_TRUE(IsRectZero(g_spriteUnion));
   EXPECT_TRUE(IsRectZero(g_bevelRect));
   EXPECT_EQ(g_exitStatus, 0);
@@ -172,6 +204,7 @@ TEST_F(RunStateResetModel, WhatAGameLeftInTheModelIsGoneForTheNext) {
   EXPECT_EQ(g_candRow[0], 0);
   EXPECT_EQ(g_opponent, 0);
   EXPECT_EQ(g_daughter, 0);
+  EXPECT_EQ(g_personCount, 0);
   EXPECT_EQ(g_calendar.day, 0);
   EXPECT_EQ(g_figureStage, 1);
   EXPECT_EQ(g_figureExpression, 1);
