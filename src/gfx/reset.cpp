@@ -8,6 +8,7 @@
 #include "gfx/palette.h"
 #include "gfx/pic_kind.h"
 #include "gfx/planar_blits.h"
+#include "gfx/plane_text.h"
 #include "gfx/planes.h"
 #include "gfx/resident_sets.h"
 #include "gfx/save_buf.h"
@@ -37,6 +38,7 @@ void ResetPlaneRegisters() {
   g_dissolveMask = 0;
   g_dissolveStepDelay = 4;
   g_showSolidPage = 0;
+  g_planeTextColour = 0;
   SetStoryLineMute(0);
 }
 
@@ -57,6 +59,7 @@ void ResetGfxState() {
   g_calendarMonth = g_calendarDay = 0;
   g_girlStage = 0;
   g_stagePair = 1;
+  g_celPos = CelPos{};
   g_sidePanelSlot = g_festivalPicIndex = g_facePicIndex = g_endingPicIndex = g_layeredSceneVariant = 0;
   ForgetSeasonFades();
   ResetPaletteState();

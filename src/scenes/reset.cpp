@@ -4,7 +4,9 @@
 #include "scenes/festival/contest_votes.h"
 #include "scenes/festival/festival.h"
 #include "scenes/festival/tournament.h"
+#include "scenes/lessons_jobs/job_work.h"
 #include "scenes/lessons_jobs/jobs.h"
+#include "scenes/lessons_jobs/lesson_work.h"
 #include "scenes/lessons_jobs/lessons.h"
 #include "scenes/month/game_cycle.h"
 #include "scenes/month/month_end.h"
@@ -56,4 +58,14 @@ void ResetScenesState() {
   ResetTitleSteps();
   ResetCycleSteps();
   ResetGameScenes();
+  // What lessons, jobs, the status menu and the save pages left of a game;
+  // a new game's own start keeps these as they are.
+  g_martialLesson = g_studyLesson = LESSONWORK{};
+  g_mannersLesson = MANNERSWORK{};
+  g_job = JOBWORK{};
+  g_equipSlot = g_removeEntry = 0;
+  g_gameLoaded = 0;
+  g_saveLoadMode = 0;
+  for (uint16_t& slot : g_saveSlots) slot = 0;
+  g_storyNames = StoryNames{};
 }

@@ -1,3 +1,4 @@
+#include <cstring>
 #include <initializer_list>
 
 #include "sim/stat_engine.h"
@@ -257,4 +258,16 @@ uint16_t SubtractClamped(uint16_t a, int16_t amount) {
   return SubtractFloor(a, static_cast<uint16_t>(amount));
 }
 
-void ResetStatEngineWork() { g_foundRowIndex = kStatRowCount; }
+void ResetStatEngineWork() {
+  std::memset(g_workStats, 0, sizeof g_workStats);
+  std::memset(g_workStats2, 0, sizeof g_workStats2);
+  std::memset(g_workParams, 0, sizeof g_workParams);
+  std::memset(g_workActivity, 0, sizeof g_workActivity);
+  std::memset(g_workItem, 0, sizeof g_workItem);
+  for (uint16_t& entry : g_changeList) entry = kNoChange;
+  g_changeStyle = 0;
+  g_changeNoticesOff = 0;
+  // The thousand gold goes to the person of the last call: none yet.
+  g_enginePerson = g_engineStatRows = g_engineParamRows = 0;
+  g_foundRowIndex = kStatRowCount;
+}

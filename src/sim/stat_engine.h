@@ -86,5 +86,6 @@ void TrainingDayGain(uint16_t rec);
 uint32_t AllBasicStatsAtLeast(uint16_t value);
 uint16_t GetSpellCountOfCurrent();
 uint16_t SubtractClamped(uint16_t a, int16_t amount);
-// The remembered row of the last search forgotten.
+// The working copies, the change list and the registers of the last call
+// as before the first call.
 void ResetStatEngineWork();

@@ -11,4 +11,5 @@ void ResetSoundState() {
   g_musicFadeMode = 0;
   g_streamFadeVolume = g_midiFadeVolume = 0;
   g_musicFadeTimer = 0;
+  g_yushoChr = g_butohChr = 0;  // the tournament's voices
 }
