@@ -6,7 +6,7 @@
 namespace lessonscript {
 
 const char* const kMartialNames[4] = {
-    B5("初級教官：「武剛」"), B5("中級教官：「武烈」"), B5("高級教官：「武宗」"), B5("武術教官"),
+    B5("初級教官：「武剛」"), B5("中級教官：「武烈」"), B5("高級教官：「武宗」"), B5("武藝教官"),
 };
 const char* const kMartialFirst[4] = {
     B5("「妳就是新來的學生嗎？先從基本的架式練起吧。」"),
@@ -21,9 +21,9 @@ const char* const kMartialRepeat[4] = {
     B5("「妳已經畢業了，還來做什麼呢？」"),
 };
 const char* const kMartialClosing[4] = {
-    B5("&n開始了初級的武術修行。"),
-    B5("&n開始了中級的武術修行。"),
-    B5("&n開始了高級的武術修行。"),
+    B5("&n開始了初級的武藝修行。"),
+    B5("&n開始了中級的武藝修行。"),
+    B5("&n開始了高級的武藝修行。"),
     B5("已經畢業的&n，這次的計畫一點用處也沒有。"),
 };
 const char* const kMartialExcuses[4] = {

@@ -67,7 +67,7 @@ TEST_F(JobTest, TheLessonFeePanelsAfterAJobListStartAtTheirFirstSlot) {
       while (!utf8.empty() && utf8.back() == ' ') utf8.pop_back();
       TEXTSLOT t{};
       GetMyText(&t, 0x20001 + static_cast<TextSlotId>(i));
-      for (const char* heading : {"武術", "學問", "禮儀", "武者修行"})
+      for (const char* heading : {"武藝", "學問", "禮法", "武者修行"})
         if (utf8 == heading) shown.push_back({t.x, t.y, heading});
     }
   };
@@ -82,7 +82,7 @@ TEST_F(JobTest, TheLessonFeePanelsAfterAJobListStartAtTheirFirstSlot) {
                 {kMenuCancelled}),
             1u);
   EXPECT_EQ(shown, (std::vector<Heading>{
-                       {70, 220, "武術"}, {70, 320, "學問"}, {280, 260, "禮儀"}, {280, 340, "武者修行"}}));
+                       {70, 220, "武藝"}, {70, 320, "學問"}, {280, 260, "禮法"}, {280, 340, "武者修行"}}));
 }
 
 // The wage line sets the job's name and description between marks of its

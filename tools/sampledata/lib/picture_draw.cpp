@@ -577,6 +577,9 @@ bool Panel(RgbImage& im, int n) {
   }
 }
 
+// The naming panel's columns that its fade leaves out.
+constexpr int kNamingUnfaded = 2;
+
 // Scene pictures: a ground of their own colour, what they are, and their
 // number in the corner.
 void Scene(RgbImage& im, int n, const PictureShape& sh) {
@@ -615,6 +618,13 @@ void Scene(RgbImage& im, int n, const PictureShape& sh) {
   }
   if (sh.content == PicContent::Figure) {
     Corner(im, w / 2 + 20, h - 30, n, 1);
+  } else if (n == 74) {
+    // The naming page fades this panel in over all but its last two
+    // columns, where the page's ground stays; the blood-type page draws it
+    // whole. Those columns are that ground, so the edge does not move
+    // between the pages, and the number sits left of them.
+    Fill(im, w - kNamingUnfaded, 0, w, h, {80, 50, 180});
+    Corner(im, w - kNamingUnfaded, h, n, 2);
   } else {
     Corner(im, w, h, n, w >= 400 ? 2 : 1);
   }
