@@ -13,7 +13,11 @@ for bin in build/fuzz/bin/fuzz_*; do
   name=$(basename "$bin")
   corpus=$out/corpus/$name
   mkdir -p "$corpus"
-  "$bin" -max_total_time="$seconds" -rss_limit_mb=2048 -artifact_prefix="$out/" "$corpus" \
+  # Seeds from the sample set (build/fuzz/seeds/, written by the build) are
+  # read, never written: new inputs go to the corpus.
+  set -- "$corpus"
+  [ -d "$out/seeds/$name" ] && set -- "$corpus" "$out/seeds/$name"
+  "$bin" -max_total_time="$seconds" -rss_limit_mb=2048 -artifact_prefix="$out/" "$@" \
     >"build/fuzz/$name.log" 2>&1 &
   pids="$pids $!:$name"
 done
