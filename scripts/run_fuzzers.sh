@@ -4,6 +4,14 @@
 set -u
 seconds=${1:-30}
 cmake --preset fuzz >/dev/null && cmake --build --preset fuzz -j "$(nproc)" || exit 1
+# The targets write the file of every input to the temporary folder: on a
+# tmpfs when there is one, since a disk's file system costs more per input
+# than the parse itself.
+if [ -d /dev/shm ] && [ -w /dev/shm ] && scratch=$(mktemp -d /dev/shm/qv_fuzz.XXXXXX); then
+  export TMPDIR="$scratch"
+  trap 'rm -rf "$scratch"' EXIT
+  trap 'exit 130' INT TERM
+fi
 status=0
 pids=""
 # Absolute paths: a target may make a folder of its own the current directory.
