@@ -1,7 +1,9 @@
 // make_fuzz_seeds DIR: writes DIR/<target>/ seed inputs from our own sample
-// set, each in the form its target reads (a selector byte, then the file),
-// so that a run starts past the headers. Small pieces only: a few pictures,
-// the new-game image and one save, the ending text, short clips, two masks.
+// set, each in the form its target reads (mostly a selector byte, then the
+// file), so that a run starts past the headers. Small pieces only: a few
+// pictures, the new-game image and one save, the ending text, short clips,
+// two masks.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -22,7 +24,6 @@
 #include "sim/row_lists.h"
 #include "sim/stat_engine.h"
 #include "sound_qv1.h"
-#include "ui/ending_text.h"
 
 namespace fs = std::filesystem;
 
@@ -119,12 +120,12 @@ void DataAreaSeeds() {
 void EndingTextSeeds() {
   const std::string plain = sampledata::EndingTextPlain();
   const Bytes text(plain.begin(), plain.end());
+  const Bytes packed = sampledata::PackWords(text);
   Seed("fuzz_ending_text", "plain", Join({0x00}, text));
   Seed("fuzz_ending_text", "plain_ending10", Join({0x5C}, text));
-  Seed("fuzz_ending_text", "packed", Join({0x01}, sampledata::PackWords(text)));
+  Seed("fuzz_ending_text", "packed", Join({0x01}, packed));
   // The unpacker alone: a capacity word, then the stream; one capacity
   // holds the whole script, one cuts it short.
-  const Bytes packed = sampledata::PackWords(text);
   Seed("fuzz_unpack", "script", Join({0x00, 0x10}, packed));
   Seed("fuzz_unpack", "script_cut", Join({0x00, 0x02}, packed));
 }
