@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,8 @@ const std::vector<uint8_t>& Seed() {
 
 // The archive file of this process, removed at exit.
 struct ArchiveFile {
-  std::string path = "/tmp/fuzz_archive_" + std::to_string(getpid()) + ".dat";
+  std::string path =
+      (std::filesystem::temp_directory_path() / ("fuzz_archive_" + std::to_string(getpid()) + ".dat")).string();
   ~ArchiveFile() { std::remove(path.c_str()); }
 };
 

@@ -1,9 +1,10 @@
 // Saved games are outside input: a crafted file goes through the load path
 // and must be refused, leaving the running game as it was, or, once
-// accepted, keep every routine inside the data area. Odd-sized inputs are
-// raw files (after a selector byte: bit 0 pads or cuts them to an image's
-// size); even-sized ones are patches (offset, byte) to the sample image,
-// which reach the checks past the header.
+// accepted, keep every routine inside the data area. The first byte picks
+// the form: with bit 1 clear the rest is the file (bit 0 pads or cuts it to
+// an image's size), as the seeds (the new-game image, a saved game) are;
+// with bit 1 set the rest is patches (offset, byte) to the sample image,
+// which reach the checks past the header from a few bytes.
 #include <cstddef>
 #include <cstdint>
 #include <unistd.h>
@@ -59,49 +60,67 @@ void Exercise() {
   AddDaysToDateAt(Peek16(cells), 10);
 }
 
+// The game in progress that every input meets, parsed once: a refused
+// file must leave it as it is.
+struct Game {
+  std::vector<uint8_t> sample;
+  std::vector<uint8_t> area = std::vector<uint8_t>(kDataAreaSize);
+  std::vector<uint8_t> start;
+  std::string path;
+};
+Game* g_game = nullptr;
+
+// The game back as it was parsed: the area's bytes and the header read
+// from them.
+void RestoreGame() {
+  g_dataArea = g_game->area.data();
+  std::memcpy(g_game->area.data(), g_game->start.data(), kDataAreaSize);
+  SetEventMemory();
+  if (FindDataHeader() != 0) __builtin_trap();
+  ReadDataHeader();
+}
+
 }  // namespace
 
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  FuzzInstallHeadless();
+  g_game = new Game;
+  sampledata::BuildWindow1(g_game->sample);
+  g_game->path = (std::filesystem::temp_directory_path() /
+                  ("fuzz_save_" + std::to_string(::getpid()) + ".QZT"))
+                     .string();
+  std::atexit([] { std::remove(g_game->path.c_str()); });
+  g_dataArea = g_game->area.data();
+  std::memcpy(g_game->area.data() + kImageOffset, g_game->sample.data(), g_game->sample.size());
+  SetEventMemory();
+  if (ParseDataArea() != 0) __builtin_trap();
+  g_game->start = g_game->area;
+  return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static bool once = (FuzzInstallHeadless(), true);
-  static std::vector<uint8_t> sample = [] {
-    std::vector<uint8_t> image;
-    sampledata::BuildWindow1(image);
-    return image;
-  }();
-  static std::vector<uint8_t> area(kDataAreaSize);
-  static const std::string path =
-      (std::filesystem::temp_directory_path() / ("fuzz_save_" + std::to_string(::getpid()) + ".QZT"))
-          .string();
-  static const bool removeAtExit = (std::atexit([] { std::remove(path.c_str()); }), true);
-  (void)once;
-  (void)removeAtExit;
+  if (size < 1) return 0;
   std::vector<uint8_t> file;
-  if (size % 2) {
+  if (!(data[0] & 2)) {
     file.assign(data + 1, data + size);
     if (data[0] & 1) file.resize(kImageSize);
   } else {
-    file = sample;
-    for (size_t i = 0; i + 2 <= size; i += 2) {
+    file = g_game->sample;
+    for (size_t i = 1; i + 2 <= size; i += 2) {
       // Patches land in the first part of the image, where tables and records lie.
       uint32_t at = (static_cast<uint32_t>(data[i]) * 131 + i * 7) % 8192;
       file[at] = data[i + 1];
     }
   }
-  std::ofstream(path, std::ios::binary | std::ios::trunc)
+  std::ofstream(g_game->path, std::ios::binary | std::ios::trunc)
       .write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
 
-  // A game in progress, which a refused file must leave alone.
-  g_dataArea = area.data();
-  std::memset(area.data(), 0, area.size());
-  std::memcpy(area.data() + kImageOffset, sample.data(), sample.size());
-  SetEventMemory();
-  if (ParseDataArea() != 0) __builtin_trap();
-  const std::vector<uint8_t> before = area;
+  RestoreGame();
   const uint16_t header = g_dataHeader, persons = g_personCount;
   RandomReset();
-  if (LoadSaveAndParse(path.c_str()) == 0) {
+  if (LoadSaveAndParse(g_game->path.c_str()) == 0) {
     Exercise();
-  } else if (area != before || g_dataHeader != header || g_personCount != persons) {
+  } else if (g_game->area != g_game->start || g_dataHeader != header || g_personCount != persons) {
     __builtin_trap();  // a refused file changed the game
   }
   return 0;

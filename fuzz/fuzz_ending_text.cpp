@@ -20,6 +20,7 @@
 #include "base/timer.h"
 #include "base/work_memory.h"
 #include "fuzz_support.h"
+#include "gfx/planar_blits.h"
 #include "gfx/planes.h"
 #include "gfx/wrappers.h"
 #include "image_content.h"
@@ -74,6 +75,12 @@ void SetUpOnce() {
   SelectPerson(PersonIndex(0));
   SetStoryLineSink(&StoryLinePrinter());
   g_baseDir = Folder();
+  // The current directory too: pictures and masks are found through it, and
+  // a missing one is looked for in a folder of one file, not wherever the
+  // fuzzer was started.
+  if (chdir(Folder().c_str()) != 0) __builtin_trap();
+  // The player's waits count down on the frame timer's ticks.
+  StartFrameTimer();
 }
 
 }  // namespace
@@ -108,12 +115,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (std::strlen(g_lineBuf) > kLineBufSize) __builtin_trap();
       }
     }
-  // One ending played through with Esc held, as far as a few frames go.
+  // One ending played from its first step with Esc held, for at most 100
+  // frames: a sample ending takes about 60 (most of them the fade-out).
+  ResetEndingTextSteps();
+  ClearWaitTicks();
+  SetWait2Ticks(0);
+  SetLineWaitTicks(0);
   NarrationTexts(5);
   g_lastKey = 27;
   g_endingTier = static_cast<uint16_t>(1 + data[0] / 2 % 5);
   g_endingIndex = static_cast<uint16_t>(1 + data[0] / 10 % 30);
-  for (int frame = 0; frame < 200 && !RunEndingText(1); ++frame)
+  for (int frame = 0; frame < 100 && !RunEndingText(1); ++frame)
     static_cast<plat::VirtualClock&>(plat::GetClock()).AdvanceTicks(1);
+  SetStoryLineMute(0);
   return 0;
 }

@@ -4,6 +4,14 @@
 set -u
 seconds=${1:-30}
 cmake --preset fuzz >/dev/null && cmake --build --preset fuzz -j "$(nproc)" || exit 1
+# The targets write the file of every input to the temporary folder: on a
+# tmpfs when there is one, since a disk's file system costs more per input
+# than the parse itself.
+if [ -d /dev/shm ] && [ -w /dev/shm ] && scratch=$(mktemp -d /dev/shm/qv_fuzz.XXXXXX); then
+  export TMPDIR="$scratch"
+  trap 'rm -rf "$scratch"' EXIT
+  trap 'exit 130' INT TERM
+fi
 status=0
 pids=""
 # Absolute paths: a target may make a folder of its own the current directory.
@@ -13,7 +21,11 @@ for bin in build/fuzz/bin/fuzz_*; do
   name=$(basename "$bin")
   corpus=$out/corpus/$name
   mkdir -p "$corpus"
-  "$bin" -max_total_time="$seconds" -rss_limit_mb=2048 -artifact_prefix="$out/" "$corpus" \
+  # Seeds from the sample set (build/fuzz/seeds/, written by the build) are
+  # read, never written: new inputs go to the corpus.
+  set -- "$corpus"
+  [ -d "$out/seeds/$name" ] && set -- "$corpus" "$out/seeds/$name"
+  "$bin" -max_total_time="$seconds" -rss_limit_mb=2048 -artifact_prefix="$out/" "$@" \
     >"build/fuzz/$name.log" 2>&1 &
   pids="$pids $!:$name"
 done

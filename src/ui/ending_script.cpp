@@ -45,20 +45,19 @@ void IndexScriptSections() {
   std::memset(g_script.hn, 0, sizeof g_script.hn);
   const uint8_t* area = EndingScriptArea();
   if (!area) return;
-  for (int table = 0; table < 2; ++table) {
-    const bool common = table == 0;
-    const uint16_t count = common ? kCommonSections : kEndingSections;
-    for (uint16_t k = 1; k <= count; ++k) {
-      char tag[6];
-      tag[0] = common ? 'C' : 'H';
-      tag[1] = common ? 'M' : 'N';
-      std::memcpy(tag + 2, NumberToDigits(k) + 2, 3);
-      for (uint32_t at = 0; at + 5 <= g_script.length; ++at) {
-        if (std::memcmp(area + at, tag, 5) != 0) continue;
-        (common ? g_script.cm : g_script.hn)[k] = static_cast<uint16_t>(at + 5);
-        break;
-      }
-    }
+  // One pass over the text: the first "CMnnn" or "HNnnn" of a section
+  // number is where that section starts (a search for each tag in turn
+  // reads the whole area 41 times).
+  auto digit = [](uint8_t c) { return c >= '0' && c <= '9'; };
+  for (uint32_t at = 0; at + 5 <= g_script.length; ++at) {
+    const uint8_t* p = area + at;
+    const bool common = p[0] == 'C' && p[1] == 'M';
+    if (!common && !(p[0] == 'H' && p[1] == 'N')) continue;
+    if (!digit(p[2]) || !digit(p[3]) || !digit(p[4])) continue;
+    const uint32_t k = (p[2] - '0') * 100u + (p[3] - '0') * 10u + (p[4] - '0');
+    uint16_t* table = common ? g_script.cm : g_script.hn;
+    if (k >= 1 && k <= (common ? kCommonSections : kEndingSections) && table[k] == 0)
+      table[k] = static_cast<uint16_t>(at + 5);
   }
 }
 

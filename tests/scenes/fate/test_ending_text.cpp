@@ -220,6 +220,35 @@ TEST_F(EndingTextPlayer, ParsesTheScriptLanguage) {
   }
 }
 
+// The index: a section starts after the first place of its tag, wherever
+// that lies (inside a line, overlapping a false start, at the area's very
+// end); a number out of its table's range or not three digits is no tag.
+TEST_F(EndingTextPlayer, ASectionStartsAfterTheFirstPlaceOfItsTag) {
+  std::string last(kOchiTextSize - 5, 'A');
+  last += "HN030";
+  struct Case {
+    std::string script;
+    std::map<std::pair<bool, uint16_t>, uint16_t> starts;  // (common, k): offset
+  };
+  const Case cases[] = {
+      {"HN006a\r\nHN006b\r\n", {{{false, 6}, 5}}},
+      {"xyCM001HN011CM011", {{{true, 1}, 7}, {{false, 11}, 12}, {{true, 11}, 17}}},
+      {"CMCM001HNHN002", {{{true, 1}, 7}, {{false, 2}, 14}}},
+      {"CM000 CM012 HN031 HN999 CM01a HN1 cm001 Hn002 CM-01 CM00: HN01;", {}},
+      {last, {{{false, 30}, kOchiTextSize}}},
+  };
+  for (const Case& c : cases) {
+    WriteScript(c.script);
+    LoadEndingScript();
+    for (int common = 0; common < 2; ++common)
+      for (uint16_t k = 0; k <= 31; ++k) {
+        auto it = c.starts.find({common == 1, k});
+        EXPECT_EQ(ScriptSectionOffset(common == 1, k), it == c.starts.end() ? 0 : it->second)
+            << c.script.substr(0, 40) << (common ? " CM" : " HN") << k;
+      }
+  }
+}
+
 // A file that fills the area without a line end or an end mark: the
 // area's end ends the section, and the line buffer is never overrun.
 TEST_F(EndingTextPlayer, TheAreasEndEndsASection) {
