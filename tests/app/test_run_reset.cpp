@@ -25,6 +25,7 @@
 #include "scenes/festival/contest_votes.h"
 #include "scenes/lessons_jobs/job_work.h"
 #include "scenes/lessons_jobs/lesson_work.h"
+#include "scenes/start/title.h"
 #include "scenes/status/save_load.h"
 #include "sound/sound.h"
 #include "text/text_groups.h"
@@ -129,6 +130,26 @@ TEST(RunStateReset, WhatARunLeftIsGoneForTheNext) {
   ASSERT_EQ(qvtest::Host().boxes.size(), 1u);
   EXPECT_EQ(qvtest::Host().boxes[0].text, "LoadBuf DIBCLASS");
 
+  g_screen->Release();
+  delete g_screen;
+  g_screen = nullptr;
+}
+
+// A run that stopped on the blood-type or birthday page starts the next
+// new game on that page's first step: skipped set-up leaves a page at once
+// only from a step past its first.
+TEST(RunStateReset, TheNewGamePagesStartAgainAtTheirFirstStep) {
+  qvtest::ResetHeadless();
+  qvtest::NewScreenSurfaces();
+  const auto leftOnThePages = [] {
+    g_skipSetup = 1;
+    EXPECT_EQ(BloodTypeStep(), 0u);
+    EXPECT_EQ(BirthdayStep(), 0u);
+  };
+  leftOnThePages();
+  ResetAllRunState();
+  leftOnThePages();
+  ResetAllRunState();
   g_screen->Release();
   delete g_screen;
   g_screen = nullptr;

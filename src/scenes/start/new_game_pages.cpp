@@ -175,6 +175,12 @@ void StoreBirthday() {
 
 }  // namespace
 
+void ResetNewGamePages() {
+  g_bloodStep = 0;
+  g_bloodHover = 0;
+  g_birth = Birthday{};
+}
+
 uint32_t BloodTypeStep() {
   switch (g_bloodStep) {
     case 0:

@@ -116,4 +116,5 @@ uint32_t RunNewGame() {
 void ResetTitleSteps() {
   g_titleStep = 0;
   g_newGameStep = 0;
+  ResetNewGamePages();
 }

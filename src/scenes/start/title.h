@@ -14,6 +14,9 @@ uint32_t ChooseMusicSource();
 uint32_t RunNewGame();
 // The title and the new game back at their first step.
 void ResetTitleSteps();
+// The blood-type and birthday pages back at their first step, with
+// nothing chosen or lit.
+void ResetNewGamePages();
 // 1 when a type was chosen, 2 when skipped.
 uint32_t BloodTypeStep();
 // 1 when a birthday was chosen, 3 when skipped.
