@@ -3,8 +3,8 @@
 // second, on a title that waits for a click and on a screen whose frame
 // waits on a running time gate; and the busy loop that never waits, to
 // compare. Then the game itself idle: its title menu, the naming page
-// (which marks the whole screen dirty every frame, and is built on the
-// desktop after the hand-over) and a new game's main screen, reached by a
+// (built on the desktop after the hand-over; left alone it should cost what
+// the title costs) and a new game's main screen, reached by a
 // headless replay and handed over to the desktop backend and the real
 // clock (target: at most 5 % of a core each). Last,
 // the whole process at rest on the title and the main screen, with SDL's
@@ -238,7 +238,7 @@ void IdleGame(benchmark::State& state, Page page) {
 }
 
 void BM_IdleGameTitle(benchmark::State& state) { IdleGame(state, Page::kTitle); }
-// A page that marks its whole area dirty every frame (target: at most 5 %).
+// The naming keyboard left alone (target: at most 5 %).
 void BM_IdleNamingPage(benchmark::State& state) { IdleGame(state, Page::kNaming); }
 void BM_IdleMainScreen(benchmark::State& state) { IdleGame(state, Page::kMainScreen); }
 BENCHMARK(BM_IdleGameTitle)->Iterations(2)->Unit(benchmark::kMillisecond);

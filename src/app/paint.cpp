@@ -11,7 +11,6 @@
 #include "app/paint_text.h"
 #include "base/surfaces.h"
 #include "gfx/planar_blits.h"
-#include "platform/big5.h"
 #include "platform/host.h"
 #include "platform/text.h"
 #include "text/text_groups.h"
@@ -145,22 +144,14 @@ PaintPen MakePen(uint8_t* surface, int32_t height, int32_t width) {
     const uint64_t held = entry.load(std::memory_order_relaxed);
     if (held != 0 && (held & ~uint64_t{0xFFFFFFFF}) == key) return {surface, static_cast<uint32_t>(held)};
   }
-  static const char* const ming = B5("細明體");
-  const plat::FontId id = plat::CreateTextFont({height, width, 900, ming});
+  const plat::FontId id = plat::CreateTextFont(PaintFont(height, width));
   if (fits && id != 0) entry.store(key | id, std::memory_order_relaxed);
   return {surface, id};
 }
 
 PaintPen MakePen(uint8_t* surface, const TEXTSLOT& slot, FontRule rule) {
-  const int32_t s = slot.s;
-  switch (rule) {
-    case FontRule::TwoS_S: return MakePen(surface, 2 * s, s);
-    case FontRule::TwoS: return MakePen(surface, 2 * s, 0);
-    case FontRule::TwoSm2_S: return MakePen(surface, 2 * s - 2, s);
-    case FontRule::TwoSm2: return MakePen(surface, 2 * s - 2, 0);
-    case FontRule::TwoSp1_TwoS: return MakePen(surface, 2 * s + 1, 2 * s);
-  }
-  return MakePen(surface, 2 * s, 0);
+  const plat::FontParams font = SlotFont(slot, rule);
+  return MakePen(surface, font.height, font.width);
 }
 
 void PaintText(const PaintPen& pen, int32_t x, int32_t y, const char* text, size_t len,

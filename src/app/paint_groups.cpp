@@ -226,7 +226,7 @@ void PaintTextGroups(uint8_t* surface, uint32_t flags) {
   if (flags & 0x10000) FaceList(surface, 0x10001, kItemPageTexts, g_itemNumberGroup, FontRule::TwoSm2_S, false);
   if (flags & 0x20000) FaceList(surface, 0x20001, kItemPageTexts, g_itemCellGroup, FontRule::TwoSm2, false);
   if (flags & 0x80000) Schedule(surface);
-  if (flags & 0x100000) FaceList(surface, 0x100001, 24, g_bracketGroup, FontRule::TwoS, true);
+  if (flags & 0x100000) FaceList(surface, kBracketNameSlot, 24, g_bracketGroup, kBracketNameFont, true);
   if (flags & 0x200000) FaceList(surface, 0x200001, 5, g_narrationGroup, FontRule::TwoS, false);
   // Staff-roll lines show only strictly between y 100 and 500.
   if (flags & 0x400000) FaceList(surface, 0x400001, 70, g_staffRollGroup, FontRule::TwoS, false, 100, 500);

@@ -7,15 +7,6 @@
 
 #include "text/text_slots.h"
 
-// How a group derives its font from the slot's s.
-enum class FontRule : uint8_t {
-  TwoS_S,      // 2s high, s wide
-  TwoS,        // 2s high, the font's own width
-  TwoSm2_S,    // 2s - 2 high, s wide
-  TwoSm2,      // 2s - 2 high
-  TwoSp1_TwoS  // 2s + 1 high, 2s wide
-};
-
 struct PaintPen {
   uint8_t* surface;
   uint32_t font;

@@ -79,13 +79,13 @@ void TextSchedule(int32_t column, int32_t row, const char* text) {
 
 void PutBracketName(int32_t column, int32_t row, uint32_t highlight, const char* text) {
   const int32_t X = ScaleToScreen(column * 8 - 4), Y = ScaleToScreen(row + 42);
-  const int found = FindSlotAt(0x100001, 24, X, Y);
+  const int found = FindSlotAt(kBracketNameSlot, 24, X, Y);
   size_t n = 0;
   if (found >= 0) {
     char* buf = BracketNameTexts(static_cast<uint8_t>(found));
     if (!buf) return;
     n = CopyText(buf, 19, text, 18);
-    if (TEXTSLOT* t = SlotRecord(0x100001 + found)) {
+    if (TEXTSLOT* t = SlotRecord(kBracketNameSlot + found)) {
       if (highlight) t->faceR = 50, t->faceG = 120, t->faceB = 255;
       else t->faceR = t->faceG = t->faceB = 255;
     }
@@ -94,15 +94,16 @@ void PutBracketName(int32_t column, int32_t row, uint32_t highlight, const char*
     char* buf = BracketNameTexts(ring);
     if (!buf) return;
     n = CopyText(buf, 19, text, 18);
-    if (highlight) PutSlot(0x100001 + ring, 50, 120, 255, 255, 255, 255, 10, X, Y);
-    else PutSlot(0x100001 + ring, 255, 255, 255, 255, 255, 255, 10, X, Y);
+    if (highlight) PutSlot(kBracketNameSlot + ring, 50, 120, 255, 255, 255, 255, 10, X, Y);
+    else PutSlot(kBracketNameSlot + ring, 255, 255, 255, 255, 255, 255, 10, X, Y);
     ring = static_cast<uint8_t>((ring + 1) % 24);
   }
   SetOverlayBit(0x100000);
-  // The whole name as paint draws it, in the bracket's font (20 high, a
-  // heavy face one pixel wider a character), so that a new colour is shown
-  // on all of it.
-  const plat::FontId font = plat::CreateTextFont({20, 0, 900, B5("細明體")});
-  const int32_t end = plat::DrawBig5Text(nullptr, {}, font, X, Y, text, n, 0, 0, 0);
-  AddDirty(X, Y, end, Y + 20);
+  // The whole name as paint draws it, in the font of the bracket's first
+  // slot, so that a new colour is shown on all of it.
+  TEXTSLOT first;
+  GetMyText(&first, kBracketNameSlot);
+  const plat::FontParams font = SlotFont(first, kBracketNameFont);
+  const int32_t end = plat::DrawBig5Text(nullptr, {}, plat::CreateTextFont(font), X, Y, text, n, 0, 0, 0);
+  AddDirty(X, Y, end, Y + font.height);
 }

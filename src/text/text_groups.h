@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "text/text_slots.h"
+
 // size - 1 spaces and a NUL.
 void FillSpaces(char* buf, size_t size);
 
@@ -62,6 +64,10 @@ char* ItemCellTexts(uint8_t op);
 char* MainWindowTexts(uint8_t op);
 char* ScheduleTexts(uint8_t op);
 char* BracketNameTexts(uint8_t op);
+// The bracket's 24 names lie in the slots from the first; paint draws them
+// all in the first one's font.
+constexpr TextSlotId kBracketNameSlot = 0x100001;
+constexpr FontRule kBracketNameFont = FontRule::TwoS;
 // Boxed fields and the staff roll.
 char* MapLabelTexts(uint8_t op);
 char* PlateTexts(uint8_t op);

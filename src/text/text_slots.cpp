@@ -11,6 +11,23 @@
 TEXTSLOT g_textSlots[kTextSlotCount] = {};
 uint8_t g_newGameLineMode = 0;
 
+plat::FontParams PaintFont(int32_t height, int32_t width) {
+  static const char* const ming = B5("細明體");
+  return {height, width, 900, ming};
+}
+
+plat::FontParams SlotFont(const TEXTSLOT& slot, FontRule rule) {
+  const int32_t s = slot.s;
+  switch (rule) {
+    case FontRule::TwoS_S: return PaintFont(2 * s, s);
+    case FontRule::TwoS: return PaintFont(2 * s, 0);
+    case FontRule::TwoSm2_S: return PaintFont(2 * s - 2, s);
+    case FontRule::TwoSm2: return PaintFont(2 * s - 2, 0);
+    case FontRule::TwoSp1_TwoS: return PaintFont(2 * s + 1, 2 * s);
+  }
+  return PaintFont(2 * s, 0);
+}
+
 namespace {
 
 struct IdRange {

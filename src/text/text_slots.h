@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/text.h"
+
 struct TEXTSLOT {
   uint8_t faceR, faceG, faceB;
   uint8_t shadowR, shadowG, shadowB;
@@ -15,6 +17,19 @@ struct TEXTSLOT {
 static_assert(sizeof(TEXTSLOT) == 16);
 
 using TextSlotId = uint32_t;
+
+// How a group derives its font from the slot's s.
+enum class FontRule : uint8_t {
+  TwoS_S,      // 2s high, s wide
+  TwoS,        // 2s high, the font's own width
+  TwoSm2_S,    // 2s - 2 high, s wide
+  TwoSm2,      // 2s - 2 high
+  TwoSp1_TwoS  // 2s + 1 high, 2s wide
+};
+// The heavy Ming face paint draws every slot text in, height by width.
+plat::FontParams PaintFont(int32_t height, int32_t width);
+// The font paint draws a slot's text in under rule.
+plat::FontParams SlotFont(const TEXTSLOT& slot, FontRule rule);
 
 constexpr int kTextSlotCount = 604;
 extern TEXTSLOT g_textSlots[kTextSlotCount];

@@ -2,6 +2,8 @@
 // the keyboard or in its dialog, between palette morphs of the naming screen.
 #include "ui/name_entry.h"
 
+#include <cstring>
+
 #include "base/input.h"
 #include "base/mouse_cells.h"
 #include "base/surfaces.h"
@@ -165,6 +167,56 @@ uint32_t Step(uint32_t mode) {
   return kNamingRunning;
 }
 
+// What the page shows besides the pixels of the surfaces: the new-game
+// texts, their slots and the overlay flags. A call that leaves all of it as
+// it was and takes no surface (every drawing takes one) changed nothing on
+// screen.
+class PageShown {
+ public:
+  PageShown() {
+    texts_ = 0;
+    for (int i = 0; i < g_newGameGroup.count; ++i) {
+      const char* t = g_newGameGroup.At(i);
+      buffers_[i] = t;
+      const size_t n = t ? g_newGameGroup.SizeOf(i) : 0;
+      if (texts_ + n > sizeof text_) {
+        whole_ = false;  // not kept: the call counts as a change
+        break;
+      }
+      std::memcpy(text_ + texts_, t, n);
+      texts_ += n;
+    }
+    std::memcpy(slots_, g_textSlots, sizeof slots_);
+  }
+  bool Same() const {
+    if (!whole_ || takes_ != g_surfaceTakes || flags_ != OverlayFlags() || lineMode_ != g_newGameLineMode ||
+        std::memcmp(slots_, g_textSlots, sizeof slots_) != 0)
+      return false;
+    size_t at = 0;
+    for (int i = 0; i < g_newGameGroup.count; ++i) {
+      const char* t = g_newGameGroup.At(i);
+      if (t != buffers_[i]) return false;
+      const size_t n = t ? g_newGameGroup.SizeOf(i) : 0;
+      if (n && std::memcmp(text_ + at, t, n) != 0) return false;
+      at += n;
+    }
+    return true;
+  }
+
+ private:
+  // Ids 1, 4, 8, 16 and 0x40000001 to 0x40000041 are the table's first
+  // records.
+  static constexpr int kSlots = 66;
+  uint64_t takes_ = g_surfaceTakes;
+  uint32_t flags_ = OverlayFlags();
+  uint8_t lineMode_ = g_newGameLineMode;
+  bool whole_ = true;
+  TEXTSLOT slots_[kSlots];
+  const char* buffers_[TextGroup::kMaxBuffers];
+  char text_[512];
+  size_t texts_;
+};
+
 }  // namespace
 
 void ResetNamingScene() {
@@ -174,8 +226,13 @@ void ResetNamingScene() {
 }
 
 uint32_t NamingScene(uint32_t mode) {
+  // A page left alone asks for no paint, so that the loop only waits for
+  // the next tick.
+  const PageShown before;
   const uint32_t result = Step(mode);
-  RECT dirty;
-  AddDirtyRect(nullptr, SetRect(&dirty, 130, 200, 662, 527));
+  if (!before.Same()) {
+    RECT dirty;
+    AddDirtyRect(nullptr, SetRect(&dirty, 130, 200, 662, 527));
+  }
   return result;
 }

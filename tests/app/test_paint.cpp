@@ -188,17 +188,20 @@ TEST_F(PaintTest, NoFlagsStillCompositesAndRestoresTheBevel) {
 }
 
 // A bracket name whose highlight changes is shown whole in its new colour,
-// from its first pixel to its last: what the put marks changed is repainted.
+// from its first pixel to its last: what the put marks changed is repainted,
+// in whatever font the bracket's first slot gives.
 TEST_F(PaintTest, ABracketNameChangesColourWhole) {
   const struct {
     const char* name;
     const char* text;
     uint32_t from, to;
+    uint8_t s;  // of the first slot
   } cases[] = {
-      {"full-width, lit", B5("不敗‧范"), 0, 1},
-      {"full-width, plain again", B5("不敗‧范"), 1, 0},
-      {"half-width", "Fighter", 0, 1},
-      {"one character", B5("范"), 0, 1},
+      {"full-width, lit", B5("不敗‧范"), 0, 1, 10},
+      {"full-width, plain again", B5("不敗‧范"), 1, 0, 10},
+      {"half-width", "Fighter", 0, 1, 10},
+      {"one character", B5("范"), 0, 1, 10},
+      {"a larger first slot", B5("不敗‧范"), 0, 1, 14},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -206,6 +209,7 @@ TEST_F(PaintTest, ABracketNameChangesColourWhole) {
     SetUp();
     BracketNameTexts(24);
     PutBracketName(61, 372, c.from, c.text);
+    SlotRecord(kBracketNameSlot)->s = c.s;
     Paint();
     const auto isFace = [](const uint8_t* p, uint32_t lit) {
       return lit ? p[2] == 50 && p[1] == 120 && p[0] == 255 : p[2] == 255 && p[1] == 255 && p[0] == 255;

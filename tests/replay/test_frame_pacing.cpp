@@ -1,13 +1,17 @@
 // The pace of the shell's loop: timed sequences take the ticks they are
-// given, and a page that marks itself dirty every frame while nothing
-// changes runs one frame a tick and is shown once.
+// given, a page that marks itself dirty every frame while nothing changes
+// runs one frame a tick and is shown once, and the naming page left alone
+// costs what the title costs.
 #include <gtest/gtest.h>
 
 #include "app/frame.h"
 #include "base/surfaces.h"
 #include "base/timer.h"
 #include "gfx/screen_fades.h"
+#include "scenes/start/title.h"
+#include "support/play_driver.h"
 #include "support/replay.h"
+#include "ui/name_keys.h"
 
 namespace {
 
@@ -98,6 +102,89 @@ TEST(FramePacing, APageDirtyEveryFrameRunsOnceATickAndIsShownWhenItChanges) {
   r.RunFrames(20);  // the frame that draws
   EXPECT_EQ(r.Host().presented.size(), shown0 + 1);
   EXPECT_EQ(r.ShownPixel(10, 10), 0x010203u);
+}
+
+// What a page costs over some frames: the ticks that passed, the looks at
+// the event queue, the paints taken and the pictures presented.
+struct Cost {
+  uint32_t ticks, polls, paints;
+  size_t presents;
+};
+Cost Measure(Replay& r, uint32_t frames) {
+  const uint32_t ticks = GetTimerTicks(), polls = r.Polls(), paints = r.Paints();
+  const size_t presents = r.Host().presented.size();
+  r.RunFrames(frames);
+  return {GetTimerTicks() - ticks, r.Polls() - polls, r.Paints() - paints, r.Host().presented.size() - presents};
+}
+
+// Pixels of the naming page in a lit key's face colour.
+int LitPixels(const Replay& r) {
+  int n = 0;
+  for (int y = 200; y < 527; ++y)
+    for (int x = 130; x < 662; ++x) n += r.ShownPixel(x, y) == 0xA08C50u;
+  return n;
+}
+
+plat::Event PointerAt(int32_t designX, int32_t designY) {
+  plat::Event e;
+  e.type = plat::EventType::MouseMove;
+  e.x = playtest::ToWindow(designX);
+  e.y = playtest::ToWindow(designY);
+  return e;
+}
+
+// Left alone, the title's menu and the naming keyboard, with or without a
+// key lit, look at the queue once a tick and ask for no paint; the pointer
+// onto a key lights it in the pass after the frame that sees it, and off
+// the key puts the light out, but for a few pixels at its right edge where
+// the lit label's font reaches past the key's own.
+TEST(FramePacing, TheNamingPageAtRestCostsWhatTheTitleCosts) {
+  Replay r{ReplayScript{}};
+  playtest::Player player(r);
+  ASSERT_TRUE(r.RunUntil([] { return g_frameState == 1; }, 5));
+  r.RunFrames(300);  // the title's fades pass
+  const Cost title = Measure(r, 60);
+  EXPECT_GE(title.ticks, 59u);
+  EXPECT_EQ(title.polls, title.ticks);
+  EXPECT_EQ(title.paints, 0u);
+  EXPECT_EQ(title.presents, 0u);
+
+  player.Choose("ＰＣＭ音源", {0});
+  player.Choose("遊戲開始", {0});
+  ASSERT_TRUE(player.Until([] { return g_titleStep == 4; }, 2000)) << player.Failure();
+  r.Host().Push(PointerAt(4, 4));  // off the keyboard
+  r.RunFrames(300);  // the fade and the morph; the keys drawn
+  const NameKeyBox a = NameKeyBoxOf(playtest::kKeyA);
+  const struct {
+    const char* what;
+    int32_t x, y;  // where the pointer goes (design pixels); -1: it stays
+    int lit;       // lit pixels: 0 none, 1 more than before, -1 fewer
+  } pages[] = {
+      {"the keyboard", -1, -1, 0},
+      {"a key lit", (a.column + 1) * 8, a.row + 5 + 40, 1},
+      {"the key put out again", 4, 4, -1},
+  };
+  for (const auto& page : pages) {
+    SCOPED_TRACE(page.what);
+    const int litBefore = LitPixels(r);
+    if (page.x >= 0) {
+      r.Host().Push(PointerAt(page.x, page.y));
+      const uint64_t shown = r.ShownHash();
+      r.RunFrames(1);  // the frame that draws the key
+      EXPECT_EQ(r.ShownHash(), shown);
+      r.RunFrames(1);  // the pass that shows it
+      EXPECT_NE(r.ShownHash(), shown);
+    }
+    const int lit = LitPixels(r);
+    if (page.lit == 0) EXPECT_EQ(lit, 0);
+    if (page.lit > 0) EXPECT_GT(lit, litBefore);
+    if (page.lit < 0) EXPECT_LT(lit, litBefore / 4);
+    const Cost naming = Measure(r, 60);
+    EXPECT_EQ(naming.ticks, title.ticks);
+    EXPECT_EQ(naming.polls, title.polls);
+    EXPECT_EQ(naming.paints, 0u);
+    EXPECT_EQ(naming.presents, 0u);
+  }
 }
 
 }  // namespace

@@ -147,8 +147,10 @@ struct Replay::Impl {
    public:
     explicit Host(Impl* impl) : impl_(impl) {}
     bool PeekEvent(plat::Event& out, bool mayWait) override {
+      ++impl_->polls;
       impl_->Deliver(When::kMs);
       if (HeadlessHost::PeekEvent(out, mayWait)) {
+        if (out.type == plat::EventType::Paint) ++impl_->paints;
         if (out.type == plat::EventType::Quit && !impl_->quitSeen) {
           impl_->quitSeen = true;
           impl_->endHash = g_dataArea ? Fnv1a(g_dataArea, kDataAreaSize) : 0;
@@ -242,6 +244,7 @@ struct Replay::Impl {
   std::string oldDir;
   uint32_t frame = 0;
   uint32_t idlePasses = 0;
+  uint32_t polls = 0, paints = 0;
   bool started = false, ended = false;
   int exitStatus = -1;
   bool quitSeen = false;
@@ -384,6 +387,8 @@ bool Replay::Ended() const { return impl_->ended; }
 int Replay::ExitStatus() const { return impl_->exitStatus; }
 uint32_t Replay::Frame() const { return impl_->frame; }
 uint32_t Replay::IdlePasses() const { return impl_->idlePasses; }
+uint32_t Replay::Polls() const { return impl_->polls; }
+uint32_t Replay::Paints() const { return impl_->paints; }
 uint32_t Replay::ElapsedMs() const { return impl_->clock.NowMs() - ReplayClock::kStartMs; }
 const std::vector<plat::ShownBox>& Replay::Boxes() const { return impl_->host.boxes; }
 const std::vector<plat::ShownTextDialog>& Replay::TextDialogs() const { return impl_->host.textDialogs; }

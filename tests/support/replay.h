@@ -137,6 +137,10 @@ class Replay {
   int ExitStatus() const;       // -1 while running
   uint32_t Frame() const;       // frames run so far
   uint32_t IdlePasses() const;  // pumps that found nothing and moved the clock
+  // Looks at the event queue, as the desktop backend's event loop takes
+  // them: a pass that finds a paint asked for looks again before it waits.
+  uint32_t Polls() const;
+  uint32_t Paints() const;  // paint events taken
   uint32_t ElapsedMs() const;   // virtual time since the start
 
   const std::vector<plat::ShownBox>& Boxes() const;
