@@ -266,7 +266,7 @@ void RedrawCardHp(bool opponent) {
 }
 
 void HitOpponent(uint16_t damage) {
-  Now([damage] { MakeCurrent(true); });
+  Now([] { MakeCurrent(true); });
   Line();
   Name(FoeRec());
   Say(B5("受到"));
@@ -282,7 +282,7 @@ void HitOpponent(uint16_t damage) {
 }
 
 void HitDaughter(uint16_t damage) {
-  Now([damage] { MakeCurrent(false); });
+  Now([] { MakeCurrent(false); });
   Line();
   Name(HerRec());
   Say(B5("受到"));
