@@ -76,7 +76,9 @@ TEST(TimerThread, AHeldTickRunsOnceAtTheRelease) {
 
 // Idle waits one after another, each held to its tick and released there:
 // the tick thread sleeps through them all. A wait that ran on past the next
-// tick (a busy machine) may rightly wake it, once; those are counted.
+// tick (a busy machine) may rightly wake it twice, and those waits are
+// counted: once while held, and once more when the release, kept off the
+// processor past that tick, sets the timer file to a deadline gone by.
 void NoTick() {}
 
 TEST(TimerThread, HeldWaitsLeaveTheTickThreadAsleep) {
@@ -98,8 +100,8 @@ TEST(TimerThread, HeldWaitsLeaveTheTickThreadAsleep) {
   const uint32_t wakes = plat::TickThreadWakes() - woken;
   clock.ReleaseTicks();
   clock.StopTicks(id);
-  EXPECT_LE(wakes, static_cast<uint32_t>(late)) << "the tick thread woke " << wakes << " times in 40 held waits, "
-                                                << late << " of them late";
+  EXPECT_LE(wakes, 2u * static_cast<uint32_t>(late))
+      << "the tick thread woke " << wakes << " times in 40 held waits, " << late << " of them late";
   qvtest::ResetHeadless();
 }
 
