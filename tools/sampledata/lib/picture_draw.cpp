@@ -618,11 +618,11 @@ void Scene(RgbImage& im, int n, const PictureShape& sh) {
   }
   if (sh.content == PicContent::Figure) {
     Corner(im, w / 2 + 20, h - 30, n, 1);
-  } else if (n == 74) {
-    // The naming page fades this panel in over all but its last two
-    // columns, where the page's ground stays; the blood-type page draws it
+  } else if (naming) {
+    // The naming pages fade these panels in over all but their last two
+    // columns, where the page's ground stays; the blood-type page draws 74
     // whole. Those columns are that ground, so the edge does not move
-    // between the pages, and the number sits left of them.
+    // between the pages, and the number sits left of them, shown whole.
     Fill(im, w - kNamingUnfaded, 0, w, h, {80, 50, 180});
     Corner(im, w - kNamingUnfaded, h, n, 2);
   } else {
