@@ -3,11 +3,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // loop over up to 300000 bytes would cost more than the read.
   const size_t from = size - 1 < block ? size - 1 : block;
   if (std::memcmp(mask.get(), data + 1, from) != 0) __builtin_trap();
-  static const std::vector<uint8_t> zeros(kGirlMaskW * kGirlMaskH);
+  static const std::vector<uint8_t> zeros(*std::max_element(std::begin(kBlocks), std::end(kBlocks)));
   if (std::memcmp(mask.get() + from, zeros.data(), block - from) != 0) __builtin_trap();
   WriteFile("data/tmask.maa", data + 1, size - 1);
   std::unique_ptr<TileMask> tiles(LoadTileMask("memory", "file"));
