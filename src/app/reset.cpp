@@ -1,5 +1,6 @@
 #include "app/reset.h"
 
+#include "base/run_home.h"
 #include "app/app_globals.h"
 #include "app/display_mode.h"
 #include "app/frame.h"
@@ -14,6 +15,7 @@
 #include "ui/reset.h"
 
 void ResetAppState() {
+  ResetRunHomes(RunLayer::kApp);
   g_frameState = 0;
   g_mainHwnd = nullptr;
   g_endingSingle = 0;

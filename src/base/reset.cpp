@@ -6,6 +6,7 @@
 #include "base/mouse_cells.h"
 #include "base/pump.h"
 #include "base/report.h"
+#include "base/run_home.h"
 #include "base/surfaces.h"
 #include "base/timer.h"
 #include "platform/signals.h"
@@ -13,7 +14,8 @@
 void ResetBaseState() {
   g_quitting = 0;
   g_quitReceived = false;
-  StopFrameTimer();
+  StopFrameTimer();  // before the homes the tick thread shares
+  ResetRunHomes(RunLayer::kBase);
   ClearWaitTicks();
   SetWait2Ticks(0);
   SetLineWaitTicks(0);

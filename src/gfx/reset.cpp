@@ -1,5 +1,6 @@
 #include "gfx/reset.h"
 
+#include "base/run_home.h"
 #include <cstring>
 
 #include "gfx/cels.h"
@@ -45,6 +46,7 @@ void ResetPlaneRegisters() {
 }  // namespace
 
 void ResetGfxState() {
+  ResetRunHomes(RunLayer::kGfx);
   ResetResidentIconSteps();
   ResetLandscapePair();
   ResetColourFades();

@@ -1,5 +1,7 @@
 #include "scenes/reset.h"
 
+#include "base/run_home.h"
+
 #include "scenes/fate/day_of_fate.h"
 #include "scenes/festival/contest_votes.h"
 #include "scenes/festival/festival.h"
@@ -27,6 +29,7 @@
 #include "scenes/training/training_state.h"
 
 void ResetGameScenes() {
+  ResetRunHomes(RunLayer::kGameScenes);
   ResetPlannerSteps();
   ResetScheduleRunSteps();
   ResetTripSteps();
@@ -41,7 +44,6 @@ void ResetGameScenes() {
   ResetCastleSteps();
   ResetContestSteps();
   ResetLessonSteps();
-  ResetJobSteps();
   ResetPrologueSteps();
   ResetStoryLineSteps();
   ResetFateDaySteps();
@@ -53,6 +55,7 @@ void ResetGameScenes() {
 }
 
 void ResetScenesState() {
+  ResetRunHomes(RunLayer::kScenes);
   ResetPlannerFields();
   ResetScheduleRunFields();
   ResetTitleSteps();
@@ -62,7 +65,6 @@ void ResetScenesState() {
   // a new game's own start keeps these as they are.
   g_martialLesson = g_studyLesson = LESSONWORK{};
   g_mannersLesson = MANNERSWORK{};
-  g_job = JOBWORK{};
   g_equipSlot = g_removeEntry = 0;
   g_gameLoaded = 0;
   g_saveLoadMode = 0;

@@ -1,5 +1,6 @@
 #include "sim/reset.h"
 
+#include "base/run_home.h"
 #include <cstring>
 
 #include "sim/calendar.h"
@@ -57,6 +58,7 @@ void ResetImageLayout() {
 }  // namespace
 
 void ResetSimState() {
+  ResetRunHomes(RunLayer::kSim);
   ResetStatEngineWork();
   ResetConditionState();
   ResetRowLists();

@@ -1,8 +1,10 @@
 #include "sound/reset.h"
 
+#include "base/run_home.h"
 #include "sound/sound.h"
 
 void ResetSoundState() {
+  ResetRunHomes(RunLayer::kSound);
   g_voiceOn = g_voiceLatch = 0;
   g_musicOn = 0;
   g_musicSource = 2;

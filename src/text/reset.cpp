@@ -1,11 +1,13 @@
 #include "text/reset.h"
 
+#include "base/run_home.h"
 #include "text/text_groups.h"
 #include "text/text_helpers.h"
 #include "text/text_puts.h"
 #include "text/text_slots.h"
 
 void ResetTextState() {
+  ResetRunHomes(RunLayer::kText);
   ResetTextHelperSteps();
   ResetTextSlots();
   ResetStaffRoll();

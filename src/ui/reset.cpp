@@ -1,5 +1,6 @@
 #include "ui/reset.h"
 
+#include "base/run_home.h"
 #include <cstring>
 
 #include "ui/ending_text.h"
@@ -19,6 +20,7 @@
 #include "ui/windows.h"
 
 void ResetUiState() {
+  ResetRunHomes(RunLayer::kUi);
   ResetMessageSteps();  // with the builders, the window, its lines and the glyphs
   ResetNamingScene();
   ResetTalk();

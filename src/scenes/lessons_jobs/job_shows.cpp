@@ -1,6 +1,7 @@
 // The part-time jobs' presentations: the employer's greeting or refusal,
 // the mistakes and the pay.
 #include "base/report.h"
+#include "base/run_home.h"
 #include "gfx/girl_picture.h"
 #include "platform/big5.h"
 #include "scenes/lessons_jobs/job_script.h"
@@ -25,16 +26,16 @@ using namespace jobscript;
 
 namespace {
 
-struct Steps {
-  uint8_t greeting, start, delinquent, mistake, pay, payScene, lineBreak;
-} g_s;
-
 constexpr uint16_t kVoiceBase[kJobCount] = {319, 336, 353, 370, 387, 404, 421, 432, 443, 460, 477, 494};
 
-uint16_t g_number = 0;   // the job number of the presentation in hand
-uint16_t g_voice = 0;    // its voice, 0 none
-const char* g_text = nullptr;
-uint16_t g_payKind = 1;
+struct Run {
+  uint8_t greeting = 0, start = 0, delinquent = 0, mistake = 0, pay = 0, payScene = 0, lineBreak = 0;  // steps
+  uint16_t number = 0;  // the job number of the presentation in hand
+  uint16_t voice = 0;   // its voice, 0 none
+  const char* text = nullptr;
+  uint16_t payKind = 1;
+};
+RunHome<Run> g_run{RunLayer::kGameScenes};
 
 bool ShortVoiceSet(uint16_t number) { return number == 7 || number == 8; }
 uint16_t Base(uint16_t number) { return kVoiceBase[number - 1]; }
@@ -64,7 +65,7 @@ uint16_t MistakeVoice(uint16_t number, uint16_t m, bool grown) {
 }  // namespace
 
 uint32_t SayLineAfterLineBreak(const char* text) {
-  return Chain(g_s.lineBreak, {[] { return ShowLineBreak(); },
+  return Chain(g_run.lineBreak, {[] { return ShowLineBreak(); },
                                [text] {
                                  g_msgPtr = text;
                                  return ShowExpandedMessage();
@@ -72,7 +73,7 @@ uint32_t SayLineAfterLineBreak(const char* text) {
 }
 
 uint32_t JobEmployerGreeting() {
-  uint8_t& step = g_s.greeting;
+  uint8_t& step = g_run.greeting;
   for (;;) {
     switch (step) {
       case 0: {
@@ -121,26 +122,26 @@ uint32_t JobEmployerGreeting() {
 }
 
 uint32_t JobStartPresentation(uint16_t jobId) {
-  if (g_s.start == 0) {
-    if (!JobNumberOf(jobId, &g_number)) return 1;
+  if (g_run.start == 0) {
+    if (!JobNumberOf(jobId, &g_run.number)) return 1;
   }
-  return Chain(g_s.start, {
+  return Chain(g_run.start, {
       [] { return NewLinePaced(); },
-      [] { return SayLine(Script(g_number, kStartNarration)); },
+      [] { return SayLine(Script(g_run.number, kStartNarration)); },
       [] {
-        const bool first = TakeFirstVisit(g_number);
-        g_voice = static_cast<uint16_t>(Base(g_number) + (first ? 0 : 1));
-        g_text = Script(g_number, first ? kFirstGreeting : kRepeatGreeting);
-        return Voice(g_voice);
+        const bool first = TakeFirstVisit(g_run.number);
+        g_run.voice = static_cast<uint16_t>(Base(g_run.number) + (first ? 0 : 1));
+        g_run.text = Script(g_run.number, first ? kFirstGreeting : kRepeatGreeting);
+        return Voice(g_run.voice);
       },
-      [] { return SayLineAfterLineBreak(g_text); },
+      [] { return SayLineAfterLineBreak(g_run.text); },
       [] { return Voice(0); },
       [] { return AnswerYesPrompt(); },
       [] {
         ChangeMusic(1001);
         return 1u;
       },
-      [] { return SayLineAfterLineBreak(Script(g_number, kWorkNarration)); },
+      [] { return SayLineAfterLineBreak(Script(g_run.number, kWorkNarration)); },
       [] {
         MessagePacingOff();
         return 1u;
@@ -149,14 +150,14 @@ uint32_t JobStartPresentation(uint16_t jobId) {
 }
 
 uint32_t DelinquentReaction() {
-  if (g_s.delinquent == 0) {
-    if (!JobNumberOf(g_job.words[0], &g_number)) return 1;
+  if (g_run.delinquent == 0) {
+    if (!JobNumberOf(g_job.words[0], &g_run.number)) return 1;
   }
-  return Chain(g_s.delinquent, {
+  return Chain(g_run.delinquent, {
       [] { return NewLinePaced(); },
-      [] { return SayLine(Script(g_number, kNameLine)); },
-      [] { return Voice(static_cast<uint16_t>(Base(g_number) + (ShortVoiceSet(g_number) ? 10 : 16))); },
-      [] { return SayLineAfterLineBreak(kDelinquentLines[g_number - 1]); },
+      [] { return SayLine(Script(g_run.number, kNameLine)); },
+      [] { return Voice(static_cast<uint16_t>(Base(g_run.number) + (ShortVoiceSet(g_run.number) ? 10 : 16))); },
+      [] { return SayLineAfterLineBreak(kDelinquentLines[g_run.number - 1]); },
       [] {
         PlayVoice(0);
         MessagePacingOff();
@@ -166,25 +167,25 @@ uint32_t DelinquentReaction() {
 }
 
 uint32_t JobMistake(uint16_t jobId, uint16_t mode) {
-  if (g_s.mistake == 0) {
+  if (g_run.mistake == 0) {
     if (mode == 1) return 1;
-    if (!JobNumberOf(jobId, &g_number)) return 1;
+    if (!JobNumberOf(jobId, &g_run.number)) return 1;
   }
-  return Chain(g_s.mistake, {
+  return Chain(g_run.mistake, {
       [] { return NewLinePaced(); },
-      [] { return SayLine(Script(g_number, kMistakeNarration)); },
+      [] { return SayLine(Script(g_run.number, kMistakeNarration)); },
       [] {
         g_job.mistake = static_cast<uint16_t>(RandomUpTo(6));
         const bool grown = IsGirlGrown() != 0;
-        const uint16_t voice = MistakeVoice(g_number, g_job.mistake, grown);
+        const uint16_t voice = MistakeVoice(g_run.number, g_job.mistake, grown);
         // Each mistake's voice sounds once a period.
-        g_voice = MarkSaidOnce(static_cast<uint16_t>(16 * g_number + g_job.mistake), grown ? 1 : 0) ? voice : 0;
-        if (g_voice) PlayVoice(g_voice);
+        g_run.voice = MarkSaidOnce(static_cast<uint16_t>(16 * g_run.number + g_job.mistake), grown ? 1 : 0) ? voice : 0;
+        if (g_run.voice) PlayVoice(g_run.voice);
         return 1u;
       },
-      [] { return SayLineAfterLineBreak(Script(g_number, kFirstMistake + g_job.mistake - 1)); },
+      [] { return SayLineAfterLineBreak(Script(g_run.number, kFirstMistake + g_job.mistake - 1)); },
       [] {
-        if (g_voice) PlayVoice(0);
+        if (g_run.voice) PlayVoice(0);
         MessagePacingOff();
         return 1u;
       },
@@ -192,27 +193,27 @@ uint32_t JobMistake(uint16_t jobId, uint16_t mode) {
 }
 
 uint32_t R_MS_ARBT_UPD(uint16_t jobId, uint16_t kind, uint16_t wage, uint16_t days) {
-  if (g_s.pay == 0) {
+  if (g_run.pay == 0) {
     g_msgMonth = wage;
     g_msgDay = days;
-    if (!JobNumberOf(jobId, &g_number)) return 1;
-    g_payKind = kind;
+    if (!JobNumberOf(jobId, &g_run.number)) return 1;
+    g_run.payKind = kind;
   }
-  return Chain(g_s.pay, {
+  return Chain(g_run.pay, {
       [] { return NewLinePaced(); },
       [] {
-        if (g_number < 1 || g_number > kJobCount) {
+        if (g_run.number < 1 || g_run.number > kJobCount) {
           ReportError("%s", B5("R_MS_ARBT_UPD 錯誤1"));
-          g_text = nullptr;
+          g_run.text = nullptr;
           return 1u;
         }
-        const uint16_t b = Base(g_number);
-        const bool mistakes = g_payKind == 2;
-        const uint16_t first = ShortVoiceSet(g_number) ? 8 : 14;
-        g_text = Script(g_number, mistakes ? kPayMistakes : kPayClean);
+        const uint16_t b = Base(g_run.number);
+        const bool mistakes = g_run.payKind == 2;
+        const uint16_t first = ShortVoiceSet(g_run.number) ? 8 : 14;
+        g_run.text = Script(g_run.number, mistakes ? kPayMistakes : kPayClean);
         return Voice(static_cast<uint16_t>(b + first + (mistakes ? 1 : 0)));
       },
-      [] { return g_text ? SayLine(g_text) : 1u; },
+      [] { return g_run.text ? SayLine(g_run.text) : 1u; },
       [] {
         PlayVoice(0);
         MessagePacingOff();
@@ -222,16 +223,16 @@ uint32_t R_MS_ARBT_UPD(uint16_t jobId, uint16_t kind, uint16_t wage, uint16_t da
 }
 
 uint32_t JobPayScene() {
-  return Chain(g_s.payScene, {
+  return Chain(g_run.payScene, {
       [] {
         uint16_t portrait = 0;
         JobPortraitIndex(nullptr, &portrait);
         NpcPortraitWindow(5, portrait);
-        g_payKind = g_job.mistakes ? 2 : 1;
-        if (g_payKind == 1 && CheckJobStateWords() != 2) AddReputationByKind(g_daughter, 7, 0);
+        g_run.payKind = g_job.mistakes ? 2 : 1;
+        if (g_run.payKind == 1 && CheckJobStateWords() != 2) AddReputationByKind(g_daughter, 7, 0);
         return 1u;
       },
-      [] { return R_MS_ARBT_UPD(g_job.words[0], g_payKind, g_periodWage, g_job.succeeded); },
+      [] { return R_MS_ARBT_UPD(g_job.words[0], g_run.payKind, g_periodWage, g_job.succeeded); },
       [] {
         if (g_job.mistakes == 0) RedrawIndicators();
         return 1u;

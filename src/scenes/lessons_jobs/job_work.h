@@ -12,4 +12,4 @@ struct JOBWORK {
   uint16_t mistake;  // the day's mistake 1..6
   uint16_t rate, roll;
 };
-extern JOBWORK g_job;
+extern JOBWORK& g_job;

@@ -2,6 +2,7 @@
 // days and the pay at the period end.
 #include "scenes/lessons_jobs/jobs.h"
 
+#include "base/run_home.h"
 #include "platform/big5.h"
 #include "scenes/lessons_jobs/job_work.h"
 #include "scenes/month/planner.h"
@@ -26,20 +27,24 @@
 
 using msgbuild::Chain;
 
-JOBWORK g_job{};
-
 namespace {
+
+// What a load or a new game leaves as it is: the job in hand.
+struct KeptRun {
+  JOBWORK job{};
+};
+RunHome<KeptRun> g_keptRun{RunLayer::kScenes};
 
 constexpr uint32_t kJobKind = 0;
 constexpr uint16_t kFirstJobWord = 52;
 constexpr uint16_t kMaxListed = 20;
 
-struct Steps {
-  uint8_t choose, wage, start, day, end, heading;
-} g_s;
-
-uint16_t g_menuCount = 0;
-uint16_t g_daySuccess = 0;
+struct Run {
+  uint8_t choose = 0, wage = 0, start = 0, day = 0, end = 0, heading = 0;  // steps
+  uint16_t menuCount = 0;
+  uint16_t daySuccess = 0;
+};
+RunHome<Run> g_run{RunLayer::kGameScenes};
 
 uint16_t Rows() { return RecWord(g_daughter, kRecStatRows); }
 uint16_t Params() { return RecWord(g_daughter, kRecParamRows); }
@@ -48,15 +53,17 @@ uint16_t DailyWage() { return g_job.words[1]; }
 
 // "「", the job's name, "」".
 uint32_t Heading(uint16_t id) {
-  return Chain(g_s.heading, {[] { return ShowOpenQuote(); },
+  return Chain(g_run.heading, {[] { return ShowOpenQuote(); },
                              [id] { return ShowMessageStep(AreaText(id)); },
                              [] { return ShowCloseQuote(); }});
 }
 
 }  // namespace
 
+JOBWORK& g_job = g_keptRun.job;
+
 uint32_t ChooseJob() {
-  uint8_t& step = g_s.choose;
+  uint8_t& step = g_run.choose;
   for (;;) {
     switch (step) {
       case 0:
@@ -64,7 +71,7 @@ uint32_t ChooseJob() {
         OpenStandardWindow(kWinJobList);
         ListActivityRows(kJobKind, ParamOf(g_daughter, kParamAge));
         ScanCandidateList(0);
-        g_menuCount = GetMenuItemList().Count();
+        g_run.menuCount = GetMenuItemList().Count();
         AddMenuItem(GetStateText(109));
         ResetItemPanel();
         for (uint16_t i = 0; i < g_candCount && i < kMaxListed; ++i)
@@ -74,7 +81,7 @@ uint32_t ChooseJob() {
       case 1: {
         if (!RunMenu()) return 0;
         const uint16_t choice = g_menuResult;
-        if (choice == kMenuCancelled || choice >= g_menuCount || choice >= g_candCount) {
+        if (choice == kMenuCancelled || choice >= g_run.menuCount || choice >= g_candCount) {
           g_planCancelled = 1;
           step = 3;
           break;
@@ -106,7 +113,7 @@ uint32_t ChooseJob() {
 }
 
 uint32_t ShowJobWage() {
-  const uint32_t done = Chain(g_s.wage, {
+  const uint32_t done = Chain(g_run.wage, {
       [] { return ShowMessageStep(B5("@「")); },
       [] { return ShowMessageStep(AreaText(g_periodActivity)); },
       [] { return ShowMessageStep(B5("：")); },
@@ -163,7 +170,7 @@ uint32_t CheckJobStateWords() {
 }
 
 uint32_t StartJobPeriod() {
-  uint8_t& step = g_s.start;
+  uint8_t& step = g_run.start;
   if (step == 0) {
     // Nothing of the last job period carries over, even without a row.
     g_job.refused = 0;
@@ -182,7 +189,7 @@ uint32_t StartJobPeriod() {
 }
 
 uint32_t RunJobDay() {
-  uint8_t& step = g_s.day;
+  uint8_t& step = g_run.day;
   for (;;) {
     switch (step) {
       case 0:
@@ -212,10 +219,10 @@ uint32_t RunJobDay() {
       case 5:
         if (!Heading(JobId())) return 0;
         g_job.rate = ActivitySuccessRate(g_daughter, g_job.row, Rows());
-        g_daySuccess = static_cast<uint16_t>(RollJobSuccess());
+        g_run.daySuccess = static_cast<uint16_t>(RollJobSuccess());
         OpenInstructorPortrait();
-        DrawInstructorFace(g_daySuccess ? 1 : 2);
-        step = g_daySuccess ? 6 : 8;
+        DrawInstructorFace(g_run.daySuccess ? 1 : 2);
+        step = g_run.daySuccess ? 6 : 8;
         break;
       case 6:
         if (!ShowMessage(B5("@今天的工作大大的成功☆"))) return 0;
@@ -252,7 +259,7 @@ uint32_t RunJobDay() {
 }
 
 uint32_t EndJobPeriod() {
-  uint8_t& step = g_s.end;
+  uint8_t& step = g_run.end;
   if (step == 0) {
     if (g_job.refused || LoadJobRow() != 0) return 1;
     ClearMessageWindow();
@@ -267,4 +274,3 @@ uint32_t EndJobPeriod() {
   return done;
 }
 
-void ResetJobSteps() { g_s = Steps{}; }

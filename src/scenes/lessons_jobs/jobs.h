@@ -32,5 +32,3 @@ uint32_t JobMistake(uint16_t jobId, uint16_t mode);
 uint32_t R_MS_ARBT_UPD(uint16_t jobId, uint16_t kind, uint16_t wage, uint16_t days);
 uint32_t JobPayScene();
 uint32_t SayLineAfterLineBreak(const char* text);
-// Every job step machine back at its first step.
-void ResetJobSteps();

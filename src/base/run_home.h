@@ -1,0 +1,57 @@
+// A module's run state in one object. T holds every value the module keeps
+// from call to call, each member with its start value; the reset of the
+// home's layer assigns a fresh T, so a member added later starts again with
+// the rest. Every home registers itself when it is constructed, so no reset
+// has to list it.
+//
+// A name the rest of the program reads (g_periodCode) stays a name: a
+// reference into its module's home.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+
+enum class RunLayer : uint8_t {
+  kBase,
+  kText,
+  kSim,
+  kGfx,
+  kSound,
+  kUi,
+  kScenes,      // kept across a new game's start (the title, the cycle, what a load reads)
+  kGameScenes,  // a game's scenes, back at their start when a new game begins
+  kApp,
+  kCount
+};
+
+void RegisterRunHome(RunLayer layer, void (*reset)(void*), void* home);
+// Every home of the layer back at its start value.
+void ResetRunHomes(RunLayer layer);
+
+template <class T>
+class RunHome : public T {
+ public:
+  explicit RunHome(RunLayer layer) : T() { RegisterRunHome(layer, &StartAgain, this); }
+  RunHome(const RunHome&) = delete;
+  RunHome& operator=(const RunHome&) = delete;
+  RunHome& operator=(const T& value) {
+    static_cast<T&>(*this) = value;
+    return *this;
+  }
+
+ private:
+  static void StartAgain(void* home) { static_cast<T&>(*static_cast<RunHome*>(home)) = T{}; }
+};
+
+// An atomic member of a home (a value the timer or sound thread shares):
+// assigning a home copies its value.
+template <class U>
+struct RunAtomic : std::atomic<U> {
+  constexpr RunAtomic(U v = U{}) noexcept : std::atomic<U>(v) {}
+  RunAtomic(const RunAtomic& o) noexcept : std::atomic<U>(o.load()) {}
+  RunAtomic& operator=(const RunAtomic& o) noexcept {
+    this->store(o.load());
+    return *this;
+  }
+  using std::atomic<U>::operator=;
+};
