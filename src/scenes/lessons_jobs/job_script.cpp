@@ -27,7 +27,7 @@ const char* const kScript[12][kColumns] = {
      kStartsWork, kSlipsUp, kSlips[0], kSlips[1], kSlips[2], kSlips[3], kSlips[4], kSlips[5],
      kPay, kPayAfterSlips},
     {B5("旅館老闆"), kArrives,
-     B5("「客房要打掃得乾乾淨淨。」"),
+     B5("「要把客房打掃乾淨喔。」"),
      B5("「今天的客人很多，要好好做喔。」"),
      kStartsWork, kSlipsUp, kSlips[0], kSlips[1], kSlips[2], kSlips[3], kSlips[4], kSlips[5],
      kPay, kPayAfterSlips},
