@@ -19,7 +19,7 @@ const char* DepartureRemark(uint16_t level) {
 const char* DefeatRemark(uint16_t cls) {
   static const char* const kRemarks[3] = {
       B5("「嗚嗚‥‥好痛喔，怪物好可怕‥‥」"),
-      B5("「對不起，爸爸，我輸了‥‥」"),
+      B5("「對不起，我輸了‥‥」"),
       B5("「是我修行不足，下次一定不會輸。」"),
   };
   return kRemarks[std::clamp<uint16_t>(cls, 1, 3) - 1];
@@ -31,14 +31,14 @@ uint16_t NightfallIndex(uint16_t region, uint16_t kind) {
 
 const char* NightfallText(uint16_t region, uint16_t kind) {
   static const char* const kTexts[kNightfallTexts] = {
-      B5("@近郊的黃昏，炊煙在遠方升起。"),
+      B5("@黃昏了，近郊的遠方升起了炊煙。"),
       B5("@近郊的天色漸漸暗了。"),
       B5("@夜幕低垂，近郊的田野一片寂靜。"),
       B5("@邊境的夕陽落在山後。"),
       B5("@邊境的風變冷了。"),
       B5("@夜晚的邊境，遠處傳來狼嚎。"),
       B5("@蠻地的天空染成了血紅色。"),
-      B5("@蠻地的黑暗裡似乎有什麼在動。"),
+      B5("@蠻地的黑暗裡，似乎有什麼東西在動。"),
       B5("@夜晚的蠻地，四周都是怪物的氣息。"),
   };
   return kTexts[NightfallIndex(region, kind)];
