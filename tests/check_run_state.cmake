@@ -13,7 +13,7 @@ foreach(line ${list_lines})
     continue()
   endif()
   # "<object> <symbol>  # why": the symbol runs to the two spaces before '#'.
-  if(NOT line MATCHES "^([^ ]+) (.+[^ ])  +# .+$")
+  if(NOT line MATCHES "^([^ ]+) (.*[^ ])  +# .+$")
     message(SEND_ERROR "${LIST}: a line without its object, symbol and reason: ${line}")
     continue()
   endif()
