@@ -3,71 +3,28 @@
 #include "base/run_home.h"
 
 #include "scenes/fate/day_of_fate.h"
-#include "scenes/festival/contest_votes.h"
-#include "scenes/festival/festival.h"
-#include "scenes/festival/tournament.h"
 #include "scenes/lessons_jobs/job_work.h"
 #include "scenes/lessons_jobs/jobs.h"
 #include "scenes/lessons_jobs/lesson_work.h"
 #include "scenes/lessons_jobs/lessons.h"
-#include "scenes/month/game_cycle.h"
-#include "scenes/month/month_end.h"
-#include "scenes/month/planner.h"
-#include "scenes/month/rest.h"
-#include "scenes/month/schedule_run.h"
-#include "scenes/month/schedule_trips.h"
-#include "scenes/start/prologue.h"
-#include "scenes/start/title.h"
-#include "scenes/status/save_load.h"
-#include "scenes/status/status_menu.h"
-#include "scenes/town/castle.h"
-#include "scenes/town/rumours.h"
-#include "scenes/town/shop.h"
-#include "scenes/town/talk.h"
 #include "scenes/training/adv_map_state.h"
 #include "scenes/training/battle_state.h"
 #include "scenes/training/training_state.h"
 
 void ResetGameScenes() {
   ResetRunHomes(RunLayer::kGameScenes);
-  ResetPlannerSteps();
-  ResetScheduleRunSteps();
-  ResetTripSteps();
-  ResetRestSteps();
-  ResetVacationSteps();
-  ResetConditionSteps();
-  ResetStatusMenuSteps();
-  ResetSaveLoadSteps();
-  ResetShopSteps();
-  ResetTalkSteps();
-  ResetRumourSteps();
-  ResetCastleSteps();
-  ResetContestSteps();
   ResetLessonSteps();
-  ResetPrologueSteps();
-  ResetStoryLineSteps();
   ResetFateDaySteps();
   ResetBattleSteps();
   ResetTrainingSteps();
   ResetAdvMapSteps();
-  ResetTournamentSteps();
-  ResetFestivalSteps();
 }
 
 void ResetScenesState() {
   ResetRunHomes(RunLayer::kScenes);
-  ResetPlannerFields();
-  ResetScheduleRunFields();
-  ResetTitleSteps();
-  ResetCycleSteps();
   ResetGameScenes();
   // What lessons, jobs, the status menu and the save pages left of a game;
   // a new game's own start keeps these as they are.
   g_martialLesson = g_studyLesson = LESSONWORK{};
   g_mannersLesson = MANNERSWORK{};
-  g_equipSlot = g_removeEntry = 0;
-  g_gameLoaded = 0;
-  g_saveLoadMode = 0;
-  for (uint16_t& slot : g_saveSlots) slot = 0;
-  g_storyNames = StoryNames{};
 }

@@ -65,11 +65,6 @@ class MonthFixture : public simtest::AreaTest {
     ClearWaitTicks();
     ResetMenuPosition();
     g_leftButton = g_rightButton = 0;
-    ResetPlannerSteps();
-    ResetRestSteps();
-    ResetVacationSteps();
-    ResetScheduleRunSteps();
-    ResetConditionSteps();
     InitCalendar();
     // The figure words a started game has.
     ChooseDaughterPortrait();

@@ -37,7 +37,6 @@ class SceneFixture : public MessageFixture {
     RandomReset();
     SetMenuItemList(&MenuItemListSink());
     ResetMenuPosition();
-    ResetSaveLoadSteps();
     SelectVisiblePlanes();
     g_gameLoaded = 0;
     g_mouseX = g_mouseY = 0;

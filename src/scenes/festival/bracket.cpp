@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "base/run_home.h"
 #include "scenes/festival/tournament.h"
 #include "scenes/festival/tournament_bracket.h"
 #include "base/surfaces.h"
@@ -16,28 +17,33 @@
 
 namespace {
 
-// Count-prefixed lists: [0] is the count, entries from 1.
-uint8_t g_lineUp[1 + kBracketSlots];
-uint8_t g_slotStatus[1 + kBracketSlots];
 constexpr uint8_t kSegmentCounts[kBracketRounds] = {16, 16, 8, 4, 1};
-uint8_t g_lineStates[kBracketRounds][1 + 16];
-// Winners' slots of every round's bouts, kept for the next round's pairs.
-uint8_t g_roundWinners[kBracketRounds][1 + 8];
 
-uint16_t g_round = 0;
-uint16_t g_boutCount = 0;
-uint8_t g_boutA[1 + 8];
-uint8_t g_boutB[1 + 8];
-uint16_t g_boutIndex = 0;
-uint16_t g_boutSlotA = 0, g_boutSlotB = 0;
-uint16_t g_boutRecordA = 0, g_boutRecordB = 0;
-uint16_t g_boutResult = 0;
-uint16_t g_finalPlayed = 0;
+struct Run {
+  // Count-prefixed lists: [0] is the count, entries from 1.
+  uint8_t lineUp[1 + kBracketSlots]{};
+  uint8_t slotStatus[1 + kBracketSlots]{};
+  uint8_t lineStates[kBracketRounds][1 + 16]{};
+  // Winners' slots of every round's bouts, kept for the next round's pairs.
+  uint8_t roundWinners[kBracketRounds][1 + 8]{};
+  uint16_t round = 0;
+  uint16_t boutCount = 0;
+  uint8_t boutA[1 + 8]{};
+  uint8_t boutB[1 + 8]{};
+  uint16_t boutIndex = 0;
+  uint16_t boutSlotA = 0;
+  uint16_t boutSlotB = 0;
+  uint16_t boutRecordA = 0;
+  uint16_t boutRecordB = 0;
+  uint16_t boutResult = 0;
+  uint16_t finalPlayed = 0;
+};
+RunHome<Run> g_run{RunLayer::kGameScenes};
 
 void SetSegment(uint16_t round, uint16_t segment, uint8_t state) {
   if (round < 1 || round > kBracketRounds) return;
   if (segment < 1 || segment > kSegmentCounts[round - 1]) return;
-  g_lineStates[round - 1][segment] = state;
+  g_run.lineStates[round - 1][segment] = state;
 }
 
 // Both segments of a bout and everything that fed it, plain.
@@ -81,18 +87,6 @@ void DrawSegment(uint16_t round, uint16_t segment, bool lit) {
 }
 
 }  // namespace
-
-void ResetBracket() {
-  std::memset(g_lineUp, 0, sizeof g_lineUp);
-  std::memset(g_slotStatus, 0, sizeof g_slotStatus);
-  std::memset(g_lineStates, 0, sizeof g_lineStates);
-  std::memset(g_roundWinners, 0, sizeof g_roundWinners);
-  std::memset(g_boutA, 0, sizeof g_boutA);
-  std::memset(g_boutB, 0, sizeof g_boutB);
-  g_round = g_boutCount = g_boutIndex = 0;
-  g_boutSlotA = g_boutSlotB = g_boutRecordA = g_boutRecordB = 0;
-  g_boutResult = g_finalPlayed = 0;
-}
 
 uint32_t BracketSegmentPoints(uint16_t round, uint16_t segment, GridPoint* out) {
   if (round < 1 || round > kBracketRounds) return 0;
@@ -157,129 +151,129 @@ uint16_t TournamentEntrantRecord(uint16_t position) {
 }
 
 uint8_t BracketSlotEntrant(uint16_t slot) {
-  return slot >= 1 && slot <= kBracketSlots ? g_lineUp[slot] : 0;
+  return slot >= 1 && slot <= kBracketSlots ? g_run.lineUp[slot] : 0;
 }
 uint8_t BracketSlotStatus(uint16_t slot) {
-  return slot >= 1 && slot <= kBracketSlots ? g_slotStatus[slot] : 0;
+  return slot >= 1 && slot <= kBracketSlots ? g_run.slotStatus[slot] : 0;
 }
 uint8_t BracketLineState(uint16_t round, uint16_t segment) {
   if (round < 1 || round > kBracketRounds) return 0;
   if (segment < 1 || segment > kSegmentCounts[round - 1]) return 0;
-  return g_lineStates[round - 1][segment];
+  return g_run.lineStates[round - 1][segment];
 }
 const uint8_t* BracketLineList(uint16_t round) {
-  return round >= 1 && round <= kBracketRounds ? g_lineStates[round - 1] : nullptr;
+  return round >= 1 && round <= kBracketRounds ? g_run.lineStates[round - 1] : nullptr;
 }
 
 void TournamentBracket(const uint8_t* lineUp) {
-  std::memset(g_lineUp, 0, sizeof g_lineUp);
-  g_lineUp[0] = kBracketSlots;
+  std::memset(g_run.lineUp, 0, sizeof g_run.lineUp);
+  g_run.lineUp[0] = kBracketSlots;
   if (lineUp) {
     const uint16_t n = std::min<uint16_t>(lineUp[0], kBracketSlots);
-    std::memcpy(g_lineUp + 1, lineUp + 1, n);
+    std::memcpy(g_run.lineUp + 1, lineUp + 1, n);
   }
   for (uint16_t p = 1; p <= kBracketSlots; ++p) {
-    if (g_lineUp[p] != 1) continue;
-    if (p % 3 != 0) std::swap(g_lineUp[p], g_lineUp[(p / 3 + 1) * 3]);
+    if (g_run.lineUp[p] != 1) continue;
+    if (p % 3 != 0) std::swap(g_run.lineUp[p], g_run.lineUp[(p / 3 + 1) * 3]);
     break;
   }
-  std::memset(g_slotStatus, 0, sizeof g_slotStatus);
-  g_slotStatus[0] = kBracketSlots;
-  std::memset(g_lineStates, 0, sizeof g_lineStates);
-  for (uint16_t r = 0; r < kBracketRounds; ++r) g_lineStates[r][0] = kSegmentCounts[r];
-  std::memset(g_roundWinners, 0, sizeof g_roundWinners);
-  g_round = 0;
-  g_boutCount = 0;
-  g_finalPlayed = 0;
+  std::memset(g_run.slotStatus, 0, sizeof g_run.slotStatus);
+  g_run.slotStatus[0] = kBracketSlots;
+  std::memset(g_run.lineStates, 0, sizeof g_run.lineStates);
+  for (uint16_t r = 0; r < kBracketRounds; ++r) g_run.lineStates[r][0] = kSegmentCounts[r];
+  std::memset(g_run.roundWinners, 0, sizeof g_run.roundWinners);
+  g_run.round = 0;
+  g_run.boutCount = 0;
+  g_run.finalPlayed = 0;
 }
 
 uint16_t StartBracketRound(uint16_t round) {
   if (round < 1 || round > kBracketRounds) return 0;
-  g_round = round;
-  const uint8_t* prev = round >= 2 ? g_roundWinners[round - 2] : nullptr;
+  g_run.round = round;
+  const uint8_t* prev = round >= 2 ? g_run.roundWinners[round - 2] : nullptr;
   switch (round) {
     case 1:
-      g_boutCount = 8;
+      g_run.boutCount = 8;
       for (uint16_t k = 1; k <= 8; ++k) {
-        g_boutA[k] = static_cast<uint8_t>(3 * k - 2);
-        g_boutB[k] = static_cast<uint8_t>(3 * k - 1);
+        g_run.boutA[k] = static_cast<uint8_t>(3 * k - 2);
+        g_run.boutB[k] = static_cast<uint8_t>(3 * k - 1);
       }
       break;
     case 2:
-      g_boutCount = 8;
+      g_run.boutCount = 8;
       for (uint16_t k = 1; k <= 8; ++k) {
-        g_boutA[k] = prev[k];
-        g_boutB[k] = static_cast<uint8_t>(3 * k);
+        g_run.boutA[k] = prev[k];
+        g_run.boutB[k] = static_cast<uint8_t>(3 * k);
       }
       break;
     default:
-      g_boutCount = static_cast<uint16_t>(16 >> (round - 1));
-      for (uint16_t k = 1; k <= g_boutCount; ++k) {
-        g_boutA[k] = prev[2 * k - 1];
-        g_boutB[k] = prev[2 * k];
+      g_run.boutCount = static_cast<uint16_t>(16 >> (round - 1));
+      for (uint16_t k = 1; k <= g_run.boutCount; ++k) {
+        g_run.boutA[k] = prev[2 * k - 1];
+        g_run.boutB[k] = prev[2 * k];
       }
       break;
   }
-  g_roundWinners[round - 1][0] = static_cast<uint8_t>(g_boutCount);
+  g_run.roundWinners[round - 1][0] = static_cast<uint8_t>(g_run.boutCount);
   // The final's list holds one segment.
-  for (uint16_t s = 1; s <= kSegmentCounts[round - 1]; ++s) g_lineStates[round - 1][s] = 1;
-  g_boutResult = kRoundStart;
+  for (uint16_t s = 1; s <= kSegmentCounts[round - 1]; ++s) g_run.lineStates[round - 1][s] = 1;
+  g_run.boutResult = kRoundStart;
   DrawBracketLines();
-  return g_boutCount;
+  return g_run.boutCount;
 }
 
 uint32_t GetBracketBout(uint16_t bout, uint16_t* slotA, uint16_t* slotB, uint16_t* recordA,
                         uint16_t* recordB) {
-  if (bout >= 1 && bout <= g_boutCount) {
-    g_boutIndex = bout;
-    g_boutSlotA = g_boutA[bout];
-    g_boutSlotB = g_boutB[bout];
-    g_boutRecordA = TournamentEntrantRecord(BracketSlotEntrant(g_boutSlotA));
-    g_boutRecordB = TournamentEntrantRecord(BracketSlotEntrant(g_boutSlotB));
+  if (bout >= 1 && bout <= g_run.boutCount) {
+    g_run.boutIndex = bout;
+    g_run.boutSlotA = g_run.boutA[bout];
+    g_run.boutSlotB = g_run.boutB[bout];
+    g_run.boutRecordA = TournamentEntrantRecord(BracketSlotEntrant(g_run.boutSlotA));
+    g_run.boutRecordB = TournamentEntrantRecord(BracketSlotEntrant(g_run.boutSlotB));
   }
-  if (slotA) *slotA = g_boutSlotA;
-  if (slotB) *slotB = g_boutSlotB;
-  if (recordA) *recordA = g_boutRecordA;
-  if (recordB) *recordB = g_boutRecordB;
-  if (BracketSlotEntrant(g_boutSlotA) == 1) return 1;
-  if (BracketSlotEntrant(g_boutSlotB) == 1) return 2;
+  if (slotA) *slotA = g_run.boutSlotA;
+  if (slotB) *slotB = g_run.boutSlotB;
+  if (recordA) *recordA = g_run.boutRecordA;
+  if (recordB) *recordB = g_run.boutRecordB;
+  if (BracketSlotEntrant(g_run.boutSlotA) == 1) return 1;
+  if (BracketSlotEntrant(g_run.boutSlotB) == 1) return 2;
   return 0;
 }
 
 void RecordBracketResult(uint16_t result) {
-  if (g_round < 1 || g_boutIndex < 1 || g_boutIndex > g_boutCount) return;
+  if (g_run.round < 1 || g_run.boutIndex < 1 || g_run.boutIndex > g_run.boutCount) return;
   if (result != kBoutAWins && result != kBoutBWins) return;
-  g_boutResult = result;
-  const uint16_t k = g_boutIndex;
+  g_run.boutResult = result;
+  const uint16_t k = g_run.boutIndex;
   const bool aWon = result == kBoutAWins;
-  const uint16_t winner = aWon ? g_boutSlotA : g_boutSlotB;
-  const uint16_t loser = aWon ? g_boutSlotB : g_boutSlotA;
-  g_roundWinners[g_round - 1][k] = static_cast<uint8_t>(winner);
-  if (winner >= 1 && winner <= kBracketSlots) g_slotStatus[winner] = 1;
-  if (loser >= 1 && loser <= kBracketSlots) g_slotStatus[loser] = 2;
-  if (g_round == kBracketRounds) {
-    SetSegment(g_round, 1, aWon ? 1 : 0);
-    g_finalPlayed = 1;
+  const uint16_t winner = aWon ? g_run.boutSlotA : g_run.boutSlotB;
+  const uint16_t loser = aWon ? g_run.boutSlotB : g_run.boutSlotA;
+  g_run.roundWinners[g_run.round - 1][k] = static_cast<uint8_t>(winner);
+  if (winner >= 1 && winner <= kBracketSlots) g_run.slotStatus[winner] = 1;
+  if (loser >= 1 && loser <= kBracketSlots) g_run.slotStatus[loser] = 2;
+  if (g_run.round == kBracketRounds) {
+    SetSegment(g_run.round, 1, aWon ? 1 : 0);
+    g_run.finalPlayed = 1;
   } else {
-    SetSegment(g_round, aWon ? 2 * k - 1 : 2 * k, 1);
-    SetSegment(g_round, aWon ? 2 * k : 2 * k - 1, 0);
-    if (g_round == 2) {
+    SetSegment(g_run.round, aWon ? 2 * k - 1 : 2 * k, 1);
+    SetSegment(g_run.round, aWon ? 2 * k : 2 * k - 1, 0);
+    if (g_run.round == 2) {
       if (!aWon) PlainBelow(1, k);
-    } else if (g_round >= 3) {
-      PlainBelow(g_round - 1, aWon ? 2 * k : 2 * k - 1);
+    } else if (g_run.round >= 3) {
+      PlainBelow(g_run.round - 1, aWon ? 2 * k : 2 * k - 1);
     }
   }
   DrawBracketLines();
-  DrawBracketName(g_boutSlotA);
-  DrawBracketName(g_boutSlotB);
+  DrawBracketName(g_run.boutSlotA);
+  DrawBracketName(g_run.boutSlotB);
 }
 
 uint32_t GetTournamentWinners(uint16_t* champion, uint16_t* runnerUp) {
   uint16_t c = 0, r = 0;
-  const uint32_t played = g_finalPlayed ? 1 : 0;
+  const uint32_t played = g_run.finalPlayed ? 1 : 0;
   if (played) {
-    const uint16_t a = g_boutA[1], b = g_boutB[1];
-    const bool aWon = g_roundWinners[kBracketRounds - 1][1] == a;
+    const uint16_t a = g_run.boutA[1], b = g_run.boutB[1];
+    const bool aWon = g_run.roundWinners[kBracketRounds - 1][1] == a;
     c = TournamentEntrantRecord(BracketSlotEntrant(aWon ? a : b));
     r = TournamentEntrantRecord(BracketSlotEntrant(aWon ? b : a));
   }
@@ -292,7 +286,7 @@ void DrawBracketLines() {
   for (int pass = 0; pass < 2; ++pass)
     for (uint16_t r = 1; r <= kBracketRounds; ++r)
       for (uint16_t s = 1; s <= kSegmentCounts[r - 1]; ++s)
-        if ((g_lineStates[r - 1][s] != 0) == (pass == 1)) DrawSegment(r, s, pass == 1);
+        if ((g_run.lineStates[r - 1][s] != 0) == (pass == 1)) DrawSegment(r, s, pass == 1);
 }
 
 int32_t BracketSlotColumn(uint16_t slot) { return slot <= 12 ? 2 : 60; }
@@ -314,7 +308,7 @@ void DrawBracketName(uint16_t slot) {
   char name[17];
   CopyTextLimited(full, name, sizeof name);
   PutBracketName(BracketSlotColumn(slot) + 1, 8 * BracketSlotRow(slot) + 4,
-                 g_slotStatus[slot] == 2 ? 1 : 0, name);
+                 g_run.slotStatus[slot] == 2 ? 1 : 0, name);
 }
 
 void DrawBracketNames() {

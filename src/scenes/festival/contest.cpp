@@ -3,6 +3,7 @@
 // the vote buying when the daughter takes part.
 #include "scenes/festival/contest.h"
 
+#include "base/run_home.h"
 #include "base/timer.h"
 #include "gfx/palette.h"
 #include "gfx/pic_kind.h"
@@ -42,13 +43,14 @@ const char* PresentationText(uint16_t category) {
   }
 }
 
-struct Contest {
+struct Run {
   uint32_t run = 0, opening = 0, judging = 0, fade = 0;
   uint16_t category = 1;
   bool withDaughter = true;
-} g_c;
+};
+RunHome<Run> g_run{RunLayer::kGameScenes};
 
-uint32_t FadeOut() { return scene::Fade(false, g_c.fade); }
+uint32_t FadeOut() { return scene::Fade(false, g_run.fade); }
 
 TextGroup* const kContestGroups[] = {&g_plateGroup, &g_tableAGroup, &g_tableDigitGroup,
                                      &g_tableNumberGroup, &g_tableWordGroup};
@@ -105,31 +107,31 @@ void SetUpContestants() {
 }
 
 uint32_t ShowContestOpening() {
-  switch (g_c.opening) {
+  switch (g_run.opening) {
     case 0:
       SetFestivalPicIndex(3);
       SetWaitTicks(40);
-      g_c.opening = 1;
+      g_run.opening = 1;
       return 0;
     case 1:
       if (!IsWaitOver()) return 0;
-      g_c.opening = 2;
+      g_run.opening = 2;
       [[fallthrough]];
     case 2:
       if (!FadeOut()) return 0;
       ClearScreenBlack();
       DrawFestivalScene(25, 164, 0);
       SetWaitTicks(10);
-      g_c.opening = 3;
+      g_run.opening = 3;
       return 0;
     case 3:
       if (!IsWaitOver()) return 0;
       SetWaitTicks(120);
-      g_c.opening = 4;
+      g_run.opening = 4;
       return 0;
     case 4:
       if (!IsWaitOver()) return 0;
-      g_c.opening = 5;
+      g_run.opening = 5;
       [[fallthrough]];
     case 5:
       if (!FadeOut()) return 0;
@@ -138,151 +140,143 @@ uint32_t ShowContestOpening() {
       LoadPicKind(0, 0, 0, 0, kBackdropKind);
       ApplyBasePalette();
       SetWaitTicks(60);
-      g_c.opening = 6;
+      g_run.opening = 6;
       return 0;
     default:
       if (!IsWaitOver()) return 0;
       AllocContestTexts();
       g_shownCategories = 0;
       g_boughtVotes = 0;
-      LineUpContestants(g_c.withDaughter);
+      LineUpContestants(g_run.withDaughter);
       SetUpContestants();
-      g_c.opening = 0;
+      g_run.opening = 0;
       return 1;
   }
 }
 
 uint32_t RunContestJudging() {
   for (;;) {
-    switch (g_c.judging) {
+    switch (g_run.judging) {
       case 0:
         SetFestivalPicIndex(5);
-        g_c.judging = 1;
+        g_run.judging = 1;
         [[fallthrough]];
       case 1:
         if (!ConfirmMenu()) return 0;
         OpenSpeakerFrame(0);
-        g_c.judging = 2;
+        g_run.judging = 2;
         [[fallthrough]];
       case 2:
         if (!Talk(0, WelcomeText())) return 0;
-        g_c.judging = 3;
+        g_run.judging = 3;
         [[fallthrough]];
       case 3:
         if (!ConfirmMenu()) return 0;
         CloseSpeakerFrame(0);
-        g_c.category = 1;
-        g_c.judging = g_c.withDaughter ? 4 : 12;
+        g_run.category = 1;
+        g_run.judging = g_run.withDaughter ? 4 : 12;
         continue;
       case 4:
         g_boughtVotes = 0;
-        g_contestPhase = g_c.category;
+        g_contestPhase = g_run.category;
         OpenSpeakerFrame(0);
-        DrawContestPanelA(17, 160, kCategoryPanels[g_c.category - 1]);
+        DrawContestPanelA(17, 160, kCategoryPanels[g_run.category - 1]);
         SetWaitTicks(20);
-        g_c.judging = 5;
+        g_run.judging = 5;
         return 0;
       case 5:
         if (!IsWaitOver()) return 0;
-        g_c.judging = 6;
+        g_run.judging = 6;
         [[fallthrough]];
       case 6:
-        if (!Talk(0, PresentationText(g_c.category))) return 0;
-        g_c.judging = 7;
+        if (!Talk(0, PresentationText(g_run.category))) return 0;
+        g_run.judging = 7;
         [[fallthrough]];
       case 7:
         if (!SelectMenu(B5("預測名次"))) return 0;
         // The forecast's frame saves the screen in the same slot: this
         // one is closed first so that closing that one restores the plates.
         CloseSpeakerFrame(0);
-        g_c.judging = 8;
+        g_run.judging = 8;
         [[fallthrough]];
       case 8:
         if (!ShowContestForecast()) return 0;
-        g_c.judging = 9;
+        g_run.judging = 9;
         [[fallthrough]];
       case 9:
         if (!SelectMenu(B5("開始投票,秘密買票"))) return 0;
         if (g_menuResult == kMenuCancelled || g_menuResult > 1) return 0;  // asked again
-        g_c.judging = g_menuResult == 1 ? 10 : 11;
+        g_run.judging = g_menuResult == 1 ? 10 : 11;
         continue;
       case 10:
         if (!BuyVotes()) return 0;
-        g_c.judging = 11;
+        g_run.judging = 11;
         [[fallthrough]];
       case 11:
-        JudgeCategory(g_c.category);
-        g_c.judging = 13;
+        JudgeCategory(g_run.category);
+        g_run.judging = 13;
         continue;
       case 12:
         // Without her: the three categories at once, nothing bought.
         g_boughtVotes = 0;
         for (uint16_t c = 1; c <= 3; ++c) JudgeCategory(c);
-        g_c.judging = 14;
+        g_run.judging = 14;
         continue;
       case 13:
         if (!ConfirmMenu()) return 0;
-        if (++g_c.category <= 3) {
-          g_c.judging = 4;
+        if (++g_run.category <= 3) {
+          g_run.judging = 4;
           continue;
         }
-        g_c.judging = 14;
+        g_run.judging = 14;
         [[fallthrough]];
       case 14:
         if (!ShowContestResults()) return 0;
-        g_c.judging = 0;
+        g_run.judging = 0;
         return 1;
       default:
-        g_c.judging = 0;
+        g_run.judging = 0;
         return 0;
     }
   }
 }
 
 uint32_t RunBeautyContest() {
-  switch (g_c.run) {
+  switch (g_run.run) {
     case 0:
-      g_c.withDaughter = true;
-      g_c.run = 1;
+      g_run.withDaughter = true;
+      g_run.run = 1;
       [[fallthrough]];
     case 1:
       if (!ShowContestOpening()) return 0;
-      g_c.run = 2;
+      g_run.run = 2;
       [[fallthrough]];
     case 2:
       if (!RunContestJudging()) return 0;
-      g_c.run = 3;
+      g_run.run = 3;
       [[fallthrough]];
     default:
       if (!SelectMenu(B5("王國小姐選美已經結束了"))) return 0;
       FreeContestTexts();
-      g_c.run = 0;
+      g_run.run = 0;
       return 1;
   }
 }
 
 uint32_t WatchBeautyContest() {
-  switch (g_c.run) {
+  switch (g_run.run) {
     case 0:
-      g_c.withDaughter = false;
-      g_c.run = 1;
+      g_run.withDaughter = false;
+      g_run.run = 1;
       [[fallthrough]];
     case 1:
       if (!ShowContestOpening()) return 0;
-      g_c.run = 2;
+      g_run.run = 2;
       [[fallthrough]];
     default:
       if (!RunContestJudging()) return 0;
       FreeContestTexts();
-      g_c.run = 0;
+      g_run.run = 0;
       return 1;
   }
-}
-
-void ResetContestSteps() {
-  g_c = Contest{};
-  ResetContestVotes();
-  ResetContestResultSteps();
-  ResetContestBuySteps();
-  ResetForecastSteps();
 }

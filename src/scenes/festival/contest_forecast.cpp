@@ -2,6 +2,7 @@
 // category's order, said in speaker frame 1.
 #include <cstring>
 
+#include "base/run_home.h"
 #include "platform/big5.h"
 #include "scenes/festival/contest_votes.h"
 #include "sim/traits.h"
@@ -11,8 +12,11 @@
 
 namespace {
 
-uint32_t g_forecastStep = 0;
-char g_forecastText[160];
+struct Run {
+  uint32_t forecastStep = 0;
+  char forecastText[160]{};
+};
+RunHome<Run> g_run{RunLayer::kGameScenes};
 
 void AppendName(char* text, size_t size, uint16_t rec) {
   const uint16_t saved = g_msgPerson;
@@ -34,8 +38,8 @@ void Append(char* text, size_t size, const char* tail) {
 const char* ContestForecastText(uint16_t category) {
   static const char* const kCaptions[3] = {B5("太陽神　獎　"), B5("月　神　獎　"),
                                            B5("星　神　獎　")};
-  char* t = g_forecastText;
-  const size_t n = sizeof g_forecastText;
+  char* t = g_run.forecastText;
+  const size_t n = sizeof g_run.forecastText;
   t[0] = 0;
   if (category < 1 || category > 3) return t;
   const uint16_t* order = RankPersons(g_contestRecords, category);
@@ -52,22 +56,20 @@ const char* ContestForecastText(uint16_t category) {
 }
 
 uint32_t ShowContestForecast() {
-  switch (g_forecastStep) {
+  switch (g_run.forecastStep) {
     case 0:
       ContestForecastText(g_contestPhase);
       OpenSpeakerFrame(1);
-      g_forecastStep = 1;
+      g_run.forecastStep = 1;
       [[fallthrough]];
     case 1:
-      if (!Talk(1, g_forecastText)) return 0;
-      g_forecastStep = 2;
+      if (!Talk(1, g_run.forecastText)) return 0;
+      g_run.forecastStep = 2;
       return 0;
     default:
       if (!ConfirmMenu()) return 0;
       CloseSpeakerFrame(1);
-      g_forecastStep = 0;
+      g_run.forecastStep = 0;
       return 1;
   }
 }
-
-void ResetForecastSteps() { g_forecastStep = 0; }

@@ -1,6 +1,7 @@
 // The beauty contest's results: the vote tables under the plates, the
 // prize stage, the four winners' cards with their reputation, and the
 // king's ceremony for the queen.
+#include "base/run_home.h"
 #include "base/timer.h"
 #include "gfx/pic_kind.h"
 #include "gfx/planes.h"
@@ -68,11 +69,12 @@ constexpr uint16_t kCardRowStep = 16;
 // Right of the face, so that a 20-column row ends inside the card's frame.
 constexpr uint16_t kCardRowColumn = 16;
 
-struct Results {
+struct Run {
   uint32_t results = 0, award = 0, card = 0;
   uint16_t prize = 0;
   uint16_t cardColumn = 0, cardRow = 0;  // the card's face
-} g_r;
+};
+RunHome<Run> g_run{RunLayer::kGameScenes};
 
 void SetTable(uint16_t column, uint16_t row) {
   const TABLERECT rect{static_cast<uint16_t>(column + kTableColumn),
@@ -95,8 +97,8 @@ constexpr uint16_t kStatRowColumns = 8, kStatRowRows = 32;
 
 void DrawCardRow(uint16_t i) {
   const CardRow& r = kCardRows[i];
-  const uint16_t column = static_cast<uint16_t>(g_r.cardColumn + kCardRowColumn);
-  const uint16_t row = static_cast<uint16_t>(g_r.cardRow + 84 + kCardRowStep * r.line);
+  const uint16_t column = static_cast<uint16_t>(g_run.cardColumn + kCardRowColumn);
+  const uint16_t row = static_cast<uint16_t>(g_run.cardRow + 84 + kCardRowStep * r.line);
   if (r.stat) {
     g_sceneOrigin = {static_cast<uint16_t>(column - kStatRowColumns),
                      static_cast<uint16_t>(row - kStatRowRows)};
@@ -159,16 +161,16 @@ uint32_t ShowPrizeWinnerCard() {
   const PrizeLook l = Look(prize);
   const uint16_t slot = g_prizeSlot[prize] < kContestSlots ? g_prizeSlot[prize] : 0;
   const uint16_t rec = g_prizeRecord[prize];
-  switch (g_r.card) {
+  switch (g_run.card) {
     case 0:
-      g_r.cardColumn = static_cast<uint16_t>(l.column + 2);
-      g_r.cardRow = static_cast<uint16_t>(l.row + 12);
+      g_run.cardColumn = static_cast<uint16_t>(l.column + 2);
+      g_run.cardRow = static_cast<uint16_t>(l.row + 12);
       OpenSpeakerFrame(l.speaker);
       DrawContestPanelB(static_cast<uint16_t>(l.column + 19), static_cast<uint16_t>(l.row + 12), l.panel);
-      g_r.card = 1;
+      g_run.card = 1;
       return 0;
     case 1: {
-      g_sceneOrigin = {g_r.cardColumn, g_r.cardRow};
+      g_sceneOrigin = {g_run.cardColumn, g_run.cardRow};
       PrepareNamePlate(g_contestLineUp[slot], 0);
       const uint16_t speaking = g_msgPerson;
       g_msgPerson = rec;
@@ -177,12 +179,12 @@ uint32_t ShowPrizeWinnerCard() {
       g_msgPerson = speaking;
       PutPlateText(l.column + 19, l.row + 56, name);
       if (prize == kPrizeQueen) SetYushoChr(0, name, 1);
-      g_r.card = 2;
+      g_run.card = 2;
       return 0;
     }
     case 2:
       DrawContestCardIcons(static_cast<uint16_t>(l.column + 19), static_cast<uint16_t>(l.row + 72), rec);
-      g_r.card = 3;
+      g_run.card = 3;
       return 0;
     case 3: case 4: case 5: case 6: case 7: case 8: {
       const ListRows saved = SaveListRows();
@@ -190,89 +192,89 @@ uint32_t ShowPrizeWinnerCard() {
       g_statCount = RecWord(rec, kRecStatCount);
       g_paramRows = RecWord(rec, kRecParamRows);
       g_paramCount = RecWord(rec, kRecParamCount);
-      DrawCardRow(static_cast<uint16_t>(g_r.card - 3));
+      DrawCardRow(static_cast<uint16_t>(g_run.card - 3));
       RestoreListRows(saved);
-      ++g_r.card;
+      ++g_run.card;
       return 0;
     }
     case 9:
       DrawNamePlate();
-      g_r.card = 10;
+      g_run.card = 10;
       return 0;
     case 10: {
       const uint16_t votes[4] = {g_contestVotes[0][slot], g_contestVotes[1][slot],
                                  g_contestVotes[2][slot], g_contestVotes[3][slot]};
-      DrawTableAt(g_r.cardColumn, g_r.cardRow, "total", 0xF, votes);
-      g_r.card = 11;
+      DrawTableAt(g_run.cardColumn, g_run.cardRow, "total", 0xF, votes);
+      g_run.card = 11;
       return 0;
     }
     case 11:
       SetWaitTicks(30);
-      g_r.card = 12;
+      g_run.card = 12;
       return 0;
     case 12:
       if (!IsWaitOver()) return 0;
-      g_r.card = 13;
+      g_run.card = 13;
       return 0;
     default:
-      g_r.card = 0;
+      g_run.card = 0;
       return 1;
   }
 }
 
 uint32_t AwardContestPrizes() {
   for (;;) {
-    switch (g_r.award) {
+    switch (g_run.award) {
       case 0:
         SetFestivalPicIndex(4);
         ClearScreenBlack();
         SetBottomBarRect();
         DrawFestivalScene(25, 164, 0);
         SetWaitTicks(60);
-        g_r.award = 1;
+        g_run.award = 1;
         return 0;
       case 1:
         if (!IsWaitOver()) return 0;
         DrawPrizeStage();
-        g_r.prize = kPrizeSun;
-        g_r.award = 2;
+        g_run.prize = kPrizeSun;
+        g_run.award = 2;
         [[fallthrough]];
       case 2:
-        g_contestPhase = static_cast<uint16_t>(g_r.prize + 1);
-        if (!SelectMenu(Look(g_r.prize).caption)) return 0;
-        g_r.award = 3;
+        g_contestPhase = static_cast<uint16_t>(g_run.prize + 1);
+        if (!SelectMenu(Look(g_run.prize).caption)) return 0;
+        g_run.award = 3;
         [[fallthrough]];
       case 3: {
         if (!ShowPrizeWinnerCard()) return 0;
-        const uint16_t slot = g_prizeSlot[g_r.prize] < kContestSlots ? g_prizeSlot[g_r.prize] : 0;
+        const uint16_t slot = g_prizeSlot[g_run.prize] < kContestSlots ? g_prizeSlot[g_run.prize] : 0;
         // Reputation kinds 1..4: a tenth of the votes the prize was won with.
-        AddReputationByKind(g_prizeRecord[g_r.prize], g_r.prize + 1u,
-                            g_contestVotes[g_r.prize][slot]);
-        if (++g_r.prize < 4) {
-          g_r.award = 2;
+        AddReputationByKind(g_prizeRecord[g_run.prize], g_run.prize + 1u,
+                            g_contestVotes[g_run.prize][slot]);
+        if (++g_run.prize < 4) {
+          g_run.award = 2;
           continue;
         }
-        g_r.award = 0;
+        g_run.award = 0;
         return 1;
       }
       default:
-        g_r.award = 0;
+        g_run.award = 0;
         return 0;
     }
   }
 }
 
 uint32_t ShowContestResults() {
-  switch (g_r.results) {
+  switch (g_run.results) {
     case 0:
       RankContestVotes();
       for (uint16_t slot = 0; slot < kContestSlots; ++slot) DrawVoteTable(slot, "total", 0xF);
       OpenSpeakerFrame(1);
-      g_r.results = 1;
+      g_run.results = 1;
       [[fallthrough]];
     case 1:
       if (!Talk(1, ResultText())) return 0;
-      g_r.results = 2;
+      g_run.results = 2;
       [[fallthrough]];
     case 2:
       if (!SelectMenu(B5("揭曉各個獎賞"))) return 0;
@@ -283,24 +285,22 @@ uint32_t ShowContestResults() {
       for (TextGroup* g : {&g_statValueGroup, &g_statSubValueGroup, &g_paramNumberGroup,
                            &g_paramValueGroup})
         g->Run(g->allocOp);
-      g_r.results = 3;
+      g_run.results = 3;
       [[fallthrough]];
     case 3:
       if (!AwardContestPrizes()) return 0;
-      g_r.results = 4;
+      g_run.results = 4;
       [[fallthrough]];
     case 4:
       if (!ConfirmMenu()) return 0;
-      g_r.results = 5;
+      g_run.results = 5;
       [[fallthrough]];
     case 5:
       if (!ContestAwardSpeech(g_prizeRecord[kPrizeQueen])) return 0;
-      g_r.results = 0;
+      g_run.results = 0;
       return 1;
     default:
-      g_r.results = 0;
+      g_run.results = 0;
       return 0;
   }
 }
-
-void ResetContestResultSteps() { g_r = Results{}; }

@@ -5,28 +5,37 @@
 #include <algorithm>
 #include <iterator>
 
+#include "base/run_home.h"
 #include "sim/data_area.h"
 
-uint8_t g_contestLineUp[kContestSlots];
-uint16_t g_contestDaughterSlot = 0;
-uint16_t g_contestRecords[kContestSlots];
-uint16_t g_contestValues[3][kContestSlots];
-uint16_t g_contestVotes[4][kContestSlots];
-uint16_t g_boughtVotes = 0;
-uint16_t g_contestPhase = 0;
-uint16_t g_prizeSlot[4];
-uint16_t g_prizeRecord[4];
-uint16_t g_shownCategories = 0;
+namespace {
 
-void ResetContestVotes() {
-  std::fill(std::begin(g_contestLineUp), std::end(g_contestLineUp), uint8_t{0});
-  std::fill(std::begin(g_contestRecords), std::end(g_contestRecords), uint16_t{0});
-  for (auto& row : g_contestValues) std::fill(std::begin(row), std::end(row), uint16_t{0});
-  for (auto& row : g_contestVotes) std::fill(std::begin(row), std::end(row), uint16_t{0});
-  std::fill(std::begin(g_prizeSlot), std::end(g_prizeSlot), uint16_t{0});
-  std::fill(std::begin(g_prizeRecord), std::end(g_prizeRecord), uint16_t{0});
-  g_contestDaughterSlot = g_boughtVotes = g_contestPhase = g_shownCategories = 0;
-}
+struct Run {
+  uint8_t contestLineUp[kContestSlots]{};
+  uint16_t contestDaughterSlot = 0;
+  uint16_t contestRecords[kContestSlots]{};
+  uint16_t contestValues[3][kContestSlots]{};
+  uint16_t contestVotes[4][kContestSlots]{};
+  uint16_t boughtVotes = 0;
+  uint16_t contestPhase = 0;
+  uint16_t prizeSlot[4]{};
+  uint16_t prizeRecord[4]{};
+  uint16_t shownCategories = 0;
+};
+RunHome<Run> g_run{RunLayer::kGameScenes};
+
+}  // namespace
+
+uint8_t (&g_contestLineUp)[kContestSlots] = g_run.contestLineUp;
+uint16_t& g_contestDaughterSlot = g_run.contestDaughterSlot;
+uint16_t (&g_contestRecords)[kContestSlots] = g_run.contestRecords;
+uint16_t (&g_contestValues)[3][kContestSlots] = g_run.contestValues;
+uint16_t (&g_contestVotes)[4][kContestSlots] = g_run.contestVotes;
+uint16_t& g_boughtVotes = g_run.boughtVotes;
+uint16_t& g_contestPhase = g_run.contestPhase;
+uint16_t (&g_prizeSlot)[4] = g_run.prizeSlot;
+uint16_t (&g_prizeRecord)[4] = g_run.prizeRecord;
+uint16_t& g_shownCategories = g_run.shownCategories;
 
 void CopyContestValues(uint16_t slot, uint16_t rec) {
   if (slot >= kContestSlots) return;

@@ -9,19 +9,19 @@
 // Prizes in the order they are awarded.
 enum : uint16_t { kPrizeSun = 0, kPrizeMoon = 1, kPrizeStar = 2, kPrizeQueen = 3 };
 
-extern uint8_t g_contestLineUp[kContestSlots];
-extern uint16_t g_contestDaughterSlot;
-extern uint16_t g_contestRecords[kContestSlots];
+extern uint8_t (&g_contestLineUp)[kContestSlots];
+extern uint16_t& g_contestDaughterSlot;
+extern uint16_t (&g_contestRecords)[kContestSlots];
 // Categories 1..3 at [0..2].
-extern uint16_t g_contestValues[3][kContestSlots];
+extern uint16_t (&g_contestValues)[3][kContestSlots];
 // Votes of categories 1..3 at [0..2], totals at [3].
-extern uint16_t g_contestVotes[4][kContestSlots];
-extern uint16_t g_boughtVotes;
-extern uint16_t g_contestPhase;
-extern uint16_t g_prizeSlot[4];
-extern uint16_t g_prizeRecord[4];
+extern uint16_t (&g_contestVotes)[4][kContestSlots];
+extern uint16_t& g_boughtVotes;
+extern uint16_t& g_contestPhase;
+extern uint16_t (&g_prizeSlot)[4];
+extern uint16_t (&g_prizeRecord)[4];
 // Bits 1, 2, 4: the categories whose score column is on the plates.
-extern uint16_t g_shownCategories;
+extern uint16_t& g_shownCategories;
 
 // Slot plates: 16 columns by 200 rows, five to a row.
 struct PLATEPOS {
@@ -46,12 +46,6 @@ uint32_t ShowContestResults();
 uint32_t ShowPrizeWinnerCard();
 // Her star sign and blood type icons.
 void DrawContestCardIcons(uint16_t x, uint16_t y, uint16_t rec);
-// Every step of the contest's scenes back at its start; the results' and
-// prizes' steps alone.
-void ResetContestSteps();
-// The line-up, values, votes and prizes, empty.
-void ResetContestVotes();
-void ResetContestResultSteps();
 
 // The three category values of a record: elegance, figure, charm.
 void CopyContestValues(uint16_t slot, uint16_t rec);
@@ -59,7 +53,3 @@ void CopyContestValues(uint16_t slot, uint16_t rec);
 const char* ContestForecastText(uint16_t category);
 // Step machine: the forecast of g_contestPhase's category.
 uint32_t ShowContestForecast();
-// The vote-buying dialogue back to its first step (a test).
-void ResetContestBuySteps();
-// The forecast back at its first step.
-void ResetForecastSteps();

@@ -17,7 +17,3 @@ uint32_t RunAwardCeremony(uint16_t winner, uint16_t runnerUp);
 uint32_t ChooseAwardSpeech();
 // kind 1..5.
 uint32_t KingAwardSpeech(uint16_t kind);
-// Every step machine of the festival and of the ceremony back at its
-// start (a new game, or a test).
-void ResetFestivalSteps();
-void ResetAwardSteps();

@@ -1,6 +1,7 @@
 // The king's award ceremony that closes the tournament and the beauty
 // contest: his speech to the winner, the thanks, and for the tournament's
 // runner-up, when she is the daughter, his consolation.
+#include "base/run_home.h"
 #include "base/surfaces.h"
 #include "gfx/girl_picture.h"
 #include "platform/big5.h"
@@ -19,21 +20,25 @@ namespace {
 constexpr uint16_t kKingSpeaker = 7;
 enum : uint32_t { kModeTournament = 1, kModeContest = 2 };
 
-uint32_t g_contestAwardStep = 0;
-uint32_t g_tournamentAwardStep = 0;
-uint32_t g_ceremonyStep = 0;
-uint32_t g_chooseStep = 0;
-uint32_t g_kingStep = 0;
-uint16_t g_winner = 0, g_runnerUp = 0;
-uint32_t g_mode = 0;
-uint16_t g_speechKind = 0;
+struct Run {
+  uint32_t contestAwardStep = 0;
+  uint32_t tournamentAwardStep = 0;
+  uint32_t ceremonyStep = 0;
+  uint32_t chooseStep = 0;
+  uint32_t kingStep = 0;
+  uint16_t winner = 0;
+  uint16_t runnerUp = 0;
+  uint32_t mode = 0;
+  uint16_t speechKind = 0;
+};
+RunHome<Run> g_run{RunLayer::kGameScenes};
 
 uint16_t Grown(uint16_t child, uint16_t grown) { return IsGirlGrown() ? grown : child; }
 
 // "&t" names the current opponent: the winner.
 void MakeWinnerTheOpponent() {
   for (uint16_t i = 0; i < g_personCount; ++i)
-    if (GetPersonRecord(PersonIndex(i)) == g_winner) {
+    if (GetPersonRecord(PersonIndex(i)) == g_run.winner) {
       SelectOpponent(PersonIndex(i));
       return;
     }
@@ -54,9 +59,9 @@ std::function<uint32_t()> Click() {
 }  // namespace
 
 uint32_t ContestAwardSpeech(uint16_t winner) {
-  if (g_contestAwardStep == 0) {
-    g_mode = kModeContest;
-    g_contestAwardStep = 1;
+  if (g_run.contestAwardStep == 0) {
+    g_run.mode = kModeContest;
+    g_run.contestAwardStep = 1;
   }
   if (!RunAwardCeremony(winner, 0)) return 0;
   CompositeSpriteLayer(0);
@@ -64,56 +69,56 @@ uint32_t ContestAwardSpeech(uint16_t winner) {
   StatSubValueTexts(17);
   ParamNumberTexts(17);
   ParamValueTexts(6);
-  g_contestAwardStep = 0;
+  g_run.contestAwardStep = 0;
   return 1;
 }
 
 uint32_t TournamentAwardSpeech(uint16_t champion, uint16_t runnerUp) {
-  if (g_tournamentAwardStep == 0) {
-    g_mode = kModeTournament;
-    g_tournamentAwardStep = 1;
+  if (g_run.tournamentAwardStep == 0) {
+    g_run.mode = kModeTournament;
+    g_run.tournamentAwardStep = 1;
   }
   if (!RunAwardCeremony(champion, runnerUp)) return 0;
   CompositeSpriteLayer(0);
-  g_tournamentAwardStep = 0;
+  g_run.tournamentAwardStep = 0;
   return 1;
 }
 
 uint32_t RunAwardCeremony(uint16_t winner, uint16_t runnerUp) {
-  switch (g_ceremonyStep) {
+  switch (g_run.ceremonyStep) {
     case 0:
-      g_winner = winner;
-      g_runnerUp = runnerUp;
+      g_run.winner = winner;
+      g_run.runnerUp = runnerUp;
       MakeWinnerTheOpponent();
       OpenSpeakerFrame(kKingSpeaker);
       g_sceneOrigin = {23, 119};
       DrawFestivalPortrait();
       OpenSpeechWindow();
-      g_ceremonyStep = 1;
+      g_run.ceremonyStep = 1;
       [[fallthrough]];
     case 1:
       if (!ChooseAwardSpeech()) return 0;
       CloseSpeechWindow();
-      g_ceremonyStep = 2;
+      g_run.ceremonyStep = 2;
       return 0;
     default:
       if (!ConfirmMenu()) return 0;
       CloseSpeakerFrame(kKingSpeaker);
-      g_ceremonyStep = 0;
+      g_run.ceremonyStep = 0;
       return 1;
   }
 }
 
 uint32_t ChooseAwardSpeech() {
-  if (g_chooseStep == 0) {
-    if (g_mode == kModeTournament)
-      g_speechKind = g_winner == g_daughter ? 4 : g_runnerUp == g_daughter ? 5 : 3;
+  if (g_run.chooseStep == 0) {
+    if (g_run.mode == kModeTournament)
+      g_run.speechKind = g_run.winner == g_daughter ? 4 : g_run.runnerUp == g_daughter ? 5 : 3;
     else
-      g_speechKind = g_winner == g_daughter ? 2 : 1;
-    g_chooseStep = 1;
+      g_run.speechKind = g_run.winner == g_daughter ? 2 : 1;
+    g_run.chooseStep = 1;
   }
-  if (!KingAwardSpeech(g_speechKind)) return 0;
-  g_chooseStep = 0;
+  if (!KingAwardSpeech(g_run.speechKind)) return 0;
+  g_run.chooseStep = 0;
   return 1;
 }
 
@@ -121,31 +126,24 @@ uint32_t KingAwardSpeech(uint16_t kind) {
   using scene::Do;
   switch (kind) {
     case 1:
-      return scene::Chain(g_kingStep, {Say(B5("國王「今年的王國小姐是&t！恭喜妳。」")), Click(),
+      return scene::Chain(g_run.kingStep, {Say(B5("國王「今年的王國小姐是&t！恭喜妳。」")), Click(),
                                        Say(B5("@&t「謝謝陛下！我真是太高興了！」"))});
     case 2:
-      return scene::Chain(g_kingStep, {Voice(811), Say(B5("國王「今年的王國小姐是&n！真是美麗動人。」")),
+      return scene::Chain(g_run.kingStep, {Voice(811), Say(B5("國王「今年的王國小姐是&n！真是美麗動人。」")),
                                        Voice(0), Click(), Voice(Grown(812, 813)),
                                        Say(B5("@&n「謝謝陛下！我好高興！」")), Voice(0)});
     case 3:
-      return scene::Chain(g_kingStep, {Do([] { PlayYushoVoice(0); }), Say(B5("國王「武鬥會的冠軍是&t！表現得很好。」")),
+      return scene::Chain(g_run.kingStep, {Do([] { PlayYushoVoice(0); }), Say(B5("國王「武鬥會的冠軍是&t！表現得很好。」")),
                                        Voice(0), Click(), Do([] { PlayYushoVoice(2); }),
                                        Say(B5("@&t「多謝陛下誇獎！」")), Voice(0)});
     case 4:
-      return scene::Chain(g_kingStep, {Voice(681), Say(B5("國王「今年武鬥會的冠軍是&n！了不起。」")),
+      return scene::Chain(g_run.kingStep, {Voice(681), Say(B5("國王「今年武鬥會的冠軍是&n！了不起。」")),
                                        Voice(0), Click(), Voice(Grown(682, 683)),
                                        Say(B5("@&n「謝謝陛下！我會繼續努力的！」")), Voice(0)});
     case 5:
-      return scene::Chain(g_kingStep, {Voice(684), Say(B5("國王「&n只差一步。明年再加油吧。」")),
+      return scene::Chain(g_run.kingStep, {Voice(684), Say(B5("國王「&n只差一步。明年再加油吧。」")),
                                        Voice(0)});
     default:
       return 1;
   }
-}
-
-void ResetAwardSteps() {
-  g_contestAwardStep = g_tournamentAwardStep = g_ceremonyStep = g_chooseStep = g_kingStep = 0;
-  g_winner = g_runnerUp = 0;
-  g_mode = 0;
-  g_speechKind = 0;
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/run_home.h"
 #include "base/surfaces.h"
 #include "base/timer.h"
 #include "gfx/palette.h"
@@ -36,38 +37,46 @@ uint16_t U16(int32_t v) { return static_cast<uint16_t>(v); }
 constexpr uint32_t kBracketOverlayBit = 0x100000;
 constexpr uint16_t kResultSpeaker = 8;
 
-uint32_t g_martialStep = 0;
-uint32_t g_watchStep = 0;
-uint32_t g_openingStep = 0;
-uint32_t g_roundsStep = 0;
-uint32_t g_otherBoutStep = 0;
-uint32_t g_flashStep = 0;
-uint32_t g_flashesLeft = 0;
-uint32_t g_daughterBoutStep = 0;
-uint32_t g_resultStep = 0;
-
-// Count-prefixed: 24 entrant positions, one per slot.
-uint8_t g_tournamentLineUp[1 + kBracketSlots];
-uint16_t g_round = 0;
-uint16_t g_bout = 0;
-uint16_t g_boutCount = 0;
-uint16_t g_slotA = 0, g_slotB = 0, g_recordA = 0, g_recordB = 0;
-uint16_t g_boutResult = 0;
-uint16_t g_daughterOut = 1;
-uint16_t g_daughterSide = 0;
-uint16_t g_champion = 0, g_runnerUp = 0;
-uint16_t g_championRec = 0, g_runnerUpRec = 0;
-char g_resultText[128];
+struct Run {
+  uint32_t martialStep = 0;
+  uint32_t watchStep = 0;
+  uint32_t openingStep = 0;
+  uint32_t roundsStep = 0;
+  uint32_t otherBoutStep = 0;
+  uint32_t flashStep = 0;
+  uint32_t flashesLeft = 0;
+  uint32_t daughterBoutStep = 0;
+  uint32_t resultStep = 0;
+  // Count-prefixed: 24 entrant positions, one per slot.
+  uint8_t tournamentLineUp[1 + kBracketSlots]{};
+  uint16_t round = 0;
+  uint16_t bout = 0;
+  uint16_t boutCount = 0;
+  uint16_t slotA = 0;
+  uint16_t slotB = 0;
+  uint16_t recordA = 0;
+  uint16_t recordB = 0;
+  uint16_t boutResult = 0;
+  uint16_t daughterOut = 1;
+  uint16_t daughterSide = 0;
+  uint16_t champion = 0;
+  uint16_t runnerUp = 0;
+  uint16_t championRec = 0;
+  uint16_t runnerUpRec = 0;
+  char resultText[128]{};
+  uint32_t fadeStarted = 0;
+};
+RunHome<Run> g_run{RunLayer::kGameScenes};
 
 // The 23 fighters in drawn order with the daughter (1) or the filler (25)
 // put in at a random place.
 void DrawLineUp(uint8_t entrant) {
-  std::memset(g_tournamentLineUp, 0, sizeof g_tournamentLineUp);
+  std::memset(g_run.tournamentLineUp, 0, sizeof g_run.tournamentLineUp);
   uint8_t drawn[kBracketSlots] = {};
   DrawTournamentLineup(kBracketSlots - 1, drawn);
   InsertAtRandom(drawn, kBracketSlots - 1, entrant);
-  g_tournamentLineUp[0] = kBracketSlots;
-  std::memcpy(g_tournamentLineUp + 1, drawn, kBracketSlots);
+  g_run.tournamentLineUp[0] = kBracketSlots;
+  std::memcpy(g_run.tournamentLineUp + 1, drawn, kBracketSlots);
 }
 
 void DrawSlotBox(uint16_t slot) {
@@ -111,62 +120,62 @@ void InvertSlotBox(uint16_t slot) {
 
 // The two boxes of the bout in hand blink: 1 after the ninth step.
 uint32_t FlashBoutPair() {
-  switch (g_flashStep) {
-    case 0: InvertSlotBox(g_slotA); g_flashStep = 1; return 0;
-    case 1: InvertSlotBox(g_slotB); SetWaitTicks(2); g_flashStep = 2; return 0;
+  switch (g_run.flashStep) {
+    case 0: InvertSlotBox(g_run.slotA); g_run.flashStep = 1; return 0;
+    case 1: InvertSlotBox(g_run.slotB); SetWaitTicks(2); g_run.flashStep = 2; return 0;
     case 3: case 5: case 7:
-      InvertSlotBox(g_slotA);
-      InvertSlotBox(g_slotB);
+      InvertSlotBox(g_run.slotA);
+      InvertSlotBox(g_run.slotB);
       SetWaitTicks(2);
-      ++g_flashStep;
+      ++g_run.flashStep;
       return 0;
     case 2: case 4: case 6:
       if (!IsWaitOver()) return 0;
-      ++g_flashStep;
+      ++g_run.flashStep;
       return 0;
     default:
       if (!IsWaitOver()) return 0;
-      g_flashStep = 0;
+      g_run.flashStep = 0;
       return 1;
   }
 }
 
 uint32_t RunOtherBout() {
-  if (g_otherBoutStep == 0) {
-    g_flashesLeft = g_daughterOut ? 1 : 2;
-    g_otherBoutStep = 1;
+  if (g_run.otherBoutStep == 0) {
+    g_run.flashesLeft = g_run.daughterOut ? 1 : 2;
+    g_run.otherBoutStep = 1;
   }
-  while (g_flashesLeft) {
+  while (g_run.flashesLeft) {
     if (!FlashBoutPair()) return 0;
-    --g_flashesLeft;
+    --g_run.flashesLeft;
   }
-  g_otherBoutStep = 0;
-  return OtherBoutResult(g_recordA, g_recordB);
+  g_run.otherBoutStep = 0;
+  return OtherBoutResult(g_run.recordA, g_run.recordB);
 }
 
 uint32_t RunDaughterBout() {
-  switch (g_daughterBoutStep) {
+  switch (g_run.daughterBoutStep) {
     case 0:
-      g_daughterOut = 0;
+      g_run.daughterOut = 0;
       TearDownBracket();
       DrawBattleBackdrop();
       ClearMessageWindow();
       DrawBattleKind61();
       ChangeMusic(14);
-      g_daughterBoutStep = 1;
+      g_run.daughterBoutStep = 1;
       [[fallthrough]];
     default: {
-      const uint16_t opponent = g_daughterSide == 1 ? g_recordB : g_recordA;
-      const uint32_t r = RunTournamentBout(g_daughterIndex, PersonIndex(opponent), g_round);
+      const uint16_t opponent = g_run.daughterSide == 1 ? g_run.recordB : g_run.recordA;
+      const uint32_t r = RunTournamentBout(g_daughterIndex, PersonIndex(opponent), g_run.round);
       if (r == 0) return 0;
       DrawTournamentBackdrop();
       DrawWholeBracket();
       ChangeMusic(12);
       const bool won = r == 1;
-      if (!won) g_daughterOut = 1;
-      g_daughterBoutStep = 0;
+      if (!won) g_run.daughterOut = 1;
+      g_run.daughterBoutStep = 0;
       const uint32_t aWins = kBoutAWins, bWins = kBoutBWins;
-      const bool herSideIsA = g_daughterSide == 1;
+      const bool herSideIsA = g_run.daughterSide == 1;
       return won == herSideIsA ? aWins : bWins;
     }
   }
@@ -174,96 +183,94 @@ uint32_t RunDaughterBout() {
 
 uint32_t RunTournamentRounds() {
   for (;;) {
-    switch (g_roundsStep) {
+    switch (g_run.roundsStep) {
       case 0:
-        g_champion = g_runnerUp = 0;
-        TournamentBracket(g_tournamentLineUp);
+        g_run.champion = g_run.runnerUp = 0;
+        TournamentBracket(g_run.tournamentLineUp);
         DrawWholeBracket();
-        g_round = 1;
-        g_roundsStep = 1;
+        g_run.round = 1;
+        g_run.roundsStep = 1;
         break;
       case 1:
-        g_boutCount = StartBracketRound(g_round);
-        g_bout = 1;
-        g_roundsStep = g_boutCount ? 2 : 6;
+        g_run.boutCount = StartBracketRound(g_run.round);
+        g_run.bout = 1;
+        g_run.roundsStep = g_run.boutCount ? 2 : 6;
         break;
       case 2:
-        g_daughterSide = static_cast<uint16_t>(GetBracketBout(g_bout, &g_slotA, &g_slotB, &g_recordA, &g_recordB));
-        g_roundsStep = g_daughterSide ? 4 : 3;
+        g_run.daughterSide = static_cast<uint16_t>(GetBracketBout(g_run.bout, &g_run.slotA, &g_run.slotB, &g_run.recordA, &g_run.recordB));
+        g_run.roundsStep = g_run.daughterSide ? 4 : 3;
         break;
       case 3:
       case 4: {
-        const uint32_t r = g_roundsStep == 3 ? RunOtherBout() : RunDaughterBout();
+        const uint32_t r = g_run.roundsStep == 3 ? RunOtherBout() : RunDaughterBout();
         if (r == 0) return 0;
-        g_boutResult = static_cast<uint16_t>(r);
-        g_roundsStep = 5;
+        g_run.boutResult = static_cast<uint16_t>(r);
+        g_run.roundsStep = 5;
         break;
       }
       case 5:
-        RecordBracketResult(g_boutResult);
-        if (!g_daughterOut) SetWaitTicks(30);
-        g_roundsStep = 7;
+        RecordBracketResult(g_run.boutResult);
+        if (!g_run.daughterOut) SetWaitTicks(30);
+        g_run.roundsStep = 7;
         return 0;
       case 7:
-        if (!g_daughterOut && !IsWaitOver()) return 0;
-        ++g_bout;
-        g_roundsStep = g_bout <= g_boutCount ? 2 : 6;
+        if (!g_run.daughterOut && !IsWaitOver()) return 0;
+        ++g_run.bout;
+        g_run.roundsStep = g_run.bout <= g_run.boutCount ? 2 : 6;
         break;
       default:
-        if (GetTournamentWinners(&g_champion, &g_runnerUp) || g_round >= kBracketRounds) {
-          g_roundsStep = 0;
+        if (GetTournamentWinners(&g_run.champion, &g_run.runnerUp) || g_run.round >= kBracketRounds) {
+          g_run.roundsStep = 0;
           return 1;
         }
-        ++g_round;
-        g_roundsStep = 1;
+        ++g_run.round;
+        g_run.roundsStep = 1;
         break;
     }
   }
 }
 
-uint32_t g_fadeStarted = 0;
-
-uint32_t FadeOut() { return scene::Fade(false, g_fadeStarted); }
+uint32_t FadeOut() { return scene::Fade(false, g_run.fadeStarted); }
 
 uint32_t ShowTournamentOpening() {
-  switch (g_openingStep) {
+  switch (g_run.openingStep) {
     case 0:
       SetFestivalPicIndex(2);
       SetWaitTicks(40);
-      g_openingStep = 1;
+      g_run.openingStep = 1;
       return 0;
     case 1:
       if (!IsWaitOver()) return 0;
-      g_openingStep = 2;
+      g_run.openingStep = 2;
       [[fallthrough]];
     case 2:
       if (!FadeOut()) return 0;
       ClearScreenBlack();
       DrawFestivalScene(25, 164, 0);
       SetWaitTicks(10);
-      g_openingStep = 3;
+      g_run.openingStep = 3;
       return 0;
     case 3:
       if (!IsWaitOver()) return 0;
       SetWaitTicks(120);
-      g_openingStep = 4;
+      g_run.openingStep = 4;
       return 0;
     case 4:
       if (!IsWaitOver()) return 0;
-      g_openingStep = 5;
+      g_run.openingStep = 5;
       [[fallthrough]];
     case 5:
       if (!FadeOut()) return 0;
       PutScreenBars();
       SetWaitTicks(120);
-      g_openingStep = 6;
+      g_run.openingStep = 6;
       return 0;
     default:
       if (!IsWaitOver()) return 0;
       ClearScreenBlack();
       ApplyBasePalette();
       DrawTournamentBackdrop();
-      g_openingStep = 0;
+      g_run.openingStep = 0;
       return 1;
   }
 }
@@ -287,7 +294,7 @@ uint32_t RunTournament(uint32_t& step, bool with) {
     case 0:
       if (!ShowTournamentOpening()) return 0;
       DrawLineUp(with ? 1 : 25);
-      g_daughterOut = with ? 0 : 1;
+      g_run.daughterOut = with ? 0 : 1;
       step = 1;
       return 0;
     case 1:
@@ -318,18 +325,18 @@ uint32_t RunTournament(uint32_t& step, bool with) {
 
 }  // namespace
 
-uint32_t RunMartialTournament() { return RunTournament(g_martialStep, true); }
-uint32_t WatchMartialTournament() { return RunTournament(g_watchStep, false); }
+uint32_t RunMartialTournament() { return RunTournament(g_run.martialStep, true); }
+uint32_t WatchMartialTournament() { return RunTournament(g_run.watchStep, false); }
 
 uint32_t ShowTournamentResult() {
-  switch (g_resultStep) {
+  switch (g_run.resultStep) {
     case 0:
-      GetTournamentWinners(&g_champion, &g_runnerUp);
+      GetTournamentWinners(&g_run.champion, &g_run.runnerUp);
       // The voice layer numbers the fighters by their record (1..23).
-      SetYushoChr(g_champion, nullptr, 0);
-      g_championRec = GetPersonRecord(PersonIndex(g_champion));
-      g_runnerUpRec = GetPersonRecord(PersonIndex(g_runnerUp));
-      SelectOpponent(PersonIndex(g_champion));
+      SetYushoChr(g_run.champion, nullptr, 0);
+      g_run.championRec = GetPersonRecord(PersonIndex(g_run.champion));
+      g_run.runnerUpRec = GetPersonRecord(PersonIndex(g_run.runnerUp));
+      SelectOpponent(PersonIndex(g_run.champion));
       SetFestivalPicIndex(4);
       ResetPaletteTone();
       ClearScreenBlack();
@@ -337,49 +344,32 @@ uint32_t ShowTournamentResult() {
       DrawFestivalScene(25, 164, 0);
       ApplyBasePalette();
       SetWaitTicks(60);
-      g_resultStep = 1;
+      g_run.resultStep = 1;
       return 0;
     case 1:
       if (!IsWaitOver()) return 0;
       ClearScreenBlack();
-      std::snprintf(g_resultText, sizeof g_resultText, "%s", B5("冠軍是"));
-      AppendFullName(g_resultText, sizeof g_resultText, g_championRec);
-      std::strncat(g_resultText, "@", sizeof g_resultText - std::strlen(g_resultText) - 1);
-      std::strncat(g_resultText, B5("亞軍是"), sizeof g_resultText - std::strlen(g_resultText) - 1);
-      AppendFullName(g_resultText, sizeof g_resultText, g_runnerUpRec);
-      std::strncat(g_resultText, "@", sizeof g_resultText - std::strlen(g_resultText) - 1);
+      std::snprintf(g_run.resultText, sizeof g_run.resultText, "%s", B5("冠軍是"));
+      AppendFullName(g_run.resultText, sizeof g_run.resultText, g_run.championRec);
+      std::strncat(g_run.resultText, "@", sizeof g_run.resultText - std::strlen(g_run.resultText) - 1);
+      std::strncat(g_run.resultText, B5("亞軍是"), sizeof g_run.resultText - std::strlen(g_run.resultText) - 1);
+      AppendFullName(g_run.resultText, sizeof g_run.resultText, g_run.runnerUpRec);
+      std::strncat(g_run.resultText, "@", sizeof g_run.resultText - std::strlen(g_run.resultText) - 1);
       OpenSpeakerFrame(kResultSpeaker);
-      g_resultStep = 2;
+      g_run.resultStep = 2;
       return 0;
     case 2:
-      if (!Talk(kResultSpeaker, g_resultText)) return 0;
-      g_resultStep = 3;
+      if (!Talk(kResultSpeaker, g_run.resultText)) return 0;
+      g_run.resultStep = 3;
       return 0;
     default:
-      if (!TournamentAwardSpeech(g_championRec, g_runnerUpRec)) return 0;
-      AddReputationByKind(g_championRec, 5, 0);
-      AddReputationByKind(g_runnerUpRec, 6, 0);
-      g_resultStep = 0;
+      if (!TournamentAwardSpeech(g_run.championRec, g_run.runnerUpRec)) return 0;
+      AddReputationByKind(g_run.championRec, 5, 0);
+      AddReputationByKind(g_run.runnerUpRec, 6, 0);
+      g_run.resultStep = 0;
       return 1;
   }
 }
 
-const uint8_t* TournamentLineUp() { return g_tournamentLineUp; }
-uint16_t TournamentDaughterOut() { return g_daughterOut; }
-
-void ResetTournamentSteps() {
-  g_martialStep = g_watchStep = g_openingStep = g_roundsStep = 0;
-  g_otherBoutStep = g_flashStep = g_flashesLeft = g_daughterBoutStep = g_resultStep = 0;
-  g_fadeStarted = 0;
-  std::memset(g_tournamentLineUp, 0, sizeof g_tournamentLineUp);
-  g_round = g_bout = g_boutCount = 0;
-  g_slotA = g_slotB = g_recordA = g_recordB = 0;
-  g_boutResult = 0;
-  g_daughterOut = 1;
-  g_daughterSide = 0;
-  g_champion = g_runnerUp = 0;
-  g_championRec = g_runnerUpRec = 0;
-  g_resultText[0] = '\0';
-  ResetTournamentBoutSteps();
-  ResetBracket();
-}
+const uint8_t* TournamentLineUp() { return g_run.tournamentLineUp; }
+uint16_t TournamentDaughterOut() { return g_run.daughterOut; }

@@ -29,6 +29,3 @@ uint32_t RunTournamentBout(PersonIndex daughter, PersonIndex opponent, uint16_t 
 // kind 1..4.
 uint32_t TournamentBoutSpeech(uint16_t kind);
 uint32_t ShowTournamentResult();
-// Every step machine of the tournament back at its start (a new game, or a
-// test).
-void ResetTournamentSteps();

@@ -35,6 +35,3 @@ uint16_t OtherBoutResult(uint16_t recordA, uint16_t recordB);
 // daughter's out flag (1 when she is not, or no longer, in it).
 const uint8_t* TournamentLineUp();
 uint16_t TournamentDaughterOut();
-void ResetTournamentBoutSteps();
-// The bracket's line-up, lines and bouts, empty.
-void ResetBracket();

@@ -3,6 +3,7 @@
 #include "scenes/month/game_cycle.h"
 
 #include "base/mouse_cells.h"
+#include "base/run_home.h"
 #include "gfx/planes.h"
 #include "platform/big5.h"
 #include "scenes/fate/day_of_fate.h"
@@ -23,18 +24,22 @@
 #include "ui/message_window.h"
 #include "ui/messages.h"
 
-uint32_t g_cycleState = 0;
-uint32_t g_mainScreenStep = 0;
-uint32_t g_mainCommandStep = 0;
-uint32_t g_monthStep = 0;
-uint32_t g_noticeStep = 0;
-uint16_t g_mainResult = 0;
-uint16_t g_noticeIndex = 0;
-uint16_t g_lastCommand = 0;
-uint16_t g_commandOutcome = 0;
-uint8_t g_flowCommand = '0';
-
 namespace {
+
+struct Run {
+  uint32_t cycleState = 0;
+  uint32_t mainScreenStep = 0;
+  uint32_t mainCommandStep = 0;
+  uint32_t monthStep = 0;
+  uint32_t noticeStep = 0;
+  uint16_t mainResult = 0;
+  uint16_t noticeIndex = 0;
+  uint16_t lastCommand = 0;
+  uint16_t commandOutcome = 0;
+  uint8_t flowCommand = '0';
+};
+// The cycle runs on while a new game begins.
+RunHome<Run> g_run{RunLayer::kScenes};
 
 void AllocGroup(TextGroup& g) { g.Run(g.allocOp); }
 
@@ -49,6 +54,17 @@ void ResetInterruptedSteps() {
 }
 
 }  // namespace
+
+uint32_t& g_cycleState = g_run.cycleState;
+uint32_t& g_mainScreenStep = g_run.mainScreenStep;
+uint32_t& g_mainCommandStep = g_run.mainCommandStep;
+uint32_t& g_monthStep = g_run.monthStep;
+uint32_t& g_noticeStep = g_run.noticeStep;
+uint16_t& g_mainResult = g_run.mainResult;
+uint16_t& g_noticeIndex = g_run.noticeIndex;
+uint16_t& g_lastCommand = g_run.lastCommand;
+uint16_t& g_commandOutcome = g_run.commandOutcome;
+uint8_t& g_flowCommand = g_run.flowCommand;
 
 uint32_t RunGameCycle() {
   if (g_flowCommand == '1') {
@@ -306,16 +322,3 @@ uint32_t ShowCalendarNotice() {
 }
 
 uint32_t RunFateDayStub() { return RunFateDay(); }
-
-void ResetCycleSteps() {
-  g_cycleState = 0;
-  g_mainScreenStep = 0;
-  g_mainCommandStep = 0;
-  g_monthStep = 0;
-  g_noticeStep = 0;
-  g_mainResult = 0;
-  g_noticeIndex = 0;
-  g_lastCommand = 0;
-  g_commandOutcome = 0;
-  g_flowCommand = '0';
-}

@@ -2,6 +2,7 @@
 // of the daughter's condition and the choice of her portrait.
 #include "scenes/month/month_end.h"
 
+#include "base/run_home.h"
 #include "platform/big5.h"
 #include "scenes/month/schedule_run.h"
 #include "scenes/training/battle.h"
@@ -25,12 +26,13 @@ struct FigureStageEntry {
 const FigureStageEntry kFigureStages[8] = {{1, 1}, {2, 1}, {3, 1}, {4, 1},
                                            {5, 1}, {6, 1}, {7, 1}, {8, 1}};
 
-struct ConditionSteps {
+struct Run {
   uint32_t daily = 0, notice = 0, monthEnd = 0;
   uint8_t message = 0, sub = 0;
   uint32_t person = 0;
   uint16_t kind = 0;
-} g_c;
+};
+RunHome<Run> g_run{RunLayer::kGameScenes};
 
 uint16_t StageIndex(uint16_t age) {
   const int i = static_cast<int>(age) - 10;
@@ -59,18 +61,18 @@ void UpdateFigurePanelAlt() {
 void RefreshFigureStage() { ChooseDaughterPortrait(); }
 
 uint32_t DailyCondition() {
-  switch (g_c.daily) {
+  switch (g_run.daily) {
     case 0:
-      g_c.person = 0;
-      g_c.daily = 1;
+      g_run.person = 0;
+      g_run.daily = 1;
       [[fallthrough]];
     case 1: {
-      if (g_c.person >= g_personCount) {
+      if (g_run.person >= g_personCount) {
         ApplyIllnessDay(g_daughter);
-        g_c.daily = 0;
+        g_run.daily = 0;
         return 1;
       }
-      const uint16_t rec = GetPersonRecord(PersonIndex(g_c.person));
+      const uint16_t rec = GetPersonRecord(PersonIndex(g_run.person));
       uint16_t age = 0;
       const uint32_t birthday = BirthdayAgeUp(rec, g_dataDir, &age);
       if (rec == g_daughter) {
@@ -78,25 +80,25 @@ uint32_t DailyCondition() {
         g_birthdayAge = age;
       }
       CopyStatsW2ToW1(rec);
-      g_c.daily = 2;
+      g_run.daily = 2;
       [[fallthrough]];
     }
     case 2: {
-      const PersonIndex person(g_c.person);
+      const PersonIndex person(g_run.person);
       if (!CheckDaughterLevel(person)) return 0;
       RefreshStaminaCopy(GetPersonRecord(person));
-      ++g_c.person;
-      g_c.daily = 1;
+      ++g_run.person;
+      g_run.daily = 1;
       return 0;
     }
     default:
-      g_c.daily = 0;
+      g_run.daily = 0;
       return 0;
   }
 }
 
 uint32_t BirthdayMessage() {
-  const uint32_t done = Chain(g_c.message, {[] { return ShowMessage(B5("@女兒「")); },
+  const uint32_t done = Chain(g_run.message, {[] { return ShowMessage(B5("@女兒「")); },
                                             [] {
                                               g_msgPerson = g_daughter;
                                               return ShowPersonFullName();
@@ -111,43 +113,43 @@ uint32_t BirthdayMessage() {
 }
 
 uint32_t BirthdayNotice() {
-  switch (g_c.notice) {
+  switch (g_run.notice) {
     case 0:
       if (g_birthdayToday != 1) return 1;
-      g_c.notice = 1;
+      g_run.notice = 1;
       [[fallthrough]];
     case 1:
       if (!BirthdayMessage()) return 0;
-      g_c.notice = 2;
+      g_run.notice = 2;
       [[fallthrough]];
     case 2:
       if (!ConfirmMenu()) return 0;
-      g_c.notice = 0;
+      g_run.notice = 0;
       return 1;
     default:
-      g_c.notice = 0;
+      g_run.notice = 0;
       return 0;
   }
 }
 
 uint32_t MonthEndCondition() {
-  switch (g_c.monthEnd) {
+  switch (g_run.monthEnd) {
     case 0:
       // The roll is the daughter's; the other characters only grow below.
-      g_c.kind = 0;
-      g_c.monthEnd = MonthlyConditionCheck(g_daughter, &g_c.kind) ? 1 : 3;
-      g_c.sub = 0;
-      g_c.person = 0;
+      g_run.kind = 0;
+      g_run.monthEnd = MonthlyConditionCheck(g_daughter, &g_run.kind) ? 1 : 3;
+      g_run.sub = 0;
+      g_run.person = 0;
       return 0;
     case 1: {
-      if (!Chain(g_c.sub, {[] { return ShowLineBreak(); }, [] { return ShowDaughterName(); },
+      if (!Chain(g_run.sub, {[] { return ShowLineBreak(); }, [] { return ShowDaughterName(); },
                            [] {
-                             return ShowMessage(g_c.kind == 0   ? B5("變得健康有精神了！")
-                                                : g_c.kind == 1 ? B5("行為變壞了！！")
+                             return ShowMessage(g_run.kind == 0   ? B5("變得健康有精神了！")
+                                                : g_run.kind == 1 ? B5("行為變壞了！！")
                                                                 : B5("生病了！！！"));
                            }}))
         return 0;
-      g_c.monthEnd = 2;
+      g_run.monthEnd = 2;
       return 0;
     }
     case 2:
@@ -155,31 +157,29 @@ uint32_t MonthEndCondition() {
       ChooseDaughterPortrait();
       DrawFigurePanelSmall();
       PlayHomeMusic();
-      g_c.monthEnd = 3;
+      g_run.monthEnd = 3;
       return 0;
     case 3: {
-      if (g_c.person >= g_personCount) {
-        g_c.monthEnd = 0;
+      if (g_run.person >= g_personCount) {
+        g_run.monthEnd = 0;
         return 1;
       }
-      const uint16_t rec = GetPersonRecord(PersonIndex(g_c.person));
+      const uint16_t rec = GetPersonRecord(PersonIndex(g_run.person));
       MonthlyBodyGrowth(rec);
       MonthlyStatDrift(rec);
-      g_c.monthEnd = 4;
+      g_run.monthEnd = 4;
       [[fallthrough]];
     }
     case 4: {
-      const PersonIndex person(g_c.person);
+      const PersonIndex person(g_run.person);
       if (!CheckDaughterLevel(person)) return 0;
       RefreshStaminaCopy(GetPersonRecord(person));
-      ++g_c.person;
-      g_c.monthEnd = 3;
+      ++g_run.person;
+      g_run.monthEnd = 3;
       return 0;
     }
     default:
-      g_c.monthEnd = 0;
+      g_run.monthEnd = 0;
       return 0;
   }
 }
-
-void ResetConditionSteps() { g_c = ConditionSteps{}; }

@@ -20,5 +20,3 @@ void UpdateFigurePanel();
 void UpdateFigurePanelAlt();
 // The figure words anew, for the figure's redraw by the next panel.
 void RefreshFigureStage();
-// Every step machine here back to its first state (a new game, or a test).
-void ResetConditionSteps();

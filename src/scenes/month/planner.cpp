@@ -2,6 +2,7 @@
 // each, with the father's remarks on choosing and giving up.
 #include "scenes/month/planner.h"
 
+#include "base/run_home.h"
 #include "platform/big5.h"
 #include "scenes/lessons_jobs/jobs.h"
 #include "scenes/lessons_jobs/lessons.h"
@@ -16,20 +17,6 @@
 #include "ui/windows.h"
 
 const uint16_t PeriodStartDays[kPeriods] = {1, 11, 21};
-uint16_t PeriodLengths[kPeriods] = {10, 10, 10};
-
-uint16_t g_periodCode = 0;
-uint16_t g_periodActivity = 0;
-uint16_t g_periodVariant = 0;
-uint16_t g_periodWage = 0;
-uint16_t g_periodCost = 0;
-uint16_t g_periodDays = 0;
-uint16_t g_lessonDays = 0;
-uint32_t g_periodRow = 0xFFFFFFFF;
-uint32_t g_planIndex = 0;
-uint16_t g_periodKinds[kPeriods] = {};
-uint32_t g_periodStartDay = 0;
-uint16_t g_planCancelled = 0;
 
 namespace {
 
@@ -74,10 +61,29 @@ const char* LessonMenuRemarkText(uint32_t bracket) {
   return kRemarks[bracket > 3 ? 3 : bracket];
 }
 
-struct PlannerSteps {
+struct Run {
   uint32_t plan = 0, period = 0, lesson = kIdle, remark = 0, menuRemark = 0;
   uint16_t entry = 0, lessonEntry = 0;
-} g_s;
+};
+RunHome<Run> g_run{RunLayer::kGameScenes};
+
+// The period fields and the plan counters, which a new game's start keeps.
+struct KeptRun {
+  uint16_t periodLengths[kPeriods] = {10, 10, 10};
+  uint16_t periodCode = 0;
+  uint16_t periodActivity = 0;
+  uint16_t periodVariant = 0;
+  uint16_t periodWage = 0;
+  uint16_t periodCost = 0;
+  uint16_t periodDays = 0;
+  uint16_t lessonDays = 0;
+  uint32_t periodRow = 0xFFFFFFFF;
+  uint32_t planIndex = 0;
+  uint16_t periodKinds[kPeriods] = {};
+  uint32_t periodStartDay = 0;
+  uint16_t planCancelled = 0;
+};
+RunHome<KeptRun> g_keptRun{RunLayer::kScenes};
 
 void TakePeriodTables() {
   g_periodStartDay = PeriodStartDays[g_planIndex % kPeriods];
@@ -86,9 +92,23 @@ void TakePeriodTables() {
 
 }  // namespace
 
+uint16_t (&PeriodLengths)[kPeriods] = g_keptRun.periodLengths;
+uint16_t& g_periodCode = g_keptRun.periodCode;
+uint16_t& g_periodActivity = g_keptRun.periodActivity;
+uint16_t& g_periodVariant = g_keptRun.periodVariant;
+uint16_t& g_periodWage = g_keptRun.periodWage;
+uint16_t& g_periodCost = g_keptRun.periodCost;
+uint16_t& g_periodDays = g_keptRun.periodDays;
+uint16_t& g_lessonDays = g_keptRun.lessonDays;
+uint32_t& g_periodRow = g_keptRun.periodRow;
+uint32_t& g_planIndex = g_keptRun.planIndex;
+uint16_t (&g_periodKinds)[kPeriods] = g_keptRun.periodKinds;
+uint32_t& g_periodStartDay = g_keptRun.periodStartDay;
+uint16_t& g_planCancelled = g_keptRun.planCancelled;
+
 uint32_t PlanMonthSchedule() {
-  if (g_s.plan == 6) g_s.plan = 0;
-  switch (g_s.plan) {
+  if (g_run.plan == 6) g_run.plan = 0;
+  switch (g_run.plan) {
     case 0:
       if (!ShowMessage(B5("@時間表決定好了嗎？"))) return 0;
       PeriodLengths[2] = static_cast<uint16_t>(DaysInNextMonth() - 20);
@@ -98,51 +118,51 @@ uint32_t PlanMonthSchedule() {
       OpenPeriodGrid();
       ResetPeriodRows();
       ClearCurrentPeriodRow();
-      g_s.plan = 1;
+      g_run.plan = 1;
       return 0;
     case 1:
       TakePeriodTables();
       SetPeriodDates();
-      g_s.plan = 2;
+      g_run.plan = 2;
       [[fallthrough]];
     case 2:
       if (!SelectPeriodActivity()) return 0;
       if (g_planCancelled == 1 && g_planIndex == 0) {
         CloseGrid();
-        g_s.plan = 6;
+        g_run.plan = 6;
         return 2;
       }
       if (g_planCancelled == 1) {
         --g_planIndex;
         --g_periodRow;
         ClearCurrentPeriodRow();
-        g_s.plan = 3;
+        g_run.plan = 3;
         return 0;
       }
       ++g_planIndex;
       ++g_periodRow;
-      g_s.plan = g_planIndex >= kPeriods ? 4 : 1;
+      g_run.plan = g_planIndex >= kPeriods ? 4 : 1;
       return 0;
     case 3:
       if (!ActivityRemark(2, g_periodKinds[g_planIndex % kPeriods])) return 0;
-      g_s.plan = 1;
+      g_run.plan = 1;
       return 0;
     case 4:
       g_periodRow = 0;
       g_planIndex = kPeriods;
-      g_s.plan = 5;
+      g_run.plan = 5;
       [[fallthrough]];
     case 5:
       if (!SelectMenu(B5("時間表排定完成,重新排定時間表"))) return 0;
       if (g_menuResult == 0) {
         CloseGrid();
-        g_s.plan = 6;
+        g_run.plan = 6;
         return 1;
       }
       g_periodRow = 2;
       g_planIndex = 2;
       ClearCurrentPeriodRow();
-      g_s.plan = 3;
+      g_run.plan = 3;
       return 0;
     default:
       return 0;
@@ -151,10 +171,10 @@ uint32_t PlanMonthSchedule() {
 
 uint32_t SelectPeriodActivity() {
   uint16_t& kind = g_periodKinds[g_planIndex % kPeriods];
-  switch (g_s.period) {
+  switch (g_run.period) {
     case 0:
       g_gridRow = static_cast<uint16_t>(g_periodRow);
-      g_s.period = 1;
+      g_run.period = 1;
       [[fallthrough]];
     case 1:
       if (!SelectMenu(B5("排定課程,打工賺錢,休　　息,外出旅遊,取　　消"))) return 0;
@@ -163,44 +183,44 @@ uint32_t SelectPeriodActivity() {
         return 1;
       }
       if (g_menuResult == 0) {
-        g_s.period = 2;
+        g_run.period = 2;
         return 0;
       }
-      g_s.entry = g_menuResult;
-      kind = static_cast<uint16_t>(g_s.entry + 3);
-      g_s.period = 3;
+      g_run.entry = g_menuResult;
+      kind = static_cast<uint16_t>(g_run.entry + 3);
+      g_run.period = 3;
       return 0;
     case 2: {
       const uint32_t r = SelectLessonKind();
       if (!r) return 0;
       if (r >= 2) kind = static_cast<uint16_t>(r - 2);
-      g_s.period = 7;
+      g_run.period = 7;
       return 0;
     }
     case 3:
-      if (!ActivityRemark(1, static_cast<uint16_t>(g_s.entry + 3))) return 0;
-      g_s.period = 3 + g_s.entry;
+      if (!ActivityRemark(1, static_cast<uint16_t>(g_run.entry + 3))) return 0;
+      g_run.period = 3 + g_run.entry;
       return 0;
     case 4:
       if (!ChooseJob()) return 0;
-      g_s.period = 7;
+      g_run.period = 7;
       return 0;
     case 5:
       if (!ChooseRest()) return 0;
-      g_s.period = 7;
+      g_run.period = 7;
       return 0;
     case 6:
       if (!ChooseVacation()) return 0;
-      g_s.period = 7;
+      g_run.period = 7;
       [[fallthrough]];
     case 7:
       if (g_planCancelled == 1) {
-        g_s.period = 1;
+        g_run.period = 1;
         return 0;
       }
       RedrawPeriodRow();
       g_planCancelled = 0;
-      g_s.period = 0;
+      g_run.period = 0;
       return 1;
     default:
       return 0;
@@ -209,15 +229,15 @@ uint32_t SelectPeriodActivity() {
 
 uint32_t SelectLessonKind() {
   auto end = [](uint32_t result, uint16_t cancelled) {
-    g_s.lesson = kIdle;
+    g_run.lesson = kIdle;
     g_planCancelled = cancelled;
     return result;
   };
-  if (g_s.lesson == kIdle) g_s.lesson = 0;
-  switch (g_s.lesson) {
+  if (g_run.lesson == kIdle) g_run.lesson = 0;
+  switch (g_run.lesson) {
     case 0:
       ClearMessageWindow();
-      g_s.lesson = 1;
+      g_run.lesson = 1;
       [[fallthrough]];
     case 1:
       if (!LessonMenuRemark()) return 0;
@@ -225,19 +245,19 @@ uint32_t SelectLessonKind() {
       ResetItemPanel();
       DrawStatPanels();
       g_periodActivity = GetStateWord(0);
-      g_s.lesson = 2;
+      g_run.lesson = 2;
       return 0;
     case 2:
       if (!SelectMenu(B5("武　　藝,學　　問,禮　　法,武者修行"))) return 0;
       CloseStandardWindow(kWinPlanner);
       if (g_menuResult == kMenuCancelled) return end(1, 1);
-      g_s.lessonEntry = g_menuResult;
-      g_s.lesson = 3;
+      g_run.lessonEntry = g_menuResult;
+      g_run.lesson = 3;
       return 0;
     case 3:
-      if (!ActivityRemark(1, g_s.lessonEntry)) return 0;
-      if (g_s.lessonEntry > 3) return end(1, 1);
-      g_s.lesson = 4 + g_s.lessonEntry;
+      if (!ActivityRemark(1, g_run.lessonEntry)) return 0;
+      if (g_run.lessonEntry > 3) return end(1, 1);
+      g_run.lesson = 4 + g_run.lessonEntry;
       return 0;
     case 4:
       if (!PlanMartialLesson()) return 0;
@@ -257,26 +277,26 @@ uint32_t SelectLessonKind() {
 }
 
 uint32_t ActivityRemark(uint16_t mode, uint16_t activity) {
-  if (g_s.remark == 0) {
+  if (g_run.remark == 0) {
     ClearMessageWindow();
     GameYearBracket();
     const uint16_t y = g_gameYear;
     const uint32_t pair = y <= 2 ? 0 : y == 3 ? 1 : y <= 5 ? 2 : 3;
     g_msgPtr = ActivityRemarkText(2 * pair + (mode == 1 ? 0 : 1), activity);
-    g_s.remark = 1;
+    g_run.remark = 1;
   }
   if (!ShowExpandedMessage()) return 0;
-  g_s.remark = 0;
+  g_run.remark = 0;
   return 1;
 }
 
 uint32_t LessonMenuRemark() {
-  if (g_s.menuRemark == 0) {
+  if (g_run.menuRemark == 0) {
     g_msgPtr = LessonMenuRemarkText(GameYearBracket());
-    g_s.menuRemark = 1;
+    g_run.menuRemark = 1;
   }
   if (!ShowExpandedMessage()) return 0;
-  g_s.menuRemark = 0;
+  g_run.menuRemark = 0;
   return 1;
 }
 
@@ -286,18 +306,5 @@ void ChooseMushaTraining() {
   g_periodVariant = 0;
   g_periodWage = 0;
   g_periodCost = 0;
-  g_planCancelled = 0;
-}
-
-void ResetPlannerSteps() { g_s = PlannerSteps{}; }
-
-void ResetPlannerFields() {
-  PeriodLengths[2] = 10;
-  g_periodCode = g_periodActivity = g_periodVariant = 0;
-  g_periodWage = g_periodCost = g_periodDays = g_lessonDays = 0;
-  g_periodRow = 0xFFFFFFFF;
-  g_planIndex = 0;
-  for (uint16_t& kind : g_periodKinds) kind = 0;
-  g_periodStartDay = 0;
   g_planCancelled = 0;
 }

@@ -19,24 +19,24 @@ constexpr uint16_t kScheduleColumns = 9;
 
 extern const uint16_t PeriodStartDays[kPeriods];
 // The third entry is the planned month's length minus 20.
-extern uint16_t PeriodLengths[kPeriods];
+extern uint16_t (&PeriodLengths)[kPeriods];
 
 // The period being planned or run.
-extern uint16_t g_periodCode;
-extern uint16_t g_periodActivity;  // data-area offset of the explanation
-extern uint16_t g_periodVariant;   // lesson level, job row or vacation place
-extern uint16_t g_periodWage;
-extern uint16_t g_periodCost;
-extern uint16_t g_periodDays;
-extern uint16_t g_lessonDays;  // days of the period that are not holidays
+extern uint16_t& g_periodCode;
+extern uint16_t& g_periodActivity;  // data-area offset of the explanation
+extern uint16_t& g_periodVariant;   // lesson level, job row or vacation place
+extern uint16_t& g_periodWage;
+extern uint16_t& g_periodCost;
+extern uint16_t& g_periodDays;
+extern uint16_t& g_lessonDays;  // days of the period that are not holidays
 
-extern uint32_t g_periodRow;  // grid row 0..2; -1 before any planning
-extern uint32_t g_planIndex;  // periods planned, 3 when complete
+extern uint32_t& g_periodRow;  // grid row 0..2; -1 before any planning
+extern uint32_t& g_planIndex;  // periods planned, 3 when complete
 // Per planned period: 0 martial arts, 1 study, 2 manners, 3 training,
 // 4 job, 5 rest, 6 vacation.
-extern uint16_t g_periodKinds[kPeriods];
-extern uint32_t g_periodStartDay;
-extern uint16_t g_planCancelled;
+extern uint16_t (&g_periodKinds)[kPeriods];
+extern uint32_t& g_periodStartDay;
+extern uint16_t& g_planCancelled;
 
 // 0 while running, 1 when complete, 2 when cancelled at the first period.
 uint32_t PlanMonthSchedule();
@@ -56,8 +56,3 @@ void ClearCurrentPeriodRow();
 void SetPeriodDates();
 void CountLessonDays();
 void RedrawPeriodRow();
-// Every step machine here back to its first state (a new game, or a test).
-void ResetPlannerSteps();
-// The period fields, the row and plan counters and the third period's
-// length at their start values, as a fresh run has them (a replay's start).
-void ResetPlannerFields();

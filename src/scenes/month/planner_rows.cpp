@@ -3,6 +3,7 @@
 // area (so a save holds the plan) and shown through the grid.
 #include <cstring>
 
+#include "base/run_home.h"
 #include "scenes/month/planner.h"
 #include "scenes/month/schedule_cells.h"
 #include "platform/big5.h"
@@ -19,8 +20,11 @@ const uint16_t kColumnKinds[kScheduleColumns] = {kCellDate,      kCellDate, kCel
                                                  kCellHidden,    kCellNumber,    kCellNumber};
 
 // The scratch dates of the row in hand.
-char g_startText[kDateTextBytes];
-char g_scratchText[kDateTextBytes];
+struct Run {
+  char startText[kDateTextBytes] = {};
+  char scratchText[kDateTextBytes] = {};
+};
+RunHome<Run> g_run{RunLayer::kGameScenes};
 
 void StartDateOfPeriod(char* out) {
   ReadDateAt(g_currentDateRec, out);
@@ -71,24 +75,24 @@ void OpenPeriodGrid() {
 void CountLessonDays() {
   g_lessonDays = 0;
   if (g_periodDays == 0) return;
-  StartDateOfPeriod(g_scratchText);
+  StartDateOfPeriod(g_run.scratchText);
   for (uint16_t i = 0; i < g_periodDays; ++i) {
     if (!g_calendar2.holiday) ++g_lessonDays;
-    AddDaysToDate(g_scratchText, 1);
+    AddDaysToDate(g_run.scratchText, 1);
   }
 }
 
 void SetPeriodDates() {
   const uint32_t row = g_periodRow;
-  StartDateOfPeriod(g_startText);
+  StartDateOfPeriod(g_run.startText);
   CountLessonDays();
-  WriteScheduleDate(row, kColStart, g_startText);
+  WriteScheduleDate(row, kColStart, g_run.startText);
   WriteScheduleCell(row, kColLessonDays, g_lessonDays);
   WriteScheduleCell(row, kColDays, g_periodDays);
-  std::memcpy(g_scratchText, g_startText, kDateTextBytes);
-  AddDaysToDate(g_scratchText, g_periodDays > 0 ? g_periodDays - 1u : 0u);
-  WriteScheduleDate(row, kColEnd, g_scratchText);
-  std::memcpy(g_scratchText, g_startText, kDateTextBytes);
+  std::memcpy(g_run.scratchText, g_run.startText, kDateTextBytes);
+  AddDaysToDate(g_run.scratchText, g_periodDays > 0 ? g_periodDays - 1u : 0u);
+  WriteScheduleDate(row, kColEnd, g_run.scratchText);
+  std::memcpy(g_run.scratchText, g_run.startText, kDateTextBytes);
 }
 
 void ClearPeriodRow() {

@@ -26,6 +26,3 @@ void PayVacationPeriod();
 uint32_t VacationScene(uint16_t mode, uint16_t place);
 uint32_t ShowVacationScene();
 void PutTripLabel(const char* text);
-// Every step machine and working field here back to its first state.
-void ResetRestSteps();
-void ResetVacationSteps();

@@ -2,6 +2,7 @@
 // jobs and rest, and as trips for warrior training and vacations.
 #include "scenes/month/schedule_run.h"
 
+#include "base/run_home.h"
 #include "gfx/pic_kind.h"
 #include "platform/big5.h"
 #include "scenes/lessons_jobs/jobs.h"
@@ -10,7 +11,6 @@
 #include "scenes/month/planner.h"
 #include "scenes/month/rest.h"
 #include "scenes/month/schedule_cells.h"
-#include "scenes/month/schedule_trips.h"
 #include "scenes/training/training.h"
 #include "sim/calendar.h"
 #include "sim/data_area.h"
@@ -24,24 +24,29 @@
 #include "ui/portraits.h"
 #include "ui/windows.h"
 
-uint16_t g_periodLessonDays = 0;
-uint16_t g_runRow = 0;
-uint32_t g_periodsRun = 0;
-uint16_t g_prevPeriodCode = 0;
-uint16_t g_dayIndex = 0;
-uint16_t g_saidOnce[kSaidOnceMarks] = {};
-uint16_t g_birthdayToday = 0;
-uint16_t g_birthdayAge = 0;
-uint16_t g_vacationPlace = 0;
-uint16_t g_illMark = 0;
-
 namespace {
 
-struct RunSteps {
+struct Run {
   uint32_t month = 0, period = 0, start = 0, day = 0, end = 0;
   uint32_t interruption = 0, date = 0;
   uint16_t trainingBirthday = 0, stayBirthday = 0, stayPlace = 0;
-} g_s;
+};
+RunHome<Run> g_run{RunLayer::kGameScenes};
+
+// The running period's fields, which a new game's start keeps.
+struct KeptRun {
+  uint16_t periodLessonDays = 0;
+  uint16_t runRow = 0;
+  uint32_t periodsRun = 0;
+  uint16_t prevPeriodCode = 0;
+  uint16_t dayIndex = 0;
+  uint16_t saidOnce[kSaidOnceMarks] = {};
+  uint16_t birthdayToday = 0;
+  uint16_t birthdayAge = 0;
+  uint16_t vacationPlace = 0;
+  uint16_t illMark = 0;
+};
+RunHome<KeptRun> g_keptRun{RunLayer::kScenes};
 
 void ClearSaidOnce() {
   for (uint16_t& m : g_saidOnce) m = 0;
@@ -61,6 +66,17 @@ void RedrawDayPanels() {
 }
 
 }  // namespace
+
+uint16_t& g_periodLessonDays = g_keptRun.periodLessonDays;
+uint16_t& g_runRow = g_keptRun.runRow;
+uint32_t& g_periodsRun = g_keptRun.periodsRun;
+uint16_t& g_prevPeriodCode = g_keptRun.prevPeriodCode;
+uint16_t& g_dayIndex = g_keptRun.dayIndex;
+uint16_t (&g_saidOnce)[kSaidOnceMarks] = g_keptRun.saidOnce;
+uint16_t& g_birthdayToday = g_keptRun.birthdayToday;
+uint16_t& g_birthdayAge = g_keptRun.birthdayAge;
+uint16_t& g_vacationPlace = g_keptRun.vacationPlace;
+uint16_t& g_illMark = g_keptRun.illMark;
 
 void BindScheduleTable() { BindScheduleColumns(); }
 
@@ -89,53 +105,53 @@ void AdvanceDay() {
 }
 
 uint32_t ShowDayDate() {
-  if (g_s.date == 0) {
+  if (g_run.date == 0) {
     ResetPageLineCount();
     ClearMessageWindow();
-    g_s.date = 1;
+    g_run.date = 1;
   }
   if (!ShowDate()) return 0;
-  g_s.date = 0;
+  g_run.date = 0;
   return 1;
 }
 
 uint32_t RunMonthSchedule() {
-  switch (g_s.month) {
+  switch (g_run.month) {
     case 0:
       g_prevPeriodCode = 0;
       g_periodsRun = 0;
-      g_s.month = 1;
+      g_run.month = 1;
       [[fallthrough]];
     case 1:
       BindScheduleTable();
-      g_s.month = 2;
+      g_run.month = 2;
       [[fallthrough]];
     case 2:
       // A plan of no periods (a table from elsewhere) runs nothing.
       if (g_planIndex == 0 || g_planIndex > kPeriods) {
-        g_s.month = 3;
+        g_run.month = 3;
       } else {
         if (!RunSchedulePeriod()) return 0;
         ++g_periodRow;
         ++g_periodsRun;
-        g_s.month = g_periodsRun >= g_planIndex ? 3 : 1;
+        g_run.month = g_periodsRun >= g_planIndex ? 3 : 1;
         return 0;
       }
       [[fallthrough]];
     case 3:
-      g_s.month = g_prevPeriodCode == kActTraining ? 4 : g_prevPeriodCode == kActVacation ? 5 : 6;
+      g_run.month = g_prevPeriodCode == kActTraining ? 4 : g_prevPeriodCode == kActVacation ? 5 : 6;
       return 0;
     case 4:
       if (!EndMushaTrip()) return 0;
-      g_s.month = 6;
+      g_run.month = 6;
       return 0;
     case 5:
       if (!EndVacationTrip()) return 0;
-      g_s.month = 6;
+      g_run.month = 6;
       [[fallthrough]];
     case 6:
       g_prevPeriodCode = 0;
-      g_s.month = 0;
+      g_run.month = 0;
       return 1;
     default:
       return 0;
@@ -145,10 +161,10 @@ uint32_t RunMonthSchedule() {
 uint32_t RunSchedulePeriod() {
   auto endPeriod = [](uint16_t prev) {
     g_prevPeriodCode = prev;
-    g_s.period = 0;
+    g_run.period = 0;
     return 1u;
   };
-  uint32_t& st = g_s.period;
+  uint32_t& st = g_run.period;
   switch (st) {
     case 0:
       ClearSaidOnce();
@@ -169,10 +185,10 @@ uint32_t RunSchedulePeriod() {
       st = 4;
       [[fallthrough]];
     case 4: {
-      g_s.trainingBirthday = 0;
-      const uint32_t r = RunMushaTraining(g_prevPeriodCode == kActTraining, &g_s.trainingBirthday);
+      g_run.trainingBirthday = 0;
+      const uint32_t r = RunMushaTraining(g_prevPeriodCode == kActTraining, &g_run.trainingBirthday);
       if (!r) return 0;
-      if (g_s.trainingBirthday == 1) {
+      if (g_run.trainingBirthday == 1) {
         st = r == kTripGoesOn ? 5 : 6;
         return 0;
       }
@@ -205,17 +221,17 @@ uint32_t RunSchedulePeriod() {
       st = 10;
       return 0;
     case 10: {
-      const uint32_t r = RunVacationStay(g_prevPeriodCode == kActVacation, &g_s.stayBirthday,
-                                         &g_s.stayPlace);
+      const uint32_t r = RunVacationStay(g_prevPeriodCode == kActVacation, &g_run.stayBirthday,
+                                         &g_run.stayPlace);
       if (!r) return 0;
-      g_vacationPlace = g_s.stayPlace;
+      g_vacationPlace = g_run.stayPlace;
       AllocGroup(g_mainWindowGroup);
       AllocGroup(g_statusCardGroup);
       if (r == 2) {
         st = 13;
         return 0;
       }
-      if (g_s.stayBirthday) {
+      if (g_run.stayBirthday) {
         st = 11;
         return 0;
       }
@@ -298,56 +314,56 @@ uint32_t StartActivityPeriod() {
   auto lessonDone = [] {
     RefreshFigureStage();
     ChangeMusic(7);
-    g_s.start = 0;
+    g_run.start = 0;
     return 1u;
   };
-  switch (g_s.start) {
+  switch (g_run.start) {
     case 0:
       ClearMessageWindow();
       switch (g_periodCode) {
-        case kActMartial: g_s.start = 1; break;
-        case kActStudy: g_s.start = 3; break;
-        case kActManners: g_s.start = 5; break;
-        case kActRest: g_s.start = 7; break;
-        case kActJob: g_s.start = 9; break;
+        case kActMartial: g_run.start = 1; break;
+        case kActStudy: g_run.start = 3; break;
+        case kActManners: g_run.start = 5; break;
+        case kActRest: g_run.start = 7; break;
+        case kActJob: g_run.start = 9; break;
         case kActTraining:
-        case kActVacation: g_s.start = 11; break;
-        default: g_s.start = 10; break;
+        case kActVacation: g_run.start = 11; break;
+        default: g_run.start = 10; break;
       }
       return StartActivityPeriod();
     case 1:
     case 3:
     case 5:
       PlayHomeMusic();
-      ++g_s.start;
+      ++g_run.start;
       [[fallthrough]];
     case 2:
     case 4:
     case 6: {
-      const uint32_t r = g_s.start == 2   ? StartMartialLessonPeriod()
-                         : g_s.start == 4 ? StartStudyLessonPeriod()
+      const uint32_t r = g_run.start == 2   ? StartMartialLessonPeriod()
+                         : g_run.start == 4 ? StartStudyLessonPeriod()
                                           : StartMannersLessonPeriod();
       return r ? lessonDone() : 0;
     }
     case 7:
       PlayHomeMusic();
-      g_s.start = 8;
+      g_run.start = 8;
       [[fallthrough]];
     case 8:
       if (!StartRestPeriod()) return 0;
-      g_s.start = 0;
+      g_run.start = 0;
       return 1;
     case 9:
       if (!StartJobPeriod()) return 0;
       RefreshFigureStage();
-      g_s.start = 0;
+      g_run.start = 0;
       return 1;
     case 10:
       if (!ShowMessage(B5("沒有工作啊！"))) return 0;
-      g_s.start = 11;
+      g_run.start = 11;
       [[fallthrough]];
     default:
-      g_s.start = 0;
+      g_run.start = 0;
       return 1;
   }
 }
@@ -366,9 +382,9 @@ uint32_t RunActivityDay() {
 }
 
 uint32_t EndActivityPeriod() {
-  if (g_s.end == 0) {
+  if (g_run.end == 0) {
     WritePeriodRow();
-    g_s.end = 1;
+    g_run.end = 1;
   }
   uint32_t r = 1;
   switch (g_periodCode) {
@@ -382,15 +398,15 @@ uint32_t EndActivityPeriod() {
     default: r = ShowMessage(B5("工作！")); break;
   }
   if (!r) return 0;
-  g_s.end = 0;
+  g_run.end = 0;
   return 1;
 }
 
 uint32_t BirthdayInterruption() {
-  if (g_s.interruption == 0) {
+  if (g_run.interruption == 0) {
     CloseInfoBox();
     CloseFaceIfOpen();
-    g_s.interruption = 1;
+    g_run.interruption = 1;
   }
   if (!BirthdayNotice()) return 0;
   ReopenFaceWindow();
@@ -398,24 +414,6 @@ uint32_t BirthdayInterruption() {
       g_periodCode == kActJob)
     RefreshFigureStage();
   OpenDayInfoBox();
-  g_s.interruption = 0;
+  g_run.interruption = 0;
   return 1;
-}
-
-void ResetScheduleRunFields() {
-  g_periodLessonDays = 0;
-  g_runRow = 0;
-  g_periodsRun = 0;
-  g_prevPeriodCode = 0;
-  g_dayIndex = 0;
-  for (uint16_t& mark : g_saidOnce) mark = 0;
-  g_birthdayToday = 0;
-  g_birthdayAge = 0;
-  g_vacationPlace = 0;
-  g_illMark = 0;
-}
-
-void ResetScheduleRunSteps() {
-  g_s = RunSteps{};
-  ResetTripSteps();
 }

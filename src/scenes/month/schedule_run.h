@@ -7,18 +7,18 @@
 constexpr uint32_t kSaidOnceMarks = 15;
 
 // Column 8 of the running row: the period's lesson days.
-extern uint16_t g_periodLessonDays;
-extern uint16_t g_runRow;
-extern uint32_t g_periodsRun;
+extern uint16_t& g_periodLessonDays;
+extern uint16_t& g_runRow;
+extern uint32_t& g_periodsRun;
 // 'D' or 'G' while a trip goes on from the previous period, else 0.
-extern uint16_t g_prevPeriodCode;
-extern uint16_t g_dayIndex;
+extern uint16_t& g_prevPeriodCode;
+extern uint16_t& g_dayIndex;
 // Lines said once per period; cleared at every period start and end.
-extern uint16_t g_saidOnce[kSaidOnceMarks];
-extern uint16_t g_birthdayToday;
-extern uint16_t g_birthdayAge;
-extern uint16_t g_vacationPlace;
-extern uint16_t g_illMark;
+extern uint16_t (&g_saidOnce)[kSaidOnceMarks];
+extern uint16_t& g_birthdayToday;
+extern uint16_t& g_birthdayAge;
+extern uint16_t& g_vacationPlace;
+extern uint16_t& g_illMark;
 
 // Step machines, 1 when done.
 uint32_t RunMonthSchedule();
@@ -44,8 +44,3 @@ void SuppressStatRedraw();
 void AllowStatRedraw();
 void OpenIllInfoBox();
 void CloseIllInfoBox();
-// Every step machine here back to its first state (a new game, or a test).
-void ResetScheduleRunSteps();
-// The running period's fields above at their start values, as a fresh run
-// has them (a replay's start).
-void ResetScheduleRunFields();

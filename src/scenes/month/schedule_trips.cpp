@@ -1,13 +1,13 @@
 // The ends of trips and of periods that a birthday interrupted: the belated
 // birthday, the homecoming from warrior training, the main screen rebuilt
 // after a trip, and the ill-marker helpers the trips share.
+#include "base/run_home.h"
 #include "gfx/girl_picture.h"
 #include "gfx/palette.h"
 #include "gfx/wrappers.h"
 #include "platform/big5.h"
 #include "scenes/month/month_end.h"
 #include "scenes/month/schedule_run.h"
-#include "scenes/month/schedule_trips.h"
 #include "scenes/training/training.h"
 #include "sim/calendar.h"
 #include "sim/data_area.h"
@@ -24,14 +24,15 @@
 
 namespace {
 
-struct TripSteps {
+struct Run {
   uint32_t late = 0, homecoming = 0;
-} g_t;
+};
+RunHome<Run> g_run{RunLayer::kGameScenes};
 
 }  // namespace
 
 uint32_t LateBirthday() {
-  uint32_t& step = g_t.late;
+  uint32_t& step = g_run.late;
   switch (step) {
     case 0: {
       char birthday[kDateTextBytes + 1] = {};
@@ -72,7 +73,7 @@ uint32_t LateBirthday() {
 }
 
 uint32_t EndMushaTrip() {
-  uint32_t& step = g_t.homecoming;
+  uint32_t& step = g_run.homecoming;
   switch (step) {
     case 0:
       ChangeMusic(1001);
@@ -140,5 +141,3 @@ void CloseIllInfoBox() {
   CloseInfoBox();
   g_illMark = 0;
 }
-
-void ResetTripSteps() { g_t = TripSteps{}; }

@@ -2,6 +2,7 @@
 // stay screen, the days away, and the days at home when the fee is short.
 #include <cstring>
 
+#include "base/run_home.h"
 #include "base/surfaces.h"
 #include "base/timer.h"
 #include "gfx/palette.h"
@@ -35,7 +36,7 @@ namespace {
 constexpr uint16_t kVacationFee = 100;
 constexpr uint16_t kFirstPlaceWord = 75;
 
-struct StayState {
+struct Run {
   uint16_t paid = 0;
   uint16_t a = 0, b = 0, aDay = 0, bDay = 0, aRest = 0, bRest = 0;
   uint16_t daysDone = 0, continuing = 0, birthdaySeen = 0;
@@ -45,7 +46,8 @@ struct StayState {
   uint16_t tripPlace = 0;
   uint8_t choose = 0, start = 0, scene = 0, stay = 0, show = 0, home = 0, end = 0, sub = 0;
   uint16_t sceneMode = 1, scenePlace = 1;
-} g_v;
+};
+RunHome<Run> g_run{RunLayer::kGameScenes};
 
 const char* PlaceText(uint16_t place) { return GetStateText(kFirstPlaceWord - 1u + place); }
 
@@ -61,7 +63,7 @@ uint16_t Flags() { return RecWord(g_daughter, kRecFlags); }
 }  // namespace
 
 uint32_t ChooseVacation() {
-  switch (g_v.choose) {
+  switch (g_run.choose) {
     case 0: {
       g_periodCode = kActVacation;
       char first[kDateTextBytes];
@@ -73,61 +75,61 @@ uint32_t ChooseVacation() {
       g_periodVariant = place;
       g_periodCost = kVacationFee;
       g_periodWage = 0;
-      g_v.sub = 0;
-      g_v.choose = 1;
+      g_run.sub = 0;
+      g_run.choose = 1;
       [[fallthrough]];
     }
     case 1:
-      if (!Chain(g_v.sub, {[] { return ShowLineBreak(); }, [] { return ShowMessage(B5("「")); },
+      if (!Chain(g_run.sub, {[] { return ShowLineBreak(); }, [] { return ShowMessage(B5("「")); },
                            [] { return ShowMessage(PlaceText(g_periodVariant)); },
                            [] { return ShowMessage(B5("」")); },
                            [] { return ShowMessage(B5("，費用是")); },
                            [] { return ShowNumber(g_periodCost); }}))
         return 0;
       g_planCancelled = 0;
-      g_v.choose = 0;
+      g_run.choose = 0;
       return 1;
     default:
-      g_v.choose = 0;
+      g_run.choose = 0;
       return 0;
   }
 }
 
 uint32_t StartVacationTrip() {
-  if (g_v.start == 0) {
-    g_v.tripPlace = 4;
+  if (g_run.start == 0) {
+    g_run.tripPlace = 4;
     for (uint16_t p = 1; p <= 3; ++p)
       if (g_periodActivity == GetStateWord(kFirstPlaceWord - 1u + p)) {
-        g_v.tripPlace = p;
+        g_run.tripPlace = p;
         break;
       }
-    g_v.start = 1;
+    g_run.start = 1;
   }
-  if (!VacationScene(1, g_v.tripPlace)) return 0;
-  g_v.start = 0;
+  if (!VacationScene(1, g_run.tripPlace)) return 0;
+  g_run.start = 0;
   return 1;
 }
 
 uint32_t VacationScene(uint16_t mode, uint16_t place) {
-  switch (g_v.scene) {
+  switch (g_run.scene) {
     case 0:
-      g_v.sceneMode = mode;
-      g_v.scenePlace = place;
+      g_run.sceneMode = mode;
+      g_run.scenePlace = place;
       OpenMessagePaced();
-      g_v.sub = 0;
-      g_v.scene = 1;
+      g_run.sub = 0;
+      g_run.scene = 1;
       [[fallthrough]];
     case 1:
-      if (g_v.sceneMode == 1 &&
-          !Chain(g_v.sub, {[] { return ShowMessage(B5("「")); },
-                           [] { return ShowMessage(PlaceText(g_v.scenePlace)); },
+      if (g_run.sceneMode == 1 &&
+          !Chain(g_run.sub, {[] { return ShowMessage(B5("「")); },
+                           [] { return ShowMessage(PlaceText(g_run.scenePlace)); },
                            [] { return ShowMessage(B5("」")); }, [] { return ShowLineBreak(); }}))
         return 0;
       {
-        const uint16_t index = g_v.scenePlace >= 1 && g_v.scenePlace <= 4 ? g_v.scenePlace - 1u : 0u;
+        const uint16_t index = g_run.scenePlace >= 1 && g_run.scenePlace <= 4 ? g_run.scenePlace - 1u : 0u;
         uint16_t bracket = GameYearBracket();
         if (bracket > 3) bracket = 3;
-        if (g_v.sceneMode == 1) {
+        if (g_run.sceneMode == 1) {
           const uint16_t version = (Flags() & kFlagDelinquent) ? 2 : (Flags() & kFlagIll) ? 1 : 0;
           g_msgPtr = DepartureLine(static_cast<uint16_t>(index + 1), bracket, version);
           PlayVoice(614u + 12u * index + 3u * bracket + (version == 2 ? 1u : version == 1 ? 2u : 0u));
@@ -136,101 +138,101 @@ uint32_t VacationScene(uint16_t mode, uint16_t place) {
           PlayVoice(662u + 4u * index + bracket);
         }
       }
-      g_v.scene = 2;
+      g_run.scene = 2;
       [[fallthrough]];
     case 2:
       if (!ShowExpandedMessage()) return 0;
       PlayVoice(0);
-      if (g_v.sceneMode == 1) ChangeMusic(1001);
-      g_v.scene = 3;
+      if (g_run.sceneMode == 1) ChangeMusic(1001);
+      g_run.scene = 3;
       [[fallthrough]];
     case 3:
       if (!ReplyEllipsis()) return 0;
-      if (g_v.sceneMode == 1) ChangeMusic(9);
+      if (g_run.sceneMode == 1) ChangeMusic(9);
       MessagePacingOff();
-      g_v.scene = 0;
+      g_run.scene = 0;
       return 1;
     default:
-      g_v.scene = 0;
+      g_run.scene = 0;
       return 0;
   }
 }
 
 void PayVacationPeriod() {
-  g_v.paid = PayVacationFee(g_statRows, g_paramRows, g_periodCost, &g_v.a, &g_v.b) == 2 ? 0 : 1;
+  g_run.paid = PayVacationFee(g_statRows, g_paramRows, g_periodCost, &g_run.a, &g_run.b) == 2 ? 0 : 1;
 }
 
 uint32_t RunVacationStay(uint16_t continuing, uint16_t* birthday, uint16_t* place) {
-  switch (g_v.stay) {
+  switch (g_run.stay) {
     case 0:
-      g_v.birthdaySeen = 0;
-      g_v.continuing = continuing;
+      g_run.birthdaySeen = 0;
+      g_run.continuing = continuing;
       PayVacationPeriod();
-      if (!g_v.paid) {
+      if (!g_run.paid) {
         if (place) *place = 0;
         return 2;
       }
       // A period of no days (a table from elsewhere) gives everything at the end.
-      g_v.aDay = g_periodDays ? static_cast<uint16_t>(g_v.a / g_periodDays) : 0;
-      g_v.bDay = g_periodDays ? static_cast<uint16_t>(g_v.b / g_periodDays) : 0;
-      g_v.aRest = g_periodDays ? static_cast<uint16_t>(g_v.a % g_periodDays) : g_v.a;
-      g_v.bRest = g_periodDays ? static_cast<uint16_t>(g_v.b % g_periodDays) : g_v.b;
-      g_v.daysDone = 0;
-      g_v.stay = g_periodDays ? 1 : 5;
+      g_run.aDay = g_periodDays ? static_cast<uint16_t>(g_run.a / g_periodDays) : 0;
+      g_run.bDay = g_periodDays ? static_cast<uint16_t>(g_run.b / g_periodDays) : 0;
+      g_run.aRest = g_periodDays ? static_cast<uint16_t>(g_run.a % g_periodDays) : g_run.a;
+      g_run.bRest = g_periodDays ? static_cast<uint16_t>(g_run.b % g_periodDays) : g_run.b;
+      g_run.daysDone = 0;
+      g_run.stay = g_periodDays ? 1 : 5;
       return 0;
     case 1:
-      ++g_v.daysDone;
+      ++g_run.daysDone;
       AdvanceCurrentDateAlt();
-      g_v.stay = g_v.daysDone == 1 ? 2 : 3;
+      g_run.stay = g_run.daysDone == 1 ? 2 : 3;
       [[fallthrough]];
     case 2:
-      if (g_v.stay == 2) {
+      if (g_run.stay == 2) {
         if (!ShowVacationScene()) return 0;
-        g_v.stay = 3;
+        g_run.stay = 3;
       }
       [[fallthrough]];
     case 3: {
       char date[kDateTextBytes + 1] = {};
       CopyWorkingDate(date);
       PutTripLabel(date);
-      ApplyTwoStatChanges(g_daughter, static_cast<int16_t>(g_v.aDay));
-      ReduceFatigue(g_daughter, g_v.bDay);
-      g_v.stay = 4;
+      ApplyTwoStatChanges(g_daughter, static_cast<int16_t>(g_run.aDay));
+      ReduceFatigue(g_daughter, g_run.bDay);
+      g_run.stay = 4;
       [[fallthrough]];
     }
     case 4:
       if (!DailyCondition()) return 0;
-      if (g_birthdayToday == 1) g_v.birthdaySeen = 1;
-      g_v.stay = g_v.daysDone < g_periodDays ? 1 : 5;
+      if (g_birthdayToday == 1) g_run.birthdaySeen = 1;
+      g_run.stay = g_run.daysDone < g_periodDays ? 1 : 5;
       return 0;
     case 5:
-      ApplyTwoStatChanges(g_daughter, static_cast<int16_t>(g_v.aRest));
-      ReduceFatigue(g_daughter, g_v.bRest);
-      if (place) *place = g_v.shownSeason;
-      if (birthday) *birthday = g_v.birthdaySeen;
-      g_v.stay = 0;
+      ApplyTwoStatChanges(g_daughter, static_cast<int16_t>(g_run.aRest));
+      ReduceFatigue(g_daughter, g_run.bRest);
+      if (place) *place = g_run.shownSeason;
+      if (birthday) *birthday = g_run.birthdaySeen;
+      g_run.stay = 0;
       return 1;
     default:
-      g_v.stay = 0;
+      g_run.stay = 0;
       return 0;
   }
 }
 
 uint32_t ShowVacationScene() {
-  switch (g_v.show) {
+  switch (g_run.show) {
     case 0:
-      if (g_v.continuing && g_v.shownStage == g_figureStage && g_v.shownSeason == g_calendar.season)
+      if (g_run.continuing && g_run.shownStage == g_figureStage && g_run.shownSeason == g_calendar.season)
         return 1;
       ResetPaletteTone();
       PutOpeningCels();
       g_statValueGroup.Run(g_statValueGroup.clearOp);
       g_statSubValueGroup.Run(g_statSubValueGroup.clearOp);
       LoadPicKind(g_figureStage, g_calendar.season, 0, 0, 51);
-      g_v.shownStage = g_figureStage;
-      g_v.shownSeason = g_calendar.season;
+      g_run.shownStage = g_figureStage;
+      g_run.shownSeason = g_calendar.season;
       SetPlaneTextColour(0);
       PutPlaneText("vacances", 3, 390);
-      g_v.show = 1;
+      g_run.show = 1;
       return 0;
     case 1:
       // The window itself is drawn only in the planes; it keeps the screen
@@ -239,7 +241,7 @@ uint32_t ShowVacationScene() {
       g_winRect = WINRECT{1, 0, 29, 440};
       OpenFramedWindow(kWinStatusPage);
       OpenLayout(9, g_daughterIndex);
-      g_v.show = 2;
+      g_run.show = 2;
       return 0;
     case 2: {
       if (g_screen) {
@@ -247,126 +249,124 @@ uint32_t ShowVacationScene() {
         FillRectScaled(g_screen->pixels[1], &box, 255, 255, 255);
         FillRectScaled(g_screen->pixels[1], &bar, 255, 0, 0);
       }
-      g_v.show = 0;
+      g_run.show = 0;
       return 1;
     }
     default:
-      g_v.show = 0;
+      g_run.show = 0;
       return 0;
   }
 }
 
 void PutTripLabel(const char* text) {
-  MiniString(g_v.labelColumn, g_v.labelRow, g_v.labelColour, text);
-  PutPlaneTextInverse(text, g_v.labelColumn, g_v.labelRow);
+  MiniString(g_run.labelColumn, g_run.labelRow, g_run.labelColour, text);
+  PutPlaneTextInverse(text, g_run.labelColumn, g_run.labelRow);
 }
 
 uint32_t RunVacationTrip() {
-  switch (g_v.home) {
+  switch (g_run.home) {
     case 0:
       g_eventPicMode = 4;
-      g_v.sub = 0;
+      g_run.sub = 0;
       if (g_prevPeriodCode != kActVacation) {
-        g_v.home = 2;
+        g_run.home = 2;
         return 0;
       }
       FreeStayTexts();
       RedrawMainAfterTrip();
-      g_v.home = 1;
+      g_run.home = 1;
       [[fallthrough]];
     case 1:
-      if (!Chain(g_v.sub, {[] { return ShowLineBreak(); }, [] { return ShowMessage(B5("「")); },
+      if (!Chain(g_run.sub, {[] { return ShowLineBreak(); }, [] { return ShowMessage(B5("「")); },
                            [] { return ShowMessage(AreaText(g_periodActivity)); },
                            [] { return ShowMessage(B5("」")); }}))
         return 0;
-      g_v.home = 2;
+      g_run.home = 2;
       [[fallthrough]];
     case 2:
       PlayVoice(678);
-      g_v.home = 3;
+      g_run.home = 3;
       [[fallthrough]];
     case 3:
       if (!ShowMessage(B5("@錢不夠啊！@嗚嗚哇哇‥‥"))) return 0;
       PlayVoice(0);
-      g_v.home = 4;
+      g_run.home = 4;
       [[fallthrough]];
     case 4:
       if (!ConfirmMenu()) return 0;
       OpenIllInfoBox();
-      g_v.daysDone = 0;
-      g_v.home = g_periodDays ? 5 : 10;
+      g_run.daysDone = 0;
+      g_run.home = g_periodDays ? 5 : 10;
       return 0;
     case 5:
-      ++g_v.daysDone;
+      ++g_run.daysDone;
       AdvanceDay();
-      g_v.sub = 0;
-      g_v.home = 6;
+      g_run.sub = 0;
+      g_run.home = 6;
       [[fallthrough]];
     case 6:
-      if (!Chain(g_v.sub, {[] { return ShowLineBreak(); },
+      if (!Chain(g_run.sub, {[] { return ShowLineBreak(); },
                            [] {
                              ResetPageLineCount();
                              return 1u;
                            },
                            [] { return ShowDate(); }}))
         return 0;
-      g_v.home = 7;
+      g_run.home = 7;
       [[fallthrough]];
     case 7:
       if (!DailyCondition()) return 0;
       if (g_birthdayToday != 1) {
-        g_v.home = 9;
+        g_run.home = 9;
         return 0;
       }
       CloseIllInfoBox();
-      g_v.home = 8;
+      g_run.home = 8;
       [[fallthrough]];
     case 8:
       if (!BirthdayNotice()) return 0;
       OpenIllInfoBox();
-      g_v.home = 9;
+      g_run.home = 9;
       [[fallthrough]];
     case 9:
-      g_v.home = g_v.daysDone < g_periodDays ? 5 : 10;
+      g_run.home = g_run.daysDone < g_periodDays ? 5 : 10;
       return 0;
     case 10:
       CloseIllInfoBox();
       g_eventPicMode = 0;
-      g_v.home = 0;
+      g_run.home = 0;
       return 1;
     default:
-      g_v.home = 0;
+      g_run.home = 0;
       return 0;
   }
 }
 
 uint32_t EndVacationTrip() {
-  switch (g_v.end) {
+  switch (g_run.end) {
     case 0:
       FreeStayTexts();
       ClosePortraitWindow();
-      g_v.end = 1;
+      g_run.end = 1;
       [[fallthrough]];
     case 1:
       if (!ConfirmMenu()) return 0;
       ChangeMusic(1001);
       SetWaitTicks(40);
       RedrawMainAfterTrip();
-      g_v.end = 2;
+      g_run.end = 2;
       [[fallthrough]];
     case 2:
       if (!IsWaitOver()) return 0;
       PlayHomeMusic();
-      g_v.end = 3;
+      g_run.end = 3;
       [[fallthrough]];
     case 3:
       if (!VacationScene(2, g_vacationPlace)) return 0;
-      g_v.end = 0;
+      g_run.end = 0;
       return 1;
     default:
-      g_v.end = 0;
+      g_run.end = 0;
       return 0;
   }
 }
-
-void ResetVacationSteps() { g_v = StayState{}; }

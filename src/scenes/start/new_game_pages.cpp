@@ -4,6 +4,7 @@
 
 #include "base/input.h"
 #include "base/mouse_cells.h"
+#include "base/run_home.h"
 #include "base/timer.h"
 #include "gfx/pic_kind.h"
 #include "gfx/plane_text.h"
@@ -32,9 +33,6 @@ const BloodChoice* BloodChoices() {
   };
   return kChoices;
 }
-
-uint32_t g_bloodStep = 0;
-uint16_t g_bloodHover = 0;  // 1..4, 0 none
 
 // Plain, or lit: put once more one row lower into the highlight field.
 void DrawBloodLabel(uint16_t choice, bool lit) {
@@ -65,11 +63,19 @@ struct Birthday {
   uint16_t year = kBaseYear, month = 4, day = 4;
   bool shown = false;  // a valid day is under the pointer
   char date[11] = "1659/05/04";
-} g_birth;
+};
+
+// The pages run while a new game begins.
+struct Run {
+  uint32_t bloodStep = 0;
+  uint16_t bloodHover = 0;  // 1..4, 0 none
+  Birthday birth;
+};
+RunHome<Run> g_run{RunLayer::kScenes};
 
 void FillMonthGrids() {
   for (uint16_t m = 0; m < 12; ++m) {
-    MonthGrid& g = g_birth.grids[m];
+    MonthGrid& g = g_run.birth.grids[m];
     g.x = static_cast<uint16_t>(5 + 25 * (m % 3));
     g.y = static_cast<uint16_t>(34 + 88 * (m / 3));
     g.month = static_cast<uint16_t>((m + 3) % 12 + 1);
@@ -99,10 +105,10 @@ void DrawMonthGrid(const MonthGrid& g) {
 // all blank when nothing is shown.
 void DrawDateFields() {
   char year[8] = "    ", month[8] = "  ", day[8] = "  ";
-  if (g_birth.shown) {
-    std::snprintf(year, sizeof year, "%4u", static_cast<unsigned>(g_birth.year));
-    std::snprintf(month, sizeof month, "%2u", static_cast<unsigned>(g_birth.month));
-    std::snprintf(day, sizeof day, "%2u", static_cast<unsigned>(g_birth.day));
+  if (g_run.birth.shown) {
+    std::snprintf(year, sizeof year, "%4u", static_cast<unsigned>(g_run.birth.year));
+    std::snprintf(month, sizeof month, "%2u", static_cast<unsigned>(g_run.birth.month));
+    std::snprintf(day, sizeof day, "%2u", static_cast<unsigned>(g_run.birth.day));
   }
   // Each field over its black box with the underline, one text row tall.
   LoadPicKind(3, 34, 6, 44, 88);
@@ -117,7 +123,7 @@ void DrawBirthdayPage() {
   // The page's backdrop (kind 80) with the daughter's pictures over it.
   DrawLayeredSceneB();
   LoadPicKind(0, 0, 0, 0, 84);
-  for (const MonthGrid& g : g_birth.grids) DrawMonthGrid(g);
+  for (const MonthGrid& g : g_run.birth.grids) DrawMonthGrid(g);
   // In the message line, in design pixels: the page's corner above the
   // date fields, clear of the month grids.
   PutNameEntryMessage(24, 53, "%s", B5("女兒的生日"));
@@ -127,16 +133,16 @@ void DrawBirthdayPage() {
 // The valid day under the pointer, or false.
 bool DayUnderPointer(uint16_t column, uint16_t row, uint16_t* grid, uint16_t* day) {
   for (uint16_t m = 0; m < 12; ++m) {
-    const MonthGrid& g = g_birth.grids[m];
+    const MonthGrid& g = g_run.birth.grids[m];
     if (column < g.x || column >= g.x + 20 || row < g.y || row >= g.y + 80) continue;
     const uint16_t week = static_cast<uint16_t>((row - g.y) / 13);
     const uint16_t weekday = static_cast<uint16_t>((column - g.x) / 3);
     if (week >= 6 || weekday >= 7) return false;
     const int d = week * 7 - g.firstWeekday + weekday + 1;
     if (d < 1 || d > g.length) return false;
-    g_birth.pointMonth = m;
-    g_birth.pointWeek = week;
-    g_birth.pointWeekday = weekday;
+    g_run.birth.pointMonth = m;
+    g_run.birth.pointWeek = week;
+    g_run.birth.pointWeekday = weekday;
     *grid = m;
     *day = static_cast<uint16_t>(d);
     return true;
@@ -147,42 +153,36 @@ bool DayUnderPointer(uint16_t column, uint16_t row, uint16_t* grid, uint16_t* da
 void MoveBirthdayHighlight(uint16_t column, uint16_t row) {
   uint16_t grid = 0, day = 0;
   if (!DayUnderPointer(column, row, &grid, &day)) {
-    if (g_birth.shown) {
-      g_birth.shown = false;
+    if (g_run.birth.shown) {
+      g_run.birth.shown = false;
       LoadPicKind(0, 0, 0, 0, 87);
       DrawDateFields();
     }
     return;
   }
-  const MonthGrid& g = g_birth.grids[grid];
-  if (g_birth.shown && g_birth.month == g.month && g_birth.day == day) return;
-  if (g_birth.shown) LoadPicKind(0, 0, 0, 0, 87);  // the old day back to its plain look
-  g_birth.shown = true;
-  g_birth.year = g.year;
-  g_birth.month = g.month;
-  g_birth.day = day;
-  LoadPicKind(g.x + 3 * g_birth.pointWeekday, g.y + 13 * g_birth.pointWeek, day, 14, 86);
+  const MonthGrid& g = g_run.birth.grids[grid];
+  if (g_run.birth.shown && g_run.birth.month == g.month && g_run.birth.day == day) return;
+  if (g_run.birth.shown) LoadPicKind(0, 0, 0, 0, 87);  // the old day back to its plain look
+  g_run.birth.shown = true;
+  g_run.birth.year = g.year;
+  g_run.birth.month = g.month;
+  g_run.birth.day = day;
+  LoadPicKind(g.x + 3 * g_run.birth.pointWeekday, g.y + 13 * g_run.birth.pointWeek, day, 14, 86);
   DrawDateFields();
 }
 
 void StoreBirthday() {
-  std::snprintf(g_birth.date, sizeof g_birth.date, "%04u/%02u/%02u",
-                static_cast<unsigned>(g_birth.year % 10000), static_cast<unsigned>(g_birth.month % 100),
-                static_cast<unsigned>(g_birth.day % 100));
+  std::snprintf(g_run.birth.date, sizeof g_run.birth.date, "%04u/%02u/%02u",
+                static_cast<unsigned>(g_run.birth.year % 10000), static_cast<unsigned>(g_run.birth.month % 100),
+                static_cast<unsigned>(g_run.birth.day % 100));
   const uint16_t at = ParamOf(g_daughter, kParamBirthday);
-  if (at != 0) WriteDateAt(at, g_birth.date);
+  if (at != 0) WriteDateAt(at, g_run.birth.date);
 }
 
 }  // namespace
 
-void ResetNewGamePages() {
-  g_bloodStep = 0;
-  g_bloodHover = 0;
-  g_birth = Birthday{};
-}
-
 uint32_t BloodTypeStep() {
-  switch (g_bloodStep) {
+  switch (g_run.bloodStep) {
     case 0:
       if (!g_skipSetup) {
         SetWaitTicks(40);
@@ -190,14 +190,14 @@ uint32_t BloodTypeStep() {
         for (uint16_t c = 1; c <= 4; ++c) DrawBloodLabel(c, false);
         ShowNameEntryMessage(3);
       }
-      g_bloodStep = 1;
+      g_run.bloodStep = 1;
       [[fallthrough]];
     case 1:
       AddDirty(130, 200, 662, 527);
       if (!NoButtonHeld()) return 0;
       PollMouseCell();
-      g_bloodHover = 0;
-      g_bloodStep = 2;
+      g_run.bloodHover = 0;
+      g_run.bloodStep = 2;
       return 0;
     default: {
       AddDirty(130, 200, 662, 527);
@@ -205,44 +205,44 @@ uint32_t BloodTypeStep() {
       GetMouseCell(&column, &row);
       if (g_skipSetup) {
         ResetMousePoll();
-        g_bloodStep = 0;
+        g_run.bloodStep = 0;
         return 2;
       }
       if (!g_leftButton) {
         const uint16_t hover = BloodChoiceAt(column, row);
-        if (hover != g_bloodHover) {
-          DrawBloodLabel(g_bloodHover, false);
+        if (hover != g_run.bloodHover) {
+          DrawBloodLabel(g_run.bloodHover, false);
           DrawBloodLabel(hover, true);
           ResetMousePoll();
           PollMouseCell();
         }
-        g_bloodHover = hover;
+        g_run.bloodHover = hover;
         return 0;
       }
-      if (g_bloodHover == 0) return 0;
-      SetParamOf(g_daughter, kParamBlood, GetStateWord(BloodChoices()[g_bloodHover - 1].stateWord));
+      if (g_run.bloodHover == 0) return 0;
+      SetParamOf(g_daughter, kParamBlood, GetStateWord(BloodChoices()[g_run.bloodHover - 1].stateWord));
       ResetMousePoll();
-      g_bloodStep = 0;
+      g_run.bloodStep = 0;
       return 1;
     }
   }
 }
 
 uint32_t BirthdayStep() {
-  if (g_birth.step == 0) {
-    g_birth.shown = false;
-    g_birth.year = kBaseYear;
-    g_birth.month = 4;
-    g_birth.day = 4;
+  if (g_run.birth.step == 0) {
+    g_run.birth.shown = false;
+    g_run.birth.year = kBaseYear;
+    g_run.birth.month = 4;
+    g_run.birth.day = 4;
     FillMonthGrids();
     if (!g_skipSetup) DrawBirthdayPage();
-    g_birth.step = 1;
+    g_run.birth.step = 1;
     return 0;
   }
   uint16_t column = 0, row = 0;
   GetMouseCell(&column, &row);
   if (g_skipSetup) {
-    g_birth.step = 0;
+    g_run.birth.step = 0;
     return 3;
   }
   if (!g_leftButton) {
@@ -250,8 +250,8 @@ uint32_t BirthdayStep() {
     return 0;
   }
   // 29 February cannot be chosen.
-  if (!g_birth.shown || (g_birth.month == 2 && g_birth.day == 29)) return 0;
+  if (!g_run.birth.shown || (g_run.birth.month == 2 && g_run.birth.day == 29)) return 0;
   StoreBirthday();
-  g_birth.step = 0;
+  g_run.birth.step = 0;
   return 1;
 }

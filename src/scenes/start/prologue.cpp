@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "base/run_home.h"
 #include "base/surfaces.h"
 #include "base/timer.h"
 #include "gfx/blend_tables.h"
@@ -53,7 +54,7 @@ uint32_t BatchVoice(size_t page, size_t batch) {
   return static_cast<uint32_t>(batch / 2 + 1);
 }
 
-struct Prologue {
+struct Run {
   uint32_t step = 0;       // of RunPrologue
   size_t page = 0;         // 0..5
   uint32_t pageStep = 0;   // of the page's opening and its batches
@@ -61,10 +62,11 @@ struct Prologue {
   uint32_t batchStep = 0;
   uint16_t savedFadeDelay = 0;
   uint32_t rounds = 0, ticks = 0;
-} g_p;
-
-uint16_t g_namingSavedDelay = 0;
-uint32_t g_namingStep = 0;
+  uint16_t namingSavedDelay = 0;
+  uint32_t namingStep = 0;
+  uint32_t fadeSub = 0;
+};
+RunHome<Run> g_run{RunLayer::kGameScenes};
 
 void StartWait(uint32_t ticks) { SetWaitTicks(ticks); }
 
@@ -73,33 +75,33 @@ void StartWait(uint32_t ticks) { SetWaitTicks(ticks); }
 uint32_t RunBatches(size_t page) {
   const Page& p = kPages[page];
   for (;;) {
-    if (g_p.batch >= p.batches.size()) return 1;
-    const std::vector<const char*>& lines = p.batches[g_p.batch];
-    switch (g_p.batchStep) {
+    if (g_run.batch >= p.batches.size()) return 1;
+    const std::vector<const char*>& lines = p.batches[g_run.batch];
+    switch (g_run.batchStep) {
       case 0:
-        if (page == 0 && g_p.batch == 0) PutStoryCelMasked();
+        if (page == 0 && g_run.batch == 0) PutStoryCelMasked();
         for (size_t i = 0; i < lines.size(); ++i)
           PutStoryLineAt(static_cast<uint16_t>(i), plat::Big5Literal(lines[i]));
-        if (uint32_t v = BatchVoice(page, g_p.batch)) PlayVoice(v);
+        if (uint32_t v = BatchVoice(page, g_run.batch)) PlayVoice(v);
         StartLineHold();
-        g_p.batchStep = 1;
+        g_run.batchStep = 1;
         return 0;
       case 1:
         if (!IsStoryWaitOver()) return 0;
         ProloguePageTexts(5);
-        if (BatchVoice(page, g_p.batch)) PlayVoice(0);
+        if (BatchVoice(page, g_run.batch)) PlayVoice(0);
         if (uint8_t* back = BackBuffer())
           if (const uint8_t* backup = BackupPage()) CopyScreenRectXY(back, backup, 100, 450, 712, 550);
         AddDirty(100, 450, 712, 550);
-        g_p.batchStep = 2;
+        g_run.batchStep = 2;
         [[fallthrough]];
       case 2:
         if (!WaitStoryPause()) return 0;
-        g_p.batchStep = 0;
-        ++g_p.batch;
+        g_run.batchStep = 0;
+        ++g_run.batch;
         continue;
       default:
-        g_p.batchStep = 0;
+        g_run.batchStep = 0;
         return 0;
     }
   }
@@ -107,11 +109,9 @@ uint32_t RunBatches(size_t page) {
 
 uint32_t Fade(bool in, uint32_t* sub) { return scene::Fade(in, *sub); }
 
-uint32_t g_fadeSub = 0;
-
 // The opening of each page, as a sequence of steps; 1 when it is done.
 uint32_t RunOpening(size_t page) {
-  uint32_t& s = g_p.pageStep;
+  uint32_t& s = g_run.pageStep;
   switch (page) {
     case 0:
       switch (s) {
@@ -122,7 +122,7 @@ uint32_t RunOpening(size_t page) {
           s = 2;
           [[fallthrough]];
         case 2:
-          if (!Fade(false, &g_fadeSub)) return 0;
+          if (!Fade(false, &g_run.fadeSub)) return 0;
           PutOpeningCels();
           LoadPicKind(0, 0, 0, 0, 17);
           LoadPicKind(0, 0, 0, 0, 18);
@@ -132,7 +132,7 @@ uint32_t RunOpening(size_t page) {
           s = 3;
           [[fallthrough]];
         case 3:
-          if (!Fade(true, &g_fadeSub)) return 0;
+          if (!Fade(true, &g_run.fadeSub)) return 0;
           return 1;
       }
       return 1;
@@ -153,11 +153,11 @@ uint32_t RunOpening(size_t page) {
           s = 1;
           [[fallthrough]];
         case 1:
-          if (!Fade(false, &g_fadeSub)) return 0;
+          if (!Fade(false, &g_run.fadeSub)) return 0;
           s = 2;
           [[fallthrough]];
         case 2:
-          if (!Fade(true, &g_fadeSub)) return 0;
+          if (!Fade(true, &g_run.fadeSub)) return 0;
           ChangeMusic(2);
           return 1;
       }
@@ -169,12 +169,12 @@ uint32_t RunOpening(size_t page) {
           s = 1;
           [[fallthrough]];
         case 1:
-          if (!Fade(false, &g_fadeSub)) return 0;
+          if (!Fade(false, &g_run.fadeSub)) return 0;
           PutStoryCel();
           s = 2;
           [[fallthrough]];
         case 2:
-          return Fade(true, &g_fadeSub);
+          return Fade(true, &g_run.fadeSub);
       }
       return 1;
     default:
@@ -185,7 +185,7 @@ uint32_t RunOpening(size_t page) {
 // The last page: the closing picture, the texts freed, and the palette
 // brought over to its last group in four slow rounds.
 uint32_t RunLastPage() {
-  uint32_t& s = g_p.pageStep;
+  uint32_t& s = g_run.pageStep;
   for (;;) {
     switch (s) {
       case 0:
@@ -203,35 +203,35 @@ uint32_t RunLastPage() {
         s = 3;
         [[fallthrough]];
       case 3:
-        if (!Fade(false, &g_fadeSub)) return 0;
+        if (!Fade(false, &g_run.fadeSub)) return 0;
         s = 4;
         [[fallthrough]];
       case 4:
-        if (!Fade(true, &g_fadeSub)) return 0;
+        if (!Fade(true, &g_run.fadeSub)) return 0;
         LoadPicKind(1, 0, 0, 0, 22);
         SetEffectSlot(1, 1);
-        g_p.rounds = 0;
+        g_run.rounds = 0;
         s = 5;
         [[fallthrough]];
       case 5:
-        if (g_p.rounds >= 4) {
+        if (g_run.rounds >= 4) {
           StartWait(600);
           s = 7;
           return 0;
         }
         StartPaletteMorph(1, 2);
-        g_p.ticks = 0;
+        g_run.ticks = 0;
         s = 6;
         [[fallthrough]];
       case 6:
         if (!IsWaitOver()) return 0;
-        if (g_p.ticks >= 22) {
-          ++g_p.rounds;
+        if (g_run.ticks >= 22) {
+          ++g_run.rounds;
           s = 5;
           continue;
         }
         AdvancePaletteMorph();
-        ++g_p.ticks;
+        ++g_run.ticks;
         StartWait(1);
         return 0;
       case 7:
@@ -243,20 +243,20 @@ uint32_t RunLastPage() {
 }
 
 uint32_t RunProloguePages() {
-  while (g_p.page < 5) {
-    if (g_p.page == 4) {
+  while (g_run.page < 5) {
+    if (g_run.page == 4) {
       if (!RunLastPage()) return 0;
     } else {
-      if (g_p.batch == 0 && g_p.batchStep == 0 && g_p.pageStep != 99) {
-        if (!RunOpening(g_p.page)) return 0;
-        g_p.pageStep = 99;  // the opening is over
+      if (g_run.batch == 0 && g_run.batchStep == 0 && g_run.pageStep != 99) {
+        if (!RunOpening(g_run.page)) return 0;
+        g_run.pageStep = 99;  // the opening is over
       }
-      if (!RunBatches(g_p.page)) return 0;
+      if (!RunBatches(g_run.page)) return 0;
     }
-    ++g_p.page;
-    g_p.pageStep = 0;
-    g_p.batch = 0;
-    g_p.batchStep = 0;
+    ++g_run.page;
+    g_run.pageStep = 0;
+    g_run.batch = 0;
+    g_run.batchStep = 0;
   }
   return 1;
 }
@@ -264,24 +264,24 @@ uint32_t RunProloguePages() {
 }  // namespace
 
 uint32_t RunPrologue() {
-  if (g_p.step == 0) {
-    g_p = {};
-    g_p.savedFadeDelay = g_fadeDelay;
+  if (g_run.step == 0) {
+    g_run = {};
+    g_run.savedFadeDelay = g_fadeDelay;
     g_fadeDelay = 2;
     SelectLinePacing(1);
     LoadNameBuffers();
-    g_p.step = 1;
+    g_run.step = 1;
   }
   if (!RunProloguePages()) return 0;
   for (int slot = 0; slot < 16; ++slot) SetPaletteSlotLock(slot, 0);
-  g_fadeDelay = g_p.savedFadeDelay;
-  g_p.step = 0;
+  g_fadeDelay = g_run.savedFadeDelay;
+  g_run.step = 0;
   return 1;
 }
 
 uint32_t RunNamingBackdrop(uint32_t mode) {
-  if (g_namingStep == 0) {
-    g_namingSavedDelay = g_fadeDelay;
+  if (g_run.namingStep == 0) {
+    g_run.namingSavedDelay = g_fadeDelay;
     g_fadeDelay = 2;
     if (mode != 1) ResetPaletteTone();
     if (g_screen) {
@@ -290,17 +290,11 @@ uint32_t RunNamingBackdrop(uint32_t mode) {
       AddDirty(0, 0, 800, 600);
     }
     DrawLayeredSceneA();
-    g_namingStep = 1;
+    g_run.namingStep = 1;
   }
   const uint32_t r = NamingScene(mode);
   if (r == 0) return 0;
-  g_fadeDelay = g_namingSavedDelay;
-  g_namingStep = 0;
+  g_fadeDelay = g_run.namingSavedDelay;
+  g_run.namingStep = 0;
   return r;
-}
-
-void ResetPrologueSteps() {
-  g_p = Prologue{};
-  g_namingStep = 0;
-  g_fadeSub = 0;
 }

@@ -32,7 +32,7 @@ struct StoryNames {
   char family[16];
   uint16_t givenLength, familyLength;
 };
-extern StoryNames g_storyNames;
+extern StoryNames& g_storyNames;
 // Where the printer takes its zeroed line buffer from (released with
 // delete[]); null means the heap is exhausted.
 extern char* (*g_storyLineAlloc)(size_t size);
@@ -40,6 +40,3 @@ extern char* (*g_storyLineAlloc)(size_t size);
 uint16_t StoryLineHold();
 // This printer as the ending-text player's sink.
 StoryLineSink& StoryLinePrinter();
-// The prologue's and the story pause's step machines back at their first step.
-void ResetPrologueSteps();
-void ResetStoryLineSteps();

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "base/report.h"
+#include "base/run_home.h"
 #include "base/timer.h"
 #include "gfx/planar_blits.h"
 #include "platform/big5.h"
@@ -20,16 +21,11 @@ char* (*g_storyLineAlloc)(size_t size) = [](size_t size) -> char* {
   return new (std::nothrow) char[size]();
 };
 
-StoryNames g_storyNames = {};
-
 namespace {
 
 constexpr size_t kStoryLineBytes = 200;
 constexpr uint16_t kTableA[] = {324, 342, 360, 378, 396};
 constexpr uint16_t kTableB[] = {276, 300, 324, 348, 372, 396};
-
-const uint16_t* g_lineTable = kTableA;
-size_t g_lineTableSize = 5;
 
 struct LineRegisters {
   uint16_t line = 0;
@@ -37,11 +33,23 @@ struct LineRegisters {
   uint16_t hold = 0;
   const char* text = nullptr;
   uint16_t column = 0;
-} g_line;
+};
 
-uint8_t g_skipFlag = 0;
-uint8_t g_dropOnce = 0;
-uint32_t g_pauseStep = 0;
+struct Run {
+  const uint16_t* lineTable = kTableA;
+  size_t lineTableSize = 5;
+  LineRegisters line;
+  uint8_t skipFlag = 0;
+  uint8_t dropOnce = 0;
+  uint32_t pauseStep = 0;
+};
+RunHome<Run> g_run{RunLayer::kGameScenes};
+
+// The names a load or a new game's start leaves for the lines.
+struct KeptRun {
+  StoryNames storyNames = {};
+};
+RunHome<KeptRun> g_keptRun{RunLayer::kScenes};
 
 // The line after which the next page's first line is left out.
 const char* SkipLine() { return B5("過著平凡的日子。"); }
@@ -99,16 +107,16 @@ void PutProloguePageLine(uint16_t x, uint16_t y, const char* text) {
 }
 
 void LayOutStoryLine(uint16_t line, const char* text) {
-  if (!text || line >= g_lineTableSize) return;
+  if (!text || line >= g_run.lineTableSize) return;
   int32_t width = static_cast<int32_t>(std::strlen(text));
   if (HasMark(text, B5("＠"))) width += static_cast<int32_t>(g_storyNames.familyLength) - 6;
   if (HasMark(text, B5("＄"))) width += static_cast<int32_t>(g_storyNames.givenLength) - 6;
   if (width < 0) width = 0;
-  g_line.line = line;
-  g_line.width = static_cast<uint16_t>(width);
-  g_line.hold = static_cast<uint16_t>(g_line.hold + 4 * width);
+  g_run.line.line = line;
+  g_run.line.width = static_cast<uint16_t>(width);
+  g_run.line.hold = static_cast<uint16_t>(g_run.line.hold + 4 * width);
   const int32_t x = 40 - width / 2;
-  PrintStoryLineWithNames(text, static_cast<uint16_t>(x < 0 ? 0 : x), g_lineTable[line]);
+  PrintStoryLineWithNames(text, static_cast<uint16_t>(x < 0 ? 0 : x), g_run.lineTable[line]);
 }
 
 class Printer : public StoryLineSink {
@@ -120,14 +128,16 @@ class Printer : public StoryLineSink {
 
 }  // namespace
 
+StoryNames& g_storyNames = g_keptRun.storyNames;
+
 StoryLineSink& StoryLinePrinter() {
   static Printer printer;
   return printer;
 }
 
 void SelectLinePacing(uint16_t n) {
-  g_lineTable = n == 1 ? kTableA : kTableB;
-  g_lineTableSize = n == 1 ? 5 : 6;
+  g_run.lineTable = n == 1 ? kTableA : kTableB;
+  g_run.lineTableSize = n == 1 ? 5 : 6;
 }
 
 void LoadNameBuffers() {
@@ -148,7 +158,7 @@ void PutStoryLineAt(uint16_t line, const char* text) {
 
 void PrintStoryLine(const char* text, uint16_t line) {
   LayOutStoryLine(line, text);
-  g_line.hold = 0;
+  g_run.line.hold = 0;
 }
 
 void PrintStoryLineWithNames(const char* text, uint16_t x, uint16_t y) {
@@ -158,17 +168,17 @@ void PrintStoryLineWithNames(const char* text, uint16_t x, uint16_t y) {
     ReportError("low memory");
     return;
   }
-  if (g_skipFlag && y == 276) {
-    g_skipFlag = 0;
+  if (g_run.skipFlag && y == 276) {
+    g_run.skipFlag = 0;
     delete[] buf;
     return;
   }
-  if (std::strcmp(text, SkipLine()) == 0) g_skipFlag = 1;
+  if (std::strcmp(text, SkipLine()) == 0) g_run.skipFlag = 1;
   PlayEndingLineVoice(x, y, text);
   // Two bytes at a time; a mark stands for 6 bytes of the stored line.
   size_t at = 0;
-  g_line.text = text;
-  g_line.column = x;
+  g_run.line.text = text;
+  g_run.line.column = x;
   const char* p = text;
   while (*p && at + 1 < kStoryLineBytes) {
     if (p[1] && (IsMark(p, B5("＠")) || IsMark(p, B5("＄")))) {
@@ -181,13 +191,13 @@ void PrintStoryLineWithNames(const char* text, uint16_t x, uint16_t y) {
     const size_t n = p[1] ? 2 : 1;
     if (at + n + 1 > kStoryLineBytes) break;
     for (size_t k = 0; k < n; ++k) buf[at++] = *p++;
-    g_line.column = static_cast<uint16_t>(g_line.column + 2);
+    g_run.line.column = static_cast<uint16_t>(g_run.line.column + 2);
   }
   buf[at] = '\0';
   if (!IsStoryLineMuted()) {
     PutProloguePageLine(x, y, buf);
-  } else if (g_dropOnce) {
-    g_dropOnce = 0;
+  } else if (g_run.dropOnce) {
+    g_run.dropOnce = 0;
   } else {
     CutToFit(buf, g_narrationGroup.SizeOf(0) ? g_narrationGroup.SizeOf(0) : 1);
     PutNarrationLine(x, y, buf);
@@ -210,28 +220,23 @@ void PlayEndingLineVoice(uint16_t, uint16_t, const char* text) {
 }
 
 uint32_t WaitStoryPause() {
-  if (g_pauseStep == 0) {
+  if (g_run.pauseStep == 0) {
     SetWait2Ticks(30);
-    g_pauseStep = 1;
+    g_run.pauseStep = 1;
     return 0;
   }
   if (!IsWait2Over()) return 0;
-  g_pauseStep = 0;
+  g_run.pauseStep = 0;
   return 1;
 }
 
 // The hold carries over to the next batch; PrintStoryLine clears it.
 void StartLineHold() {
-  const uint32_t hold = g_line.hold + 100u;
-  g_line.hold = static_cast<uint16_t>(hold > 500 ? 500 : hold);
-  SetWait2Ticks(g_line.hold);
+  const uint32_t hold = g_run.line.hold + 100u;
+  g_run.line.hold = static_cast<uint16_t>(hold > 500 ? 500 : hold);
+  SetWait2Ticks(g_run.line.hold);
 }
 
 uint32_t IsStoryWaitOver() { return IsWait2Over() ? 1 : 0; }
 
-uint16_t StoryLineHold() { return g_line.hold; }
-
-void ResetStoryLineSteps() {
-  g_pauseStep = 0;
-  g_line.hold = 0;
-}
+uint16_t StoryLineHold() { return g_run.line.hold; }

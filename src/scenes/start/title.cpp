@@ -1,5 +1,6 @@
 #include "scenes/start/title.h"
 
+#include "base/run_home.h"
 #include "base/surfaces.h"
 #include "gfx/planes.h"
 #include "platform/big5.h"
@@ -12,14 +13,21 @@
 #include "text/text_groups.h"
 #include "ui/menus.h"
 
-uint32_t g_titleStep = 0;
-uint32_t g_newGameStep = 0;
-
 namespace {
+
+// The title and the new game run on while a new game begins.
+struct Run {
+  uint32_t titleStep = 0;
+  uint32_t newGameStep = 0;
+};
+RunHome<Run> g_run{RunLayer::kScenes};
 
 void TitleHook() {}
 
 }  // namespace
+
+uint32_t& g_titleStep = g_run.titleStep;
+uint32_t& g_newGameStep = g_run.newGameStep;
 
 uint32_t RunTitle() {
   if (g_titleStep == 6) g_titleStep = 0;
@@ -111,10 +119,4 @@ uint32_t RunNewGame() {
       g_newGameStep = 0;
       return 1;
   }
-}
-
-void ResetTitleSteps() {
-  g_titleStep = 0;
-  g_newGameStep = 0;
-  ResetNewGamePages();
 }

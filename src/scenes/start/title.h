@@ -4,19 +4,14 @@
 
 #include <cstdint>
 
-extern uint32_t g_titleStep;
-extern uint32_t g_newGameStep;
+extern uint32_t& g_titleStep;
+extern uint32_t& g_newGameStep;
 
 // 0 while running, 1 when a new game has been set up, 2 when a game was
 // loaded.
 uint32_t RunTitle();
 uint32_t ChooseMusicSource();
 uint32_t RunNewGame();
-// The title and the new game back at their first step.
-void ResetTitleSteps();
-// The blood-type and birthday pages back at their first step, with
-// nothing chosen or lit.
-void ResetNewGamePages();
 // 1 when a type was chosen, 2 when skipped.
 uint32_t BloodTypeStep();
 // 1 when a birthday was chosen, 3 when skipped.

@@ -7,6 +7,7 @@
 #include "base/input.h"
 #include "base/mouse_cells.h"
 #include "base/report.h"
+#include "base/run_home.h"
 #include "gfx/pic_kind.h"
 #include "gfx/planes.h"
 #include "gfx/plane_text.h"
@@ -18,14 +19,7 @@
 #include "ui/messages.h"
 #include "ui/windows.h"
 
-uint16_t g_gameLoaded = 0;
-uint16_t g_saveLoadMode = 0;
-uint16_t g_saveSlots[kSaveSlots] = {};
-
 namespace {
-
-// Character 4 of the name is the row, character 5 the column.
-char g_slotName[] = "LOMB00.QZT";
 
 struct SlotScreen {
   uint32_t step = 0;
@@ -33,12 +27,26 @@ struct SlotScreen {
   uint16_t hoverColumn = 0, hoverRow = 0, hovered = 0, hoverState = 0;
   uint16_t chosenColumn = 0, chosenRow = 0, ended = 0;
   uint16_t iconState = 0;
-} g_slot;
+};
 
-uint32_t g_titleLoadStep = 0;
-uint32_t g_menuSaveLoadStep = 0;
-uint32_t g_windowStep = 0;
-uint32_t g_windowResult = 0;
+struct Run {
+  // Character 4 of the name is the row, character 5 the column.
+  char slotName[sizeof "LOMB00.QZT"] = "LOMB00.QZT";
+  SlotScreen slot;
+  uint32_t titleLoadStep = 0;
+  uint32_t menuSaveLoadStep = 0;
+  uint32_t windowStep = 0;
+  uint32_t windowResult = 0;
+};
+RunHome<Run> g_run{RunLayer::kGameScenes};
+
+// What a load leaves for the game it starts, and the slots found.
+struct KeptRun {
+  uint16_t gameLoaded = 0;
+  uint16_t saveLoadMode = 0;
+  uint16_t saveSlots[kSaveSlots] = {};
+};
+RunHome<KeptRun> g_keptRun{RunLayer::kScenes};
 
 // The screen rectangle: columns 16 to 60, pixel rows 222 to 372.
 constexpr int16_t kBoxLeft = 16 * 8, kBoxTop = 222, kBoxRight = (16 + 44) * 8, kBoxBottom = 372;
@@ -73,7 +81,7 @@ void DrawSlotNumber(uint16_t c, uint16_t r) {
 // Icon state: 0 empty, 1 holds a file, 3 highlighted with a file, 4
 // highlighted without one.
 void DrawSlotIcon(uint16_t c, uint16_t r, uint16_t state) {
-  g_slot.iconState = state;
+  g_run.slot.iconState = state;
   LoadPicKind(SlotColumn(c), SlotTextRow(r), state, 0, 50);
   DrawSlotNumber(c, r);
 }
@@ -81,12 +89,12 @@ void DrawSlotIcon(uint16_t c, uint16_t r, uint16_t state) {
 bool SlotHoldsFile(uint16_t c, uint16_t r) { return g_saveSlots[r * kSaveColumns + c] != 0; }
 
 void UndoHighlight() {
-  if (!g_slot.hovered) return;
-  SetSaveIconKind(SlotHoldsFile(g_slot.hoverColumn, g_slot.hoverRow) ? 3 : 0);
-  DrawSaveIcon(SlotColumn(g_slot.hoverColumn), SlotTextRow(g_slot.hoverRow));
-  DrawSlotNumber(g_slot.hoverColumn, g_slot.hoverRow);
-  g_slot.hovered = 0;
-  g_slot.hoverState = 0;
+  if (!g_run.slot.hovered) return;
+  SetSaveIconKind(SlotHoldsFile(g_run.slot.hoverColumn, g_run.slot.hoverRow) ? 3 : 0);
+  DrawSaveIcon(SlotColumn(g_run.slot.hoverColumn), SlotTextRow(g_run.slot.hoverRow));
+  DrawSlotNumber(g_run.slot.hoverColumn, g_run.slot.hoverRow);
+  g_run.slot.hovered = 0;
+  g_run.slot.hoverState = 0;
 }
 
 void FollowPointer() {
@@ -104,15 +112,15 @@ void FollowPointer() {
       }
     }
   const uint16_t state = found ? (SlotHoldsFile(hc, hr) ? 2 : 1) : 0;
-  if (found == (g_slot.hovered != 0) && (!found || (hc == g_slot.hoverColumn && hr == g_slot.hoverRow)) &&
-      state == g_slot.hoverState)
+  if (found == (g_run.slot.hovered != 0) && (!found || (hc == g_run.slot.hoverColumn && hr == g_run.slot.hoverRow)) &&
+      state == g_run.slot.hoverState)
     return;
   UndoHighlight();
   if (!found) return;
-  g_slot.hovered = 1;
-  g_slot.hoverColumn = hc;
-  g_slot.hoverRow = hr;
-  g_slot.hoverState = state;
+  g_run.slot.hovered = 1;
+  g_run.slot.hoverColumn = hc;
+  g_run.slot.hoverRow = hr;
+  g_run.slot.hoverState = state;
   DrawSlotIcon(hc, hr, state == 2 ? 3 : 4);
 }
 
@@ -122,31 +130,31 @@ void SetUpSlotScreen(uint16_t mode) {
   LoadPicKind(16, 222, 59, 372, 49);
   for (uint16_t r = 0; r < kSaveRows; ++r)
     for (uint16_t c = 0; c < kSaveColumns; ++c) DrawSlotIcon(c, r, SlotHoldsFile(c, r) ? 1 : 0);
-  g_slot.mode = mode;
-  g_slot.hovered = 0;
-  g_slot.hoverState = 0;
+  g_run.slot.mode = mode;
+  g_run.slot.hovered = 0;
+  g_run.slot.hoverState = 0;
 }
 
 // 0 while running, 1 chosen, 2 cancelled.
 uint32_t RunSlotScreen(uint16_t mode) {
-  if (g_slot.step == 0) {
+  if (g_run.slot.step == 0) {
     SetUpSlotScreen(mode);
-    g_slot.step = 1;
+    g_run.slot.step = 1;
     return 0;
   }
   if (g_rightButton && !g_leftButton) {
     UndoHighlight();
-    g_slot.ended = 1;
-    g_slot.step = 0;
+    g_run.slot.ended = 1;
+    g_run.slot.step = 0;
     return 2;
   }
   if (g_leftButton) {
-    if (g_slot.hovered && (g_slot.mode == 1 || g_slot.hoverState == 2)) {
-      g_slot.chosenColumn = g_slot.hoverColumn;
-      g_slot.chosenRow = g_slot.hoverRow;
-      g_slot.ended = 0;
+    if (g_run.slot.hovered && (g_run.slot.mode == 1 || g_run.slot.hoverState == 2)) {
+      g_run.slot.chosenColumn = g_run.slot.hoverColumn;
+      g_run.slot.chosenRow = g_run.slot.hoverRow;
+      g_run.slot.ended = 0;
       MakeSaveFileName();
-      g_slot.step = 0;
+      g_run.slot.step = 0;
       return 1;
     }
     return 0;
@@ -157,7 +165,11 @@ uint32_t RunSlotScreen(uint16_t mode) {
 
 }  // namespace
 
-const char* CurrentSaveFileName() { return g_slotName; }
+uint16_t& g_gameLoaded = g_keptRun.gameLoaded;
+uint16_t& g_saveLoadMode = g_keptRun.saveLoadMode;
+uint16_t (&g_saveSlots)[kSaveSlots] = g_keptRun.saveSlots;
+
+const char* CurrentSaveFileName() { return g_run.slotName; }
 
 void DrawSaveSlotBox() {
   // Four lines deep: top and left from the outside in, bottom and right
@@ -173,24 +185,24 @@ void DrawSaveSlotBox() {
 }
 
 void MakeSaveFileName() {
-  g_slotName[4] = static_cast<char>('0' + g_slot.chosenRow % 10);
-  g_slotName[5] = static_cast<char>('0' + g_slot.chosenColumn % 10);
+  g_run.slotName[4] = static_cast<char>('0' + g_run.slot.chosenRow % 10);
+  g_run.slotName[5] = static_cast<char>('0' + g_run.slot.chosenColumn % 10);
 }
 
 void SetSaveSlot(uint16_t column, uint16_t row) {
-  g_slot.chosenColumn = column;
-  g_slot.chosenRow = row;
+  g_run.slot.chosenColumn = column;
+  g_run.slot.chosenRow = row;
   MakeSaveFileName();
 }
 
 bool SaveFileExists() {
   // Creates the folder when it is missing; true when it is (now) a folder.
   if (!plat::MakeDirectory(g_baseDir + "Save")) return false;
-  return plat::FileExists(SavePath(g_slotName));
+  return plat::FileExists(SavePath(g_run.slotName));
 }
 
 void ScanSaveSlots() {
-  const uint16_t column = g_slot.chosenColumn, row = g_slot.chosenRow;
+  const uint16_t column = g_run.slot.chosenColumn, row = g_run.slot.chosenRow;
   for (uint16_t r = 0; r < kSaveRows; ++r)
     for (uint16_t c = 0; c < kSaveColumns; ++c) {
       SetSaveSlot(c, r);
@@ -222,7 +234,7 @@ uint32_t LoadFromSlot(const char* name) {
 // The answer to the player's own choice: a box every time, never taken for
 // the repeat of an earlier report.
 void TellSlotFailure(const char* what) {
-  const std::string text = what + ("Save\\" + std::string(g_slotName));
+  const std::string text = what + ("Save\\" + std::string(g_run.slotName));
   AfxMessageBox(text.c_str());
 }
 
@@ -231,12 +243,12 @@ uint32_t RunSaveLoad(uint32_t mode) {
   if (chosen == 0) return 0;
   if (chosen == 2) return 1;
   if (mode == 0) {
-    if (SaveToSlot(g_slotName) == 0) return 1;
+    if (SaveToSlot(g_run.slotName) == 0) return 1;
     // The player must not leave believing the game was kept.
     TellSlotFailure(B5("無法存檔："));
     return 2;
   }
-  const uint32_t r = LoadFromSlot(g_slotName);
+  const uint32_t r = LoadFromSlot(g_run.slotName);
   if (r == 0) return 1;
   // A damaged or unreadable save is refused whole; say which file it was.
   TellSlotFailure(B5("無法讀入："));
@@ -244,35 +256,35 @@ uint32_t RunSaveLoad(uint32_t mode) {
 }
 
 uint32_t RunTitleLoad() {
-  switch (g_titleLoadStep) {
+  switch (g_run.titleLoadStep) {
     case 0:
       g_gameLoaded = 0;
       OpenStandardWindow(kWinSaveLoad);
       SelectFullPlanes();
-      g_titleLoadStep = 1;
+      g_run.titleLoadStep = 1;
       [[fallthrough]];
     default:
       if (RunSaveLoad(1) == 0) return 0;
       SelectVisiblePlanes();
       CloseStandardWindow(kWinSaveLoad);
-      g_titleLoadStep = 0;
+      g_run.titleLoadStep = 0;
       return g_gameLoaded ? 2 : 1;
   }
 }
 
 uint32_t RunMenuSaveLoad() {
-  switch (g_menuSaveLoadStep) {
+  switch (g_run.menuSaveLoadStep) {
     case 0:
       g_gameLoaded = 0;
-      g_menuSaveLoadStep = 1;
+      g_run.menuSaveLoadStep = 1;
       [[fallthrough]];
     case 1:
       if (!ShowMessage(B5("@資料整理中‥‥"))) return 0;
-      g_menuSaveLoadStep = 2;
+      g_run.menuSaveLoadStep = 2;
       return 0;
     default:
       if (RunSaveLoadWindow() == 0) return 0;
-      g_menuSaveLoadStep = 0;
+      g_run.menuSaveLoadStep = 0;
       return g_gameLoaded + 1u;
   }
 }
@@ -280,33 +292,27 @@ uint32_t RunMenuSaveLoad() {
 uint32_t RunSaveLoadWindow() {
   // One mapping throughout: only mode 1 loads.
   const uint32_t mode = g_saveLoadMode == 1 ? 1 : 0;
-  switch (g_windowStep) {
+  switch (g_run.windowStep) {
     case 0:
       ClearMessageWindow();
       OpenStandardWindow(kWinSaveLoad);
       SelectFullPlanes();
-      g_windowStep = 1;
+      g_run.windowStep = 1;
       [[fallthrough]];
     case 1:
       if (!ShowMessage(mode ? B5("光碟內的資料@載入當中‥‥") : B5("將目前的資料存入硬磁@裡面‥‥"))) return 0;
-      g_windowStep = 2;
+      g_run.windowStep = 2;
       return 0;
     case 2:
-      g_windowResult = RunSaveLoad(mode);
-      if (g_windowResult == 0) return 0;
-      g_windowStep = 3;
+      g_run.windowResult = RunSaveLoad(mode);
+      if (g_run.windowResult == 0) return 0;
+      g_run.windowStep = 3;
       [[fallthrough]];
     default:
       ClearMessageWindow();
       SelectVisiblePlanes();
       CloseStandardWindow(kWinSaveLoad);
-      g_windowStep = 0;
-      return g_windowResult;
+      g_run.windowStep = 0;
+      return g_run.windowResult;
   }
-}
-
-void ResetSaveLoadSteps() {
-  g_slot = SlotScreen{};
-  g_titleLoadStep = g_menuSaveLoadStep = g_windowStep = 0;
-  g_windowResult = 0;
 }

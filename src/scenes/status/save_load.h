@@ -10,12 +10,12 @@ constexpr uint16_t kSaveSlots = kSaveRows * kSaveColumns;
 
 // 1 after a successful load, until the next save/load entry or the return
 // to the title.
-extern uint16_t g_gameLoaded;
+extern uint16_t& g_gameLoaded;
 // 1 when the status menu asked for a load, else a save (its save entry
 // sets 2).
-extern uint16_t g_saveLoadMode;
+extern uint16_t& g_saveLoadMode;
 // 1 for each slot whose file exists, row by row.
-extern uint16_t g_saveSlots[kSaveSlots];
+extern uint16_t (&g_saveSlots)[kSaveSlots];
 
 // Step machine: mode 0 saves, any other loads. When done: 1 after success
 // or a cancel; 2 after a failed save (reported in a box naming the file);
@@ -43,5 +43,3 @@ void DrawSaveSlotBox();
 const char* CurrentSaveFileName();
 // Chooses the slot (column 0..9, row 0..3) as a click on it would.
 void SetSaveSlot(uint16_t column, uint16_t row);
-// Every step machine back to its first state (a new game, or a test).
-void ResetSaveLoadSteps();

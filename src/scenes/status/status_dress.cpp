@@ -1,6 +1,7 @@
 // The status menu's change of dress, with the extended menu's music room.
 #include <cstdio>
 
+#include "base/run_home.h"
 #include "platform/big5.h"
 #include "scenes/month/game_cycle.h"
 #include "scenes/month/month_end.h"
@@ -17,9 +18,12 @@
 
 namespace {
 
-uint32_t g_dressStep = 0;
-uint16_t g_dressChoice = 0;
-uint32_t g_wearStep = 0;
+struct Run {
+  uint32_t dressStep = 0;
+  uint16_t dressChoice = 0;
+  uint32_t wearStep = 0;
+};
+RunHome<Run> g_run{RunLayer::kGameScenes};
 
 // Titles of the fifteen pieces, as the music room lists them.
 const char* MusicRoomItems() {
@@ -36,37 +40,37 @@ constexpr uint32_t kStepRefuse = 21;
 }  // namespace
 
 uint32_t WearDress(uint16_t dress) {
-  switch (g_wearStep) {
+  switch (g_run.wearStep) {
     case 0:
       g_msgPerson = g_daughter;
       if (RecWord(g_daughter, kRecOutfit) == dress) {
-        g_wearStep = 1;
+        g_run.wearStep = 1;
         return 0;
       }
-      g_wearStep = 4;
+      g_run.wearStep = 4;
       return 0;
     case 1:
       if (!ShowMessage(B5("@已經是"))) return 0;
-      g_wearStep = 2;
+      g_run.wearStep = 2;
       return 0;
     case 2:
       if (!ShowNextListText()) return 0;
-      g_wearStep = 3;
+      g_run.wearStep = 3;
       return 0;
     case 3:
       if (!ShowSysMenuText()) return 0;
-      g_wearStep = 0;
+      g_run.wearStep = 0;
       return 1;
     case 4:
       if (!ShowMessage(B5("@換裝中。"))) return 0;
       g_daughterOutfit = dress;
       SetRecWord(g_daughter, kRecOutfit, dress);
       UpdateFigurePanel();
-      g_wearStep = 5;
+      g_run.wearStep = 5;
       return 0;
     default:
       if (!ShowMessage(B5("@換好裝了。"))) return 0;
-      g_wearStep = 0;
+      g_run.wearStep = 0;
       return 1;
   }
 }
@@ -88,37 +92,37 @@ uint32_t RunMusicRoom() {
 }
 
 uint32_t ChangeDress() {
-  switch (g_dressStep) {
+  switch (g_run.dressStep) {
     case 0:
       if (!ShowMessage(B5("@換裝"))) return 0;
-      g_dressStep = 1;
+      g_run.dressStep = 1;
       return 0;
     case 1:
       if (!ShowMessage(B5("@同意"))) return 0;
-      g_dressStep = KeyToMenuCommand() == 1 ? 2 : 3;
+      g_run.dressStep = KeyToMenuCommand() == 1 ? 2 : 3;
       return 0;
     case 2:
       if (!SelectMenu(B5("春　　服,夏　　服,秋　　服,冬　　服,離　　開,音　　樂,收 穫 祭,結局字幕,"
                          "切換音效,提領現金")))
         return 0;
-      g_dressChoice = g_menuResult;
-      g_dressStep = 4;
+      g_run.dressChoice = g_menuResult;
+      g_run.dressStep = 4;
       return 0;
     case 3:
       if (!SelectMenu(B5("春服,夏服,秋服,冬服,離開"))) return 0;
-      g_dressChoice = g_menuResult;
-      g_dressStep = 4;
+      g_run.dressChoice = g_menuResult;
+      g_run.dressStep = 4;
       return 0;
     case 4:
-      switch (g_dressChoice) {
+      switch (g_run.dressChoice) {
         case 0: case 1: case 2: case 3:
-          if (!WearDress(static_cast<uint16_t>(g_dressChoice + 1))) return 0;
-          g_dressStep = 1;
+          if (!WearDress(static_cast<uint16_t>(g_run.dressChoice + 1))) return 0;
+          g_run.dressStep = 1;
           return 0;
         case 5:
           if (!RunMusicRoom()) return 0;
           PlayHomeMusic();
-          g_dressStep = 1;
+          g_run.dressStep = 1;
           return 0;
         case 6:
           g_flowCommand = '1';
@@ -138,23 +142,20 @@ uint32_t ChangeDress() {
         default:
           break;
       }
-      g_dressStep = kStepLeave;
+      g_run.dressStep = kStepLeave;
       [[fallthrough]];
     case kStepLeave:
       if (RecWord(g_daughter, kRecOutfit) != 0) {
-        g_dressStep = 0;
+        g_run.dressStep = 0;
         return 1;
       }
-      g_dressStep = kStepRefuse;
+      g_run.dressStep = kStepRefuse;
       [[fallthrough]];
     default:
       if (!ShowMessage(B5("@不要！不穿衣服怎麼能出門嘛！"))) return 0;
-      g_dressStep = 1;
+      g_run.dressStep = 1;
       return 0;
   }
 }
 
-void ResetDressSteps() {
-  g_dressStep = g_wearStep = 0;
-  g_dressChoice = 0;
-}
+void ResetDressSteps() { g_run = Run{}; }

@@ -5,11 +5,11 @@
 #include <cstdint>
 
 // The category being handled: 0 weapon, 1 helmet, 2 armour, 4 items.
-extern uint16_t g_equipSlot;
+extern uint16_t& g_equipSlot;
 // The menu index of the equipment menu's remove entry.
-extern uint16_t g_removeEntry;
+extern uint16_t& g_removeEntry;
 // Set while the empty-list voice of the equipment step plays.
-extern uint8_t g_voicePlayed;
+extern uint8_t& g_voicePlayed;
 
 // 0 while running, 1 when left, 2 when a game was loaded.
 uint32_t RunStatusMenu();
@@ -26,6 +26,7 @@ uint32_t RunMusicRoom();
 // 1 when done; the load entry 2 when a game was loaded.
 uint32_t SaveEntry();
 uint32_t LoadEntry();
-// Every step machine back to its first state (a new game, or a test).
+// Every step machine back to its first state, as a flow that left the
+// menu midway needs.
 void ResetStatusMenuSteps();
 void ResetDressSteps();

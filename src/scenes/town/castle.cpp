@@ -2,6 +2,7 @@
 // her audience level reaches.
 #include "scenes/town/castle.h"
 
+#include "base/run_home.h"
 #include "gfx/girl_picture.h"
 #include "platform/big5.h"
 #include "scenes/scene_steps.h"
@@ -16,35 +17,39 @@
 #include "ui/portraits.h"
 #include "ui/windows.h"
 
-uint16_t g_castleFlags = 0;
-uint16_t g_audienceLevel = 0;
-
 namespace {
 
 constexpr uint32_t kIdle = 100;
 constexpr uint16_t kReputationGain[kOfficials] = {8, 8, 8, 8, 8, 8};
 
-uint32_t g_visitStep = 0;
-uint32_t g_departureStep = kIdle;
-uint32_t g_audienceStep = kIdle;
-uint32_t g_audienceResult = 1;
-uint32_t g_officialStep[kOfficials] = {kIdle, kIdle, kIdle, kIdle, kIdle, kIdle};
-uint32_t g_voicedStep = 0;
-uint16_t g_official = 1;  // the official being met in a visit
-uint16_t g_level = 0;
-castle::DEPARTURE g_answer{};
+struct Run {
+  uint16_t castleFlags = 0;
+  uint16_t audienceLevel = 0;
+  uint32_t visitStep = 0;
+  uint32_t departureStep = kIdle;
+  uint32_t audienceStep = kIdle;
+  uint32_t audienceResult = 1;
+  uint32_t officialStep[kOfficials] = {kIdle, kIdle, kIdle, kIdle, kIdle, kIdle};
+  uint32_t voicedStep = 0;
+  uint16_t official = 1;  // the official being met in a visit
+  uint16_t level = 0;
+  castle::DEPARTURE answer{};
+  uint32_t kingStep = 0;  // the king's admission, inside an audience
+  bool firstTime = false;  // the audience's line is the first of its kind
+};
+RunHome<Run> g_run{RunLayer::kGameScenes};
 
 uint16_t Grown(uint16_t child, uint16_t grown) { return IsGirlGrown() ? grown : child; }
 
 // The voice starts as the line begins and is released once it has been
 // paged through.
 uint32_t VoicedLine(uint16_t voice, const char* text) {
-  return scene::Chain(g_voicedStep, {scene::Do([voice] { PlayVoice(voice); }),
+  return scene::Chain(g_run.voicedStep, {scene::Do([voice] { PlayVoice(voice); }),
                                      [text] { return ShowMessageWait(text); }, scene::Do([] { PlayVoice(0); })});
 }
 
 uint32_t VoicedMenu(uint16_t voice, const char* entry) {
-  return scene::Chain(g_voicedStep, {scene::Do([voice] { PlayVoice(voice); }),
+  return scene::Chain(g_run.voicedStep, {scene::Do([voice] { PlayVoice(voice); }),
                                      [entry] { return SelectMenu(entry); }, scene::Do([] { PlayVoice(0); })});
 }
 
@@ -72,13 +77,13 @@ uint32_t KingAdmits(uint32_t& step, bool first) {
 
 // Official k's audience: 0 while running, then its result.
 uint32_t Audience(uint16_t k, uint16_t level) {
-  static uint32_t sub = 0;
-  static bool first = false;
-  uint32_t& step = g_officialStep[k - 1];
+  uint32_t& sub = g_run.kingStep;
+  bool& first = g_run.firstTime;
+  uint32_t& step = g_run.officialStep[k - 1];
   const castle::OFFICIAL& o = castle::Official(k);
   if (step == kIdle) {
     step = 0;
-    g_level = level;
+    g_run.level = level;
   }
   for (;;) {
     switch (step) {
@@ -111,7 +116,7 @@ uint32_t Audience(uint16_t k, uint16_t level) {
         break;
       case 5:
         if (!SayHello()) return 0;
-        if (g_level >= k) {
+        if (g_run.level >= k) {
           first = !(castle::MemoryWord(k) & castle::kAdmitted);
           castle::SetMemoryBits(k, castle::kAdmitted);
           step = k == 6 ? 8 : 6;
@@ -155,6 +160,9 @@ uint32_t Audience(uint16_t k, uint16_t level) {
 
 }  // namespace
 
+uint16_t& g_castleFlags = g_run.castleFlags;
+uint16_t& g_audienceLevel = g_run.audienceLevel;
+
 uint32_t AskMenuChoice(const char* text) { return SelectMenu(text); }
 
 uint32_t MeetGuard(uint16_t level) { return Audience(1, level); }
@@ -167,51 +175,51 @@ uint32_t MeetKing(uint16_t level) { return Audience(6, level); }
 uint32_t CastleAudience(uint16_t official, uint16_t level) {
   static uint32_t (*const kMeet[kOfficials])(uint16_t) = {MeetGuard,       MeetGuardCaptain, MeetAttendant,
                                                           MeetChamberlain, MeetQueen,        MeetKing};
-  if (g_audienceStep == kIdle) {
-    g_audienceResult = kAudienceRefused;
+  if (g_run.audienceStep == kIdle) {
+    g_run.audienceResult = kAudienceRefused;
     OpenMessagePaced();
     if (official == 0 || official > kOfficials) {
       CloseMessagePaced();
       return kAudienceRefused;
     }
-    g_audienceStep = 0;
+    g_run.audienceStep = 0;
   }
   const uint32_t r = kMeet[official - 1](level);
   if (r == 0) return 0;
-  g_audienceResult = r;
+  g_run.audienceResult = r;
   if (r != kAudienceGaveUp) CloseFramedWindow();
   CloseMessagePaced();
-  g_audienceStep = kIdle;
+  g_run.audienceStep = kIdle;
   return r;
 }
 
 uint32_t CastleDeparture() {
-  if (g_departureStep == kIdle) {
+  if (g_run.departureStep == kIdle) {
     ClearMessageWindow();
     OpenMessagePaced();
-    g_departureStep = 0;
+    g_run.departureStep = 0;
   }
-  if (g_departureStep == 0) {
+  if (g_run.departureStep == 0) {
     if (!ShowMessageWait(B5("去城堡拜見大人們吧！"))) return 0;
-    g_answer = castle::DepartureAnswer(GetSetPersonFlags(g_daughter, 0, 0), GameYearBracket());
-    if (g_answer.voice) PlayVoice(g_answer.voice);
-    g_msgPtr = g_answer.text;
-    g_departureStep = 1;
+    g_run.answer = castle::DepartureAnswer(GetSetPersonFlags(g_daughter, 0, 0), GameYearBracket());
+    if (g_run.answer.voice) PlayVoice(g_run.answer.voice);
+    g_msgPtr = g_run.answer.text;
+    g_run.departureStep = 1;
   }
   if (!ShowExpandedMessage()) return 0;
   PlayVoice(0);
   MessagePacingOff();
-  g_departureStep = kIdle;
+  g_run.departureStep = kIdle;
   return 1;
 }
 
 uint32_t VisitCastle() {
   for (;;) {
-    switch (g_visitStep) {
+    switch (g_run.visitStep) {
       case 0:
         if (!CastleDeparture()) return 0;
         ChangeMusic(1001);
-        g_visitStep = 1;
+        g_run.visitStep = 1;
         break;
       case 1:
         if (IsMusicFading()) return 0;
@@ -220,25 +228,25 @@ uint32_t VisitCastle() {
         g_castleFlags = GetSetPersonFlags(g_daughter, 0, 0);
         g_audienceLevel = GetAudienceLevel(g_daughter);
         g_castleFlags &= static_cast<uint16_t>(~castle::ProgressBit(1));
-        g_official = 1;
-        g_visitStep = 2;
+        g_run.official = 1;
+        g_run.visitStep = 2;
         break;
       case 2: {
-        const uint32_t r = CastleAudience(g_official, g_audienceLevel);
+        const uint32_t r = CastleAudience(g_run.official, g_audienceLevel);
         if (r == 0) return 0;
         if (r == kAudienceGaveUp) {
-          g_visitStep = 4;
+          g_run.visitStep = 4;
           break;
         }
         if (r == kAudienceAdmitted) {
-          g_castleFlags |= castle::ProgressBit(g_official);
-          if (g_official < kOfficials) {
-            g_castleFlags &= static_cast<uint16_t>(~castle::ProgressBit(g_official + 1));
-            ++g_official;
+          g_castleFlags |= castle::ProgressBit(g_run.official);
+          if (g_run.official < kOfficials) {
+            g_castleFlags &= static_cast<uint16_t>(~castle::ProgressBit(g_run.official + 1));
+            ++g_run.official;
             break;
           }
         }
-        g_visitStep = 3;
+        g_run.visitStep = 3;
         break;
       }
       case 3: {
@@ -246,21 +254,14 @@ uint32_t VisitCastle() {
         const uint16_t now = GetSetPersonFlags(g_daughter, 0, 0);
         const uint16_t merged = static_cast<uint16_t>((now & ~castle::kProgressMask) | (g_castleFlags & castle::kProgressMask));
         GetSetPersonFlags(g_daughter, 1, merged);
-        g_visitStep = 4;
+        g_run.visitStep = 4;
         break;
       }
       default:
         CloseFaceWindow();
         PlayHomeMusic();
-        g_visitStep = 0;
+        g_run.visitStep = 0;
         return 1;
     }
   }
-}
-
-void ResetCastleSteps() {
-  g_visitStep = 0;
-  g_departureStep = g_audienceStep = kIdle;
-  for (uint32_t& s : g_officialStep) s = kIdle;
-  g_voicedStep = 0;
 }

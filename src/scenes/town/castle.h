@@ -9,9 +9,9 @@ constexpr uint16_t kOfficials = 6;
 enum : uint32_t { kAudienceRefused = 1, kAudienceAdmitted = 2, kAudienceGaveUp = 3 };
 
 // The daughter's condition flags during a visit.
-extern uint16_t g_castleFlags;
+extern uint16_t& g_castleFlags;
 // The audience level, fixed for the whole visit.
-extern uint16_t g_audienceLevel;
+extern uint16_t& g_audienceLevel;
 
 uint32_t VisitCastle();
 uint32_t CastleDeparture();
@@ -25,6 +25,3 @@ uint32_t MeetQueen(uint16_t level);
 uint32_t MeetKing(uint16_t level);
 // SelectMenu's step result; the choice is in g_menuResult.
 uint32_t AskMenuChoice(const char* text);
-
-// Every step machine of the castle back to its idle state.
-void ResetCastleSteps();

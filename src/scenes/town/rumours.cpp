@@ -2,6 +2,7 @@
 // trait and her condition.
 #include "scenes/town/rumours.h"
 
+#include "base/run_home.h"
 #include "platform/big5.h"
 #include "scenes/town/castle.h"
 #include "scenes/town/rumour_lines.h"
@@ -20,21 +21,26 @@ namespace {
 constexpr uint16_t kDelinquent = 0x2000;
 constexpr uint16_t kIll = 0x1000;
 
-uint32_t g_townStep = 0;
-uint32_t g_offerStep = 0;
-uint32_t g_askStep = 0;
-uint32_t g_fameStep = 0;
-uint32_t g_strongStep = 0;
-uint32_t g_weakStep = 0;
-uint32_t g_conditionStep = 0;
-uint32_t g_conditionLineStep = 0;
-uint16_t g_rumourFlags = 0;
-bool g_asking = false;
-// Each rumour's draw, 0 until drawn; kept until its line is printed.
-uint32_t g_fameDraw = 0;
-uint32_t g_strongDraw = 0;
-uint32_t g_weakDraw = 0;
-uint32_t g_conditionDraw = 0;
+struct Run {
+  uint32_t townStep = 0;
+  uint32_t offerStep = 0;
+  uint32_t askStep = 0;
+  uint32_t fameStep = 0;
+  uint32_t strongStep = 0;
+  uint32_t weakStep = 0;
+  uint32_t conditionStep = 0;
+  uint32_t conditionLineStep = 0;
+  uint16_t rumourFlags = 0;
+  bool asking = false;
+  // Each rumour's draw, 0 until drawn; kept until its line is printed.
+  uint32_t fameDraw = 0;
+  uint32_t strongDraw = 0;
+  uint32_t weakDraw = 0;
+  uint32_t conditionDraw = 0;
+  uint16_t fameClass = 1;  // the fame line in hand
+  uint16_t strongTrait = 0, weakTrait = 0;
+};
+RunHome<Run> g_run{RunLayer::kGameScenes};
 
 uint32_t Draw(uint32_t& r) {
   if (r == 0) r = RandomPercent();
@@ -55,21 +61,21 @@ uint32_t VoicedLine(uint32_t& step, uint32_t& draw, const rumour::VOICESET& v, c
 }  // namespace
 
 uint32_t RunTownRumour() {
-  return scene::Chain(g_townStep, {scene::Do([] { SelectPerson(g_daughterIndex); }),
+  return scene::Chain(g_run.townStep, {scene::Do([] { SelectPerson(g_daughterIndex); }),
                                    [] { return OfferTownRumour(); }});
 }
 
 uint32_t OfferTownRumour() {
   return scene::Chain(
-      g_offerStep,
+      g_run.offerStep,
       {scene::Do([] { OpenMessagePaced(); }),
        [] { return ShowMessageWait(B5("世間的評價也不可忽視，到街上打聽人們對這孩子的風評吧！")); },
        [] {
          if (!AskMenuChoice(B5("好的,放棄"))) return 0u;
-         g_asking = g_menuResult == 0;  // the rumours' own menus change g_menuResult
+         g_run.asking = g_menuResult == 0;  // the rumours' own menus change g_menuResult
          return 1u;
        },
-       [] { return g_asking ? AskTownReputation() : 1u; },
+       [] { return g_run.asking ? AskTownReputation() : 1u; },
        scene::Do([] {
          MessagePacingOff();
          ClearMessageWindow();
@@ -77,7 +83,7 @@ uint32_t OfferTownRumour() {
 }
 
 uint32_t AskTownReputation() {
-  return scene::Chain(g_askStep, {scene::Do([] {
+  return scene::Chain(g_run.askStep, {scene::Do([] {
                                     MessagePacingOn();
                                     ClearMessageWindow();
                                   }),
@@ -86,7 +92,7 @@ uint32_t AskTownReputation() {
                                   [] { return ShowMessageWait(B5("給的評價如何‥‥")); },
                                   scene::Do([] { OpenRumourWindow(); }),
                                   [] { return SelectMenu(B5("向路人打聽")); },
-                                  scene::Do([] { g_rumourFlags = GetSetPersonFlags(g_daughter, 0, 0); }),
+                                  scene::Do([] { g_run.rumourFlags = GetSetPersonFlags(g_daughter, 0, 0); }),
                                   [] { return RumourByFame(); },
                                   [] { return ReplyMurmur(); },
                                   [] { return RumourByStrongestTrait(); },
@@ -101,61 +107,55 @@ uint32_t AskTownReputation() {
 }
 
 uint32_t RumourByFame() {
-  static uint16_t fameClass = 1;
+  uint16_t& fameClass = g_run.fameClass;
   const rumour::FAMELINE& line = rumour::FameLine(fameClass);
   auto part = [&line](uint16_t i) {
     return [&line, i]() -> uint32_t {
       if (!line.parts[i]) return 1;
-      if (i == line.voicedPart && g_fameDraw == 0)
-        PlayVoice(scene::VoiceByDraw(line.voice.voices, line.voice.count, Draw(g_fameDraw)));
+      if (i == line.voicedPart && g_run.fameDraw == 0)
+        PlayVoice(scene::VoiceByDraw(line.voice.voices, line.voice.count, Draw(g_run.fameDraw)));
       if (!ShowMessageWait(line.parts[i])) return 0;
       if (i == line.voicedPart) {
         PlayVoice(0);
-        g_fameDraw = 0;
+        g_run.fameDraw = 0;
       }
       return 1;
     };
   };
-  if (g_fameStep == 0) fameClass = GetFameClass();
-  return scene::Chain(g_fameStep, {scene::Do([] {}), part(0), part(1), part(2)});
+  if (g_run.fameStep == 0) fameClass = GetFameClass();
+  return scene::Chain(g_run.fameStep, {scene::Do([] {}), part(0), part(1), part(2)});
 }
 
 uint32_t RumourByStrongestTrait() {
-  static uint16_t trait = 0;
-  if (g_strongStep == 0) trait = GetStrongestTrait(g_daughter, 1);
-  return VoicedLine(g_strongStep, g_strongDraw, rumour::StrongestTraitVoices(trait),
+  uint16_t& trait = g_run.strongTrait;
+  if (g_run.strongStep == 0) trait = GetStrongestTrait(g_daughter, 1);
+  return VoicedLine(g_run.strongStep, g_run.strongDraw, rumour::StrongestTraitVoices(trait),
                     rumour::StrongestTraitLine(trait));
 }
 
 uint32_t RumourByWeakestTrait() {
-  static uint16_t trait = 0;
-  if (g_weakStep == 0) trait = GetWeakestTrait(g_daughter, 1);
-  return VoicedLine(g_weakStep, g_weakDraw, rumour::WeakestTraitVoices(trait),
+  uint16_t& trait = g_run.weakTrait;
+  if (g_run.weakStep == 0) trait = GetWeakestTrait(g_daughter, 1);
+  return VoicedLine(g_run.weakStep, g_run.weakDraw, rumour::WeakestTraitVoices(trait),
                     rumour::WeakestTraitLine(trait));
 }
 
 uint32_t RumourByCondition() {
   static const rumour::VOICESET kDelinquentVoices{2, {178, 215, 0}};
   static const rumour::VOICESET kIllVoices{2, {179, 216, 0}};
-  if (g_rumourFlags & kDelinquent)
-    return scene::Chain(g_conditionStep,
+  if (g_run.rumourFlags & kDelinquent)
+    return scene::Chain(g_run.conditionStep,
                         {[] {
-                           return VoicedLine(g_conditionLineStep, g_conditionDraw, kDelinquentVoices,
+                           return VoicedLine(g_run.conditionLineStep, g_run.conditionDraw, kDelinquentVoices,
                                              B5("@路人「聽說那孩子最近變壞了，跟不良少年混在一起。」"));
                          },
                          [] { return ReplyEllipsis(); }});
-  if (g_rumourFlags & kIll)
-    return scene::Chain(g_conditionStep,
+  if (g_run.rumourFlags & kIll)
+    return scene::Chain(g_run.conditionStep,
                         {[] {
-                           return VoicedLine(g_conditionLineStep, g_conditionDraw, kIllVoices,
+                           return VoicedLine(g_run.conditionLineStep, g_run.conditionDraw, kIllVoices,
                                              B5("@路人「那孩子好像生病了，真教人擔心。」"));
                          },
                          [] { return ReplyEllipsis(); }});
   return 1;
-}
-
-void ResetRumourSteps() {
-  g_townStep = g_offerStep = g_askStep = g_fameStep = 0;
-  g_strongStep = g_weakStep = g_conditionStep = g_conditionLineStep = 0;
-  g_fameDraw = g_strongDraw = g_weakDraw = g_conditionDraw = 0;
 }

@@ -12,6 +12,3 @@ uint32_t RumourByFame();
 uint32_t RumourByStrongestTrait();
 uint32_t RumourByWeakestTrait();
 uint32_t RumourByCondition();
-
-// Every step machine of the rumours back to its first state.
-void ResetRumourSteps();

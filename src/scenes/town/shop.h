@@ -22,6 +22,3 @@ void ShowItemRows();
 void ShowCarriedRows();
 uint32_t ShowCarriedList();
 uint32_t SayNothingCarried();
-
-// Every step machine of the shop back to its first state (a new game, or a test).
-void ResetShopSteps();

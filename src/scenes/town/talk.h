@@ -15,6 +15,3 @@ uint32_t LectureFollowUp();
 uint32_t KindTalkOpening();
 uint32_t ShowStrictTalkOpening();
 uint32_t LectureOpening();
-
-// Every step machine of the talks back to its first state.
-void ResetTalkSteps();

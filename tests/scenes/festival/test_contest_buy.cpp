@@ -13,7 +13,6 @@ class BuyVotesTest : public SceneFixture {
  protected:
   void SetUp() override {
     SceneFixture::SetUp();
-    ResetContestBuySteps();
     ResetTalk();
     SelectPerson(PersonIndex(0));
   }

@@ -12,6 +12,7 @@
 #include "scenes/festival/contest.h"
 #include "scenes/festival/contest_votes.h"
 #include "scenes/festival/festival.h"
+#include "scenes/reset.h"
 #include "scenes/scene_fixture.h"
 #include "sim/traits.h"
 #include "sound/sound.h"
@@ -26,14 +27,13 @@ class ContestScene : public SceneFixture {
  protected:
   void SetUp() override {
     SceneFixture::SetUp();
-    ResetContestSteps();
     ResetTalk();
     SelectPerson(PersonIndex(0));
     g_soundInitPending = 1;
     TickInPumpedWaits();
   }
   void TearDown() override {
-    ResetContestSteps();
+    ResetGameScenes();
     g_soundInitPending = 0;
     SceneFixture::TearDown();
   }
@@ -223,7 +223,7 @@ TEST_F(ContestScene, TheCeremonysLinesNeverStartWithAComma) {
     SetRecWord(other, kRecGivenName, static_cast<uint16_t>(at));
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(c.what) + ", a name of " + std::to_string(n));
-      ResetAwardSteps();
+      ResetGameScenes();
       std::vector<std::string> seen;
       ASSERT_TRUE(RunContest(
           [&] {

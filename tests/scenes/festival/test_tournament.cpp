@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/big5.h"
+#include "scenes/reset.h"
 #include "scenes/training/battle_state.h"
 #include "scenes/scene_fixture.h"
 #include "sim/stat_engine.h"
@@ -233,15 +234,13 @@ class TournamentRun : public BracketTest {
  protected:
   void SetUp() override {
     BracketTest::SetUp();
-    ResetTournamentSteps();
     ResetBattleSteps();
     g_soundInitPending = 1;
     g_noSound = 1;
     TickInPumpedWaits();
   }
   void TearDown() override {
-    ResetTournamentSteps();
-    ResetBattleSteps();
+    ResetGameScenes();
     g_soundInitPending = 0;
     g_noSound = 0;
     BracketTest::TearDown();
@@ -305,7 +304,7 @@ TEST_F(TournamentRun, TheFightersDefeatLineIsHeardAfterHerAttackSpell) {
     for (uint16_t w = 1; w <= 2; ++w) SetStatWord(fighter, row, w, 1);
   qvtest::LiveVoices voices({534, 540, 682 + 4 * kFighter, 838, 839});
   ASSERT_TRUE(voices.deviceOpen);
-  ResetTournamentBoutSteps();
+  ResetGameScenes();
   uint32_t r = 0;
   EXPECT_TRUE(RunClicking(
       [&] {

@@ -6,6 +6,7 @@
 #include "scenes/month/game_cycle.h"
 #include "scenes/month/schedule_cells.h"
 #include "scenes/month_fixture.h"
+#include "scenes/reset.h"
 #include "sim/data_area.h"
 
 namespace {
@@ -59,7 +60,7 @@ TEST_F(GameCycle, FestivalJumpResetsTheInterruptedSteps) {
   EXPECT_EQ(g_mainScreenStep, 0u);
   EXPECT_EQ(g_mainCommandStep, 0u);
   EXPECT_EQ(g_lastCommand, 0);
-  ResetFestivalSteps();
+  ResetGameScenes();
 }
 
 class Planner : public monthtest::MonthFixture {};

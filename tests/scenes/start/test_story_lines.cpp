@@ -4,6 +4,7 @@
 
 #include "base/timer.h"
 #include "scenes/ending_fixture.h"
+#include "scenes/reset.h"
 #include "text/text_puts.h"
 
 namespace qvtest {
@@ -78,7 +79,7 @@ TEST_F(StoryLines, WithTheHeapExhaustedALineIsLeftOutAndReported) {
 TEST_F(StoryLines, TheHoldGrowsWithTheLinesUpToFiveHundredTicks) {
   SetStoryLineMute(0);
   SelectLinePacing(1);
-  ResetStoryLineSteps();  // as a new game begins
+  ResetGameScenes();  // as a new game begins
   struct Batch {
     uint16_t lines, bytes;
     bool printed;  // through the ending's printer first

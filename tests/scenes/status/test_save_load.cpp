@@ -6,6 +6,7 @@
 
 #include "platform/big5.h"
 #include "sampledata.h"
+#include "scenes/reset.h"
 #include "scenes/status/save_load.h"
 #include "scenes/status/status_menu.h"
 #include "scenes/scene_fixture.h"
@@ -65,7 +66,7 @@ TEST_F(SaveLoadTest, LoadScreenIgnoresEmptySlotsAndARightClickCancelsBoth) {
   Frames(load, 3);
   EXPECT_EQ(Click(load), 0u) << "an empty slot cannot be loaded";
   EXPECT_EQ(RightClick(load), 1u);
-  ResetSaveLoadSteps();
+  ResetGameScenes();
   auto save = [] { return RunSaveLoad(0); };
   Frames(save, 3);
   EXPECT_EQ(RightClick(save), 1u);

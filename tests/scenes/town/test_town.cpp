@@ -4,6 +4,7 @@
 #include "app/main_frame.h"
 #include "app/paint_text.h"
 #include "platform/big5.h"
+#include "scenes/reset.h"
 #include "scenes/scene_fixture.h"
 #include "scenes/status/status_menu.h"
 #include "scenes/town/castle.h"
@@ -27,10 +28,6 @@ class TownTest : public SceneFixture {
     SceneFixture::SetUp();
     g_daughter = GetPersonRecord(PersonIndex(0));
     SelectPerson(PersonIndex(0));
-    ResetShopSteps();
-    ResetTalkSteps();
-    ResetCastleSteps();
-    ResetRumourSteps();
   }
   void TearDown() override {
     g_leftButton = g_rightButton = 0;
@@ -392,7 +389,7 @@ TEST_F(TownTest, TheShopkeepersLinesShowWhole) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     seen_.clear();
-    ResetShopSteps();
+    ResetGameScenes();
     ClearMessageWindow();
     RunFor(
         [&] {

@@ -1,4 +1,0 @@
-// The trip ends' own step words, reset with the executor's.
-#pragma once
-
-void ResetTripSteps();
