@@ -8,8 +8,6 @@
 #include "scenes/festival/tournament.h"
 #include "scenes/lessons_jobs/job_work.h"
 #include "scenes/lessons_jobs/jobs.h"
-#include "scenes/lessons_jobs/lesson_work.h"
-#include "scenes/lessons_jobs/lessons.h"
 #include "scenes/month/game_cycle.h"
 #include "scenes/month/month_end.h"
 #include "scenes/month/planner.h"
@@ -43,7 +41,6 @@ void ResetGameScenes() {
   ResetRumourSteps();
   ResetCastleSteps();
   ResetContestSteps();
-  ResetLessonSteps();
   ResetPrologueSteps();
   ResetStoryLineSteps();
   ResetFateDaySteps();
@@ -61,10 +58,8 @@ void ResetScenesState() {
   ResetTitleSteps();
   ResetCycleSteps();
   ResetGameScenes();
-  // What lessons, jobs, the status menu and the save pages left of a game;
+  // What the status menu and the save pages left of a game;
   // a new game's own start keeps these as they are.
-  g_martialLesson = g_studyLesson = LESSONWORK{};
-  g_mannersLesson = MANNERSWORK{};
   g_equipSlot = g_removeEntry = 0;
   g_gameLoaded = 0;
   g_saveLoadMode = 0;
