@@ -22,9 +22,6 @@
 #include "scenes/town/rumours.h"
 #include "scenes/town/shop.h"
 #include "scenes/town/talk.h"
-#include "scenes/training/adv_map_state.h"
-#include "scenes/training/battle_state.h"
-#include "scenes/training/training_state.h"
 
 void ResetGameScenes() {
   ResetRunHomes(RunLayer::kGameScenes);
@@ -44,9 +41,6 @@ void ResetGameScenes() {
   ResetPrologueSteps();
   ResetStoryLineSteps();
   ResetFateDaySteps();
-  ResetBattleSteps();
-  ResetTrainingSteps();
-  ResetAdvMapSteps();
   ResetTournamentSteps();
   ResetFestivalSteps();
 }

@@ -2,6 +2,7 @@
 #include <array>
 #include <vector>
 
+#include "base/run_home.h"
 #include "platform/big5.h"
 #include "scenes/training/battle_state.h"
 #include "scenes/scene_fixture.h"
@@ -234,14 +235,14 @@ class TournamentRun : public BracketTest {
   void SetUp() override {
     BracketTest::SetUp();
     ResetTournamentSteps();
-    ResetBattleSteps();
+    ResetRunHomes(RunLayer::kGameScenes);
     g_soundInitPending = 1;
     g_noSound = 1;
     TickInPumpedWaits();
   }
   void TearDown() override {
     ResetTournamentSteps();
-    ResetBattleSteps();
+    ResetRunHomes(RunLayer::kGameScenes);
     g_soundInitPending = 0;
     g_noSound = 0;
     BracketTest::TearDown();
