@@ -2,7 +2,6 @@
 
 #include "base/run_home.h"
 
-#include "scenes/fate/day_of_fate.h"
 #include "scenes/festival/contest_votes.h"
 #include "scenes/festival/festival.h"
 #include "scenes/festival/tournament.h"
@@ -40,7 +39,6 @@ void ResetGameScenes() {
   ResetContestSteps();
   ResetPrologueSteps();
   ResetStoryLineSteps();
-  ResetFateDaySteps();
   ResetTournamentSteps();
   ResetFestivalSteps();
 }
