@@ -3,6 +3,7 @@
 // told and the staff roll follows.
 #include "scenes/fate/day_of_fate.h"
 
+#include "base/run_home.h"
 #include "platform/big5.h"
 #include "sim/data_area.h"
 #include "sim/stat_engine.h"
@@ -13,10 +14,13 @@
 
 namespace {
 
-uint32_t g_fateDayStep = 0;
-uint32_t g_playFateDayStep = 0;
-// The tier routines leave their choice here for GradeEnding.
-uint16_t g_chosenEnding = 0;
+struct Run {
+  uint32_t fateDayStep = 0;
+  uint32_t playFateDayStep = 0;
+  // The tier routines leave their choice here for GradeEnding.
+  uint16_t chosenEnding = 0;
+};
+RunHome<Run> g_run{RunLayer::kGameScenes};
 
 uint16_t CurrentStat(uint32_t row) { return StatWord(g_engineStatRows, row, 1); }
 
@@ -37,12 +41,12 @@ void ChooseWithinTier(uint16_t first) {
     case 5: offset = 5; break;
     default: offset = 6; break;  // morality; grit is left out by the search
   }
-  g_chosenEnding = static_cast<uint16_t>(first + offset);
+  g_run.chosenEnding = static_cast<uint16_t>(first + offset);
 }
 
 }  // namespace
 
-void ChooseEndingTier1() { g_chosenEnding = CurrentStat(kReputation) >= 1200 ? 1 : 2; }
+void ChooseEndingTier1() { g_run.chosenEnding = CurrentStat(kReputation) >= 1200 ? 1 : 2; }
 void ChooseEndingTier2() { ChooseWithinTier(3); }
 void ChooseEndingTier3() { ChooseWithinTier(10); }
 void ChooseEndingTier4() { ChooseWithinTier(17); }
@@ -69,41 +73,39 @@ uint16_t GradeEnding(uint16_t person, uint16_t* ending) {
     case 4: ChooseEndingTier4(); break;
     default: ChooseEndingTier5(); break;
   }
-  if (ending) *ending = g_chosenEnding;
+  if (ending) *ending = g_run.chosenEnding;
   return tier;
 }
 
 void GradeDaughter() { g_endingTier = GradeEnding(g_daughter, &g_endingIndex); }
 
 uint32_t PlayFateDay() {
-  switch (g_playFateDayStep) {
+  switch (g_run.playFateDayStep) {
     case 0:
       ClearMessageWindow();
-      g_playFateDayStep = 1;
+      g_run.playFateDayStep = 1;
       [[fallthrough]];
     case 1:
       if (!ShowMessage(B5("命運之日‥‥"))) return 0;
       NarrationTexts(5);
-      g_playFateDayStep = 2;
+      g_run.playFateDayStep = 2;
       return 0;
     case 2:
       if (!RunEndingText(0)) return 0;
-      g_playFateDayStep = 0;
+      g_run.playFateDayStep = 0;
       return 1;
     default:
-      g_playFateDayStep = 0;
+      g_run.playFateDayStep = 0;
       return 0;
   }
 }
 
 uint32_t RunFateDay() {
-  if (g_fateDayStep == 0) {
+  if (g_run.fateDayStep == 0) {
     GradeDaughter();
-    g_fateDayStep = 1;
+    g_run.fateDayStep = 1;
   }
   if (!PlayFateDay()) return 0;
-  g_fateDayStep = 0;
+  g_run.fateDayStep = 0;
   return 1;
 }
-
-void ResetFateDaySteps() { g_fateDayStep = g_playFateDayStep = 0; }

@@ -22,5 +22,3 @@ void ChooseEndingTier4();
 void ChooseEndingTier5();
 uint32_t CheckEndingCondition();
 uint32_t PlayFateDay();
-// The day of fate back at its first step.
-void ResetFateDaySteps();

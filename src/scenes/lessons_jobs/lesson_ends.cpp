@@ -1,4 +1,5 @@
 // Lessons: the period ends with the summary and the promotion tests.
+#include "base/run_home.h"
 #include "gfx/girl_picture.h"
 #include "platform/big5.h"
 #include "scenes/lessons_jobs/lesson_script.h"
@@ -27,16 +28,17 @@ namespace {
 constexpr uint16_t kCertificates = 5;
 constexpr uint8_t kMainWindowClear = 9;
 
-struct Steps {
-  uint8_t endMartial, endStudy, endManners, test, match;
-  uint8_t inner;
-} g_s;
+struct Run {
+  uint8_t endMartial = 0, endStudy = 0, endManners = 0, test = 0, match = 0;  // steps
+  uint8_t inner = 0;
+  uint8_t testInner = 0;  // the step of a test question's lines
+  uint16_t promotionResult = 0;
+  uint16_t buyResult = 0;
+};
+RunHome<Run> g_run{RunLayer::kGameScenes};
 
 uint16_t Rows() { return RecWord(g_daughter, kRecStatRows); }
 uint16_t Params() { return RecWord(g_daughter, kRecParamRows); }
-
-uint16_t g_promotionResult = 0;
-uint16_t g_buyResult = 0;
 
 void CloseLessonWindows() {
   ClosePortraitWindow();
@@ -58,15 +60,15 @@ enum : uint8_t {
 template <class F>
 bool Part(uint8_t& step, uint8_t next, F part) {
   if (!part()) return false;
-  g_s.inner = 0;
+  g_run.inner = 0;
   step = next;
   return true;
 }
 
 // What the martial and the study period ends do differently.
 struct PeriodEnd {
-  LESSONWORK* work;
-  uint8_t* step;
+  LESSONWORK& (*work)();  // the lesson's working fields
+  uint8_t Run::*step;     // its step
   uint32_t stat;  // the stat whose growth the summary tells
   uint32_t (*summary)(uint16_t gain, uint16_t days);
   uint16_t portrait;
@@ -82,18 +84,21 @@ struct PeriodEnd {
   void (*passedAfterMusic)();
 };
 
+LESSONWORK& MartialWork() { return g_martialLesson; }
+LESSONWORK& StudyWork() { return g_studyLesson; }
+
 void GrantStudySpellAndTitle() {
   GrantStudySpell();
   GrantStudyTitle();
 }
 
 const PeriodEnd kMartialEnd = {
-    &g_martialLesson, &g_s.endMartial, kExperience, MartialPeriodSummary, 2, true, EvalMartialPromotion,
+    MartialWork, &Run::endMartial, kExperience, MartialPeriodSummary, 2, true, EvalMartialPromotion,
     MartialTeacherLine, 7, 4, 6, "接受試驗,放　　棄", "@錢不夠唷！！", MartialPromotionMatch, &kMartialTooMuch,
     RefreshLessonCards, nullptr,
 };
 const PeriodEnd kStudyEnd = {
-    &g_studyLesson, &g_s.endStudy, kIntelligence, StudyPeriodSummary, 3, false, EvalStudyPromotion,
+    StudyWork, &Run::endStudy, kIntelligence, StudyPeriodSummary, 3, false, EvalStudyPromotion,
     StudyTeacherLine, 6, 0, 5, "接受測試,放　　棄", "@錢不夠了？！！", RunPromotionTest, &kStudyTooMuch,
     nullptr, GrantStudySpellAndTitle,
 };
@@ -107,9 +112,9 @@ std::function<uint32_t()> DoIf(void (*f)()) {
 }
 
 uint32_t EndLessonPeriod(const PeriodEnd& e) {
-  LESSONWORK& w = *e.work;
-  uint8_t& step = *e.step;
-  const auto line = [&e](uint16_t n) { return [&e, n] { return e.teacherLine(e.work->level, n); }; };
+  LESSONWORK& w = e.work();
+  uint8_t& step = g_run.*e.step;
+  const auto line = [&e](uint16_t n) { return [&e, n] { return e.teacherLine(e.work().level, n); }; };
   if (step == 0) {
     if (w.level == kLevelGraduated) {
       CloseLessonWindows();
@@ -128,7 +133,7 @@ uint32_t EndLessonPeriod(const PeriodEnd& e) {
         break;
       case kEndNoTest:
         if (!Part(step, kEndClose, [&] {
-              return Chain(g_s.inner, {line(e.noTestLine), Music1001, [] { return AnswerYesPrompt(); }});
+              return Chain(g_run.inner, {line(e.noTestLine), Music1001, [] { return AnswerYesPrompt(); }});
             }))
           return 0;
         break;
@@ -153,34 +158,34 @@ uint32_t EndLessonPeriod(const PeriodEnd& e) {
         break;
       case kEndGiveUp:
         if (!Part(step, kEndClose, [&] {
-              return Chain(g_s.inner, {line(3), Music1001, [] { return AnswerEllipsisPrompt(); }});
+              return Chain(g_run.inner, {line(3), Music1001, [] { return AnswerEllipsisPrompt(); }});
             }))
           return 0;
         break;
       case kEndTest:
         if (!Part(step, kEndLost, [&] {
-              return Chain(g_s.inner, {line(2), [] { return AnswerYesPrompt(); },
+              return Chain(g_run.inner, {line(2), [] { return AnswerYesPrompt(); },
                                        [&e] {
-                                         g_promotionResult = static_cast<uint16_t>(e.promotion());
-                                         return g_promotionResult ? 1u : 0u;
+                                         g_run.promotionResult = static_cast<uint16_t>(e.promotion());
+                                         return g_run.promotionResult ? 1u : 0u;
                                        }});
             }))
           return 0;
-        if (g_promotionResult == 1) {
-          g_buyResult = static_cast<uint16_t>(BuyItem(g_daughter, w.certRow, kCertificates, w.certIndex));
-          step = g_buyResult == 2 ? kEndRefused : kEndPassed;
+        if (g_run.promotionResult == 1) {
+          g_run.buyResult = static_cast<uint16_t>(BuyItem(g_daughter, w.certRow, kCertificates, w.certIndex));
+          step = g_run.buyResult == 2 ? kEndRefused : kEndPassed;
         }
         break;
       case kEndLost:
         if (!Part(step, kEndClose, [&] {
               if (!e.lostLine) return AnswerYesPrompt();
-              return Chain(g_s.inner, {line(e.lostLine), [] { return AnswerYesPrompt(); }});
+              return Chain(g_run.inner, {line(e.lostLine), [] { return AnswerYesPrompt(); }});
             }))
           return 0;
         break;
       case kEndRefused:
         if (!Part(step, kEndClose, [&] {
-              return Chain(g_s.inner, {line(e.passedLine), [] { return WaitClick(); },
+              return Chain(g_run.inner, {line(e.passedLine), [] { return WaitClick(); },
                                        [&e] { return SayLineAfterBreak(*e.tooMuch); }, Music1001,
                                        [] { return AnswerEllipsisPrompt(); }});
             }))
@@ -188,7 +193,7 @@ uint32_t EndLessonPeriod(const PeriodEnd& e) {
         break;
       case kEndPassed:
         if (!Part(step, kEndClose, [&] {
-              return Chain(g_s.inner, {line(e.passedLine), DoIf(e.passedBeforeMusic), Music1001,
+              return Chain(g_run.inner, {line(e.passedLine), DoIf(e.passedBeforeMusic), Music1001,
                                        DoIf(e.passedAfterMusic), [] { return AnswerYesPrompt(); }});
             }))
           return 0;
@@ -208,7 +213,7 @@ uint32_t EndMartialLessonPeriod() { return EndLessonPeriod(kMartialEnd); }
 uint32_t EndStudyLessonPeriod() { return EndLessonPeriod(kStudyEnd); }
 
 uint32_t EndMannersLessonPeriod() {
-  return Chain(g_s.endManners, {
+  return Chain(g_run.endManners, {
       [] {
         NpcPortraitWindow(4, 1);
         return 1u;
@@ -235,31 +240,30 @@ uint32_t EndMannersLessonPeriod() {
 uint32_t RunPromotionTest() {
   const uint16_t level = g_studyLesson.level < 1 ? 1 : (g_studyLesson.level > 3 ? 3 : g_studyLesson.level);
   const uint16_t first = static_cast<uint16_t>(2 * (level - 1));
-  static uint8_t inner = 0;
   auto said = [](uint16_t voice, const char* text) {
-    return Chain(inner, {[voice] {
-                           PlayVoice(voice);
-                           return 1u;
-                         },
-                         [text] { return ShowMessage(text); },
-                         [] {
-                           PlayVoice(0);
-                           return 1u;
-                         }});
+    return Chain(g_run.testInner, {[voice] {
+                                     PlayVoice(voice);
+                                     return 1u;
+                                   },
+                                   [text] { return ShowMessage(text); },
+                                   [] {
+                                     PlayVoice(0);
+                                     return 1u;
+                                   }});
   };
   auto asked = [](uint16_t voice, uint16_t q) {
-    return Chain(inner, {[] { return WaitPageClick(); },
-                         [voice] {
-                           PlayVoice(voice);
-                           return 1u;
-                         },
-                         [q] { return SayLine(kQuestions[q]); },
-                         [] {
-                           PlayVoice(0);
-                           return 1u;
-                         }});
+    return Chain(g_run.testInner, {[] { return WaitPageClick(); },
+                                   [voice] {
+                                     PlayVoice(voice);
+                                     return 1u;
+                                   },
+                                   [q] { return SayLine(kQuestions[q]); },
+                                   [] {
+                                     PlayVoice(0);
+                                     return 1u;
+                                   }});
   };
-  uint8_t& step = g_s.test;
+  uint8_t& step = g_run.test;
   for (;;) {
     switch (step) {
       case 0:
@@ -310,7 +314,7 @@ uint32_t RunPromotionTest() {
 
 uint32_t MartialPromotionMatch() {
   const uint16_t level = g_martialLesson.level < 1 ? 1 : (g_martialLesson.level > 3 ? 3 : g_martialLesson.level);
-  uint8_t& step = g_s.match;
+  uint8_t& step = g_run.match;
   if (step == 0) {
     MainWindowTexts(kMainWindowClear);
     step = 1;

@@ -13,11 +13,11 @@ struct LESSONWORK {
   uint16_t certIndex;  // the certificate a pass gives
   uint16_t certRow;    // the last certificate row looked up
 };
-extern LESSONWORK g_martialLesson;
-extern LESSONWORK g_studyLesson;
+extern LESSONWORK& g_martialLesson;
+extern LESSONWORK& g_studyLesson;
 
 struct MANNERSWORK {
   uint16_t fee, gain, fatigueGain;
   uint16_t attended, succeeded, unpaid;
 };
-extern MANNERSWORK g_mannersLesson;
+extern MANNERSWORK& g_mannersLesson;

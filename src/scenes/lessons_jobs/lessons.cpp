@@ -1,6 +1,7 @@
 // Lessons: the choice in the planner, the period start and the days.
 #include "scenes/lessons_jobs/lessons.h"
 
+#include "base/run_home.h"
 #include "platform/big5.h"
 #include "scenes/lessons_jobs/job_work.h"
 #include "scenes/lessons_jobs/jobs.h"
@@ -22,18 +23,25 @@
 
 using msgbuild::Chain;
 
-LESSONWORK g_martialLesson{};
-LESSONWORK g_studyLesson{};
-MANNERSWORK g_mannersLesson{};
-
 namespace {
 
-constexpr uint32_t kCertificates = 5;
+// What a load or a new game leaves as it is: the lessons' working fields.
+struct KeptRun {
+  LESSONWORK martial{};
+  LESSONWORK study{};
+  MANNERSWORK manners{};
+};
+RunHome<KeptRun> g_keptRun{RunLayer::kScenes};
 
-struct Steps {
-  uint8_t planMartial, planStudy, startMartial, startStudy, startManners, dayMartial, dayStudy,
-      dayManners;
-} g_s;
+struct Run {
+  uint8_t planMartial = 0, planStudy = 0, startMartial = 0, startStudy = 0, startManners = 0,
+          dayMartial = 0, dayStudy = 0, dayManners = 0;  // steps
+  uint8_t headingStep = 0;
+  uint16_t daySuccess = 0;
+};
+RunHome<Run> g_run{RunLayer::kGameScenes};
+
+constexpr uint32_t kCertificates = 5;
 
 // Each lesson's constants by level 1..3 (index level - 1).
 constexpr uint16_t kFees[3] = {10, 20, 40};
@@ -95,7 +103,6 @@ uint32_t Heading(uint8_t& step, bool explained) {
       [] { return ShowCloseQuote(); },
   });
 }
-uint8_t g_headingStep = 0;
 
 uint32_t Plan(uint8_t& step, uint16_t code, void (*choose)(), const LESSONWORK& w, bool martial) {
   if (step == 0) {
@@ -134,7 +141,7 @@ uint32_t StartPeriod(uint8_t& step, void (*choose)(), const LESSONWORK& w, const
           ClearMessageWindow();
           return 1u;
         },
-        [] { return Heading(g_headingStep, true); },
+        [] { return Heading(g_run.headingStep, true); },
         [&t] { return ShowMessageStep(t.costLine); },
         [] { return ShowNumber(g_periodCost); },
         [&t, &w] { return t.greeting(w.level); },
@@ -154,8 +161,6 @@ struct DayRules {
   const char* shortText;
 };
 
-uint16_t g_daySuccess = 0;
-
 uint32_t LessonDay(uint8_t& step, uint16_t fee, uint16_t gain, const DayRules& r, bool graduated,
                    bool explained, void (*onPaid)(bool success), void (*onShort)(),
                    void (*applyGain)()) {
@@ -173,16 +178,16 @@ uint32_t LessonDay(uint8_t& step, uint16_t fee, uint16_t gain, const DayRules& r
       done = WaitPauseStep();
       break;
     case 3:
-      if (!Heading(g_headingStep, explained)) return 0;
+      if (!Heading(g_run.headingStep, explained)) return 0;
       if (PayFee(Params(), fee) != 0) {
         g_periodCost = g_periodCost > fee ? static_cast<uint16_t>(g_periodCost - fee) : 0;
         if (onShort) onShort();
         step = 4;
       } else {
-        g_daySuccess = static_cast<uint16_t>(RollSuccess(r.rate(Rows())));
+        g_run.daySuccess = static_cast<uint16_t>(RollSuccess(r.rate(Rows())));
         OpenInstructorPortrait();
-        DrawInstructorFace(g_daySuccess ? 1 : 2);
-        if (onPaid) onPaid(g_daySuccess != 0);
+        DrawInstructorFace(g_run.daySuccess ? 1 : 2);
+        if (onPaid) onPaid(g_run.daySuccess != 0);
         step = 5;
       }
       return 0;
@@ -190,8 +195,8 @@ uint32_t LessonDay(uint8_t& step, uint16_t fee, uint16_t gain, const DayRules& r
       done = ShowMessage(r.shortText);
       break;
     case 5:
-      if (!r.outcome(g_daySuccess ? gain : 0)) return 0;
-      if (g_daySuccess) {
+      if (!r.outcome(g_run.daySuccess ? gain : 0)) return 0;
+      if (g_run.daySuccess) {
         applyGain();
         ClosePortraitWindow();
         done = 1;
@@ -213,6 +218,10 @@ uint32_t LessonDay(uint8_t& step, uint16_t fee, uint16_t gain, const DayRules& r
 }
 
 }  // namespace
+
+LESSONWORK& g_martialLesson = g_keptRun.martial;
+LESSONWORK& g_studyLesson = g_keptRun.study;
+MANNERSWORK& g_mannersLesson = g_keptRun.manners;
 
 uint16_t MartialLevelFromCertificates() { return LevelFrom(g_martialLesson, 82); }
 uint16_t StudyLevelFromCertificates() { return LevelFrom(g_studyLesson, 79); }
@@ -240,28 +249,28 @@ void ChooseMannersLesson() {
 }
 
 uint32_t PlanMartialLesson() {
-  return Plan(g_s.planMartial, kActMartial, ChooseMartialLesson, g_martialLesson, true);
+  return Plan(g_run.planMartial, kActMartial, ChooseMartialLesson, g_martialLesson, true);
 }
 
 uint32_t PlanStudyLesson() {
-  return Plan(g_s.planStudy, kActStudy, ChooseStudyLesson, g_studyLesson, false);
+  return Plan(g_run.planStudy, kActStudy, ChooseStudyLesson, g_studyLesson, false);
 }
 
 uint32_t StartMartialLessonPeriod() {
   static const StartTexts t = {B5("@費用共計"), R_MS_BUGEI_SRT, 6};
-  return StartPeriod(g_s.startMartial, ChooseMartialLesson, g_martialLesson, t);
+  return StartPeriod(g_run.startMartial, ChooseMartialLesson, g_martialLesson, t);
 }
 
 uint32_t StartStudyLessonPeriod() {
   static const StartTexts t = {B5("@所有的費用"), R_MS_GAKUM_SRT, 7};
-  return StartPeriod(g_s.startStudy, ChooseStudyLesson, g_studyLesson, t);
+  return StartPeriod(g_run.startStudy, ChooseStudyLesson, g_studyLesson, t);
 }
 
 // The fee, gains and counters are the planner's choice; the cost is the
 // schedule row's.
 uint32_t StartMannersLessonPeriod() {
-  return Chain(g_s.startManners, {
-      [] { return Heading(g_headingStep, false); },
+  return Chain(g_run.startManners, {
+      [] { return Heading(g_run.headingStep, false); },
       [] { return ShowMessageStep(B5("@費用共計")); },
       [] { return ShowNumber(g_periodCost); },
       [] { return MannersGreeting(); },
@@ -275,7 +284,7 @@ uint32_t StartMannersLessonPeriod() {
 uint32_t RunMartialLessonDay() {
   static const DayRules r = {MartialSuccessRate, MartialDayOutcome, B5("@錢不夠了！")};
   const LESSONWORK& w = g_martialLesson;
-  return LessonDay(g_s.dayMartial, w.fee, w.gain, r, w.level == kLevelGraduated, true, nullptr,
+  return LessonDay(g_run.dayMartial, w.fee, w.gain, r, w.level == kLevelGraduated, true, nullptr,
                    nullptr, [] {
                      const LESSONWORK& l = g_martialLesson;
                      ApplyMartialGain(g_daughter, Rows(), Params(), l.gain, l.fatigueGain, 0);
@@ -285,7 +294,7 @@ uint32_t RunMartialLessonDay() {
 uint32_t RunStudyLessonDay() {
   static const DayRules r = {StudySuccessRate, StudyDayOutcome, B5("@帶的錢不夠了！？")};
   const LESSONWORK& w = g_studyLesson;
-  return LessonDay(g_s.dayStudy, w.fee, w.gain, r, w.level == kLevelGraduated, true, nullptr,
+  return LessonDay(g_run.dayStudy, w.fee, w.gain, r, w.level == kLevelGraduated, true, nullptr,
                    nullptr, [] {
                      const LESSONWORK& l = g_studyLesson;
                      ApplyStudyGain(g_daughter, Rows(), Params(), l.gain, l.fatigueGain, 0);
@@ -296,7 +305,7 @@ uint32_t RunMannersDay() {
   static const DayRules r = {MannersSuccessRate, MannersDayOutcome, B5("@錢不夠了嗎！？")};
   const MANNERSWORK& m = g_mannersLesson;
   return LessonDay(
-      g_s.dayManners, m.fee, m.gain, r, false, false,
+      g_run.dayManners, m.fee, m.gain, r, false, false,
       [](bool success) {
         ++g_mannersLesson.attended;
         if (success) ++g_mannersLesson.succeeded;
@@ -331,9 +340,4 @@ void EvalStudyPromotion() {
   if (w.level >= kLevelBeginner && w.level <= kLevelAdvanced && w.endValue > kAbove[w.level - 1])
     w.promotion = w.level;
   w.testFee = w.promotion ? kTestFees[w.promotion - 1] : 0;
-}
-
-void ResetLessonSteps() {
-  g_s = Steps{};
-  g_headingStep = 0;
 }

@@ -45,5 +45,3 @@ void GrantStudyTitle();
 void GrantStudySpell();
 uint16_t MartialLevelFromCertificates();
 uint16_t StudyLevelFromCertificates();
-// Every lesson step machine back at its first step.
-void ResetLessonSteps();

@@ -5,19 +5,22 @@
 #include <algorithm>
 #include <array>
 
+#include "base/run_home.h"
 #include "gfx/pic_kind.h"
 #include "gfx/resident_sets.h"
 #include "scenes/training/adv_map_grids.h"
 #include "scenes/training/adv_map_state.h"
 
-ADVMAP g_advMap = {};
-
 namespace {
 
-std::array<uint8_t, kAdvGrid1Cells> g_cells1 = {};
-std::array<uint8_t, kAdvGrid2Cells> g_cells2 = {};
-// The window just read, the window last shown and the cells to draw.
-std::array<uint8_t, kViewCells> g_readView = {}, g_shownView = {}, g_drawView = {};
+struct Run {
+  ADVMAP advMap = {};
+  std::array<uint8_t, kAdvGrid1Cells> cells1 = {};
+  std::array<uint8_t, kAdvGrid2Cells> cells2 = {};
+  // The window just read, the window last shown and the cells to draw.
+  std::array<uint8_t, kViewCells> readView = {}, shownView = {}, drawView = {};
+};
+RunHome<Run> g_run{RunLayer::kGameScenes};
 
 struct Place {
   int16_t x, y;
@@ -77,7 +80,7 @@ void DrawViewCells() {
     for (uint16_t c = 0; c < kViewColumns; ++c) {
       const uint16_t i = r * kViewColumns + c;
       const uint16_t x = 32 * c + 3, y = 32 * r + 40;
-      if (g_drawView[i]) LoadPicKind(x, y, g_drawView[i], 0, 95);
+      if (g_run.drawView[i]) LoadPicKind(x, y, g_run.drawView[i], 0, 95);
       if (i == kUpperCell) LoadPicKind(x, y - 12, 2 * m.frame, 0, 94);
       if (i == kFeetCell) LoadPicKind(x, y - 12, 2 * m.frame + 1, 0, 94);
     }
@@ -151,10 +154,12 @@ void SetFacingCell(uint8_t tile) {
 
 }  // namespace
 
+ADVMAP& g_advMap = g_run.advMap;
+
 void SelectAdvGrid(uint16_t grid) {
   ADVMAP& m = g_advMap;
   m.grid = grid == 2 ? 2 : 1;
-  m.cells = m.grid == 1 ? g_cells1.data() : g_cells2.data();
+  m.cells = m.grid == 1 ? g_run.cells1.data() : g_run.cells2.data();
   m.width = m.grid == 1 ? kAdvGrid1Width : kAdvGrid2Width;
   m.height = kAdvGridHeight;
   m.maxX = static_cast<int16_t>(m.width - kViewColumns);
@@ -162,13 +167,13 @@ void SelectAdvGrid(uint16_t grid) {
 }
 
 void InitAdvMap() {
-  g_cells1 = kAdvGrid1;
-  g_cells2 = kAdvGrid2;
+  g_run.cells1 = kAdvGrid1;
+  g_run.cells2 = kAdvGrid2;
   LoadPicKind(0, 0, 0, 0, 92);
   ADVMAP& m = g_advMap;
   m.x = kStart.x;
   m.y = kStart.y;
-  g_shownView.fill(0);
+  g_run.shownView.fill(0);
   SelectAdvGrid(1);
   m.frame = 1;
   // A trip starts standing still, facing up (frame 1), with no object test
@@ -188,17 +193,17 @@ void RedrawAdvMapView() {
   const ADVMAP& m = g_advMap;
   for (uint16_t r = 0; r < kViewRows; ++r)
     for (uint16_t c = 0; c < kViewColumns; ++c)
-      g_readView[r * kViewColumns + c] = CellAt(m.x + c, m.y + r);
+      g_run.readView[r * kViewColumns + c] = CellAt(m.x + c, m.y + r);
   for (uint16_t i = 0; i < kViewCells; ++i)
-    g_drawView[i] = g_readView[i] == g_shownView[i] ? 0 : g_readView[i];
-  g_drawView[kUpperCell] = g_readView[kUpperCell];
-  g_drawView[kFeetCell] = g_readView[kFeetCell];
-  g_shownView = g_readView;
+    g_run.drawView[i] = g_run.readView[i] == g_run.shownView[i] ? 0 : g_run.readView[i];
+  g_run.drawView[kUpperCell] = g_run.readView[kUpperCell];
+  g_run.drawView[kFeetCell] = g_run.readView[kFeetCell];
+  g_run.shownView = g_run.readView;
   DrawViewCells();
 }
 
 void RedrawAdvMapFull() {
-  g_shownView.fill(0);
+  g_run.shownView.fill(0);
   RedrawAdvMapView();
 }
 
@@ -309,16 +314,7 @@ uint32_t AdvMapOperation(uint32_t operation, int16_t dx, int16_t dy) {
 }
 
 uint16_t GetAdvMapView(uint8_t* view, uint16_t* frame) {
-  if (view) std::copy(g_shownView.begin(), g_shownView.end(), view);
+  if (view) std::copy(g_run.shownView.begin(), g_run.shownView.end(), view);
   if (frame) *frame = g_advMap.frame;
   return g_advMap.frame;
-}
-
-void ResetAdvMapSteps() {
-  g_advMap = {};
-  g_cells1.fill(0);
-  g_cells2.fill(0);
-  g_readView.fill(0);
-  g_shownView.fill(0);
-  g_drawView.fill(0);
 }

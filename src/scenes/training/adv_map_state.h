@@ -23,7 +23,7 @@ struct ADVMAP {
   int16_t figureDx, figureDy;  // the direction the figure last took
   uint16_t walkFrame;        // 0 or 1: which frame of a walk step comes next
 };
-extern ADVMAP g_advMap;
+extern ADVMAP& g_advMap;
 
 // Makes grid 1 or 2 current (the view position stays as it is).
 void SelectAdvGrid(uint16_t grid);
@@ -34,4 +34,3 @@ void RedrawAdvMapFull();
 uint32_t FindFacingObject();
 void StepAdvMap();
 uint16_t GetCellCode();
-void ResetAdvMapSteps();

@@ -6,6 +6,7 @@
 #include <deque>
 #include <functional>
 
+#include "base/run_home.h"
 #include "base/timer.h"
 #include "gfx/girl_picture.h"
 #include "gfx/palette.h"
@@ -30,31 +31,38 @@
 #include "ui/status_cards.h"
 #include "ui/windows.h"
 
-BATTLE g_battle = {};
-
 namespace {
 
 using Step = std::function<uint32_t()>;
 
-std::deque<Step> g_queue;
-size_t g_insert = 0;
+struct Run {
+  BATTLE battle = {};
+  std::deque<Step> queue;
+  size_t insert = 0;
+  uint16_t encounterStep = 0;
+  uint16_t boutStep = 0;
+  uint16_t levelStep = 0;
+};
+RunHome<Run> g_run{RunLayer::kGameScenes};
 
 // Queues s after the steps the running step has queued so far.
-void Do(Step s) { g_queue.insert(g_queue.begin() + static_cast<std::ptrdiff_t>(g_insert++), std::move(s)); }
+void Do(Step s) {
+  g_run.queue.insert(g_run.queue.begin() + static_cast<std::ptrdiff_t>(g_run.insert++), std::move(s));
+}
 
 // Runs queued steps until one waits; 1 when the queue is empty.
 uint32_t RunQueue() {
-  while (!g_queue.empty()) {
-    g_insert = 1;
+  while (!g_run.queue.empty()) {
+    g_run.insert = 1;
     // A waiting step queues nothing, so it goes back to the front as it is.
-    Step s = std::move(g_queue.front());
+    Step s = std::move(g_run.queue.front());
     if (!s()) {
-      g_queue.front() = std::move(s);
+      g_run.queue.front() = std::move(s);
       return 0;
     }
-    g_queue.pop_front();
+    g_run.queue.pop_front();
   }
-  g_insert = 0;
+  g_run.insert = 0;
   return 1;
 }
 
@@ -112,6 +120,8 @@ void MakeCurrent(bool opponent) {
 
 }  // namespace
 
+BATTLE& g_battle = g_run.battle;
+
 uint32_t RunBattleQueue() { return RunQueue(); }
 
 uint16_t SpellNumber(uint16_t text) {
@@ -153,8 +163,8 @@ void SetUpBattle(PersonIndex daughter, PersonIndex opponent, uint16_t fixedA, ui
   b.fixedB = fixedB;
   b.herEffectHp = b.foeEffectHp = 999;
   b.outcome = kBattleGoesOn;
-  g_queue.clear();
-  g_insert = 0;
+  g_run.queue.clear();
+  g_run.insert = 0;
   // Encounters and sparring free these at their end; the cards need them.
   StatValueTexts(16);
   StatSubValueTexts(16);
@@ -709,7 +719,7 @@ void BeginBattleTurns() {
 }
 
 uint32_t RunBattleTurns() {
-  if (g_queue.empty() && !g_battle.turnsRunning) {
+  if (g_run.queue.empty() && !g_battle.turnsRunning) {
     g_battle.turnsRunning = 1;
     Now(BeginBattleTurns);
   }
@@ -782,7 +792,7 @@ void RunBattleHide() {
 }
 
 uint32_t StartBattle() {
-  if (g_queue.empty() && !g_battle.startRunning) {
+  if (g_run.queue.empty() && !g_battle.startRunning) {
     g_battle.startRunning = 1;
     Do([] { return SelectMenu(B5("戰　　鬥,說　　話,躲藏起來,逃　　走")); });
     Now([] {
@@ -801,11 +811,6 @@ uint32_t StartBattle() {
 }
 
 namespace {
-
-
-uint16_t g_encounterStep = 0;
-uint16_t g_boutStep = 0;
-uint16_t g_levelStep = 0;
 
 // A decided battle has restored both defences already; one that ended in
 // flight keeps them raised.
@@ -842,7 +847,7 @@ void TakeVictorySpoils(uint16_t* click) {
 }
 
 uint32_t StartMushaEncounter(PersonIndex daughter, PersonIndex enemyIndex, uint16_t* click) {
-  switch (g_encounterStep) {
+  switch (g_run.encounterStep) {
     case 0: {
       const uint16_t enemy = enemyIndex.value();
       SetUpBattle(daughter, enemyIndex, 0, 0);
@@ -869,42 +874,42 @@ uint32_t StartMushaEncounter(PersonIndex daughter, PersonIndex enemyIndex, uint1
       Say(B5("」"));
       Now([] { PlayVoice(0); });
       Say(B5("！"));
-      g_encounterStep = 1;
+      g_run.encounterStep = 1;
       [[fallthrough]];
     }
     case 1:
       if (!RunQueue()) return 0;
-      g_encounterStep = 2;
+      g_run.encounterStep = 2;
       [[fallthrough]];
     case 2:
       if (!StartBattle()) return 0;
-      g_encounterStep = g_battle.outcome == kBattleGoesOn ? 3 : 4;
+      g_run.encounterStep = g_battle.outcome == kBattleGoesOn ? 3 : 4;
       return 0;
     case 3:
       if (!RunBattleTurns()) return 0;
-      g_encounterStep = 4;
+      g_run.encounterStep = 4;
       [[fallthrough]];
     case 4:
       ChangeMusic(1001);
-      g_encounterStep = 5;
+      g_run.encounterStep = 5;
       [[fallthrough]];
     case 5:
       if (!ConfirmMenu()) return 0;
       EndBattleScene();
       if (click) *click = 0;
       if (g_battle.outcome == kBattleWon) TakeVictorySpoils(click);
-      g_encounterStep = 6;
+      g_run.encounterStep = 6;
       [[fallthrough]];
     default:
       if (!RunQueue()) return 0;
-      g_encounterStep = 0;
+      g_run.encounterStep = 0;
       return g_battle.outcome == kBattleLost ? 2 : 1;
   }
 }
 
 uint32_t RunInstructorBout(PersonIndex daughter, PersonIndex instructorIndex) {
   const uint16_t instructor = instructorIndex.value();
-  switch (g_boutStep) {
+  switch (g_run.boutStep) {
     case 0:
       SetUpBattle(daughter, instructorIndex, 1, 1);
       DrawBattleBackdrop();
@@ -912,20 +917,20 @@ uint32_t RunInstructorBout(PersonIndex daughter, PersonIndex instructorIndex) {
       DrawBattleKind61();
       DrawInstructorPicture(0, 0, static_cast<uint16_t>(instructor >= 51 ? instructor - 50 : 1));
       OpenBattleCards();
-      g_boutStep = 1;
+      g_run.boutStep = 1;
       [[fallthrough]];
     case 1:
       if (!RunQueue()) return 0;
-      g_boutStep = 2;
+      g_run.boutStep = 2;
       [[fallthrough]];
     case 2:
       if (!RunBattleTurns()) return 0;
-      g_boutStep = 3;
+      g_run.boutStep = 3;
       [[fallthrough]];
     default:
       if (!ConfirmMenu()) return 0;
       EndBattleScene();
-      g_boutStep = 0;
+      g_run.boutStep = 0;
       return g_battle.outcome - 1u;
   }
 }
@@ -936,36 +941,29 @@ uint32_t CheckDaughterLevel(PersonIndex person) {
     CheckLevel(rec);
     return 1;
   }
-  switch (g_levelStep) {
+  switch (g_run.levelStep) {
     case 0:
       if (!CheckLevel(rec)) return 1;
-      g_levelStep = 1;
+      g_run.levelStep = 1;
       [[fallthrough]];
     case 1:
       if (!NewLine()) return 0;
       g_msgPerson = rec;
-      g_levelStep = 2;
+      g_run.levelStep = 2;
       [[fallthrough]];
     case 2:
       if (!ShowPersonName()) return 0;
-      g_levelStep = 3;
+      g_run.levelStep = 3;
       [[fallthrough]];
     case 3:
       if (!ShowMessage(B5("的等級上升了！"))) return 0;
       SetWaitTicks(10);
-      g_levelStep = 4;
+      g_run.levelStep = 4;
       [[fallthrough]];
     default:
       if (!IsWaitOver()) return 0;
       RefreshDerivedValues(rec);
-      g_levelStep = 0;
+      g_run.levelStep = 0;
       return 1;
   }
-}
-
-void ResetBattleSteps() {
-  g_queue.clear();
-  g_insert = 0;
-  g_battle = BATTLE{};
-  g_encounterStep = g_boutStep = g_levelStep = 0;
 }

@@ -22,7 +22,7 @@ struct BATTLE {
   uint16_t spoilMoney, spoilExperience;
   uint16_t turnsRunning, startRunning;
 };
-extern BATTLE g_battle;
+extern BATTLE& g_battle;
 
 // The spell number of a spell-list text (0 none) and of a character's
 // entry k (1-based).
@@ -42,7 +42,6 @@ void TakeVictorySpoils(uint16_t* click);
 void RestoreBothDefences();
 // The stat lists allocated again and both fighters refilled and refreshed.
 void RefillAfterBattle();
-void ResetBattleSteps();
 
 // The routines a turn is made of: each queues its steps, RunBattleQueue
 // runs them (1 when none is left).

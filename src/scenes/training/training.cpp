@@ -3,6 +3,7 @@
 // trip's summary.
 #include "scenes/training/training.h"
 
+#include "base/run_home.h"
 #include "base/timer.h"
 #include "gfx/girl_picture.h"
 #include "gfx/pic_kind.h"
@@ -28,17 +29,17 @@
 
 using msgbuild::Chain;
 
-MUSHA g_musha = {};
-
 namespace {
 
 constexpr uint16_t kHomeRecovery = 10;
 constexpr uint16_t kHomeReputation = 50;
 
-struct TripSteps {
-  uint8_t remark = 0, departure = 0, summary = 0, defeat = 0, rest = 0, sub = 0;
+struct Run {
+  MUSHA musha = {};
+  uint8_t remark = 0, departure = 0, summary = 0, defeat = 0, rest = 0, sub = 0;  // steps
   uint16_t savedFadeDelay = 0;
-} g_m;
+};
+RunHome<Run> g_run{RunLayer::kGameScenes};
 
 uint32_t Finish(uint16_t* birthday) {
   g_musha.step = 0;
@@ -68,6 +69,8 @@ uint16_t DaysLeft() {
 }
 
 }  // namespace
+
+MUSHA& g_musha = g_run.musha;
 
 uint32_t RunMushaTraining(uint16_t continuing, uint16_t* birthday) {
   MUSHA& m = g_musha;
@@ -127,12 +130,12 @@ uint32_t RunMushaTraining(uint16_t continuing, uint16_t* birthday) {
       }
       m.outcome = kTripHome;
       GoHome(1);
-      g_m.sub = 0;
+      g_run.sub = 0;
       st = 10;
       [[fallthrough]];
     case 10:
-      if (!Chain(g_m.sub, {[] { return ShowLineBreak(); }, [] { return ShowDaughterName(); },
-                           [] { return ShowMessage(CameHomeLine()); }}))
+      if (!Chain(g_run.sub, {[] { return ShowLineBreak(); }, [] { return ShowDaughterName(); },
+                             [] { return ShowMessage(CameHomeLine()); }}))
         return 0;
       st = 11;
       [[fallthrough]];
@@ -153,12 +156,12 @@ uint32_t RunMushaTraining(uint16_t continuing, uint16_t* birthday) {
         return 0;
       }
       GoHome(2);
-      g_m.sub = 0;
+      g_run.sub = 0;
       st = 16;
       [[fallthrough]];
     case 16:
-      if (!Chain(g_m.sub, {[] { return ShowLineBreak(); }, [] { return ShowDaughterName(); },
-                           [] { return ShowMessage(FledHomeLine()); }}))
+      if (!Chain(g_run.sub, {[] { return ShowLineBreak(); }, [] { return ShowDaughterName(); },
+                             [] { return ShowMessage(FledHomeLine()); }}))
         return 0;
       st = 17;
       [[fallthrough]];
@@ -179,14 +182,14 @@ uint32_t RunMushaTraining(uint16_t continuing, uint16_t* birthday) {
       [[fallthrough]];
     case 22:
       if (DaysLeft() == 0) return Finish(birthday);
-      g_m.sub = 0;
+      g_run.sub = 0;
       st = 23;
       [[fallthrough]];
     case 23:
-      if (!Chain(g_m.sub, {[] { return ShowLineBreak(); },
-                           [] { return ShowMessage(B5("預定行程所剩下的")); },
-                           [] { return ShowNumberWide(DaysLeft()); },
-                           [] { return ShowMessage(IdledAtHomeLine()); }}))
+      if (!Chain(g_run.sub, {[] { return ShowLineBreak(); },
+                             [] { return ShowMessage(B5("預定行程所剩下的")); },
+                             [] { return ShowNumberWide(DaysLeft()); },
+                             [] { return ShowMessage(IdledAtHomeLine()); }}))
         return 0;
       g_eventPicMode = 3;
       st = 28;
@@ -208,16 +211,16 @@ uint32_t RunMushaTraining(uint16_t continuing, uint16_t* birthday) {
       if (!IsWaitOver()) return 0;
       ++m.daysDone;
       AdvanceCurrentDate();
-      g_m.sub = 0;
+      g_run.sub = 0;
       st = 32;
       [[fallthrough]];
     case 32:
-      if (!Chain(g_m.sub, {[] { return ShowLineBreak(); },
-                           [] {
-                             ResetPageLineCount();
-                             return 1u;
-                           },
-                           [] { return ShowDate(); }}))
+      if (!Chain(g_run.sub, {[] { return ShowLineBreak(); },
+                             [] {
+                               ResetPageLineCount();
+                               return 1u;
+                             },
+                             [] { return ShowDate(); }}))
         return 0;
       st = 34;
       [[fallthrough]];
@@ -254,15 +257,15 @@ uint32_t RunMushaTraining(uint16_t continuing, uint16_t* birthday) {
 }
 
 uint32_t ShowMushaDepartureRemark() {
-  switch (g_m.remark) {
+  switch (g_run.remark) {
     case 0:
       ClearMessageWindow();
-      g_m.sub = 0;
-      g_m.remark = 1;
+      g_run.sub = 0;
+      g_run.remark = 1;
       [[fallthrough]];
     case 1:
-      if (!Chain(g_m.sub, {[] { return ShowMessage(B5("武者修行@")); },
-                           [] { return ShowDaughterName(); }}))
+      if (!Chain(g_run.sub, {[] { return ShowMessage(B5("武者修行@")); },
+                             [] { return ShowDaughterName(); }}))
         return 0;
       {
         uint16_t level = 1;
@@ -271,39 +274,39 @@ uint32_t ShowMushaDepartureRemark() {
         g_msgPtr = DepartureRemark(level);
         PlayVoice((IsGirlGrown() ? 515u : 510u) + level);
       }
-      g_m.remark = 2;
+      g_run.remark = 2;
       [[fallthrough]];
     case 2:
       if (!ShowExpandedMessage()) return 0;
       PlayVoice(0);
       ChangeMusic(1001);
-      g_m.remark = 3;
+      g_run.remark = 3;
       [[fallthrough]];
     case 3:
       if (!msgbuild::OneChoice(B5("有點擔心‥‥"))) return 0;
-      g_m.remark = 0;
+      g_run.remark = 0;
       return 1;
     default:
-      g_m.remark = 0;
+      g_run.remark = 0;
       return 0;
   }
 }
 
 uint32_t RunMushaDeparture() {
-  switch (g_m.departure) {
+  switch (g_run.departure) {
     case 0: {
       uint16_t before = 0, after = 0;
       // Experience pending from before the trip is not the trip's.
       AddExperience(g_daughter, 0, &before, &after);
-      g_m.savedFadeDelay = g_fadeDelay;
+      g_run.savedFadeDelay = g_fadeDelay;
       g_fadeDelay = 1;
       PrepareFadeOut();
-      g_m.departure = 1;
+      g_run.departure = 1;
       [[fallthrough]];
     }
     case 1:
       if (!StepFadeOut()) return 0;
-      g_fadeDelay = g_m.savedFadeDelay;
+      g_fadeDelay = g_run.savedFadeDelay;
       LoadPicKind(0, 0, 0, 0, 91);
       ClearMessageWindow();
       MoneyText(g_moneyGroup.allocOp);
@@ -319,49 +322,49 @@ uint32_t RunMushaDeparture() {
       g_musha.moving = 0;
       g_musha.mouseDx = g_musha.mouseDy = 0;
       ChangeMusic(10);
-      g_m.departure = 2;
+      g_run.departure = 2;
       [[fallthrough]];
     case 2:
       if (!ShowMessage(DepartureNarration())) return 0;
-      g_m.departure = 0;
+      g_run.departure = 0;
       return 1;
     default:
-      g_m.departure = 0;
+      g_run.departure = 0;
       return 0;
   }
 }
 
 uint32_t ShowMushaSummary() {
-  if (g_m.summary == 0) {
+  if (g_run.summary == 0) {
     AddExperience(g_daughter, 0, &g_musha.expStart, &g_musha.expEnd);
-    g_m.sub = 0;
-    g_m.summary = 1;
+    g_run.sub = 0;
+    g_run.summary = 1;
   }
-  if (!Chain(g_m.sub, {[] { return ShowLineBreak(); },
-                       [] { return ShowNumberWide(g_musha.dayNumber); },
-                       [] { return ShowMessage(B5("日來的冒險，共計")); },
-                       [] {
-                         return ShowNumberWide(
-                             static_cast<uint16_t>(g_musha.expEnd - g_musha.expStart));
-                       },
-                       [] { return ShowMessage(B5("點經驗值獲得。")); }}))
+  if (!Chain(g_run.sub, {[] { return ShowLineBreak(); },
+                         [] { return ShowNumberWide(g_musha.dayNumber); },
+                         [] { return ShowMessage(B5("日來的冒險，共計")); },
+                         [] {
+                           return ShowNumberWide(
+                               static_cast<uint16_t>(g_musha.expEnd - g_musha.expStart));
+                         },
+                         [] { return ShowMessage(B5("點經驗值獲得。")); }}))
     return 0;
-  g_m.summary = 0;
+  g_run.summary = 0;
   return 1;
 }
 
 uint32_t ShowMushaDefeat() {
-  if (g_m.defeat == 0) {
+  if (g_run.defeat == 0) {
     uint16_t cls = 1;
     EleganceClasses(g_daughter, nullptr, &cls);
     cls = cls < 1 ? 1 : cls > 3 ? 3 : cls;
     g_msgPtr = DefeatRemark(cls);
     PlayVoice((IsGirlGrown() ? 536u : 530u) + cls - 1u);
-    g_m.defeat = 1;
+    g_run.defeat = 1;
   }
   if (!ShowExpandedMessage()) return 0;
   PlayVoice(0);
-  g_m.defeat = 0;
+  g_run.defeat = 0;
   return 1;
 }
 
@@ -379,32 +382,26 @@ void RunHomeRestDay() {
 }
 
 uint32_t ShowHomeRestSummary() {
-  if (g_m.rest == 0) {
+  if (g_run.rest == 0) {
     if (g_musha.regained == 0) return 1;
     AddReputation(g_daughter, kHomeReputation, nullptr, nullptr);
-    g_m.sub = 0;
-    g_m.rest = 1;
+    g_run.sub = 0;
+    g_run.rest = 1;
   }
-  if (!Chain(g_m.sub, {[] { return ShowMessage(B5("@評價")); },
-                       [] { return ShowNumberWide(kHomeReputation); },
-                       [] { return ShowMessage(B5("提升了。在剩下的@")); },
-                       [] { return ShowNumberWide(g_musha.homeDays); },
-                       [] { return ShowMessage(B5("天之中")); },
-                       [] { return ShowNumberWide(g_musha.regained); },
-                       [] { return ShowMessage(B5("疲勞恢復了。")); },
-                       [] { return ConfirmMenu(); }}))
+  if (!Chain(g_run.sub, {[] { return ShowMessage(B5("@評價")); },
+                         [] { return ShowNumberWide(kHomeReputation); },
+                         [] { return ShowMessage(B5("提升了。在剩下的@")); },
+                         [] { return ShowNumberWide(g_musha.homeDays); },
+                         [] { return ShowMessage(B5("天之中")); },
+                         [] { return ShowNumberWide(g_musha.regained); },
+                         [] { return ShowMessage(B5("疲勞恢復了。")); },
+                         [] { return ConfirmMenu(); }}))
     return 0;
-  g_m.rest = 0;
+  g_run.rest = 0;
   return 1;
 }
 
 void ReleaseAdventurePictures() {
   MoneyText(g_moneyGroup.freeOp);
   LoadPicKind(0, 0, 0, 0, 93);
-}
-
-void ResetTrainingSteps() {
-  g_musha = MUSHA{};
-  g_m = TripSteps{};
-  ResetMushaWalkSteps();
 }

@@ -21,7 +21,7 @@ struct MUSHA {
   uint16_t restKind, restPerDay, homeDays, regained;
   uint16_t expStart, expEnd;
 };
-extern MUSHA g_musha;
+extern MUSHA& g_musha;
 
 // The encounter percentage and enemy list of a region (1..3) and part (1
 // day, 2 night); out-of-range arguments are held to the table.
@@ -50,5 +50,3 @@ void MushaNightGain();
 void RunHomeRestDay();
 void StartHomeRest(uint16_t kind);
 void ReleaseAdventurePictures();
-void ResetTrainingSteps();
-void ResetMushaWalkSteps();

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "base/input.h"
+#include "base/run_home.h"
 #include "base/timer.h"
 #include "gfx/palette.h"
 #include "gfx/pic_kind.h"
@@ -65,14 +66,15 @@ constexpr uint16_t kTreasureIcons[kTreasures] = {15, 16, 18, 20, 21};
 constexpr uint16_t kTreasureCategory = 4;
 
 
-struct WalkSteps {
-  uint8_t day = 0, part = 0, walk = 0, object = 0, board = 0, encounter = 0, intro = 0;
+struct Run {
+  uint8_t day = 0, part = 0, walk = 0, object = 0, board = 0, encounter = 0, intro = 0;  // steps
   uint8_t sub = 0;
   uint16_t taken = 0;
   uint16_t click = 0;
   int16_t stepDx = 0, stepDy = 0;
   uint32_t walkResult = 0;
-} g_w;
+};
+RunHome<Run> g_run{RunLayer::kGameScenes};
 
 void StartMapColouring(bool night) {
   // The timer drives the morph to its end; left unfinished it would hold
@@ -119,19 +121,19 @@ uint32_t BoardClick(uint8_t& step) {
 
 // One walk step on the map and what it found; 1 when done.
 uint32_t RunWalk() {
-  if (g_w.walk == 1) {
-    const uint32_t r = AdvMapOperation(kMapWalk, g_w.stepDx, g_w.stepDy);
+  if (g_run.walk == 1) {
+    const uint32_t r = AdvMapOperation(kMapWalk, g_run.stepDx, g_run.stepDy);
     if (!r) return 0;
-    g_w.walkResult = r;
-    g_w.walk = 2;
+    g_run.walkResult = r;
+    g_run.walk = 2;
   }
-  if (!RunMushaWalkStep(g_w.walkResult)) return 0;
-  g_w.walk = 0;
+  if (!RunMushaWalkStep(g_run.walkResult)) return 0;
+  g_run.walk = 0;
   return 1;
 }
 
 uint32_t RunMushaPart(bool night) {
-  switch (g_w.part) {
+  switch (g_run.part) {
     case 0:
       if (night) {
         g_musha.dayNight = 2;
@@ -142,14 +144,14 @@ uint32_t RunMushaPart(bool night) {
       }
       SetLineWaitTicks(kPartTicks);
       SetWait2Ticks(kStepTicks);
-      g_w.walk = 0;
-      g_w.part = 1;
+      g_run.walk = 0;
+      g_run.part = 1;
       [[fallthrough]];
     case 1:
-      if (g_w.walk) {
+      if (g_run.walk) {
         if (!RunWalk()) return 0;
         if (g_musha.wentHome) {
-          g_w.part = 0;
+          g_run.part = 0;
           return 1;
         }
       }
@@ -157,18 +159,18 @@ uint32_t RunMushaPart(bool night) {
         ReadWalkInput();
         if (g_musha.moving && IsWait2Over()) {
           SetWait2Ticks(kStepTicks);
-          g_w.stepDx = g_musha.dx;
-          g_w.stepDy = g_musha.dy;
-          g_w.walk = 1;
+          g_run.stepDx = g_musha.dx;
+          g_run.stepDy = g_musha.dy;
+          g_run.walk = 1;
           if (RunWalk() && g_musha.wentHome) {
-            g_w.part = 0;
+            g_run.part = 0;
             return 1;
           }
         }
         return 0;
       }
       RollMushaEncounter();
-      g_w.part = 2;
+      g_run.part = 2;
       [[fallthrough]];
     case 2:
       if (!RunMushaEncounterStep()) return 0;
@@ -179,10 +181,10 @@ uint32_t RunMushaPart(bool night) {
           StartMapColouring(false);
         }
       }
-      g_w.part = 0;
+      g_run.part = 0;
       return 1;
     default:
-      g_w.part = 0;
+      g_run.part = 0;
       return 0;
   }
 }
@@ -214,32 +216,32 @@ void RollMushaEncounter() {
 }
 
 uint32_t RunMushaDayAndNight() {
-  switch (g_w.day) {
+  switch (g_run.day) {
     case 0:
-      if (!Chain(g_w.sub, {[] { return ShowMessage(B5("@武者修行")); },
-                           [] { return ShowNumberWide(g_musha.dayNumber); },
-                           [] { return ShowMessage(B5("日")); }}))
+      if (!Chain(g_run.sub, {[] { return ShowMessage(B5("@武者修行")); },
+                             [] { return ShowNumberWide(g_musha.dayNumber); },
+                             [] { return ShowMessage(B5("日")); }}))
         return 0;
-      g_w.day = 1;
+      g_run.day = 1;
       [[fallthrough]];
     case 1:
       if (!RunMushaDay()) return 0;
       if (g_musha.wentHome || g_musha.outcome != kTripGoesOn) {
-        g_w.day = 0;
+        g_run.day = 0;
         return 1;
       }
-      g_w.day = 2;
+      g_run.day = 2;
       [[fallthrough]];
     case 2:
       if (!ShowMushaNightIntro()) return 0;
-      g_w.day = 3;
+      g_run.day = 3;
       [[fallthrough]];
     case 3:
       if (!RunMushaNight()) return 0;
-      g_w.day = 0;
+      g_run.day = 0;
       return 1;
     default:
-      g_w.day = 0;
+      g_run.day = 0;
       return 0;
   }
 }
@@ -248,35 +250,35 @@ uint32_t RunMushaDay() { return RunMushaPart(false); }
 uint32_t RunMushaNight() { return RunMushaPart(true); }
 
 uint32_t ShowMushaNightIntro() {
-  if (g_w.intro == 0) {
+  if (g_run.intro == 0) {
     g_msgText = NightfallText(g_musha.region, 2);
-    g_w.intro = 1;
+    g_run.intro = 1;
   }
   if (!ShowMessage(g_msgText)) return 0;
-  g_w.intro = 0;
+  g_run.intro = 0;
   return 1;
 }
 
 uint32_t RunMushaEncounterStep() {
-  switch (g_w.encounter) {
+  switch (g_run.encounter) {
     case 0:
       if (!g_musha.encounter) {
         g_musha.outcome = kTripGoesOn;
         return 1;
       }
       EndStatRedrawSuppression();
-      g_w.click = 0;
-      g_w.encounter = 1;
+      g_run.click = 0;
+      g_run.encounter = 1;
       [[fallthrough]];
     case 1: {
       const uint32_t r =
-          StartMushaEncounter(g_daughterIndex, PersonIndex(g_musha.enemyRec), &g_w.click);
+          StartMushaEncounter(g_daughterIndex, PersonIndex(g_musha.enemyRec), &g_run.click);
       if (!r) return 0;
       g_musha.outcome = static_cast<uint16_t>(r);
       SuppressStatRedrawIfIll();
       TakeRedrawCode(AdvMapOperation(kMapRedraw, 0, 0), false);
-      if (!g_w.click) break;
-      g_w.encounter = 2;
+      if (!g_run.click) break;
+      g_run.encounter = 2;
       [[fallthrough]];
     }
     case 2:
@@ -285,7 +287,7 @@ uint32_t RunMushaEncounterStep() {
     default:
       break;
   }
-  g_w.encounter = 0;
+  g_run.encounter = 0;
   return 1;
 }
 
@@ -320,19 +322,19 @@ void ReadWalkInput() {
 uint32_t RunMushaWalkStep(uint32_t result) {
   const uint16_t code = static_cast<uint16_t>(result >> 16);
   const uint16_t number = static_cast<uint16_t>(result & 0xFFFF);
-  switch (g_w.object) {
+  switch (g_run.object) {
     case 0:
       switch (code) {
         case 1: case 2: case 3: EnterRegion(code); return 1;
         case 5: g_musha.wentHome = 1; return 1;
         case kMapSignpost:
           g_musha.found = 1;
-          g_w.object = 1;
+          g_run.object = 1;
           return 0;
         case kMapChest:
           g_musha.found = 2;
           AdvMapOperation(kMapOpenChest, 0, 0);
-          g_w.object = 2;
+          g_run.object = 2;
           return 0;
         default: return 1;
       }
@@ -349,19 +351,19 @@ uint32_t RunMushaWalkStep(uint32_t result) {
       break;
   }
   TakeRedrawCode(AdvMapOperation(kMapRedraw, 0, 0), true);
-  g_w.object = 0;
+  g_run.object = 0;
   return 1;
 }
 
 uint32_t ShowSignpost(uint16_t n) {
-  if (g_w.board == 0) {
+  if (g_run.board == 0) {
     OpenBoard();
     PutMapLabel(15, 84, SignpostLine(n, 0));
     const char* second = SignpostLine(n, 1);
     if (second[0]) PutMapLabel(15, 104, second);
-    g_w.board = 1;
+    g_run.board = 1;
   }
-  return BoardClick(g_w.board);
+  return BoardClick(g_run.board);
 }
 
 uint32_t TakeTreasure(uint16_t n) {
@@ -372,21 +374,19 @@ uint32_t TakeTreasure(uint16_t n) {
 }
 
 uint32_t OpenTreasure(uint16_t n) {
-  if (g_w.board == 0) {
+  if (g_run.board == 0) {
     OpenBoard();
     DrawItemIcon(15, 87, kTreasureIcons[std::clamp<uint16_t>(n, 1, kTreasures) - 1]);
     PutMapLabel(20, 84, TreasureName(n));
-    g_w.taken = static_cast<uint16_t>(TakeTreasure(n));
-    PutMapLabel(15, 104, g_w.taken ? B5("到手了。") : B5("已經沒辦法帶了。"));
-    g_w.board = 1;
+    g_run.taken = static_cast<uint16_t>(TakeTreasure(n));
+    PutMapLabel(15, 104, g_run.taken ? B5("到手了。") : B5("已經沒辦法帶了。"));
+    g_run.board = 1;
   }
-  if (!BoardClick(g_w.board)) return 0;
-  return g_w.taken ? 1 : 2;
+  if (!BoardClick(g_run.board)) return 0;
+  return g_run.taken ? 1 : 2;
 }
 
 void MushaNightGain() {
   AddReputation(g_daughter, g_musha.region, nullptr, nullptr);
   TrainingDayGain(g_daughter);
 }
-
-void ResetMushaWalkSteps() { g_w = WalkSteps{}; }

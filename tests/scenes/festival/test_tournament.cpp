@@ -234,7 +234,7 @@ class TournamentRun : public BracketTest {
  protected:
   void SetUp() override {
     BracketTest::SetUp();
-    ResetBattleSteps();
+    ResetGameScenes();
     g_soundInitPending = 1;
     g_noSound = 1;
     TickInPumpedWaits();

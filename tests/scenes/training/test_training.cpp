@@ -8,6 +8,7 @@
 
 #include "base/input.h"
 #include "base/pump.h"
+#include "base/run_home.h"
 #include "gfx/pic_kind.h"
 #include "gfx/resident_sets.h"
 #include "scenes/month/schedule_cells.h"
@@ -44,7 +45,7 @@ TEST(MushaEncounter, RegionAndPartGiveTheirRateAndEnemies) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "region " << c.region << " part " << c.part);
-    ResetTrainingSteps();
+    ResetRunHomes(RunLayer::kGameScenes);
     g_musha.region = c.region;
     g_musha.dayNight = c.part;
     RandomReset();
