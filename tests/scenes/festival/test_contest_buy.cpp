@@ -14,7 +14,6 @@ class BuyVotesTest : public SceneFixture {
   void SetUp() override {
     SceneFixture::SetUp();
     ResetContestBuySteps();
-    ResetTalk();
     SelectPerson(PersonIndex(0));
   }
   // Clicks through what is said until the menu whose first item is first

@@ -27,7 +27,6 @@ class ContestScene : public SceneFixture {
   void SetUp() override {
     SceneFixture::SetUp();
     ResetContestSteps();
-    ResetTalk();
     SelectPerson(PersonIndex(0));
     g_soundInitPending = 1;
     TickInPumpedWaits();
