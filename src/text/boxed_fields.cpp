@@ -2,6 +2,7 @@
 // field. Each is a ring of slots reused by position.
 #include <cstring>
 
+#include "base/run_home.h"
 #include "text/text_groups.h"
 #include "text/text_puts.h"
 #include "text/text_slots.h"
@@ -13,25 +14,45 @@ constexpr TextSizes<10> k21x10(21);
 constexpr TextSizes<70> k5x70(5);
 constexpr TextSizes<20> k7x20(7);
 
+// The buffers a run allocates and frees, each field's next slot and the
+// amount now burned in at the money field's place.
+struct MoneyShown {
+  int32_t x = -1, y = -1;
+  size_t length = 0;
+};
+struct Run {
+  TextGroup mapLabelGroup{k31x2.v, 2, nullptr, 2, 3, 4, 0, false};
+  TextGroup plateGroup{k21x10.v, 10, nullptr, 10, 11, 12, 0, false};
+  TextGroup tableAGroup{k5x70.v, 70, nullptr, 70, 71, 72, 0, false};
+  TextGroup tableDigitGroup{k5x70.v, 60, nullptr, 60, 61, 62, 0, false};
+  TextGroup tableNumberGroup{k5x70.v, 10, nullptr, 10, 11, 12, 0, false};
+  TextGroup tableWordGroup{k7x20.v, 20, nullptr, 20, 21, 22, 0, false};
+  TextGroup moneyGroup{k5x70.v, 1, nullptr, 1, 2, 3, 0, false};
+  uint8_t mapLabelRing = 0, plateRing = 0, tableARing = 0, tableDigitRing = 0, tableNumberRing = 0,
+          tableWordRing = 0;
+  MoneyShown moneyShown;
+};
+RunHome<Run> g_run{RunLayer::kText};
+
 struct Field {
   TextGroup& group;
+  uint8_t& ring;
   TextSlotId first;
   uint32_t bit;
   size_t maxBytes;
   bool keepS;  // s as stored; else 6
   bool shadowBlack;
   int32_t dirtyW, dirtyH;  // 0: no dirty rectangle
-  uint8_t ring = 0;
 };
 
-Field g_mapLabels{g_mapLabelGroup, 0x800001, 0x800000, 30, true, true, 0, 0};
-Field g_plates{g_plateGroup, 0x1000001, 0x1000000, 20, true, true, 10, 20};
-Field g_tableA{g_tableAGroup, 0x2000001, 0x2000000, 4, false, false, 6, 12};
-Field g_tableDigits{g_tableDigitGroup, 0x4000001, 0x4000000, 4, false, false, 8, 12};
-Field g_tableNumbers{g_tableNumberGroup, 0x8000001, 0x8000000, 4, false, false, 8, 12};
-Field g_tableWords{g_tableWordGroup, 0x10000001, 0x10000000, 6, false, false, 8, 12};
+constexpr Field kMapLabels{g_run.mapLabelGroup, g_run.mapLabelRing, 0x800001, 0x800000, 30, true, true, 0, 0};
+constexpr Field kPlates{g_run.plateGroup, g_run.plateRing, 0x1000001, 0x1000000, 20, true, true, 10, 20};
+constexpr Field kTableA{g_run.tableAGroup, g_run.tableARing, 0x2000001, 0x2000000, 4, false, false, 6, 12};
+constexpr Field kTableDigits{g_run.tableDigitGroup, g_run.tableDigitRing, 0x4000001, 0x4000000, 4, false, false, 8, 12};
+constexpr Field kTableNumbers{g_run.tableNumberGroup, g_run.tableNumberRing, 0x8000001, 0x8000000, 4, false, false, 8, 12};
+constexpr Field kTableWords{g_run.tableWordGroup, g_run.tableWordRing, 0x10000001, 0x10000000, 6, false, false, 8, 12};
 
-void PutField(Field& f, int32_t column, int32_t row, const char* text) {
+void PutField(const Field& f, int32_t column, int32_t row, const char* text) {
   const int32_t X = PutX(column), Y = PutY(row);
   const int count = f.group.count;
   uint8_t s = 0;
@@ -57,13 +78,13 @@ void PutField(Field& f, int32_t column, int32_t row, const char* text) {
 
 }  // namespace
 
-TextGroup g_mapLabelGroup{k31x2.v, 2, nullptr, 2, 3, 4, 0, false};
-TextGroup g_plateGroup{k21x10.v, 10, nullptr, 10, 11, 12, 0, false};
-TextGroup g_tableAGroup{k5x70.v, 70, nullptr, 70, 71, 72, 0, false};
-TextGroup g_tableDigitGroup{k5x70.v, 60, nullptr, 60, 61, 62, 0, false};
-TextGroup g_tableNumberGroup{k5x70.v, 10, nullptr, 10, 11, 12, 0, false};
-TextGroup g_tableWordGroup{k7x20.v, 20, nullptr, 20, 21, 22, 0, false};
-TextGroup g_moneyGroup{k5x70.v, 1, nullptr, 1, 2, 3, 0, false};
+TextGroup& g_mapLabelGroup = g_run.mapLabelGroup;
+TextGroup& g_plateGroup = g_run.plateGroup;
+TextGroup& g_tableAGroup = g_run.tableAGroup;
+TextGroup& g_tableDigitGroup = g_run.tableDigitGroup;
+TextGroup& g_tableNumberGroup = g_run.tableNumberGroup;
+TextGroup& g_tableWordGroup = g_run.tableWordGroup;
+TextGroup& g_moneyGroup = g_run.moneyGroup;
 
 char* MapLabelTexts(uint8_t op) { return g_mapLabelGroup.Run(op); }
 char* PlateTexts(uint8_t op) { return g_plateGroup.Run(op); }
@@ -73,26 +94,13 @@ char* TableNumberTexts(uint8_t op) { return g_tableNumberGroup.Run(op); }
 char* TableWordTexts(uint8_t op) { return g_tableWordGroup.Run(op); }
 char* MoneyText(uint8_t op) { return g_moneyGroup.Run(op); }
 
-void PutMapLabel(int32_t column, int32_t row, const char* text) { PutField(g_mapLabels, column, row, text); }
-void PutPlateText(int32_t column, int32_t row, const char* text) { PutField(g_plates, column, row, text); }
+void PutMapLabel(int32_t column, int32_t row, const char* text) { PutField(kMapLabels, column, row, text); }
+void PutPlateText(int32_t column, int32_t row, const char* text) { PutField(kPlates, column, row, text); }
 // The cell holds four bytes and its NUL: a longer text is cut.
-void PutTableCellA(int32_t column, int32_t row, const char* text) { PutField(g_tableA, column, row, text); }
-void PutTableDigits(int32_t column, int32_t row, const char* text) { PutField(g_tableDigits, column, row, text); }
-void PutTableNumber(int32_t column, int32_t row, const char* text) { PutField(g_tableNumbers, column, row, text); }
-void PutTableWord(int32_t column, int32_t row, const char* text) { PutField(g_tableWords, column, row, text); }
-
-namespace {
-// The amount now burned in at the field's place.
-struct MoneyShown {
-  int32_t x = -1, y = -1;
-  size_t length = 0;
-} g_moneyShown;
-}  // namespace
-
-void ResetBoxedFields() {
-  for (Field* f : {&g_mapLabels, &g_plates, &g_tableA, &g_tableDigits, &g_tableNumbers, &g_tableWords}) f->ring = 0;
-  g_moneyShown = MoneyShown{};
-}
+void PutTableCellA(int32_t column, int32_t row, const char* text) { PutField(kTableA, column, row, text); }
+void PutTableDigits(int32_t column, int32_t row, const char* text) { PutField(kTableDigits, column, row, text); }
+void PutTableNumber(int32_t column, int32_t row, const char* text) { PutField(kTableNumbers, column, row, text); }
+void PutTableWord(int32_t column, int32_t row, const char* text) { PutField(kTableWords, column, row, text); }
 
 void PutMoneyText(int32_t column, int32_t row, const char* text) {
   const int32_t X = PutX(column) + 4, Y = PutY(row) + 8;
@@ -103,7 +111,7 @@ void PutMoneyText(int32_t column, int32_t row, const char* text) {
   SetOverlayBit(0x20000000);
   // The background covers the amount drawn before as well, so that a
   // shorter amount leaves no old digits behind.
-  MoneyShown& old = g_moneyShown;
+  MoneyShown& old = g_run.moneyShown;
   const size_t cover = old.x == X && old.y == Y && old.length > n ? old.length : n;
   old = {X, Y, n};
   RECT r;

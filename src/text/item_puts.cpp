@@ -1,15 +1,19 @@
 // Item-page numbers and cell texts: ring slots shifted by the layout mode.
 #include <cstring>
 
+#include "base/run_home.h"
 #include "platform/big5.h"
 #include "text/text_groups.h"
 #include "text/text_puts.h"
 #include "text/text_slots.h"
 
-// Written by the picture wrappers' SetItemPageLayoutMode.
-uint8_t g_itemPageLayoutMode = 0;
-
 namespace {
+
+struct Run {
+  // Written by the picture wrappers' SetItemPageLayoutMode.
+  uint8_t itemPageLayoutMode = 0;
+};
+RunHome<Run> g_run{RunLayer::kText};
 
 struct Shift {
   int32_t at[3];
@@ -29,6 +33,8 @@ constexpr Shift kNumberX[] = {{{60, 140, 0}, -2}, {{220, 300, 0}, 8}, {{380, 460
 constexpr Shift kCellX[] = {{{20, 60, 100}, -2}, {{180, 220, 260}, 8}, {{340, 380, 420}, 18}};
 
 }  // namespace
+
+uint8_t& g_itemPageLayoutMode = g_run.itemPageLayoutMode;
 
 void PutItemNumber(int32_t column, int32_t row, const char* text) {
   int32_t X = PutX(column), Y = PutY(row);

@@ -3,14 +3,18 @@
 #include <cstring>
 
 #include "base/report.h"
+#include "base/run_home.h"
 #include "platform/big5.h"
 #include "text/text_groups.h"
 #include "text/text_puts.h"
 #include "text/text_slots.h"
 
-MainWinOrigin g_mainWinOrigin;
-
 namespace {
+
+struct Run {
+  MainWinOrigin mainWinOrigin;
+};
+RunHome<Run> g_run{RunLayer::kText};
 
 constexpr int kLines = 7;
 constexpr int kColumns = 50;
@@ -80,6 +84,8 @@ void FixMiddle(char* line) {
 }
 
 }  // namespace
+
+MainWinOrigin& g_mainWinOrigin = g_run.mainWinOrigin;
 
 void TextMainWindow(int32_t column, int32_t row, const char* text) {
   const int32_t X = PutX(column);

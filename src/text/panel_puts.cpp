@@ -2,14 +2,18 @@
 // the parameter and stat lists.
 #include <cstring>
 
+#include "base/run_home.h"
 #include "platform/big5.h"
 #include "text/text_groups.h"
 #include "text/text_puts.h"
 #include "text/text_slots.h"
 
-PutRings g_putRings = {};
-
 namespace {
+
+struct Run {
+  PutRings putRings = {};
+};
+RunHome<Run> g_run{RunLayer::kText};
 
 void White(TextSlotId id, uint8_t s, int32_t x, int32_t y) {
   PutSlot(id, 255, 255, 255, 255, 255, 255, s, x, y);
@@ -42,6 +46,8 @@ void PutStatRing(TextGroup& g, TextSlotId first, uint8_t& ring, uint32_t bit, in
 }
 
 }  // namespace
+
+PutRings& g_putRings = g_run.putRings;
 
 void PutNarrationLine(int32_t column, int32_t row, const char* text) {
   const int32_t X = PutX(column), Y = PutY(row);

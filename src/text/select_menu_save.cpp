@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "base/report.h"
+#include "base/run_home.h"
 #include "platform/big5.h"
 #include "text/text_puts.h"
 
@@ -12,21 +13,25 @@ namespace {
 struct SavedMenuArea {
   uint16_t left = 0, right = 0, top = 0, bottom = 0;
   uint8_t* pixels = nullptr;
-} g_menuArea;
+};
+struct Run {
+  SavedMenuArea menuArea;
+};
+RunHome<Run> g_run{RunLayer::kText};
 
 RECT* Stored(RECT* out) {
-  if (out) SetRect(out, g_menuArea.left, g_menuArea.top, g_menuArea.right, g_menuArea.bottom);
+  if (out) SetRect(out, g_run.menuArea.left, g_run.menuArea.top, g_run.menuArea.right, g_run.menuArea.bottom);
   return out;
 }
 
 uint8_t* BackBuffer() { return ScreenSurface(kSurfBack); }
 
-size_t RowBytes() { return static_cast<size_t>(g_menuArea.right - g_menuArea.left) * 3; }
+size_t RowBytes() { return static_cast<size_t>(g_run.menuArea.right - g_run.menuArea.left) * 3; }
 
 }  // namespace
 
 RECT* SLSelectMenu(RECT* out, const RECT* rect, uint32_t mode) {
-  SavedMenuArea& a = g_menuArea;
+  SavedMenuArea& a = g_run.menuArea;
   switch (mode) {
     case 0: {
       if (!a.pixels) {

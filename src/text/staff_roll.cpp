@@ -1,63 +1,64 @@
 // The staff roll's seventy lines.
 #include "base/report.h"
+#include "base/run_home.h"
 #include "platform/big5.h"
 #include "text/boxed_fields.h"
 #include "text/text_groups.h"
 #include "text/text_puts.h"
 #include "text/text_slots.h"
 
-uint8_t g_staffRollMode = 0;
-
 namespace {
 
 constexpr TextSizes<70> k71x70(71);
 constexpr int kLines = 70;
 constexpr TextSlotId kFirst = 0x400001;
-uint8_t g_staffRing = 0;
 
-void AfterAlloc() { g_staffRollMode = 0; }
-}  // namespace
+void AfterAlloc();
+void AfterClear();
 
-void ResetStaffRoll() {
-  g_staffRollMode = 0;
-  g_staffRing = 0;
-}
+struct Run {
+  uint8_t staffRollMode = 0;
+  uint8_t staffRing = 0;
+  TextGroup staffRollGroup{k71x70.v, kLines, nullptr, 70, 71, 72, 0, false, AfterAlloc, AfterClear};
+};
+RunHome<Run> g_run{RunLayer::kText};
 
-namespace {
+void AfterAlloc() { g_run.staffRollMode = 0; }
 void AfterClear() {
-  g_staffRollMode = 1;
+  g_run.staffRollMode = 1;
   ClearOverlayBit(0x400000);
 }
 
 }  // namespace
 
-TextGroup g_staffRollGroup{k71x70.v, kLines, nullptr, 70, 71, 72, 0, false, AfterAlloc, AfterClear};
+uint8_t& g_staffRollMode = g_run.staffRollMode;
+TextGroup& g_staffRollGroup = g_run.staffRollGroup;
 
 char* StaffRollTexts(uint8_t op) { return g_staffRollGroup.Run(op); }
 
-uint8_t StaffRollRing() { return g_staffRing; }
+uint8_t StaffRollRing() { return g_run.staffRing; }
 
 void TextStaffRoll(int32_t column, int32_t row, const char* text) {
-  if (g_staffRollMode == 1 && PutX(column) == 0 && PutY(row) == 50) g_staffRing = 0;
-  const int32_t X = 200, Y = (g_staffRing + 20) * 25;
+  if (g_staffRollMode == 1 && PutX(column) == 0 && PutY(row) == 50) g_run.staffRing = 0;
+  const int32_t X = 200, Y = (g_run.staffRing + 20) * 25;
   const size_t len = TextLength(text);
   if (const int i = FindSlotAt(kFirst, kLines, X, Y); i >= 0) {
     if (len > 69) ReportError("%s", B5("文字數量！"));
     CopyText(g_staffRollGroup.At(i), 71, text, 70);
     // The ring moves on here too, or a roll put again before it scrolled
     // would pile every line into this one slot.
-    g_staffRing = static_cast<uint8_t>((g_staffRing + 1) % kLines);
+    g_run.staffRing = static_cast<uint8_t>((g_run.staffRing + 1) % kLines);
     return;
   }
   if (len > 69) {
     ReportError("%s", B5("TextStaffRoll 文字數量超過"));
     return;
   }
-  char* buf = g_staffRollGroup.At(g_staffRing);
+  char* buf = g_staffRollGroup.At(g_run.staffRing);
   if (!buf) return;
   CopyText(buf, 71, text);
-  PutSlot(kFirst + g_staffRing, 255, 255, 255, 255, 255, 255, 9, X, Y);
-  g_staffRing = static_cast<uint8_t>((g_staffRing + 1) % kLines);
+  PutSlot(kFirst + g_run.staffRing, 255, 255, 255, 255, 255, 255, 9, X, Y);
+  g_run.staffRing = static_cast<uint8_t>((g_run.staffRing + 1) % kLines);
 }
 
 void ScrollStaffRollSlots() {

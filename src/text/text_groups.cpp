@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/run_home.h"
 #include "text/text_slots.h"
 
 void FillSpaces(char* buf, size_t size) {
@@ -62,28 +63,51 @@ constexpr TextSizes<7> k51x7(51);
 constexpr TextSizes<32> k1024x32(1024);
 constexpr TextSizes<24> k19x24(19);
 
+// The buffers a run allocates and frees.
+struct Run {
+  TextGroup newGameGroup{kNewGameSizes, 12, kNewGameOps, 6, 11, 7, 0x4000003D, false};
+  TextGroup prologueGroup{k65x4.v, 4, nullptr, 4, 6, 5, 0x40, false};
+  TextGroup narrationGroup{k65x5.v, 5, nullptr, 5, 7, 6, 0x200000, false};
+  TextGroup menuItemGroup{k41x20.v, 20, nullptr, 20, 21, 22, 0x80, false};
+  TextGroup calendarGroup{k61x4.v, 4, nullptr, 4, 5, 6, 0x100, false};
+  TextGroup statusCardGroup{kStatusCardSizes, 6, nullptr, 6, 7, 8, 0, false};
+  TextGroup paramValueGroup{k7x16.v, 5, nullptr, 5, 6, 7, 0, false};
+  TextGroup statSubValueGroup{k7x16.v, 16, nullptr, 16, 17, 18, 0, false};
+  // Twelve buffers, allocated with op 16 like the other sixteen-slot groups.
+  TextGroup paramNumberGroup{k7x16.v, 12, nullptr, 16, 17, 18, 0, false};
+  TextGroup paramLabelGroup{k7x16.v, 3, nullptr, 3, 4, 5, 0, false};
+  TextGroup paramTitleGroup{k11x1.v, 1, nullptr, 1, 2, 3, 0, true};
+  TextGroup statValueGroup{k13x16.v, 16, nullptr, 16, 17, 18, 0, false};
+  // Ops 39, 40 and 41 allocate, free and clear; ops 0 to 38 get the first
+  // buffers.
+  TextGroup itemNumberGroup{k13xItem.v, kItemPageTexts, nullptr, 39, 40, 41, 0, false, nullptr, nullptr, 39};
+  TextGroup itemCellGroup{k25xItem.v, kItemPageTexts, nullptr, 39, 40, 41, 0, false, nullptr, nullptr, 39};
+  TextGroup mainWindowGroup{k51x7.v, 7, nullptr, 7, 8, 9, 0, false};
+  TextGroup scheduleGroup{k1024x32.v, 32, nullptr, 32, 33, 34, 0, false};
+  TextGroup bracketGroup{k19x24.v, 24, nullptr, 24, 25, 26, 0, false};
+};
+RunHome<Run> g_run{RunLayer::kText};
+
 }  // namespace
 
-TextGroup g_newGameGroup{kNewGameSizes, 12, kNewGameOps, 6, 11, 7, 0x4000003D, false};
-TextGroup g_prologueGroup{k65x4.v, 4, nullptr, 4, 6, 5, 0x40, false};
-TextGroup g_narrationGroup{k65x5.v, 5, nullptr, 5, 7, 6, 0x200000, false};
-TextGroup g_menuItemGroup{k41x20.v, 20, nullptr, 20, 21, 22, 0x80, false};
-TextGroup g_calendarGroup{k61x4.v, 4, nullptr, 4, 5, 6, 0x100, false};
-TextGroup g_statusCardGroup{kStatusCardSizes, 6, nullptr, 6, 7, 8, 0, false};
-TextGroup g_paramValueGroup{k7x16.v, 5, nullptr, 5, 6, 7, 0, false};
-TextGroup g_statSubValueGroup{k7x16.v, 16, nullptr, 16, 17, 18, 0, false};
-// Twelve buffers, allocated with op 16 like the other sixteen-slot groups.
-TextGroup g_paramNumberGroup{k7x16.v, 12, nullptr, 16, 17, 18, 0, false};
-TextGroup g_paramLabelGroup{k7x16.v, 3, nullptr, 3, 4, 5, 0, false};
-TextGroup g_paramTitleGroup{k11x1.v, 1, nullptr, 1, 2, 3, 0, true};
-TextGroup g_statValueGroup{k13x16.v, 16, nullptr, 16, 17, 18, 0, false};
-// Ops 39, 40 and 41 allocate, free and clear; ops 0 to 38 get the first
-// buffers.
-TextGroup g_itemNumberGroup{k13xItem.v, kItemPageTexts, nullptr, 39, 40, 41, 0, false, nullptr, nullptr, 39};
-TextGroup g_itemCellGroup{k25xItem.v, kItemPageTexts, nullptr, 39, 40, 41, 0, false, nullptr, nullptr, 39};
-TextGroup g_mainWindowGroup{k51x7.v, 7, nullptr, 7, 8, 9, 0, false};
-TextGroup g_scheduleGroup{k1024x32.v, 32, nullptr, 32, 33, 34, 0, false};
-TextGroup g_bracketGroup{k19x24.v, 24, nullptr, 24, 25, 26, 0, false};
+TextGroup& g_newGameGroup = g_run.newGameGroup;
+TextGroup& g_prologueGroup = g_run.prologueGroup;
+TextGroup& g_narrationGroup = g_run.narrationGroup;
+TextGroup& g_menuItemGroup = g_run.menuItemGroup;
+TextGroup& g_calendarGroup = g_run.calendarGroup;
+TextGroup& g_statusCardGroup = g_run.statusCardGroup;
+TextGroup& g_paramValueGroup = g_run.paramValueGroup;
+TextGroup& g_statSubValueGroup = g_run.statSubValueGroup;
+TextGroup& g_paramNumberGroup = g_run.paramNumberGroup;
+TextGroup& g_paramLabelGroup = g_run.paramLabelGroup;
+TextGroup& g_paramTitleGroup = g_run.paramTitleGroup;
+TextGroup& g_statValueGroup = g_run.statValueGroup;
+TextGroup& g_itemNumberGroup = g_run.itemNumberGroup;
+TextGroup& g_itemCellGroup = g_run.itemCellGroup;
+TextGroup& g_mainWindowGroup = g_run.mainWindowGroup;
+TextGroup& g_scheduleGroup = g_run.scheduleGroup;
+TextGroup& g_bracketGroup = g_run.bracketGroup;
+
 
 int NewGameBufferIndex(uint8_t op) {
   for (int i = 0; i < 12; ++i)

@@ -77,21 +77,17 @@ char* TableNumberTexts(uint8_t op);
 char* TableWordTexts(uint8_t op);
 char* MoneyText(uint8_t op);
 char* StaffRollTexts(uint8_t op);
-extern uint8_t g_staffRollMode;
+extern uint8_t& g_staffRollMode;
 
 void FreeAllTextGroups();
-// The staff roll's mode and line ring, the boxed fields' rings and the
-// amount shown, back at their start.
-void ResetStaffRoll();
-void ResetBoxedFields();
 
 // The group objects, for the puts that need a buffer's size.
-extern TextGroup g_newGameGroup, g_prologueGroup, g_narrationGroup, g_menuItemGroup,
-    g_calendarGroup, g_statusCardGroup, g_paramValueGroup, g_statSubValueGroup,
-    g_paramNumberGroup, g_paramLabelGroup, g_paramTitleGroup, g_statValueGroup,
-    g_itemNumberGroup, g_itemCellGroup, g_mainWindowGroup, g_scheduleGroup, g_bracketGroup,
-    g_mapLabelGroup, g_plateGroup, g_tableAGroup, g_tableDigitGroup, g_tableNumberGroup,
-    g_tableWordGroup, g_moneyGroup, g_staffRollGroup;
+extern TextGroup &g_newGameGroup, &g_prologueGroup, &g_narrationGroup, &g_menuItemGroup,
+    &g_calendarGroup, &g_statusCardGroup, &g_paramValueGroup, &g_statSubValueGroup,
+    &g_paramNumberGroup, &g_paramLabelGroup, &g_paramTitleGroup, &g_statValueGroup,
+    &g_itemNumberGroup, &g_itemCellGroup, &g_mainWindowGroup, &g_scheduleGroup, &g_bracketGroup,
+    &g_mapLabelGroup, &g_plateGroup, &g_tableAGroup, &g_tableDigitGroup, &g_tableNumberGroup,
+    &g_tableWordGroup, &g_moneyGroup, &g_staffRollGroup;
 
 // The buffer index of a NewGameTexts op (ops 8, 9, 10, 12, 13, 14 are the
 // single fields), -1 for none.

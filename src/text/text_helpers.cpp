@@ -4,17 +4,21 @@
 
 #include "base/input.h"
 #include "base/mouse_cells.h"
+#include "base/run_home.h"
 #include "base/timer.h"
 #include "platform/big5.h"
-
-char g_lineBuf[kLineBufSize + 1] = {};
-char g_digitBuf[7] = {};
-uint8_t g_pauseSkip = 0;
 
 namespace {
 
 constexpr uint16_t kDivisors[4] = {10000, 1000, 100, 10};
-uint8_t g_pauseStep = 0;
+
+struct Run {
+  char lineBuf[kLineBufSize + 1] = {};
+  char digitBuf[7] = {};
+  uint8_t pauseSkip = 0;
+  uint8_t pauseStep = 0;
+};
+RunHome<Run> g_run{RunLayer::kText};
 
 // Bytes of a text up to its NUL, but a lead byte never takes the NUL as
 // its second byte: the length stops before such a lone lead byte.
@@ -32,6 +36,10 @@ size_t WholeLength(const char* text, size_t limit) {
 }
 
 }  // namespace
+
+char (&g_lineBuf)[kLineBufSize + 1] = g_run.lineBuf;
+char (&g_digitBuf)[7] = g_run.digitBuf;
+uint8_t& g_pauseSkip = g_run.pauseSkip;
 
 size_t CopyTextN(const char* text, char* buffer, size_t n) {
   if (!text || !buffer) return 0;
@@ -105,18 +113,18 @@ void ExpandDigitsWide(const char* text, char* buffer, size_t size) {
 }
 
 uint32_t WaitPauseStep() {
-  if (g_pauseStep == 0) {
+  if (g_run.pauseStep == 0) {
     if (NoButtonHeld()) {
       SetWaitTicks(40);
     } else {
       SetWaitTicks(10);
       g_pauseSkip = 1;
     }
-    g_pauseStep = 1;
+    g_run.pauseStep = 1;
     return 0;
   }
   if (!IsWaitOver()) return 0;
-  g_pauseStep = 0;
+  g_run.pauseStep = 0;
   return 1;
 }
 
@@ -230,4 +238,3 @@ void NumberToWide(uint16_t n, char* buffer, size_t size) {
   ExpandDigitsWide(digits, buffer, size);
 }
 
-void ResetTextHelperSteps() { g_pauseStep = 0; }

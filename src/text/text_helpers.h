@@ -8,11 +8,11 @@
 
 constexpr size_t kLineBufSize = 255;  // bytes before the terminator
 // The shared line buffer of the message builders and the expander.
-extern char g_lineBuf[kLineBufSize + 1];
+extern char (&g_lineBuf)[kLineBufSize + 1];
 // Left by NumberToDigits and SignedNumberText; each call overwrites it.
-extern char g_digitBuf[7];
+extern char (&g_digitBuf)[7];
 // Set when a held button shortened the pause.
-extern uint8_t g_pauseSkip;
+extern uint8_t& g_pauseSkip;
 
 // The one test for the first byte of a two-byte character.
 inline bool IsLeadByte(uint8_t b) { return b >= 0x80; }
@@ -53,5 +53,3 @@ void TrimLeadingSpaces(char* text);
 char* SignedNumberText(int16_t n);
 // NumberToDigits, BlankLeadingZeros, TrimLeadingSpaces, ExpandDigitsWide.
 void NumberToWide(uint16_t n, char* buffer, size_t size);
-// The pause step machine back at its first step.
-void ResetTextHelperSteps();

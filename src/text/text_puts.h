@@ -66,7 +66,7 @@ struct MainWinOrigin {
   int32_t x = 0, y = 0;
   uint8_t count = 0;
 };
-extern MainWinOrigin g_mainWinOrigin;
+extern MainWinOrigin& g_mainWinOrigin;
 void TextMainWindow(int32_t column, int32_t row, const char* text);
 // An empty line put at the window's top-left starts a page as a first
 // character there does: the seven lines and the window's background are
@@ -86,8 +86,8 @@ RECT* SLSelectMenu(RECT* out, const RECT* rect, uint32_t mode);
 struct PutRings {
   uint8_t statSub, stat, paramNumber, paramLabel, itemNumber, itemCell, bracket;
 };
-extern PutRings g_putRings;
+extern PutRings& g_putRings;
 
 // The item-page layout mode (0 items, 1 jobs, 2 lesson fees): the item-page
 // numbers and cells shift while it is 0.
-extern uint8_t g_itemPageLayoutMode;
+extern uint8_t& g_itemPageLayoutMode;

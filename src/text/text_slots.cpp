@@ -5,11 +5,9 @@
 #include <cstring>
 
 #include "base/report.h"
+#include "base/run_home.h"
 #include "base/surfaces.h"
 #include "platform/big5.h"
-
-TEXTSLOT g_textSlots[kTextSlotCount] = {};
-uint8_t g_newGameLineMode = 0;
 
 plat::FontParams PaintFont(int32_t height, int32_t width) {
   static const char* const ming = B5("細明體");
@@ -99,10 +97,18 @@ constexpr bool BucketsHoldEveryRange() {
 static_assert(BucketsHoldEveryRange());
 constexpr std::array<WidthBucket, 33> kBuckets = MakeBuckets();
 
-// No item is highlighted until a menu says so.
-uint8_t g_menuTextMode = 0xFF;
+struct Run {
+  TEXTSLOT textSlots[kTextSlotCount] = {};
+  uint8_t newGameLineMode = 0;
+  // No item is highlighted until a menu says so.
+  uint8_t menuTextMode = 0xFF;
+};
+RunHome<Run> g_run{RunLayer::kText};
 
 }  // namespace
+
+TEXTSLOT (&g_textSlots)[kTextSlotCount] = g_run.textSlots;
+uint8_t& g_newGameLineMode = g_run.newGameLineMode;
 
 int TextSlotIndex(TextSlotId id) {
   for (const int8_t i : kBuckets[std::bit_width(id)].range) {
@@ -167,15 +173,9 @@ int FindSlotAt(TextSlotId first, int count, int32_t x, int32_t y, uint8_t* lastS
   return -1;
 }
 
-void ResetTextSlots() {
-  for (TEXTSLOT& t : g_textSlots) t = TEXTSLOT{};
-  g_newGameLineMode = 0;
-  g_menuTextMode = 0xFF;
-}
-
 uint8_t MenuTextMode(uint8_t mode) {
-  if (mode != 240) g_menuTextMode = mode;
-  return g_menuTextMode;
+  if (mode != 240) g_run.menuTextMode = mode;
+  return g_run.menuTextMode;
 }
 
 void SetOverlayBit(uint32_t bit) {

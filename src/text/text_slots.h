@@ -32,7 +32,7 @@ plat::FontParams PaintFont(int32_t height, int32_t width);
 plat::FontParams SlotFont(const TEXTSLOT& slot, FontRule rule);
 
 constexpr int kTextSlotCount = 604;
-extern TEXTSLOT g_textSlots[kTextSlotCount];
+extern TEXTSLOT (&g_textSlots)[kTextSlotCount];
 
 // The table index of an id, -1 when the id lies in no range.
 int TextSlotIndex(TextSlotId id);
@@ -53,11 +53,9 @@ TEXTSLOT* SlotRecord(TextSlotId id);
 int FindSlotAt(TextSlotId first, int count, int32_t x, int32_t y, uint8_t* lastS = nullptr);
 
 // 240 asks the stored value; any other value is stored and returned.
-// Every slot cleared, no menu item highlighted.
-void ResetTextSlots();
 uint8_t MenuTextMode(uint8_t mode);
 // 0: paint shows the naming keyboard labels, 1: the new-game lines.
-extern uint8_t g_newGameLineMode;
+extern uint8_t& g_newGameLineMode;
 
 // The overlay-flags word of the screen surfaces (nothing when there are none).
 void SetOverlayBit(uint32_t bit);

@@ -2,6 +2,7 @@
 
 #include "base/input.h"
 #include "base/mouse_cells.h"
+#include "base/run_home.h"
 #include "base/timer.h"
 #include "ui/wait_icon.h"
 
@@ -11,12 +12,13 @@ struct BlinkCue {
   uint8_t step = 0;
   int32_t column = 0, row = 0;
   uint8_t phase = 0;
-} g_cue;
+};
+RunHome<BlinkCue> g_run{RunLayer::kUi};
 
 }  // namespace
 
 uint32_t BlinkCueStep(int32_t column, int32_t row) {
-  BlinkCue& c = g_cue;
+  BlinkCue& c = g_run;
   if (c.step == 0) {
     c.column = column;
     c.row = row;

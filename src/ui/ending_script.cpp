@@ -4,6 +4,7 @@
 
 #include "base/data_files.h"
 #include "base/report.h"
+#include "base/run_home.h"
 #include "base/work_memory.h"
 #include "gfx/cels.h"
 #include "gfx/wrappers.h"
@@ -11,7 +12,14 @@
 #include "ui/ending_script.h"
 #include "ui/ending_text.h"
 
-EndingScript g_script = {};
+namespace {
+struct Run {
+  EndingScript script = {};
+};
+RunHome<Run> g_run{RunLayer::kUi};
+}  // namespace
+
+EndingScript& g_script = g_run.script;
 
 uint8_t* EndingScriptArea() {
   uint8_t* start = nullptr;

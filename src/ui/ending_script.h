@@ -17,4 +17,4 @@ struct EndingScript {
   uint8_t endMark, waitMark;
   uint16_t waitNumber;
 };
-extern EndingScript g_script;
+extern EndingScript& g_script;

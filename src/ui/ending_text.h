@@ -8,8 +8,8 @@
 
 // The ending being told: tier 1..5 and ending number 1..30 (also the
 // ending picture's number). Set by the day of fate and the ending viewer.
-extern uint16_t g_endingTier;
-extern uint16_t g_endingIndex;
+extern uint16_t& g_endingTier;
+extern uint16_t& g_endingIndex;
 
 // Step machine; 1 when done. Argument 0 adds the result sheet and the
 // staff roll, any other value ends after the ending's own texts.
@@ -50,5 +50,3 @@ class StoryLineSink {
 };
 // nullptr restores the default.
 void SetStoryLineSink(StoryLineSink* sink);
-// The player back at its first step.
-void ResetEndingTextSteps();

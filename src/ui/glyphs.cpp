@@ -4,14 +4,12 @@
 
 #include <cstring>
 
+#include "base/run_home.h"
 #include "base/surfaces.h"
 #include "gfx/planes.h"
 #include "ui/messages.h"
 #include "text/text_helpers.h"
 #include "text/text_puts.h"
-
-GlyphSize g_glyphSize = {1, 16, 2, 16, 1, 16, 2, 16, 78, 79, 0};
-uint16_t g_textColour = 15;
 
 namespace {
 
@@ -29,7 +27,14 @@ struct Renderer {
   uint16_t code = 0, advance = 0, rows = 0;
   uint8_t glyph[32] = {};
   uint8_t cell[kMaxCell] = {};
-} g_r;
+};
+
+struct Run {
+  GlyphSize glyphSize = {1, 16, 2, 16, 1, 16, 2, 16, 78, 79, 0};
+  uint16_t textColour = 15;
+  Renderer r;
+};
+RunHome<Run> g_run{RunLayer::kUi};
 
 struct Cell {
   uint16_t width, rows;
@@ -41,11 +46,11 @@ bool IsSingle(uint16_t code) { return code < 0x100; }
 
 void SetGlyphAdvance(uint16_t code) {
   if (IsSingle(code)) {
-    g_r.advance = g_glyphSize.drawSingleWidth;
-    g_r.rows = g_glyphSize.drawSingleRows;
+    g_run.r.advance = g_glyphSize.drawSingleWidth;
+    g_run.r.rows = g_glyphSize.drawSingleRows;
   } else {
-    g_r.advance = g_glyphSize.drawDoubleWidth;
-    g_r.rows = g_glyphSize.drawDoubleRows;
+    g_run.r.advance = g_glyphSize.drawDoubleWidth;
+    g_run.r.rows = g_glyphSize.drawDoubleRows;
   }
 }
 
@@ -106,7 +111,7 @@ uint8_t DoubleBits(uint8_t nibble) {
 // The glyph (bytes a row = the fetch width) into the cell at the size mode.
 Cell ScaleGlyph(const uint8_t* g, bool single) {
   const uint16_t width = single ? 1 : 2;
-  uint8_t* out = g_r.cell;
+  uint8_t* out = g_run.r.cell;
   std::memset(out, 0xFF, kMaxCell);
   switch (g_glyphSize.mode) {
     case 1:
@@ -135,8 +140,8 @@ Cell ScaleGlyph(const uint8_t* g, bool single) {
 // Plane byte i of the character's cell, or null outside the planes.
 uint8_t* PlaneByte(int plane, int row, int b) {
   uint8_t* base = g_textPlanes.plane[plane];
-  const int offset = (g_r.y + row) * kRow + g_r.x + b;
-  if (!base || g_r.x + b >= kRow || offset < 0 || offset >= kPlaneBytes) return nullptr;
+  const int offset = (g_run.r.y + row) * kRow + g_run.r.x + b;
+  if (!base || g_run.r.x + b >= kRow || offset < 0 || offset >= kPlaneBytes) return nullptr;
   return base + offset;
 }
 
@@ -152,7 +157,7 @@ void CopyGlyphToPlanes(const Cell& c) {
     if (g_textColour & (1 << p)) continue;
     for (int r = 0; r < c.rows; ++r)
       for (int b = 0; b < c.width; ++b)
-        if (uint8_t* d = PlaneByte(p, r, b)) *d = g_r.cell[r * c.width + b];
+        if (uint8_t* d = PlaneByte(p, r, b)) *d = g_run.r.cell[r * c.width + b];
   }
 }
 
@@ -162,39 +167,39 @@ void BlendGlyphToPlanes(const Cell& c, uint16_t colour) {
       for (int b = 0; b < c.width; ++b) {
         uint8_t* d = PlaneByte(p, r, b);
         if (!d) continue;
-        const uint8_t g = g_r.cell[r * c.width + b];
+        const uint8_t g = g_run.r.cell[r * c.width + b];
         *d = (colour & (1 << p)) ? static_cast<uint8_t>(*d | ~g) : static_cast<uint8_t>(*d & g);
       }
 }
 
 void DrawGlyph() {
-  const bool single = IsSingle(g_r.code);
-  SetGlyphAdvance(g_r.code);
-  FetchGlyph(g_r.code, g_r.glyph);
-  InvertGlyph(g_r.glyph);
-  if (g_r.style != 2 && g_glyphSize.mode == 0) EmboldenGlyph(g_r.glyph);
+  const bool single = IsSingle(g_run.r.code);
+  SetGlyphAdvance(g_run.r.code);
+  FetchGlyph(g_run.r.code, g_run.r.glyph);
+  InvertGlyph(g_run.r.glyph);
+  if (g_run.r.style != 2 && g_glyphSize.mode == 0) EmboldenGlyph(g_run.r.glyph);
   Cell c{};
-  if (g_r.style == 0) {
-    c = ScaleGlyph(g_r.glyph, single);
+  if (g_run.r.style == 0) {
+    c = ScaleGlyph(g_run.r.glyph, single);
     FillGlyphBackground(c);
     CopyGlyphToPlanes(c);
-  } else if (g_r.style == 1) {
-    c = ScaleGlyph(g_r.glyph, single);
+  } else if (g_run.r.style == 1) {
+    c = ScaleGlyph(g_run.r.glyph, single);
     BlendGlyphToPlanes(c, g_textColour);
   } else {
-    OutlineGlyph(g_r.glyph);
-    c = ScaleGlyph(g_r.glyph, single);
+    OutlineGlyph(g_run.r.glyph);
+    c = ScaleGlyph(g_run.r.glyph, single);
     BlendGlyphToPlanes(c, 0);
-    FetchGlyph(g_r.code, g_r.glyph);
-    InvertGlyph(g_r.glyph);
-    c = ScaleGlyph(g_r.glyph, single);
+    FetchGlyph(g_run.r.code, g_run.r.glyph);
+    InvertGlyph(g_run.r.glyph);
+    c = ScaleGlyph(g_run.r.glyph, single);
     BlendGlyphToPlanes(c, g_textColour);
   }
-  NotifyPlaneChange(g_r.x, g_r.y, c.width, c.rows, 0);
+  NotifyPlaneChange(g_run.r.x, g_run.r.y, c.width, c.rows, 0);
 }
 
 uint32_t DrawGlyphLine(const char* line, uint16_t x, uint16_t y, uint8_t style, bool planesOnly) {
-  Renderer& r = g_r;
+  Renderer& r = g_run.r;
   if (r.step == 0 && !r.line) {
     r.line = line ? line : "";
     r.pos = 0;
@@ -237,6 +242,9 @@ uint32_t DrawGlyphLine(const char* line, uint16_t x, uint16_t y, uint8_t style, 
 }
 
 }  // namespace
+
+GlyphSize& g_glyphSize = g_run.glyphSize;
+uint16_t& g_textColour = g_run.textColour;
 
 void SetTextColour(uint16_t code) {
   GlyphSize& s = g_glyphSize;
@@ -289,4 +297,3 @@ uint32_t DrawPlaneTextStyle1(const char* line, uint16_t x, uint16_t y) {
   return DrawGlyphLine(line, x, y, 1, true);
 }
 
-void ResetGlyphRenderer() { g_r = Renderer{}; }

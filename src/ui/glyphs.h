@@ -24,8 +24,8 @@ struct GlyphSize {
   uint16_t doubleSkip, singleSkip;
   uint16_t mode;  // 0 to 3
 };
-extern GlyphSize g_glyphSize;
-extern uint16_t g_textColour;  // bit n lights plane n
+extern GlyphSize& g_glyphSize;
+extern uint16_t& g_textColour;  // bit n lights plane n
 
 void SetTextColour(uint16_t code);  // chooses the glyph size
 void SetTextEffect(uint16_t colour);
@@ -38,5 +38,3 @@ uint32_t DrawTextStyle0(const char* line, uint16_t x, uint16_t y);
 uint32_t DrawTextStyle1(const char* line, uint16_t x, uint16_t y);
 uint32_t DrawTextStyle2(const char* line, uint16_t x, uint16_t y);
 uint32_t DrawPlaneTextStyle1(const char* line, uint16_t x, uint16_t y);
-// Back to the first step, for a new game or a test.
-void ResetGlyphRenderer();

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "base/run_home.h"
 #include "gfx/pic_kind.h"
 #include "gfx/wrappers.h"
 #include "platform/big5.h"
@@ -13,8 +14,6 @@
 #include "text/text_puts.h"
 #include "ui/param_list.h"
 #include "ui/windows.h"
-
-uint16_t g_itemPanelPosition = 0;
 
 namespace {
 
@@ -58,7 +57,13 @@ struct Panel {
   uint16_t slot = 0;
   uint8_t mode = kPanelItems;
   uint16_t maxFields = kAllFields;
-} g_panel;
+};
+
+struct Run {
+  uint16_t itemPanelPosition = 0;
+  Panel panel;
+};
+RunHome<Run> g_run{RunLayer::kUi};
 
 void Kind(int32_t a, int32_t b, int32_t c, int32_t d, uint32_t kind) {
   LoadPicKind(static_cast<uint16_t>(a), static_cast<uint16_t>(b), static_cast<uint16_t>(c),
@@ -68,8 +73,8 @@ void Kind(int32_t a, int32_t b, int32_t c, int32_t d, uint32_t kind) {
 // The next slot of a table; past its last the table starts again.
 template <size_t N>
 Slot NextSlot(const Slot (&table)[N]) {
-  if (g_panel.slot >= N) g_panel.slot = 0;
-  return table[g_panel.slot++];
+  if (g_run.panel.slot >= N) g_run.panel.slot = 0;
+  return table[g_run.panel.slot++];
 }
 
 void DrawBox(int32_t column, int32_t row, int32_t width, int32_t height) {
@@ -117,20 +122,20 @@ void WidePrice(uint16_t price, char* out, size_t size) {
 using PutFn = void (*)(int32_t column, int32_t row, const char* text);
 
 // A text of the current line, dx columns into it.
-void PutAt(PutFn put, int32_t dx, const char* text) { put(g_panel.column + dx, g_panel.row, text); }
+void PutAt(PutFn put, int32_t dx, const char* text) { put(g_run.panel.column + dx, g_run.panel.row, text); }
 
 void DrawFields(const ITEMPAGEDESC& d, uint16_t record) {
   int32_t indent = 0;
   uint32_t word = 0;
-  for (uint16_t i = 0; i < FieldCount(d) && i < g_panel.maxFields; ++i) {
+  for (uint16_t i = 0; i < FieldCount(d) && i < g_run.panel.maxFields; ++i) {
     const uint32_t kind = d.fields[i].kind;
     const uint32_t at = record + 2 * word;
     word += FieldWords(kind);
     switch (kind) {
       case kFieldName: {
         const uint16_t name = Peek16(at);
-        DrawItemIcon(static_cast<uint16_t>(g_panel.column),
-                     static_cast<uint16_t>(g_panel.row + kLineHeight), ItemIconOf(record));
+        DrawItemIcon(static_cast<uint16_t>(g_run.panel.column),
+                     static_cast<uint16_t>(g_run.panel.row + kLineHeight), ItemIconOf(record));
         char text[kNameBytes + 1];
         CopyTextLimited(AreaText(name), text, sizeof text);
         PutAt(PutItemCellText, 0, text);
@@ -163,68 +168,70 @@ void DrawFields(const ITEMPAGEDESC& d, uint16_t record) {
       }
       default: continue;  // the age and the description are not drawn
     }
-    g_panel.row += kLineHeight;
+    g_run.panel.row += kLineHeight;
   }
 }
 
 // The info panel of the current record through the current page.
 void DrawPanel(uint8_t mode) {
-  const ITEMPAGEDESC& d = *g_panel.desc;
-  g_panel.mode = mode;
+  const ITEMPAGEDESC& d = *g_run.panel.desc;
+  g_run.panel.mode = mode;
   SetItemPageLayoutMode(mode);
   int32_t boxColumn, boxRow;
   if (mode == kPanelJobs) {
     const Slot s = NextSlot(kJobSlots);
-    g_panel.column = s.x + 2;
-    g_panel.row = (s.y + 1) * 8;
-    boxColumn = g_panel.column - 1;
-    boxRow = g_panel.row - 6;
+    g_run.panel.column = s.x + 2;
+    g_run.panel.row = (s.y + 1) * 8;
+    boxColumn = g_run.panel.column - 1;
+    boxRow = g_run.panel.row - 6;
   } else {
     const uint16_t p = g_itemPanelPosition;
-    g_panel.column = (p / 5) * 16 + 2;
-    g_panel.row = (p % 5) * 64 + 8;
+    g_run.panel.column = (p / 5) * 16 + 2;
+    g_run.panel.row = (p % 5) * 64 + 8;
     boxColumn = (p / 5) * 16 + 1;
     boxRow = (p % 5) * 64 + 2;
-    ++g_panel.slot;
+    ++g_run.panel.slot;
   }
   // A job panel shows its first fields only, and its box holds just those,
   // clear of the schedule grid below.
-  g_panel.maxFields = mode == kPanelJobs ? kJobFields : kAllFields;
-  g_panel.lines = CountLines(d, g_panel.record, g_panel.maxFields);
+  g_run.panel.maxFields = mode == kPanelJobs ? kJobFields : kAllFields;
+  g_run.panel.lines = CountLines(d, g_run.panel.record, g_run.panel.maxFields);
   const int32_t width = mode == kPanelJobs ? 12 : 15;
-  DrawBox(boxColumn, boxRow, width + 2, (g_panel.lines + 1) * kLineHeight + 12);
-  DrawFields(d, g_panel.record);
-  g_panel.maxFields = kAllFields;
+  DrawBox(boxColumn, boxRow, width + 2, (g_run.panel.lines + 1) * kLineHeight + 12);
+  DrawFields(d, g_run.panel.record);
+  g_run.panel.maxFields = kAllFields;
 }
 
 }  // namespace
 
-void ResetItemPanel() { g_panel.slot = 0; }
+uint16_t& g_itemPanelPosition = g_run.itemPanelPosition;
 
-void SelectItemPage(uint16_t category) { g_panel.desc = SelectItemPageDesc(category); }
+void ResetItemPanel() { g_run.panel.slot = 0; }
+
+void SelectItemPage(uint16_t category) { g_run.panel.desc = SelectItemPageDesc(category); }
 
 uint32_t OpenItemRow(uint16_t category, uint16_t row) {
   if (row >= RowTableCount(g_itemRowTable, category)) return 2;
-  if (!g_panel.desc || g_panel.desc->rowWords != kItemRowBytes / 2) SelectItemPage(category);
-  g_panel.record = GetItemRow(category, row);
+  if (!g_run.panel.desc || g_run.panel.desc->rowWords != kItemRowBytes / 2) SelectItemPage(category);
+  g_run.panel.record = GetItemRow(category, row);
   DrawPanel(kPanelItems);
   return 0;
 }
 
-void SelectJobPage(uint16_t category) { g_panel.desc = SelectJobPageDesc(category); }
+void SelectJobPage(uint16_t category) { g_run.panel.desc = SelectJobPageDesc(category); }
 
 uint32_t OpenJobRow(uint16_t category, uint16_t row) {
   uint16_t record = 0;
   if (GetActivityRow(category, row, &record)) return 2;
-  if (!g_panel.desc || g_panel.desc->rowWords != kActivityRowBytes / 2) SelectJobPage(category);
-  g_panel.record = record;
+  if (!g_run.panel.desc || g_run.panel.desc->rowWords != kActivityRowBytes / 2) SelectJobPage(category);
+  g_run.panel.record = record;
   DrawPanel(kPanelJobs);
   return 0;
 }
 
 void DrawStatPanels() {
   SetItemPageLayoutMode(kPanelFees);
-  g_panel.mode = kPanelFees;
+  g_run.panel.mode = kPanelFees;
   for (const FeeRecord& r : kFeeRecords) {
     const Slot s = NextSlot(kFeeSlots);
     const int32_t x = s.x + 2, y = (s.y + 1) * 8;

@@ -12,7 +12,7 @@ enum : uint8_t { kPanelItems = 0, kPanelJobs = 1, kPanelFees = 2 };
 
 // Where the shop's next item panel goes: column p / 5, row p mod 5 of its
 // grid. The shop sets it before each OpenItemRow.
-extern uint16_t g_itemPanelPosition;
+extern uint16_t& g_itemPanelPosition;
 
 // Slot counter back to the first slot (before a list's rows are opened).
 void ResetItemPanel();

@@ -2,6 +2,7 @@
 // list's first row when another layout took over.
 #include "ui/layouts.h"
 
+#include "base/run_home.h"
 #include "ui/param_list.h"
 #include "ui/stat_list.h"
 #include "ui/status_cards.h"
@@ -9,14 +10,17 @@
 namespace {
 constexpr uint16_t N = kLayoutNone;
 
-uint32_t g_currentLayout = 0;
-// Bytes, as the game keeps them.
-uint8_t g_layoutCard[kLayoutCount] = {};
-uint8_t g_layoutFirst[kLayoutCount] = {};
+struct Run {
+  uint32_t currentLayout = 0;
+  // Bytes, as the game keeps them.
+  uint8_t layoutCard[kLayoutCount] = {};
+  uint8_t layoutFirst[kLayoutCount] = {};
+};
+RunHome<Run> g_run{RunLayer::kUi};
 
 void RememberFirstRow() {
-  if (g_currentLayout < kLayoutCount)
-    g_layoutFirst[g_currentLayout] = static_cast<uint8_t>(GetStatListFirst());
+  if (g_run.currentLayout < kLayoutCount)
+    g_run.layoutFirst[g_run.currentLayout] = static_cast<uint8_t>(GetStatListFirst());
 }
 }  // namespace
 
@@ -33,9 +37,9 @@ uint32_t OpenLayout(uint32_t layout, PersonIndex card) {
   if (layout >= kLayoutCount) return layout;
   g_cardIndex = card.value();
   RememberFirstRow();
-  g_currentLayout = layout;
-  g_layoutCard[layout] = static_cast<uint8_t>(card.value());
-  g_layoutFirst[layout] = 0;
+  g_run.currentLayout = layout;
+  g_run.layoutCard[layout] = static_cast<uint8_t>(card.value());
+  g_run.layoutFirst[layout] = 0;
   const PANELLAYOUT& p = g_panelLayouts[layout];
   if (p.cardY != N) {
     SetCardList(p.cardX, p.cardY, p.cardCount);
@@ -49,9 +53,9 @@ uint32_t OpenLayout(uint32_t layout, PersonIndex card) {
 void RestoreLayout(uint32_t layout) {
   if (layout >= kLayoutCount) return;
   RememberFirstRow();
-  g_currentLayout = layout;
-  g_cardIndex = g_layoutCard[layout];
-  SetStatListFirst(g_layoutFirst[layout]);
+  g_run.currentLayout = layout;
+  g_cardIndex = g_run.layoutCard[layout];
+  SetStatListFirst(g_run.layoutFirst[layout]);
   const PANELLAYOUT& p = g_panelLayouts[layout];
   if (p.cardY != N) SetCardList(p.cardX, p.cardY, p.cardCount);
   if (p.statY != N) SetStatListPlace(p.statX, p.statY, p.statRows);

@@ -3,6 +3,7 @@
 // four indicators.
 #include "base/input.h"
 #include "base/mouse_cells.h"
+#include "base/run_home.h"
 #include "gfx/pic_kind.h"
 #include "gfx/wrappers.h"
 #include "platform/big5.h"
@@ -14,16 +15,21 @@
 #include "ui/item_pages.h"
 #include "ui/main_screen.h"
 
-uint16_t g_mainCommand = kCmdNone;
-uint16_t g_mainCommandAction = kHoverNone;
-uint16_t g_litRegion = kCmdNone;
-
 const HOVERREGION g_hoverRegions[kHoverRegions] = {
     {0, 19, 42, 75}, {0, 3, 73, 105}, {4, 7, 73, 105}, {8, 11, 73, 105}, {12, 15, 73, 105},
     {16, 19, 73, 105},
 };
 
 namespace {
+
+struct Run {
+  uint16_t mainCommand = kCmdNone;
+  uint16_t mainCommandAction = kHoverNone;
+  uint16_t litRegion = kCmdNone;
+  uint16_t regionLabel = 0;
+  uint16_t figurePanelMode = 0;
+};
+RunHome<Run> g_run{RunLayer::kUi};
 
 // The panel area tested before the regions; the icons' lowest rows lie
 // below it.
@@ -37,9 +43,6 @@ constexpr uint16_t kEquipSlots = 3;
 
 constexpr uint16_t kLabelColumn = 26;
 constexpr uint16_t kLabelRow = 14;
-uint16_t g_regionLabel = 0;
-
-uint16_t g_figurePanelMode = 0;
 
 constexpr uint32_t kNumberKind = 98;
 
@@ -55,12 +58,12 @@ void DrawRegion(uint16_t region, bool lit) {
 
 void PutRegionLabel(uint16_t n) {
   static const char* const kLabels[3] = {B5("近郊"), B5("邊境"), B5("蠻地")};
-  g_regionLabel = n;
+  g_run.regionLabel = n;
   PutMoneyText(kLabelColumn, kLabelRow, kLabels[n - 1]);
 }
 
 void DrawFigure(uint16_t mode) {
-  g_figurePanelMode = mode;
+  g_run.figurePanelMode = mode;
   SetSidePanelSlot(static_cast<uint16_t>(-5), 0, g_figureStage);
   RedrawSidePanelGirl(static_cast<uint16_t>(-5), 0, g_figureStage, g_figureExpression);
   if (g_figureOutfit != 0)
@@ -72,6 +75,10 @@ void DrawNumber(uint16_t column, uint16_t row, uint16_t value, uint16_t style) {
 }
 
 }  // namespace
+
+uint16_t& g_mainCommand = g_run.mainCommand;
+uint16_t& g_mainCommandAction = g_run.mainCommandAction;
+uint16_t& g_litRegion = g_run.litRegion;
 
 uint16_t HitHoverRegion(uint16_t column, uint16_t row) {
   const uint16_t x = static_cast<uint16_t>(column - kPanelColumn);
@@ -127,7 +134,7 @@ void RefreshEquipPanel() { RedrawEquipPanel(); }
 void ShowRegionLabel() { PutRegionLabel(1); }
 
 void SetRegionLabel(uint16_t n) {
-  if (n < 1 || n > 3 || n == g_regionLabel) return;
+  if (n < 1 || n > 3 || n == g_run.regionLabel) return;
   PutRegionLabel(n);
 }
 

@@ -2,6 +2,7 @@
 // layout and the season's palette.
 #include "ui/main_screen.h"
 
+#include "base/run_home.h"
 #include "base/timer.h"
 #include "gfx/palette.h"
 #include "gfx/screen_fades.h"
@@ -21,9 +22,12 @@ constexpr uint32_t kMainLayout = 3;
 constexpr uint32_t kInfoLayout = 4;
 constexpr uint32_t kFadeOutSlot = 8;
 
-uint32_t g_buildStep = 0;
-uint32_t g_redrawStep = 0;
-uint32_t g_fadeToStep = 0;
+struct Run {
+  uint32_t buildStep = 0;
+  uint32_t redrawStep = 0;
+  uint32_t fadeToStep = 0;
+};
+RunHome<Run> g_run{RunLayer::kUi};
 
 struct SeasonChoice {
   uint16_t from, to, step;
@@ -85,11 +89,11 @@ void ChooseSeasonPalette(uint16_t mode) {
 void DrawSeasonBackdropFull() { ChooseSeasonPalette(1); }
 
 uint32_t BuildMainScreen() {
-  switch (g_buildStep) {
+  switch (g_run.buildStep) {
     case 0:
       FadeOutMusic();
       PrepareFadeOut();
-      g_buildStep = 1;
+      g_run.buildStep = 1;
       return 0;
     case 1:
       if (!StepFadeOut()) return 0;
@@ -109,17 +113,17 @@ uint32_t BuildMainScreen() {
       EnablePaletteMorphTick();
       PlayHomeMusic();
       GetFigurePanelSink().UpdateFigurePanelAlt();
-      g_buildStep = 2;
+      g_run.buildStep = 2;
       return 0;
     default:
       if (!IsPaletteMorphDone()) return 0;
-      g_buildStep = 0;
+      g_run.buildStep = 0;
       return 1;
   }
 }
 
 uint32_t RedrawMainScreen() {
-  if (g_redrawStep == 0) {
+  if (g_run.redrawStep == 0) {
     ResetPaletteTone();
     ChooseSeasonPalette(0);
     DrawMainPanelBase();
@@ -133,30 +137,30 @@ uint32_t RedrawMainScreen() {
     RedrawHoverRegions();
     RedrawIndicators();
     FadeInScreen(3);
-    g_redrawStep = 1;
+    g_run.redrawStep = 1;
     return 0;
   }
   if (!IsPaletteMorphDone()) return 0;
-  g_redrawStep = 0;
+  g_run.redrawStep = 0;
   return 1;
 }
 
 uint32_t FadeToMainScreen() {
-  switch (g_fadeToStep) {
+  switch (g_run.fadeToStep) {
     case 0:
       SetPaletteMorphDelay(3);
       StartPaletteFadeToColour();
       FadeOutScreen(3);
       EnablePaletteMorphTick();
-      g_fadeToStep = 1;
+      g_run.fadeToStep = 1;
       return 0;
     case 1:
       if (GetEffectSlot(kFadeOutSlot) != 0) return 0;
-      g_fadeToStep = 2;
+      g_run.fadeToStep = 2;
       return 0;
     default:
       if (!RedrawMainScreen()) return 0;
-      g_fadeToStep = 0;
+      g_run.fadeToStep = 0;
       return 1;
   }
 }
@@ -168,4 +172,3 @@ void RedrawStatusCards() {
   RestoreLayout(kInfoLayout);
 }
 
-void ResetMainScreenSteps() { g_buildStep = g_redrawStep = g_fadeToStep = 0; }

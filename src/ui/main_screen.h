@@ -22,10 +22,10 @@ enum : uint16_t { kHoverNone = 0, kHoverRest = 1, kHoverPress = 2 };
 
 // The region under the pointer and its action, set by UpdateHoverRegions
 // from the mouse cell the main screen read, and read by its command loop.
-extern uint16_t g_mainCommand;
-extern uint16_t g_mainCommandAction;
+extern uint16_t& g_mainCommand;
+extern uint16_t& g_mainCommandAction;
 // The region drawn lit, 0 none.
-extern uint16_t g_litRegion;
+extern uint16_t& g_litRegion;
 
 // One hover region relative to the panel origin: columns [x0, x1), rows
 // [y0, y1).
@@ -76,5 +76,3 @@ class FigurePanelSink {
 // nullptr restores the default.
 void SetFigurePanelSink(FigurePanelSink* sink);
 FigurePanelSink& GetFigurePanelSink();
-// The building, redrawing and fading step machines back at their first step.
-void ResetMainScreenSteps();

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "base/run_home.h"
 #include "gfx/save_buf.h"
 #include "base/surfaces.h"
 #include "gfx/cels.h"
@@ -26,7 +27,8 @@ struct MenuLook {
   bool areaHeld = false;  // the highlight's area is saved
   RECT area{};
   bool markLit = false;
-} g_look;
+};
+RunHome<MenuLook> g_run{RunLayer::kUi};
 
 MenuLayout Compute(const MENUPLACE& p, uint16_t width) {
   const uint16_t rows = std::min(g_menuItems.count, kMenuMaxItems);
@@ -82,7 +84,7 @@ void DrawMenu() {
   g_winRect = {l.x, l.y, l.boxW, l.boxH};
   DrawWindowBox();
   DrawMenuMarkOn(static_cast<uint16_t>(l.x + 2), static_cast<uint16_t>(l.y + 1));
-  g_look.markLit = true;
+  g_run.markLit = true;
   PutItems(l);
 }
 
@@ -105,36 +107,35 @@ void CloseMenu() {
 }
 
 void SetMenuMarkLit(bool lit) {
-  if (lit == g_look.markLit) return;
+  if (lit == g_run.markLit) return;
   const MenuLayout l = LayOutMenu();
   const uint16_t x = static_cast<uint16_t>(l.x + 2), y = static_cast<uint16_t>(l.y + 1);
   if (lit) DrawMenuMarkOn(x, y);
   else DrawMenuMarkOff(x, y);
-  g_look.markLit = lit;
+  g_run.markLit = lit;
 }
 
 void ClearMenuHighlight() {
-  if (g_look.areaHeld) {
+  if (g_run.areaHeld) {
     RECT r;
     AddDirtyRect(nullptr, SLSelectMenu(&r, nullptr, 1));
-    g_look.areaHeld = false;
+    g_run.areaHeld = false;
   }
-  if (g_look.highlighted != kNone) MenuTextMode(kNoItemLit);
-  g_look.highlighted = kNone;
+  if (g_run.highlighted != kNone) MenuTextMode(kNoItemLit);
+  g_run.highlighted = kNone;
 }
 
-void ResetMenuLook() { g_look = MenuLook{}; }
 
 void ForgetMenuHighlight() {
-  g_look.highlighted = kNone;
-  g_look.areaHeld = false;
+  g_run.highlighted = kNone;
+  g_run.areaHeld = false;
 }
 
 void HighlightMenuItem(int16_t left, int16_t top, int16_t right, int16_t bottom) {
-  if (static_cast<int16_t>(g_menuResult) == g_look.highlighted) return;
+  if (static_cast<int16_t>(g_menuResult) == g_run.highlighted) return;
   ClearMenuHighlight();
   const int item = g_menuResult;
-  g_look.highlighted = static_cast<int16_t>(item);
+  g_run.highlighted = static_cast<int16_t>(item);
   // The row less one column and two pixels, widened around the text...
   RECT a{left * 8, top, (right - 1) * 8, bottom - 2};
   ScaleRect(&a);
@@ -151,8 +152,8 @@ void HighlightMenuItem(int16_t left, int16_t top, int16_t right, int16_t bottom)
   if (a.right > a.left && a.bottom > a.top) {
     RECT saved;
     AddDirtyRect(nullptr, SLSelectMenu(&saved, &a, 0));
-    g_look.area = saved;
-    g_look.areaHeld = true;
+    g_run.area = saved;
+    g_run.areaHeld = true;
   }
   MenuTextMode(static_cast<uint8_t>(item));
 }
@@ -163,7 +164,7 @@ RECT MenuItemBar(const TEXTSLOT& m, int item, size_t n) {
 }
 
 bool GetMenuHighlightArea(int item, RECT* out) {
-  if (!g_look.areaHeld || item != g_look.highlighted) return false;
-  if (out) *out = g_look.area;
+  if (!g_run.areaHeld || item != g_run.highlighted) return false;
+  if (out) *out = g_run.area;
   return true;
 }

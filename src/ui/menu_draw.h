@@ -25,7 +25,5 @@ void CloseMenu();
 void SetMenuMarkLit(bool lit);
 // Takes the highlight away (its area back on screen).
 void ClearMenuHighlight();
-// No item lit, no area held, the mark off.
-void ResetMenuLook();
 // No item highlighted, nothing restored (a new menu).
 void ForgetMenuHighlight();

@@ -6,13 +6,10 @@
 
 #include "base/input.h"
 #include "base/mouse_cells.h"
+#include "base/run_home.h"
 #include "base/surfaces.h"
 #include "gfx/planes.h"
 #include "ui/menu_draw.h"
-
-MENUITEMS g_menuItems = {};
-MENUPLACE g_menuPlace = {kMenuHomeX, kMenuHomeY, 8, 255};
-uint16_t g_menuResult = kMenuCancelled;
 
 namespace {
 
@@ -21,7 +18,15 @@ struct MenuSteps {
   uint16_t anchorX = 0, anchorY = 0;  // the mouse cell of the last drag step
   uint16_t follow = 0;                // moved to the pointer for this menu
   int16_t homeX = 0, homeY = 0;       // the place to return to
-} g_steps;
+};
+
+struct Run {
+  MENUITEMS menuItems = {};
+  MENUPLACE menuPlace = {kMenuHomeX, kMenuHomeY, 8, 255};
+  uint16_t menuResult = kMenuCancelled;
+  MenuSteps steps;
+};
+RunHome<Run> g_run{RunLayer::kUi};
 
 // The text is not copied: each item points into it.
 void SplitItems(const char* text) {
@@ -59,7 +64,7 @@ void FollowPointer() {
   if (cy - l.y < l.boxH) return;
   const int32_t share = g_menuItems.count == 1 ? l.boxH / 2 : l.boxH / 4;
   g_menuPlace.y = static_cast<int16_t>(std::max<int32_t>(cy - share, 0));
-  g_steps.follow = 1;
+  g_run.steps.follow = 1;
 }
 
 // The menu's rows are rows of the whole picture: the cel of its area is
@@ -72,9 +77,9 @@ void PointPlanesAtBase() {
 
 void Place() {
   Measure();
-  g_steps.homeX = g_menuPlace.x;
-  g_steps.homeY = g_menuPlace.y;
-  g_steps.follow = 0;
+  g_run.steps.homeX = g_menuPlace.x;
+  g_run.steps.homeY = g_menuPlace.y;
+  g_run.steps.follow = 0;
   if (g_menuItems.count < 3) FollowPointer();
 }
 
@@ -106,19 +111,19 @@ void Hover(uint16_t c, uint16_t r) {
 }
 
 void Drag(uint16_t c, uint16_t r) {
-  if (c == g_steps.anchorX && r == g_steps.anchorY) return;
-  g_menuPlace.x = static_cast<int16_t>(g_menuPlace.x + (c - g_steps.anchorX));
-  g_menuPlace.y = static_cast<int16_t>(g_menuPlace.y + (r - g_steps.anchorY));
-  g_steps.anchorX = c;
-  g_steps.anchorY = r;
+  if (c == g_run.steps.anchorX && r == g_run.steps.anchorY) return;
+  g_menuPlace.x = static_cast<int16_t>(g_menuPlace.x + (c - g_run.steps.anchorX));
+  g_menuPlace.y = static_cast<int16_t>(g_menuPlace.y + (r - g_run.steps.anchorY));
+  g_run.steps.anchorX = c;
+  g_run.steps.anchorY = r;
   EraseMenu();
   DrawMenu();
-  g_steps.follow = 0;
+  g_run.steps.follow = 0;
 }
 
 // 1 once the menu is answered and the button is let go (or 13 ticks pass).
 uint32_t InputStep() {
-  MenuSteps& s = g_steps;
+  MenuSteps& s = g_run.steps;
   switch (s.input) {
     case 0:
       StartRepeatDelay();
@@ -174,8 +179,12 @@ uint32_t InputStep() {
 
 }  // namespace
 
+MENUITEMS& g_menuItems = g_run.menuItems;
+MENUPLACE& g_menuPlace = g_run.menuPlace;
+uint16_t& g_menuResult = g_run.menuResult;
+
 uint32_t RunMenu() {
-  MenuSteps& s = g_steps;
+  MenuSteps& s = g_run.steps;
   if (g_menuItems.count == 0) return 0;
   if (s.run == 6) s.run = 0;
   switch (s.run) {
@@ -210,7 +219,7 @@ uint32_t RunMenu() {
 }
 
 uint32_t SelectMenu(const char* items) {
-  MenuSteps& s = g_steps;
+  MenuSteps& s = g_run.steps;
   if (s.select == 2) s.select = 0;
   if (s.select == 0) {
     SplitItems(items);
@@ -244,10 +253,3 @@ MenuItemList& MenuItemListSink() {
   return sink;
 }
 
-void ResetMenuSteps() {
-  g_steps = {};
-  ResetMenuLook();
-  g_menuItems = {};
-  g_menuPlace = {kMenuHomeX, kMenuHomeY, 8, 255};
-  g_menuResult = kMenuCancelled;
-}

@@ -23,7 +23,7 @@ struct MENUITEMS {
   const char* texts[kMenuMaxItems];
   uint16_t lengths[kMenuMaxItems];
 };
-extern MENUITEMS g_menuItems;
+extern MENUITEMS& g_menuItems;
 
 // The place, kept from menu to menu: x in columns, y in design pixels of
 // the 640 x 480 picture.
@@ -32,11 +32,11 @@ struct MENUPLACE {
   uint16_t width;      // text width in columns, measured for every menu
   uint16_t textLimit;  // the most bytes of one item copied for display
 };
-extern MENUPLACE g_menuPlace;
+extern MENUPLACE& g_menuPlace;
 
 // The chosen item, or 0xFFFF when cancelled; during the menu the item
 // under the pointer.
-extern uint16_t g_menuResult;
+extern uint16_t& g_menuResult;
 
 // Step machine: splits items into the item list, then runs the menu; 1 on
 // the frame on which it has closed.
@@ -46,8 +46,6 @@ uint32_t SelectMenu(const char* items);
 uint32_t RunMenu();
 // The menu place back at column 35, row 220.
 void ResetMenuPosition();
-// The menu's step machines, items, place and result back at their start.
-void ResetMenuSteps();
 // Highlights the item in g_menuResult; its hit rectangle in columns and
 // design pixels.
 void HighlightMenuItem(int16_t left, int16_t top, int16_t right, int16_t bottom);

@@ -46,5 +46,3 @@ inline uint32_t OneChoice(const char* entry) {
 }
 
 }  // namespace msgbuild
-
-void ResetMessageAnswerSteps();

@@ -1,6 +1,7 @@
 // The message builders: names, numbers, dates and fixed words.
 #include <cstring>
 
+#include "base/run_home.h"
 #include "platform/big5.h"
 #include "sim/calendar.h"
 #include "sim/data_area.h"
@@ -18,14 +19,15 @@ const char* const g_outfitNames[5] = {B5("便服"), B5("春裝"), B5("夏裝"), 
 
 namespace {
 
-// One step counter per builder; all start at 0.
-struct Steps {
-  uint8_t name, family, full, daughter, record, number, value, date, weekday, exp, amount,
-      fixed, state, list, speech, reaction, wide, dateNumber, lineBreak, speechText;
-} g_s;
-
-char g_numberText[16];
-uint16_t g_valueResult = 0;
+struct Run {
+  // One step counter per builder.
+  uint8_t name = 0, family = 0, full = 0, daughter = 0, record = 0, number = 0, value = 0, date = 0,
+          weekday = 0, exp = 0, amount = 0, fixed = 0, state = 0, list = 0, speech = 0, reaction = 0,
+          wide = 0, dateNumber = 0, lineBreak = 0, speechText = 0;
+  char numberText[16] = {};
+  uint16_t valueResult = 0;
+};
+RunHome<Run> g_run{RunLayer::kUi};
 
 // The data text at word w of a record, or "" for no record or no text.
 const char* DataText(uint16_t rec, uint32_t w) {
@@ -55,8 +57,8 @@ void Formatted(uint16_t n, uint16_t style, bool cut, char* out) {
 
 }  // namespace
 
-uint32_t ShowPersonName() { return ShowDataText(g_s.name, g_msgPerson, kRecGivenName); }
-uint32_t ShowPersonFamilyName() { return ShowDataText(g_s.family, g_msgPerson, kRecFamilyName); }
+uint32_t ShowPersonName() { return ShowDataText(g_run.name, g_msgPerson, kRecGivenName); }
+uint32_t ShowPersonFamilyName() { return ShowDataText(g_run.family, g_msgPerson, kRecFamilyName); }
 
 void CopyPersonFullName(char* buffer, uint32_t size) {
   if (!buffer || size == 0) return;
@@ -72,63 +74,63 @@ void CopyPersonFullName(char* buffer, uint32_t size) {
 }
 
 uint32_t ShowPersonFullName() {
-  return Build(g_s.full, [] {
+  return Build(g_run.full, [] {
     CopyPersonFullName(g_lineBuf, kLineBufSize + 1);
     g_msgText = g_lineBuf;
   });
 }
 
 uint32_t ShowDaughterName() {
-  if (g_s.daughter == 0) {
+  if (g_run.daughter == 0) {
     g_msgPerson = g_daughter;
-    g_s.daughter = 1;
+    g_run.daughter = 1;
   }
   if (!ShowPersonName()) return 0;
-  g_s.daughter = 0;
+  g_run.daughter = 0;
   return 1;
 }
 
-uint32_t ShowRecordName() { return ShowDataText(g_s.record, g_msgRecord, 0); }
-uint32_t ShowRecordNote() { return ShowDataText(g_s.record, g_msgRecord, 8); }
-uint32_t ShowRecordTitle() { return ShowDataText(g_s.record, g_msgRecord, 14); }
+uint32_t ShowRecordName() { return ShowDataText(g_run.record, g_msgRecord, 0); }
+uint32_t ShowRecordNote() { return ShowDataText(g_run.record, g_msgRecord, 8); }
+uint32_t ShowRecordTitle() { return ShowDataText(g_run.record, g_msgRecord, 14); }
 uint32_t ShowShopRecordNumber() { return ShowNumber(g_msgRecord ? RecWord(g_msgRecord, 1) : 0); }
 uint32_t ShowJobRecordNumber() { return ShowNumber(g_msgRecord ? RecWord(g_msgRecord, 1) : 0); }
 
 uint32_t ShowRecordValue() {
-  if (g_s.value == 0) {
-    g_valueResult = GetSellPrice(g_msgRecord);
-    g_s.value = 1;
+  if (g_run.value == 0) {
+    g_run.valueResult = GetSellPrice(g_msgRecord);
+    g_run.value = 1;
   }
-  if (!ShowNumber(g_valueResult)) return 0;
-  g_s.value = 0;
-  return g_valueResult;
+  if (!ShowNumber(g_run.valueResult)) return 0;
+  g_run.value = 0;
+  return g_run.valueResult;
 }
 
 uint32_t ShowNumber(uint16_t n) {
-  return Build(g_s.number, [n] {
-    Formatted(n, 5, false, g_numberText);
-    ExpandDigitsWide(g_numberText, g_lineBuf, kLineBufSize + 1);
+  return Build(g_run.number, [n] {
+    Formatted(n, 5, false, g_run.numberText);
+    ExpandDigitsWide(g_run.numberText, g_lineBuf, kLineBufSize + 1);
     g_msgText = g_lineBuf;
   });
 }
 
 uint32_t ShowNumberWide(uint16_t n) {
-  return Build(g_s.wide, [n] {
-    Formatted(n, 0, true, g_numberText);
-    ExpandDigitsWide(g_numberText, g_lineBuf, kLineBufSize + 1);
+  return Build(g_run.wide, [n] {
+    Formatted(n, 0, true, g_run.numberText);
+    ExpandDigitsWide(g_run.numberText, g_lineBuf, kLineBufSize + 1);
     g_msgText = g_lineBuf;
   });
 }
 
 uint32_t ShowDateNumber(uint16_t n) {
-  return Build(g_s.dateNumber, [n] {
-    Formatted(n, 0, true, g_numberText);
-    g_msgText = g_numberText;
+  return Build(g_run.dateNumber, [n] {
+    Formatted(n, 0, true, g_run.numberText);
+    g_msgText = g_run.numberText;
   });
 }
 
 uint32_t ShowDate() {
-  return Chain(g_s.date, {[] { return ShowDateNumber(g_calendar.month); },
+  return Chain(g_run.date, {[] { return ShowDateNumber(g_calendar.month); },
                           [] { return ShowMessageStep(B5("月")); },
                           [] { return ShowDateNumber(g_calendar.day); },
                           [] { return ShowMessageStep(B5("日")); },
@@ -139,64 +141,58 @@ uint32_t ShowWeekday(uint16_t w) {
   static const char* const kDays[7] = {B5("(日)"), B5("(一)"), B5("(二)"), B5("(三)"),
                                        B5("(四)"), B5("(五)"), B5("(六)")};
   if (w > 6) return 1;
-  return Fixed(g_s.weekday, kDays[w]);
+  return Fixed(g_run.weekday, kDays[w]);
 }
 
 uint32_t ShowExpGained(uint16_t n) {
-  return Chain(g_s.exp, {[] { return ShowMessageStep(B5("經驗值")); },
+  return Chain(g_run.exp, {[] { return ShowMessageStep(B5("經驗值")); },
                          [n] { return ShowNumberWide(n); },
                          [] { return ShowMessageStep(B5("到手！")); }});
 }
 
 uint32_t ShowAmountGained(uint16_t n) {
-  return Chain(g_s.amount,
+  return Chain(g_run.amount,
                {[n] { return ShowNumber(n); }, [] { return ShowMessageStep(B5("到手！")); }});
 }
 
-uint32_t ShowLineBreak() { return Fixed(g_s.lineBreak, "@"); }
-uint32_t ShowMiddleDot() { return Fixed(g_s.fixed, B5("‧")); }
-uint32_t ShowOpenQuote() { return Fixed(g_s.fixed, B5("「")); }
-uint32_t ShowCloseQuote() { return Fixed(g_s.fixed, B5("」")); }
-uint32_t ShowRegarding() { return Fixed(g_s.fixed, B5("對於")); }
-uint32_t ShowSysMenuText() { return Fixed(g_s.fixed, B5("。")); }
-uint32_t ShowBattleMessage() { return Fixed(g_s.fixed, B5("@該怎麼辦呢？")); }
+uint32_t ShowLineBreak() { return Fixed(g_run.lineBreak, "@"); }
+uint32_t ShowMiddleDot() { return Fixed(g_run.fixed, B5("‧")); }
+uint32_t ShowOpenQuote() { return Fixed(g_run.fixed, B5("「")); }
+uint32_t ShowCloseQuote() { return Fixed(g_run.fixed, B5("」")); }
+uint32_t ShowRegarding() { return Fixed(g_run.fixed, B5("對於")); }
+uint32_t ShowSysMenuText() { return Fixed(g_run.fixed, B5("。")); }
+uint32_t ShowBattleMessage() { return Fixed(g_run.fixed, B5("@該怎麼辦呢？")); }
 
 uint32_t ShowStateText(uint32_t i) {
-  return Build(g_s.state, [i] { LineBufFrom(GetStateText(i)); });
+  return Build(g_run.state, [i] { LineBufFrom(GetStateText(i)); });
 }
 
 uint32_t ShowNextListText() {
-  if (g_s.list == 0) {
+  if (g_run.list == 0) {
     const uint16_t outfit = g_msgPerson ? RecWord(g_msgPerson, kRecOutfit) : 0;
     if (outfit >= kOutfitNameCount) return 1;
     g_msgText = g_outfitNames[outfit];
-    g_s.list = 1;
+    g_run.list = 1;
   }
   if (!ShowMessageStep(g_msgText)) return 0;
-  g_s.list = 0;
+  g_run.list = 0;
   return 1;
 }
 
 uint32_t ShowPersonSpeech() {
-  if (g_s.speech == 0) ResetPageLineCount();
-  uint8_t step = static_cast<uint8_t>(g_s.speech ? g_s.speech - 1 : 0);
-  const uint32_t done = Chain(step, {[] { return ShowDataText(g_s.speechText, g_msgPerson, kRecSpeech); },
+  if (g_run.speech == 0) ResetPageLineCount();
+  uint8_t step = static_cast<uint8_t>(g_run.speech ? g_run.speech - 1 : 0);
+  const uint32_t done = Chain(step, {[] { return ShowDataText(g_run.speechText, g_msgPerson, kRecSpeech); },
                                      [] { return ShowMiddleDot(); },
                                      [] { return ShowPersonFullName(); }});
-  g_s.speech = done ? 0 : static_cast<uint8_t>(step + 1);
+  g_run.speech = done ? 0 : static_cast<uint8_t>(step + 1);
   return done;
 }
 
 uint32_t ShowReactionWord(uint16_t code) {
-  return Build(g_s.reaction, [code] {
+  return Build(g_run.reaction, [code] {
     const uint16_t list = g_msgPerson ? RecWord(g_msgPerson, kRecReactions) : 0;
     const uint16_t text = (list && (code == 1 || code == 2)) ? Peek16(list + 2u * (code - 1)) : 0;
     LineBufFrom(text ? AreaText(text) : "");
   });
-}
-
-void ResetMessageBuilderSteps() {
-  g_s = Steps{};
-  g_valueResult = 0;
-  ResetMessageAnswerSteps();
 }

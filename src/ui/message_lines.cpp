@@ -2,6 +2,7 @@
 #include "ui/message_lines.h"
 
 #include "base/mouse_cells.h"
+#include "base/run_home.h"
 #include "base/timer.h"
 #include "gfx/planes.h"
 #include "text/text_puts.h"
@@ -10,10 +11,13 @@
 
 namespace {
 
-uint8_t g_pendingStep = 0;
-uint8_t g_newLineStep = 0;
-uint8_t g_pageStep = 0;
-uint8_t g_scrollStep = 0;
+struct Run {
+  uint8_t pendingStep = 0;
+  uint8_t newLineStep = 0;
+  uint8_t pageStep = 0;
+  uint8_t scrollStep = 0;
+};
+RunHome<Run> g_run{RunLayer::kUi};
 
 void ClearMessageBottomLine() {
   const MSGWINDOW& w = g_msgWin;
@@ -25,7 +29,7 @@ void ClearMessageBottomLine() {
 
 uint32_t ScrollMessageWindow() {
   MSGWINDOW& w = g_msgWin;
-  if (g_scrollStep == 0) {
+  if (g_run.scrollStep == 0) {
     w.scrollLeft = w.left;
     w.scrollTop = w.top;
     w.scrollRight = w.right;
@@ -44,53 +48,53 @@ uint32_t ScrollMessageWindow() {
     ClearMessageBottomLine();
     ScrollMainWindow(w.scrollLeft, w.scrollTop, w.scrollRight, w.scrollBottom);
     SetWaitTicks(1);
-    g_scrollStep = 1;
+    g_run.scrollStep = 1;
   }
   if (!IsWaitOver()) return 0;
-  g_scrollStep = 0;
+  g_run.scrollStep = 0;
   return 1;
 }
 
 // 0 plain step, 1 scroll, 2 page wait then scroll.
 uint32_t NewLineStep() {
   MSGWINDOW& w = g_msgWin;
-  if (g_newLineStep == 0) {
+  if (g_run.newLineStep == 0) {
     if (w.linesUsed < w.lineCount) {
       ++w.sinceWait;
       w.cursorY = static_cast<uint16_t>(w.cursorY + w.glyphSize);
       ++w.linesUsed;
-      g_newLineStep = 3;
+      g_run.newLineStep = 3;
     } else if (w.noWait == 1 || w.sinceWait < w.lineCount) {
       ++w.sinceWait;
-      g_newLineStep = 2;
+      g_run.newLineStep = 2;
     } else {
-      g_newLineStep = 1;
+      g_run.newLineStep = 1;
     }
   }
-  if (g_newLineStep == 1) {
+  if (g_run.newLineStep == 1) {
     if (!WaitPageClick()) return 0;
     w.sinceWait = 2;
-    g_newLineStep = 2;
+    g_run.newLineStep = 2;
   }
-  if (g_newLineStep == 2) {
+  if (g_run.newLineStep == 2) {
     if (!ScrollMessageWindow()) return 0;
   }
   w.cursorX = w.left;
   w.column = 0;
-  g_newLineStep = 0;
+  g_run.newLineStep = 0;
   return 1;
 }
 
 }  // namespace
 
 uint32_t DoPendingNewLine() {
-  if (g_pendingStep == 0) {
+  if (g_run.pendingStep == 0) {
     if (!g_msgWin.newlinePending) return 1;
-    g_pendingStep = 1;
+    g_run.pendingStep = 1;
   }
   if (!NewLineStep()) return 0;
   g_msgWin.newlinePending = 0;
-  g_pendingStep = 0;
+  g_run.pendingStep = 0;
   return 1;
 }
 
@@ -105,11 +109,11 @@ void ResetPageLineCount() { g_msgWin.sinceWait = 1; }
 
 uint32_t WaitPageClick() {
   MSGWINDOW& w = g_msgWin;
-  switch (g_pageStep) {
+  switch (g_run.pageStep) {
     case 0:
       w.pollNote = 0;
       StartRepeatDelay();
-      g_pageStep = 1;
+      g_run.pageStep = 1;
       [[fallthrough]];
     case 1:
       if (!RepeatDelayOver()) return 0;
@@ -117,12 +121,12 @@ uint32_t WaitPageClick() {
         w.pollNote = 1;
         ResetMousePoll();
       }
-      g_pageStep = 2;
+      g_run.pageStep = 2;
       [[fallthrough]];
     case 2:
       if (!BlinkCueStep((w.left + w.right) / 2 - 2, w.cursorY + 16)) return 0;
       StartRepeatDelay();
-      g_pageStep = 3;
+      g_run.pageStep = 3;
       [[fallthrough]];
     default:
       if (!RepeatDelayOver()) return 0;
@@ -130,7 +134,7 @@ uint32_t WaitPageClick() {
         w.pollNote = 0;
         PollMouseCell();
       }
-      g_pageStep = 0;
+      g_run.pageStep = 0;
       return 1;
   }
 }
@@ -140,5 +144,3 @@ uint32_t FlushNewLine() {
   g_msgWin.newlinePending = 1;
   return 1;
 }
-
-void ResetMessageLineSteps() { g_pendingStep = g_newLineStep = g_pageStep = g_scrollStep = 0; }

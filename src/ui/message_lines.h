@@ -10,4 +10,3 @@ constexpr uint8_t kMeshColour = 7;  // the frame background's mesh
 void SetPlaneBox(uint16_t x1, uint16_t y1, uint16_t x2, uint16_t y2);
 // Performs a pending newline; 1 at once when none is pending.
 uint32_t DoPendingNewLine();
-void ResetMessageLineSteps();

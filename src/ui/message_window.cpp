@@ -5,19 +5,14 @@
 #include <utility>
 
 #include "base/report.h"
+#include "base/run_home.h"
 #include "gfx/planes.h"
 #include "ui/glyphs.h"
 #include "ui/message_lines.h"
 #include "text/text_helpers.h"
 #include "text/text_puts.h"
 
-MSGWINDOW g_msgWin = {16, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 32, 0, 0, 0, 1, 0, 0, 1, 2, 0, 0, 0};
-MSGWINDOW g_msgWinStored = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0};
-uint16_t g_msgContext = 0;
 const MainWindowTable kMainWindowTable = {53, 140, 79, 252};
-uint16_t g_speakerRect[4] = {};
-uint16_t g_speechLineCount = 3;
-uint16_t g_speechLineWidth = 46;
 const uint16_t kMessageEffect = 15;
 
 namespace {
@@ -30,9 +25,19 @@ struct Printer {
   size_t out = 0;      // bytes in the line buffer
   bool continuing = false;
   char line[kLineBufSize + 4] = {};
-} g_printer;
+};
 
-uint8_t g_showTextStep = 0;
+struct Run {
+  MSGWINDOW msgWin = {16, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 32, 0, 0, 0, 1, 0, 0, 1, 2, 0, 0, 0};
+  MSGWINDOW msgWinStored = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0};
+  uint16_t msgContext = 0;
+  uint16_t speakerRect[4] = {};
+  uint16_t speechLineCount = 3;
+  uint16_t speechLineWidth = 46;
+  Printer printer;
+  uint8_t showTextStep = 0;
+};
+RunHome<Run> g_run{RunLayer::kUi};
 
 uint8_t Byte(const char* text, size_t i) { return static_cast<uint8_t>(text[i]); }
 
@@ -65,7 +70,7 @@ uint32_t DrawLine(const char* line) {
 // Appends the character at pos (one byte, or a pair); a lead byte whose
 // second byte is missing is not taken.
 bool Append(const char* text) {
-  Printer& p = g_printer;
+  Printer& p = g_run.printer;
   const uint8_t b = Byte(text, p.pos);
   if (IsLeadByte(b)) {
     if (Byte(text, p.pos + 1) < 32) return false;
@@ -87,7 +92,7 @@ bool AtEnd(const char* text, size_t i) {
 
 // Collects the rest of the line; returns the next step.
 PrintStep Collect(const char* text) {
-  Printer& p = g_printer;
+  Printer& p = g_run.printer;
   MSGWINDOW& w = g_msgWin;
   for (;;) {
     if (AtEnd(text, p.pos)) {
@@ -127,6 +132,13 @@ PrintStep Collect(const char* text) {
 }
 
 }  // namespace
+
+MSGWINDOW& g_msgWin = g_run.msgWin;
+MSGWINDOW& g_msgWinStored = g_run.msgWinStored;
+uint16_t& g_msgContext = g_run.msgContext;
+uint16_t (&g_speakerRect)[4] = g_run.speakerRect;
+uint16_t& g_speechLineCount = g_run.speechLineCount;
+uint16_t& g_speechLineWidth = g_run.speechLineWidth;
 
 void InitMainMessageWindow() {
   MSGWINDOW& w = g_msgWin;
@@ -197,20 +209,20 @@ void ClearMessageWindow() {
 }
 
 uint32_t ShowText(const char* text) {
-  if (g_showTextStep == 0) {
+  if (g_run.showTextStep == 0) {
     SetTextColour(0);
     SetTextEffect(kMessageEffect);
     g_msgWin.printing = 1;
-    g_showTextStep = 1;
+    g_run.showTextStep = 1;
   }
   if (!PrintText(text)) return 0;
   g_msgWin.printing = 0;
-  g_showTextStep = 0;
+  g_run.showTextStep = 0;
   return 1;
 }
 
 uint32_t PrintText(const char* text) {
-  Printer& p = g_printer;
+  Printer& p = g_run.printer;
   MSGWINDOW& w = g_msgWin;
   if (!text) text = "";
   for (;;) {
@@ -261,16 +273,4 @@ bool IsKeptPunctuation(uint16_t code) {
     case 0xA142: case 0xA143: case 0xA144: case 0xA149: case 0xA176: return true;
     default: return false;
   }
-}
-
-void ResetMessageWindowSteps() {
-  g_msgWin = {16, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 32, 0, 0, 0, 1, 0, 0, 1, 2, 0, 0, 0};
-  g_msgWinStored = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0};
-  g_msgContext = 0;
-  for (uint16_t& v : g_speakerRect) v = 0;
-  g_speechLineCount = 3;
-  g_speechLineWidth = 46;
-  g_printer = Printer{};
-  g_showTextStep = 0;
-  ResetMessageLineSteps();
 }

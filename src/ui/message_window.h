@@ -29,9 +29,9 @@ struct MSGWINDOW {
 };
 static_assert(sizeof(MSGWINDOW) == 50);
 
-extern MSGWINDOW g_msgWin;        // the active context
-extern MSGWINDOW g_msgWinStored;  // the other one
-extern uint16_t g_msgContext;     // 0 main, 1 speech
+extern MSGWINDOW& g_msgWin;       // the active context
+extern MSGWINDOW& g_msgWinStored; // the other one
+extern uint16_t& g_msgContext;    // 0 main, 1 speech
 
 struct MainWindowTable {
   uint16_t left, top, right, bottom;
@@ -39,9 +39,9 @@ struct MainWindowTable {
 extern const MainWindowTable kMainWindowTable;
 
 // Written by the portraits code before a speech window opens.
-extern uint16_t g_speakerRect[4];
-extern uint16_t g_speechLineCount;
-extern uint16_t g_speechLineWidth;
+extern uint16_t (&g_speakerRect)[4];
+extern uint16_t& g_speechLineCount;
+extern uint16_t& g_speechLineWidth;
 extern const uint16_t kMessageEffect;
 
 void InitMainMessageWindow();
@@ -56,6 +56,3 @@ uint32_t WaitPageClick();
 inline uint32_t WaitClick() { return WaitPageClick(); }
 uint32_t FlushNewLine();
 bool IsKeptPunctuation(uint16_t code);
-// Puts every step machine of the window back to its first state (a new
-// game, or a test).
-void ResetMessageWindowSteps();

@@ -5,6 +5,7 @@
 
 #include "base/input.h"
 #include "base/mouse_cells.h"
+#include "base/run_home.h"
 #include "base/timer.h"
 #include "gfx/planes.h"
 #include "gfx/pic_kind.h"
@@ -15,22 +16,25 @@
 #include "text/text_helpers.h"
 #include "ui/windows.h"
 
-const char* g_msgText = nullptr;
-const char* g_msgPtr = nullptr;
-uint16_t g_msgNum[4] = {};
-uint16_t g_msgMonth = 0, g_msgDay = 0;
-uint32_t g_msgBig = 0;
-uint16_t g_msgPerson = 0;
-uint16_t g_msgRecord = 0;
-uint16_t g_typewriterOn = 0, g_paceCopy = 0, g_paceClass = 0;
 const uint16_t g_paceDelays[5] = {0, 5, 12, 2, 20};
-uint16_t g_gameYear = 1;
 
 namespace {
 
-uint8_t g_showStep = 0;
-uint8_t g_stepStep = 0;
-uint8_t g_expandedStep = 0;
+struct Run {
+  const char* msgText = nullptr;
+  const char* msgPtr = nullptr;
+  uint16_t msgNum[4] = {};
+  uint16_t msgMonth = 0, msgDay = 0;
+  uint32_t msgBig = 0;
+  uint16_t msgPerson = 0;
+  uint16_t msgRecord = 0;
+  uint16_t typewriterOn = 0, paceCopy = 0, paceClass = 0;
+  uint16_t gameYear = 1;
+  uint8_t showStep = 0;
+  uint8_t stepStep = 0;
+  uint8_t expandedStep = 0;
+};
+RunHome<Run> g_run{RunLayer::kUi};
 
 // Appends len bytes when they fit before the buffer's end; a text that does
 // not fit whole is cut after its last whole character.
@@ -59,37 +63,50 @@ void PutName(size_t& out, uint16_t person, uint32_t word) {
 
 }  // namespace
 
+const char*& g_msgText = g_run.msgText;
+const char*& g_msgPtr = g_run.msgPtr;
+uint16_t (&g_msgNum)[4] = g_run.msgNum;
+uint16_t& g_msgMonth = g_run.msgMonth;
+uint16_t& g_msgDay = g_run.msgDay;
+uint32_t& g_msgBig = g_run.msgBig;
+uint16_t& g_msgPerson = g_run.msgPerson;
+uint16_t& g_msgRecord = g_run.msgRecord;
+uint16_t& g_typewriterOn = g_run.typewriterOn;
+uint16_t& g_paceCopy = g_run.paceCopy;
+uint16_t& g_paceClass = g_run.paceClass;
+uint16_t& g_gameYear = g_run.gameYear;
+
 uint32_t ShowMessage(const char* text) {
-  if (g_showStep == 0) {
+  if (g_run.showStep == 0) {
     ResetPageLineCount();
-    g_showStep = 1;
+    g_run.showStep = 1;
   }
   if (!ShowMessageStep(text)) return 0;
-  g_showStep = 0;
+  g_run.showStep = 0;
   return 1;
 }
 
 uint32_t ShowMessageStep(const char* text) {
-  switch (g_stepStep) {
+  switch (g_run.stepStep) {
     case 0:
       g_paceCopy = g_typewriterOn;
       if (g_paceCopy == 1) {
         StartRepeatDelay();
-        g_stepStep = 1;
+        g_run.stepStep = 1;
       } else {
-        g_stepStep = 2;
+        g_run.stepStep = 2;
         break;
       }
       [[fallthrough]];
     case 1:
       if (!RepeatDelayOver()) return 0;
-      g_stepStep = 2;
+      g_run.stepStep = 2;
       break;
     default: break;
   }
   if (!ShowText(text)) return 0;
   g_paceCopy = 0;
-  g_stepStep = 0;
+  g_run.stepStep = 0;
   return 1;
 }
 
@@ -106,14 +123,14 @@ uint32_t ShowMessageWait(const char* text) {
 }
 
 uint32_t ShowExpandedMessage() {
-  if (g_expandedStep == 0) {
+  if (g_run.expandedStep == 0) {
     ResetPageLineCount();
     ExpandMessageText();
     g_msgText = g_lineBuf;
-    g_expandedStep = 1;
+    g_run.expandedStep = 1;
   }
   if (!ShowMessageStep(g_msgText)) return 0;
-  g_expandedStep = 0;
+  g_run.expandedStep = 0;
   return 1;
 }
 
@@ -229,14 +246,3 @@ uint16_t GameYearBracket() {
 }
 
 uint16_t GetDateWord() { return g_calendar.holiday; }
-
-void ResetMessageSteps() {
-  g_showStep = g_stepStep = g_expandedStep = 0;
-  g_msgText = g_msgPtr = nullptr;
-  for (uint16_t& n : g_msgNum) n = 0;
-  g_msgMonth = g_msgDay = 0;
-  g_msgBig = 0;
-  ResetMessageBuilderSteps();
-  ResetMessageWindowSteps();
-  ResetGlyphRenderer();
-}

@@ -5,17 +5,17 @@
 
 #include <cstdint>
 
-extern const char* g_msgText;
-extern const char* g_msgPtr;
-extern uint16_t g_msgNum[4];
-extern uint16_t g_msgMonth, g_msgDay;
-extern uint32_t g_msgBig;
+extern const char*& g_msgText;
+extern const char*& g_msgPtr;
+extern uint16_t (&g_msgNum)[4];
+extern uint16_t &g_msgMonth, &g_msgDay;
+extern uint32_t& g_msgBig;
 // Data-area offsets of the records the builders print (0 = none).
-extern uint16_t g_msgPerson;
-extern uint16_t g_msgRecord;
-extern uint16_t g_typewriterOn, g_paceCopy, g_paceClass;
+extern uint16_t& g_msgPerson;
+extern uint16_t& g_msgRecord;
+extern uint16_t &g_typewriterOn, &g_paceCopy, &g_paceClass;
 extern const uint16_t g_paceDelays[5];
-extern uint16_t g_gameYear;
+extern uint16_t& g_gameYear;
 extern const char* const g_outfitNames[5];
 constexpr uint16_t kOutfitNameCount = 5;
 
@@ -83,6 +83,3 @@ uint32_t ShowHelloLine();
 inline uint32_t SayHello() { return ShowHelloLine(); }
 uint32_t ConfirmMenu();
 
-// Every step machine back to its first state (a new game, or a test).
-void ResetMessageSteps();
-void ResetMessageBuilderSteps();

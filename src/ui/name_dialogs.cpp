@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "base/run_home.h"
 #include "base/surfaces.h"
 #include "platform/big5.h"
 #include "platform/host.h"
@@ -14,14 +15,17 @@
 #include "ui/name_entry.h"
 #include "ui/name_entry_state.h"
 
-char g_familyName[kFamilyNameBytes + 1] = {};
-uint16_t g_familyNameLength = 0;
-char g_girlName[kGirlNameBytes + 1] = {};
-uint16_t g_girlNameLength = 0;
-uint16_t g_skipSetup = 0;
-NameEntryState g_nameEntry;
-
 namespace {
+
+struct Run {
+  char familyName[kFamilyNameBytes + 1] = {};
+  uint16_t familyNameLength = 0;
+  char girlName[kGirlNameBytes + 1] = {};
+  uint16_t girlNameLength = 0;
+  uint16_t skipSetup = 0;
+  NameEntryState nameEntry;
+};
+RunHome<Run> g_run{RunLayer::kUi};
 
 constexpr int32_t kFieldLeft = 304, kFieldTop = 240, kFieldRight = 502, kFieldBottom = 260;
 constexpr uint16_t kCellWidth = 22;
@@ -63,6 +67,13 @@ void Commit(char* name, size_t nameSize, uint16_t* nameLength, uint32_t recordWo
 }
 
 }  // namespace
+
+char (&g_familyName)[kFamilyNameBytes + 1] = g_run.familyName;
+uint16_t& g_familyNameLength = g_run.familyNameLength;
+char (&g_girlName)[kGirlNameBytes + 1] = g_run.girlName;
+uint16_t& g_girlNameLength = g_run.girlNameLength;
+uint16_t& g_skipSetup = g_run.skipSetup;
+NameEntryState& g_nameEntry = g_run.nameEntry;
 
 size_t NextCharEnd(const char* text, size_t i, size_t length) {
   const size_t step = plat::IsBig5Lead(static_cast<uint8_t>(text[i])) ? 2 : 1;

@@ -6,6 +6,7 @@
 
 #include "base/input.h"
 #include "base/mouse_cells.h"
+#include "base/run_home.h"
 #include "base/surfaces.h"
 #include "base/timer.h"
 #include "gfx/palette.h"
@@ -20,8 +21,11 @@ namespace {
 constexpr uint32_t kMorphFrames = 22;
 constexpr uint8_t kClearNewGameTexts = 7;
 
-uint32_t g_sceneStep = 0;
-uint32_t g_morphCount = 0;
+struct Run {
+  uint32_t sceneStep = 0;
+  uint32_t morphCount = 0;
+};
+RunHome<Run> g_run{RunLayer::kUi};
 
 void LoadKind(uint32_t kind) { LoadPicKind(0, 0, 0, 0, kind); }
 
@@ -39,38 +43,38 @@ void TakeDialogText() {
 }
 
 uint32_t Step(uint32_t mode) {
-  switch (g_sceneStep) {
+  switch (g_run.sceneStep) {
     case 0:
       for (int i = 0; i < kPaletteEntries; ++i) SetPaletteSlotLock(i, 0);
       SetPaletteHsv(250, 56, 100);
       StartPaletteFadeFromHsv();
       SetWaitTicks(60);
-      g_morphCount = 0;
-      g_sceneStep = 1;
+      g_run.morphCount = 0;
+      g_run.sceneStep = 1;
       break;
     case 1:
-      if (IsWaitOver()) g_sceneStep = 2;
+      if (IsWaitOver()) g_run.sceneStep = 2;
       break;
     case 2:
     case 9:
-      SetWaitTicks(g_sceneStep == 2 ? 2 : 1);
-      ++g_sceneStep;
+      SetWaitTicks(g_run.sceneStep == 2 ? 2 : 1);
+      ++g_run.sceneStep;
       break;
     case 3:
     case 10:
       if (!IsWaitOver()) break;
-      if (g_sceneStep == 3) {
+      if (g_run.sceneStep == 3) {
         LoadKind(77);
         AdvancePaletteMorph();
       } else {
         AdvancePaletteMorph();
         LoadKind(78);
       }
-      if (++g_morphCount < kMorphFrames) {
-        --g_sceneStep;
+      if (++g_run.morphCount < kMorphFrames) {
+        --g_run.sceneStep;
       } else {
-        g_morphCount = 0;
-        ++g_sceneStep;
+        g_run.morphCount = 0;
+        ++g_run.sceneStep;
       }
       break;
     case 4:
@@ -78,22 +82,22 @@ uint32_t Step(uint32_t mode) {
       PutSlot(1, 100, 120, 70, 160, 190, 140, 10, 160, 331);
       DrawAllNameKeys();
       ShowNameEntryMessage(1);
-      g_sceneStep = 5;
+      g_run.sceneStep = 5;
       break;
     case 5:
       FreshNameField();
       PollMouseCell();
-      g_sceneStep = 6;
+      g_run.sceneStep = 6;
       break;
     case 6:
       g_nameEntry.limit = kFamilyNameBytes;
       switch (NameKeyboard()) {
         case kNamingDone:
           CommitFamilyName();
-          g_sceneStep = 7;
+          g_run.sceneStep = 7;
           break;
         case kNamingDialog:
-          if (NameDialogProc(kFamilyNameDialog)) g_sceneStep = 18;
+          if (NameDialogProc(kFamilyNameDialog)) g_run.sceneStep = 18;
           break;
         default: break;
       }
@@ -102,15 +106,15 @@ uint32_t Step(uint32_t mode) {
       FreshNameField();
       StartPaletteMorph(0, 2);
       SetWaitTicks(60);
-      g_morphCount = 0;
-      g_sceneStep = 8;
+      g_run.morphCount = 0;
+      g_run.sceneStep = 8;
       break;
     case 8:
-      if (IsWaitOver()) g_sceneStep = 9;
+      if (IsWaitOver()) g_run.sceneStep = 9;
       break;
     case 11:
       DrawAllNameKeys();
-      g_sceneStep = 12;
+      g_run.sceneStep = 12;
       break;
     case 12:
       if (TEXTSLOT* slot = SlotRecord(1)) {
@@ -119,49 +123,49 @@ uint32_t Step(uint32_t mode) {
       ShowNameEntryMessage(2);
       PollMouseCell();
       g_nameEntry.length = 0;
-      g_sceneStep = 13;
+      g_run.sceneStep = 13;
       break;
     case 13:
       if (g_lastChar == '+') g_skipSetup = 1;
       g_nameEntry.limit = kGirlNameBytes;
       switch (NameKeyboard()) {
         case kNamingDialog:
-          if (NameDialogProc(kGirlNameDialog)) g_sceneStep = 20;
+          if (NameDialogProc(kGirlNameDialog)) g_run.sceneStep = 20;
           break;
         case kNamingSkipped:
           StartPaletteMorph(2, 0);
           SetWaitTicks(60);
           NewGameTexts(kClearNewGameTexts);
           // The next new game names from the start, fade and picture included.
-          g_sceneStep = 0;
+          g_run.sceneStep = 0;
           return kNamingSkipped;
         case kNamingDone:
           CommitGirlName();
           NewGameTexts(kClearNewGameTexts);
-          g_sceneStep = 17;
+          g_run.sceneStep = 17;
           return kNamingDone;
         default: break;
       }
       break;
     case 17:
-      g_sceneStep = mode != 0 ? 11 : 0;
+      g_run.sceneStep = mode != 0 ? 11 : 0;
       return Step(mode);
     case 18:
     case 20:
       FreshNameField();
       PollMouseCell();
-      ++g_sceneStep;
+      ++g_run.sceneStep;
       break;
     case 19:
       TakeDialogText();
-      g_sceneStep = 6;
+      g_run.sceneStep = 6;
       break;
     case 21:
       TakeDialogText();
-      g_sceneStep = 13;
+      g_run.sceneStep = 13;
       break;
     default:
-      g_sceneStep = 0;
+      g_run.sceneStep = 0;
       break;
   }
   return kNamingRunning;
@@ -218,12 +222,6 @@ class PageShown {
 };
 
 }  // namespace
-
-void ResetNamingScene() {
-  g_sceneStep = 0;
-  g_morphCount = 0;
-  ResetNameKeyboard();
-}
 
 uint32_t NamingScene(uint32_t mode) {
   // A page left alone asks for no paint, so that the loop only waits for

@@ -8,13 +8,13 @@ constexpr uint16_t kFamilyNameBytes = 6;
 constexpr uint16_t kGirlNameBytes = 8;
 
 // The two names, NUL-terminated Big5, with their lengths in bytes.
-extern char g_familyName[kFamilyNameBytes + 1];
-extern uint16_t g_familyNameLength;
-extern char g_girlName[kGirlNameBytes + 1];
-extern uint16_t g_girlNameLength;
+extern char (&g_familyName)[kFamilyNameBytes + 1];
+extern uint16_t& g_familyNameLength;
+extern char (&g_girlName)[kGirlNameBytes + 1];
+extern uint16_t& g_girlNameLength;
 // Set while the given name is entered and "+" was the last character typed:
 // the setup pages and the prologue are skipped.
-extern uint16_t g_skipSetup;
+extern uint16_t& g_skipSetup;
 
 // Results of the scene and the keyboard.
 enum : uint32_t {

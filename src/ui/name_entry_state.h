@@ -13,7 +13,7 @@ struct NameEntryState {
   uint32_t dialogLength = 0;
   uint16_t shownWhole = 0;  // bytes the field shows as one text from cell 0
 };
-extern NameEntryState g_nameEntry;
+extern NameEntryState& g_nameEntry;
 
 // The two bytes that fill an empty character cell.
 inline constexpr char kNamePlaceholder[] = "  ";

@@ -4,6 +4,7 @@
 
 #include "base/input.h"
 #include "base/mouse_cells.h"
+#include "base/run_home.h"
 #include "platform/big5.h"
 #include "text/text_puts.h"
 #include "ui/name_entry.h"
@@ -15,10 +16,13 @@ namespace {
 constexpr uint16_t kNoKey = 0xFFFF;
 constexpr uint16_t kAccept = 61, kDelete = 62, kChinese = 65;
 
-uint32_t g_step = 0;
-uint16_t g_keyUnder = kNoKey;
-uint16_t g_pressLatch = 0;
-uint16_t g_cursorCell = 0;
+struct Run {
+  uint32_t step = 0;
+  uint16_t keyUnder = kNoKey;
+  uint16_t pressLatch = 0;
+  uint16_t cursorCell = 0;
+};
+RunHome<Run> g_run{RunLayer::kUi};
 
 // Screen rows of keys 1..60 (key k in column (k - 1) / 5, row (k - 1) % 5).
 const char* KeyRow(int r) {
@@ -66,7 +70,7 @@ void PressKey(uint16_t k) {
   } else if (k >= 1 && k <= 60) {
     AppendCharacter(NameKeyLabel(k));
   }
-  g_cursorCell = static_cast<uint16_t>(g_nameEntry.length / 2);
+  g_run.cursorCell = static_cast<uint16_t>(g_nameEntry.length / 2);
 }
 
 }  // namespace
@@ -130,26 +134,19 @@ void DrawAllNameKeys() {
   for (uint16_t k = 1; k <= 65; ++k) DrawNameKey(k, false);
 }
 
-void ResetNameKeyboard() {
-  g_step = 0;
-  g_keyUnder = kNoKey;
-  g_pressLatch = 0;
-  g_cursorCell = 0;
-}
-
 uint32_t NameKeyboard() {
   for (;;) {
-    switch (g_step) {
+    switch (g_run.step) {
       case 0:
-        g_cursorCell = 0;
-        g_keyUnder = kNoKey;
-        g_step = 1;
+        g_run.cursorCell = 0;
+        g_run.keyUnder = kNoKey;
+        g_run.step = 1;
         return kNamingRunning;
       case 1:
         if (g_leftButton == 0 && g_rightButton == 0) {
-          g_pressLatch = 0;
+          g_run.pressLatch = 0;
           g_nameEntry.length = 0;
-          g_step = 2;
+          g_run.step = 2;
         }
         return kNamingRunning;
       case 2: {
@@ -157,24 +154,24 @@ uint32_t NameKeyboard() {
         GetMouseCell(&column, &row);
         if (g_skipSetup) {
           ResetMousePoll();
-          if (g_keyUnder != kNoKey) DrawNameKey(g_keyUnder, false);
-          g_step = 3;
+          if (g_run.keyUnder != kNoKey) DrawNameKey(g_run.keyUnder, false);
+          g_run.step = 3;
           return kNamingSkipped;
         }
         if (g_rightButton) DeleteLastCharacter();
         if (!g_leftButton) {
-          g_pressLatch = 0;
+          g_run.pressLatch = 0;
           const uint16_t k = FindNameKey(column, row);
-          if (k != g_keyUnder) {
-            if (g_keyUnder != kNoKey) DrawNameKey(g_keyUnder, false);
+          if (k != g_run.keyUnder) {
+            if (g_run.keyUnder != kNoKey) DrawNameKey(g_run.keyUnder, false);
             if (k != kNoKey) DrawNameKey(k, true);
-            g_keyUnder = k;
+            g_run.keyUnder = k;
           }
           return kNamingRunning;
         }
-        if (g_pressLatch) return kNamingRunning;
-        g_pressLatch = 1;
-        const uint16_t k = g_keyUnder;
+        if (g_run.pressLatch) return kNamingRunning;
+        g_run.pressLatch = 1;
+        const uint16_t k = g_run.keyUnder;
         if (k == kNoKey) return kNamingRunning;
         if (k != kChinese) PressKey(k);
         if (k == kAccept) {
@@ -182,11 +179,11 @@ uint32_t NameKeyboard() {
           if (empty || IsReservedName(g_nameEntry.text, g_nameEntry.length)) {
             ShowNameEntryMessage(empty ? 10 : 11);
             ClearNameEntry();
-            g_step = 1;
+            g_run.step = 1;
             return kNamingRunning;
           }
           DrawNameKey(k, true);
-          g_step = 3;
+          g_run.step = 3;
           return kNamingDone;
         }
         if (k == kChinese) {
@@ -196,7 +193,7 @@ uint32_t NameKeyboard() {
         return kNamingRunning;
       }
       default:
-        g_step = 0;
+        g_run.step = 0;
         break;
     }
   }

@@ -15,7 +15,3 @@ const char* NameKeyLabel(uint16_t k);
 uint16_t FindNameKey(uint16_t column, uint16_t row);
 void DrawNameKey(uint16_t k, bool lit);
 void DrawAllNameKeys();
-// The keyboard's step machine back at its start.
-void ResetNameKeyboard();
-// The scene and the keyboard back at their start.
-void ResetNamingScene();

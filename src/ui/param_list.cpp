@@ -4,17 +4,13 @@
 
 #include <cstring>
 
+#include "base/run_home.h"
 #include "gfx/pic_kind.h"
 #include "gfx/wrappers.h"
 #include "sim/data_area.h"
 #include "ui/panel_digits.h"
 #include "text/text_puts.h"
 #include "ui/windows.h"
-
-uint16_t g_fmtNumber = 0;
-uint16_t g_fmtStyle = 0;
-uint16_t g_paramRow = 0;
-SCENEORIGIN g_sceneOrigin = {};
 
 namespace {
 
@@ -25,10 +21,17 @@ constexpr int32_t kLineColumns = 22, kLineHeight = 16, kGaugeLimit = 72;
 constexpr int32_t kDesignW = 640;
 constexpr size_t kLabelBytes = 10, kTextBytes = 14;
 
-uint16_t g_listX = 0, g_listY = 0;
-// The row's value after its kind's scaling; style 1 reads it.
-uint16_t g_displayValue = 0;
-char g_numText[kFmtBytes];
+struct Run {
+  uint16_t fmtNumber = 0;
+  uint16_t fmtStyle = 0;
+  uint16_t paramRow = 0;
+  SCENEORIGIN sceneOrigin = {};
+  uint16_t listX = 0, listY = 0;
+  // The row's value after its kind's scaling; style 1 reads it.
+  uint16_t displayValue = 0;
+  char numText[kFmtBytes] = {};
+};
+RunHome<Run> g_run{RunLayer::kUi};
 
 uint16_t Word(uint16_t row, uint32_t w) { return Peek16(g_paramRows + row * kParamRowBytes + 2 * w); }
 
@@ -76,7 +79,7 @@ void Head(int32_t x, int32_t width, int32_t r) {
 
 void Gauge(int32_t px, int32_t py, uint16_t kind, uint16_t style, uint16_t v) {
   DrawParamListKind44(static_cast<uint16_t>(px + 11), static_cast<uint16_t>(py));
-  int32_t len = g_displayValue = KindLength(kind, style, v);
+  int32_t len = g_run.displayValue = KindLength(kind, style, v);
   if (style == kFmtShort) len *= 2;
   if (style == kFmtTenths) len /= 2;
   if (len > kGaugeLimit) len = kGaugeLimit;
@@ -110,14 +113,14 @@ void CentredGauge(int32_t px, int32_t py, int32_t len) {
 void PutNumber(int32_t px, int32_t py, uint16_t style, uint16_t v) {
   g_fmtNumber = v;
   g_fmtStyle = style;
-  FormatNumber(g_numText);
-  const int32_t column = std::strlen(g_numText) >= 6 ? px + 5 : px + 6;
+  FormatNumber(g_run.numText);
+  const int32_t column = std::strlen(g_run.numText) >= 6 ? px + 5 : px + 6;
   switch (style) {
-    case kFmtShort: PutParamValue0(column, py, g_numText); break;
-    case kFmtTenths: PutParamValue1(column, py, g_numText); break;
-    case kFmtTenths3: PutParamValue2(column, py, g_numText); break;
-    case kFmtPercent: PutParamValue3(column, py, g_numText); break;
-    case kFmtMoney: PutParamValue4(column, py, g_numText); break;
+    case kFmtShort: PutParamValue0(column, py, g_run.numText); break;
+    case kFmtTenths: PutParamValue1(column, py, g_run.numText); break;
+    case kFmtTenths3: PutParamValue2(column, py, g_run.numText); break;
+    case kFmtPercent: PutParamValue3(column, py, g_run.numText); break;
+    case kFmtMoney: PutParamValue4(column, py, g_run.numText); break;
     default: break;  // the signed style puts no number
   }
 }
@@ -138,9 +141,9 @@ void DrawRowAt(uint16_t row, int32_t px, int32_t py) {
       break;
     case kParamCentred:
       Kind(px + 6, py, px + 10, py + 15, 43);
-      g_displayValue = static_cast<uint16_t>(CentredLength(v));
+      g_run.displayValue = static_cast<uint16_t>(CentredLength(v));
       PutNumber(px, py, style, v);
-      CentredGauge(px, py, g_displayValue);
+      CentredGauge(px, py, g_run.displayValue);
       break;
     case kParamText:
     case kParamTitle:
@@ -156,10 +159,15 @@ void DrawRowAt(uint16_t row, int32_t px, int32_t py) {
   }
 }
 
-int32_t RowX() { return g_listX + 2; }
-int32_t RowY(uint16_t row) { return 8 * g_listY + kLineHeight * row; }
+int32_t RowX() { return g_run.listX + 2; }
+int32_t RowY(uint16_t row) { return 8 * g_run.listY + kLineHeight * row; }
 
 }  // namespace
+
+uint16_t& g_fmtNumber = g_run.fmtNumber;
+uint16_t& g_fmtStyle = g_run.fmtStyle;
+uint16_t& g_paramRow = g_run.paramRow;
+SCENEORIGIN& g_sceneOrigin = g_run.sceneOrigin;
 
 void FormatNumber(char* buffer) {
   if (!buffer) return;
@@ -176,7 +184,7 @@ void FormatNumber(char* buffer) {
       break;
     }
     case kFmtShort: {
-      const int n = g_displayValue > 99 ? 3 : 2;
+      const int n = g_run.displayValue > 99 ? 3 : 2;
       std::memcpy(out, d + 5 - n, n);
       panel::BlankZeros(out, n);
       break;
@@ -204,8 +212,8 @@ void FormatNumber(char* buffer) {
 }
 
 void SetParamListPlace(uint16_t x, uint16_t y) {
-  g_listX = x;
-  g_listY = y;
+  g_run.listX = x;
+  g_run.listY = y;
 }
 
 void OpenParamList(uint16_t x, uint16_t y) {

@@ -5,8 +5,8 @@
 #include <cstdint>
 
 // FormatNumber's input: the number and its style.
-extern uint16_t g_fmtNumber;
-extern uint16_t g_fmtStyle;
+extern uint16_t& g_fmtNumber;
+extern uint16_t& g_fmtStyle;
 enum : uint16_t {
   kFmtSigned = 0, kFmtShort = 1, kFmtTenths = 2, kFmtTenths3 = 3, kFmtPercent = 4,
   kFmtMoney = 5,
@@ -14,13 +14,13 @@ enum : uint16_t {
 constexpr uint32_t kFmtBytes = 8;  // the longest result and its NUL
 
 // The current parameter row of the selected person.
-extern uint16_t g_paramRow;
+extern uint16_t& g_paramRow;
 
 // Where scene code draws a single row or a plate (column, row).
 struct SCENEORIGIN {
   uint16_t column, row;
 };
-extern SCENEORIGIN g_sceneOrigin;
+extern SCENEORIGIN& g_sceneOrigin;
 
 // Parameter row kinds.
 enum : uint16_t {

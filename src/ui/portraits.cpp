@@ -2,6 +2,7 @@
 // slot 14, and the contest's name plates.
 #include "ui/portraits.h"
 
+#include "base/run_home.h"
 #include "gfx/wrappers.h"
 #include "sim/data_area.h"
 #include "text/boxed_fields.h"
@@ -9,8 +10,6 @@
 #include "ui/messages.h"
 #include "ui/param_list.h"
 #include "ui/windows.h"
-
-uint16_t g_faceWindowMark = 0;
 
 namespace {
 
@@ -38,7 +37,13 @@ struct Plate {
   uint16_t column = 0, row = 0;          // the face
   uint16_t nameColumn = 0, nameRow = 0;  // the name under it
   uint16_t mode = 0;
-} g_plate;
+};
+
+struct Run {
+  uint16_t faceWindowMark = 0;
+  Plate plate;
+};
+RunHome<Run> g_run{RunLayer::kUi};
 
 void SetWinRect(int16_t x, int16_t y, int16_t w, int16_t h) { g_winRect = {x, y, w, h}; }
 
@@ -73,6 +78,8 @@ void OpenPortrait(int16_t x, int16_t y, int16_t h) {
 }
 
 }  // namespace
+
+uint16_t& g_faceWindowMark = g_run.faceWindowMark;
 
 void OpenFaceWindow(uint16_t n) {
   g_faceWindowMark = static_cast<uint16_t>(n + kSequenceMarks);
@@ -132,26 +139,26 @@ void DrawFestivalPortrait() {
 
 void PrepareNamePlate(uint16_t entrant, uint16_t mode) {
   if (entrant > kMaxEntrant) entrant = kMaxEntrant;
-  g_plate.entrant = entrant;
-  g_plate.mode = mode;
+  g_run.plate.entrant = entrant;
+  g_run.plate.mode = mode;
   SelectOpponent(PersonIndex(kEntrantPersons[entrant]));
   SetFaceIndex(entrant);
-  g_plate.column = g_sceneOrigin.column;
-  g_plate.row = g_sceneOrigin.row;
-  g_plate.nameColumn = g_sceneOrigin.column;
-  g_plate.nameRow = static_cast<uint16_t>(g_sceneOrigin.row + 180);
+  g_run.plate.column = g_sceneOrigin.column;
+  g_run.plate.row = g_sceneOrigin.row;
+  g_run.plate.nameColumn = g_sceneOrigin.column;
+  g_run.plate.nameRow = static_cast<uint16_t>(g_sceneOrigin.row + 180);
 }
 
 void DrawNamePlate() {
-  DrawFacePicture(g_plate.column, g_plate.row);
-  if (g_plate.mode == 0) return;
+  DrawFacePicture(g_run.plate.column, g_run.plate.row);
+  if (g_run.plate.mode == 0) return;
   // The name is the opponent's, whoever the messages are naming.
   const uint16_t speaking = g_msgPerson;
   g_msgPerson = g_opponent;
   char name[kPlateNameBytes + 1];
   CopyPersonFullName(name, sizeof name);
   g_msgPerson = speaking;
-  PutPlateText(g_plate.nameColumn, g_plate.nameRow, name);
+  PutPlateText(g_run.plate.nameColumn, g_run.plate.nameRow, name);
 }
 
 void ShowNamePlate(uint16_t entrant, uint16_t mode) {

@@ -7,9 +7,9 @@
 
 // What the face window shows: 0 nothing, 1..100 event sequence picture n,
 // above 100 event picture n - 100.
-extern uint16_t g_faceWindowMark;
+extern uint16_t& g_faceWindowMark;
 // Set by a scene to make Talk wait for a click after its text.
-extern uint16_t g_talkClickHold;
+extern uint16_t& g_talkClickHold;
 
 constexpr uint16_t kSpeakerCount = 10;
 constexpr uint16_t kMaxEntrant = 18;
@@ -50,5 +50,3 @@ void CloseSpeakerFrame(uint16_t speaker);
 // Step machine; 1 when the text has been said. The text stays the
 // caller's until then.
 uint32_t Talk(uint16_t speaker, const char* text);
-// Talk back to its first step (a new game, or a test).
-void ResetTalk();

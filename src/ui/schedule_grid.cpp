@@ -6,16 +6,13 @@
 
 #include <vector>
 
+#include "base/run_home.h"
 #include "gfx/pic_kind.h"
 #include "sim/data_area.h"
 #include "text/text_helpers.h"
 #include "text/text_puts.h"
 #include "ui/param_list.h"
 #include "ui/windows.h"
-
-uint16_t g_gridColumn = 6;
-uint16_t g_gridRow = 10;
-uint32_t g_gridCellValue = 0;
 
 namespace {
 
@@ -35,11 +32,18 @@ struct Grid {
   uint16_t open = 0;
   std::vector<uint16_t> offsets;  // text column of each cell from the box
 };
-Grid g_grid;
+
+struct Run {
+  uint16_t gridColumn = 6;
+  uint16_t gridRow = 10;
+  uint32_t gridCellValue = 0;
+  Grid grid;
+};
+RunHome<Run> g_run{RunLayer::kUi};
 
 // The current cell's value address, or false when it lies outside the grid.
 bool CurrentCell(uint32_t* at, uint16_t* kind) {
-  const Grid& g = g_grid;
+  const Grid& g = g_run.grid;
   if (!g.kinds || g_gridColumn >= g.columns || g_gridRow >= g.rows) return false;
   *at = g.values + 2u * (static_cast<uint32_t>(g_gridRow) * g.columns + g_gridColumn);
   *kind = g.kinds[g_gridColumn];
@@ -53,7 +57,7 @@ void CopyDate(uint32_t from, uint32_t to) {
 }
 
 void LayOut() {
-  Grid& g = g_grid;
+  Grid& g = g_run.grid;
   g.offsets.assign(g.columns, 0);
   uint16_t at = 0;
   for (uint16_t c = 0; c < g.columns; ++c) {
@@ -92,7 +96,7 @@ bool CellText(uint16_t kind, uint16_t value) {
 }
 
 void DrawCell(uint16_t column, uint16_t row) {
-  const Grid& g = g_grid;
+  const Grid& g = g_run.grid;
   if (column >= g.offsets.size() || row >= g.rows || g.widths[column] == 0) return;
   const uint16_t value =
       Peek16(g.values + 2u * (static_cast<uint32_t>(row) * g.columns + column));
@@ -101,36 +105,40 @@ void DrawCell(uint16_t column, uint16_t row) {
 }
 
 void DrawAllCells() {
-  for (uint16_t r = 0; r < g_grid.rows; ++r)
-    for (uint16_t c = 0; c < g_grid.columns; ++c) DrawCell(c, r);
+  for (uint16_t r = 0; r < g_run.grid.rows; ++r)
+    for (uint16_t c = 0; c < g_run.grid.columns; ++c) DrawCell(c, r);
 }
 
 }  // namespace
 
+uint16_t& g_gridColumn = g_run.gridColumn;
+uint16_t& g_gridRow = g_run.gridRow;
+uint32_t& g_gridCellValue = g_run.gridCellValue;
+
 void SetGridColumns(const uint16_t* widths, const uint16_t* kinds, const char* title) {
-  g_grid.widths = widths;
-  g_grid.kinds = kinds;
-  g_grid.title = title;
-  g_grid.columns = g_gridColumn;
-  g_grid.rows = g_gridRow;
-  g_grid.offsets.clear();
+  g_run.grid.widths = widths;
+  g_run.grid.kinds = kinds;
+  g_run.grid.title = title;
+  g_run.grid.columns = g_gridColumn;
+  g_run.grid.rows = g_gridRow;
+  g_run.grid.offsets.clear();
 }
 
-void SetGridValues(uint16_t values) { g_grid.values = values; }
+void SetGridValues(uint16_t values) { g_run.grid.values = values; }
 
 void OpenGrid() {
-  if (!g_grid.widths || !g_grid.kinds) return;
-  g_grid.open = 1;
+  if (!g_run.grid.widths || !g_run.grid.kinds) return;
+  g_run.grid.open = 1;
   OpenStandardWindow(kWinSchedule);
   LayOut();
   LoadPicKind(0, 0, 0, 0, kGridPicture);
-  if (g_grid.title) TextSchedule(kTitleColumn, kTitleRow, g_grid.title);
+  if (g_run.grid.title) TextSchedule(kTitleColumn, kTitleRow, g_run.grid.title);
   DrawAllCells();
 }
 
 void CloseGrid() {
   CloseStandardWindow(kWinSchedule);
-  g_grid.open = 0;
+  g_run.grid.open = 0;
 }
 
 void RedrawGridCell() {
@@ -139,7 +147,7 @@ void RedrawGridCell() {
   if (!CurrentCell(&at, &kind)) return;
   if (kind == kCellDate) CopyDate(g_gridCellValue, Peek16(at));
   else Poke16(at, static_cast<uint16_t>(g_gridCellValue));
-  if (g_grid.open) DrawCell(g_gridColumn, g_gridRow);
+  if (g_run.grid.open) DrawCell(g_gridColumn, g_gridRow);
 }
 
 void GetGridCell() {
@@ -151,5 +159,5 @@ void GetGridCell() {
 }
 
 void RedrawAllGridCells() {
-  if (g_grid.open) DrawAllCells();
+  if (g_run.grid.open) DrawAllCells();
 }

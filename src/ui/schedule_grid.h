@@ -12,11 +12,11 @@ enum : uint16_t {
 };
 
 // The current cell; before SetGridColumns, the column and row counts.
-extern uint16_t g_gridColumn;
-extern uint16_t g_gridRow;
+extern uint16_t& g_gridColumn;
+extern uint16_t& g_gridRow;
 // The value of the current cell in and out of the grid; for a date cell
 // the data-area offset of its DATETEXT.
-extern uint32_t g_gridCellValue;
+extern uint32_t& g_gridCellValue;
 
 // widths (columns, 0 hides) and kinds, one per column; the arrays and the
 // title stay owned by the caller.

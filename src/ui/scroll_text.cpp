@@ -3,6 +3,7 @@
 #include "ui/scroll_text.h"
 
 #include "base/input.h"
+#include "base/run_home.h"
 #include "base/timer.h"
 #include "gfx/palette.h"
 #include "gfx/planes.h"
@@ -11,8 +12,6 @@
 #include "text/boxed_fields.h"
 #include "text/text_helpers.h"
 #include "ui/ending_text.h"
-
-uint16_t g_scrollLineCount = 0;
 
 namespace {
 
@@ -40,18 +39,24 @@ struct Scroll {
   uint32_t steps = 0;
   uint8_t move = 0;
   uint8_t waiting = 0;
-} g_scroll;
+};
+
+struct Run {
+  uint16_t scrollLineCount = 0;
+  Scroll scroll;
+};
+RunHome<Run> g_run{RunLayer::kUi};
 
 bool EscHeld() { return g_lastKey == 27; }
 
-bool More(const char* p) { return p && (!g_scroll.end || p < g_scroll.end); }
+bool More(const char* p) { return p && (!g_run.scroll.end || p < g_run.scroll.end); }
 
 // 1 when the text has ended (the buffer is then empty).
 uint32_t FetchScrollLine() {
   ClearLineBuffer();
   ++g_scrollLineCount;
   if (g_scrollLineCount < kFirstBuiltIn) {
-    const char*& p = g_scroll.text;
+    const char*& p = g_run.scroll.text;
     while (More(p) && *p >= 1 && *p < 32) ++p;
     if (!More(p) || *p == '\0' || *p == '$') return 1;
     size_t n = 0;
@@ -73,79 +78,76 @@ uint32_t FetchScrollLine() {
 }
 
 void LayOutScrollLines() {
-  g_scroll.y = 0;
+  g_run.scroll.y = 0;
   for (;;) {
     const uint32_t ended = FetchScrollLine();
-    TextStaffRoll(0, g_scroll.y, g_lineBuf);
+    TextStaffRoll(0, g_run.scroll.y, g_lineBuf);
     if (ended) return;
-    g_scroll.y += 20;
+    g_run.scroll.y += 20;
   }
 }
 
 // The planar page moves on by two rows (it does not reach the screen).
 void CopyScrollBands() {
-  g_scroll.position += 2;
-  g_planeRect[1] = static_cast<int16_t>(g_scroll.position < 0 ? 0 : g_scroll.position);
+  g_run.scroll.position += 2;
+  g_planeRect[1] = static_cast<int16_t>(g_run.scroll.position < 0 ? 0 : g_run.scroll.position);
 }
 
 }  // namespace
 
+uint16_t& g_scrollLineCount = g_run.scrollLineCount;
+
 uint32_t RunScrollingText(const char* text, uint16_t length) {
   for (;;) {
-    switch (g_scroll.step) {
+    switch (g_run.scroll.step) {
       case 0: {
-        g_scroll = {};
-        g_scroll.text = text;
+        g_run.scroll = {};
+        g_run.scroll.text = text;
         const char* area = reinterpret_cast<const char*>(EndingScriptArea());
-        if (area && text >= area && text < area + kOchiTextSize) g_scroll.end = area + kOchiTextSize;
+        if (area && text >= area && text < area + kOchiTextSize) g_run.scroll.end = area + kOchiTextSize;
         SetLineWaitTicks(90);
         g_textPlanes = BasePlanes();
         g_planeRect[0] = 0;
         g_planeRect[1] = 0;
         g_planeRect[2] = 79;
         g_planeRect[3] = 399;
-        g_scroll.step = 1;
+        g_run.scroll.step = 1;
         continue;
       }
       case 1:
         LayOutScrollLines();
         g_textPlanes = VisiblePlanes();
-        g_scroll.step = 2;
+        g_run.scroll.step = 2;
         continue;
       case 2:
         if (!IsPaletteMorphDone()) return 0;
-        g_scroll.step = 3;
+        g_run.scroll.step = 3;
         continue;
       case 3:
         if (!EscHeld() && !IsLineWaitOver()) return 0;
         ClearScreenBlack();
-        g_scroll.steps = (static_cast<uint32_t>(length) + 299) / 4;
-        g_scroll.move = 0;
-        g_scroll.step = 4;
+        g_run.scroll.steps = (static_cast<uint32_t>(length) + 299) / 4;
+        g_run.scroll.move = 0;
+        g_run.scroll.step = 4;
         continue;
       default:
         // One move a call at most, so held Esc still moves the lines
         // step by step.
-        if (g_scroll.waiting && !EscHeld() && !IsWait2Over()) return 0;
-        g_scroll.waiting = 0;
-        if (g_scroll.steps == 0) {
-          g_scroll.step = 0;
+        if (g_run.scroll.waiting && !EscHeld() && !IsWait2Over()) return 0;
+        g_run.scroll.waiting = 0;
+        if (g_run.scroll.steps == 0) {
+          g_run.scroll.step = 0;
           return 1;
         }
         ScrollStaffRollSlots();
         CopyScrollBands();
         SetWait2Ticks(4);
-        g_scroll.waiting = 1;
-        if (++g_scroll.move == 2) {
-          g_scroll.move = 0;
-          --g_scroll.steps;
+        g_run.scroll.waiting = 1;
+        if (++g_run.scroll.move == 2) {
+          g_run.scroll.move = 0;
+          --g_run.scroll.steps;
         }
         return 0;
     }
   }
-}
-
-void ResetScrollingText() {
-  g_scroll = {};
-  g_scrollLineCount = 0;
 }

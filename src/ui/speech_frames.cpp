@@ -1,14 +1,13 @@
 // The speakers' frames and Talk, the step machine that types a speech into
 // the speech window over a speaker's text area.
 #include "gfx/pic_kind.h"
+#include "base/run_home.h"
 #include "base/surfaces.h"
 #include "text/text_groups.h"
 #include "ui/message_window.h"
 #include "ui/messages.h"
 #include "ui/portraits.h"
 #include "ui/windows.h"
-
-uint16_t g_talkClickHold = 0;
 
 const SPEAKERFRAME g_speakerFrames[kSpeakerCount] = {
     {18, 164, 64, 224, 50, 80, 1}, {18, 176, 64, 216, 50, 60, 1},
@@ -29,7 +28,13 @@ struct TalkState {
   uint32_t step = 0;
   uint16_t speaker = 0;
   const char* text = "";
-} g_talk;
+};
+
+struct Run {
+  uint16_t talkClickHold = 0;
+  TalkState talk;
+};
+RunHome<Run> g_run{RunLayer::kUi};
 
 uint16_t Clamped(uint16_t speaker) {
   return speaker < kSpeakerCount ? speaker : static_cast<uint16_t>(kSpeakerCount - 1);
@@ -70,6 +75,8 @@ WINRECT SavedRect(const SPEAKERFRAME& f) {
 
 }  // namespace
 
+uint16_t& g_talkClickHold = g_run.talkClickHold;
+
 uint16_t SpeakerLineCount(uint16_t speaker) {
   switch (Clamped(speaker)) {
     case 1: return 2;
@@ -104,31 +111,29 @@ void CloseSpeakerFrame(uint16_t speaker) {
 }
 
 uint32_t Talk(uint16_t speaker, const char* text) {
-  switch (g_talk.step) {
+  switch (g_run.talk.step) {
     case 0:
-      g_talk.speaker = speaker;
-      g_talk.text = text ? text : "";
-      g_msgText = g_talk.text;
+      g_run.talk.speaker = speaker;
+      g_run.talk.text = text ? text : "";
+      g_msgText = g_run.talk.text;
       LoadSpeaker(speaker);
       OpenSpeechWindow();
       MessagePacingOn();
-      g_talk.step = 1;
+      g_run.talk.step = 1;
       return 0;
     case 1:
-      if (!ShowMessage(g_talk.text)) return 0;
-      g_talk.step = g_talkClickHold ? 2 : 3;
+      if (!ShowMessage(g_run.talk.text)) return 0;
+      g_run.talk.step = g_talkClickHold ? 2 : 3;
       return 0;
     case 2:
       if (!WaitPageClick()) return 0;
       g_talkClickHold = 0;
-      g_talk.step = 3;
+      g_run.talk.step = 3;
       return 0;
     default:
       MessagePacingOff();
       CloseSpeechWindow();
-      g_talk.step = 0;
+      g_run.talk.step = 0;
       return 1;
   }
 }
-
-void ResetTalk() { g_talk = {}; }

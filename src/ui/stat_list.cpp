@@ -7,6 +7,7 @@
 #include "base/pump.h"
 #include "base/surfaces.h"
 #include "base/timer.h"
+#include "base/run_home.h"
 #include "gfx/wrappers.h"
 #include "sim/data_area.h"
 #include "sim/sinks.h"
@@ -15,8 +16,6 @@
 #include "ui/schedule_grid.h"
 #include "text/text_puts.h"
 #include "ui/windows.h"
-
-uint16_t g_statRow = 0;
 
 namespace {
 
@@ -30,7 +29,12 @@ constexpr int32_t kTroughWidth = 104;
 struct Place {
   uint16_t x = 0, y = 0, first = 0, count = 25, last = 24;
 };
-Place g_list;
+
+struct Run {
+  uint16_t statRow = 0;
+  Place list;
+};
+RunHome<Run> g_run{RunLayer::kUi};
 
 uint16_t Rows() { return g_statCount; }
 uint16_t Word(uint16_t row, uint32_t w) { return StatWord(g_statRows, row, w); }
@@ -40,33 +44,33 @@ bool IsShown(uint16_t row) { return (Word(row, kWordFlags) & kShownBit) != 0; }
 // first row up by the overshoot. With at least as many visible rows as
 // rows no pass would end; the list then starts at row 0.
 void Clamp() {
-  if (g_list.y > kLowestY) g_list.y = kLowestY;
-  if (kLowestY - g_list.y < g_list.count) g_list.count = static_cast<uint16_t>(kLowestY - g_list.y);
-  if (g_list.count == 0) g_list.count = 1;
-  const int32_t rows = Rows(), count = g_list.count;
-  int32_t first = g_list.first;
+  if (g_run.list.y > kLowestY) g_run.list.y = kLowestY;
+  if (kLowestY - g_run.list.y < g_run.list.count) g_run.list.count = static_cast<uint16_t>(kLowestY - g_run.list.y);
+  if (g_run.list.count == 0) g_run.list.count = 1;
+  const int32_t rows = Rows(), count = g_run.list.count;
+  int32_t first = g_run.list.first;
   if (count >= rows) {
     first = 0;
   } else {
     while (first + count - 1 >= rows) first -= rows - count;
   }
-  g_list.first = static_cast<uint16_t>(first);
-  g_list.last = static_cast<uint16_t>(first + count - 1);
+  g_run.list.first = static_cast<uint16_t>(first);
+  g_run.list.last = static_cast<uint16_t>(first + count - 1);
 }
 
 void MarkShown() {
   for (uint32_t r = 0; r < Rows(); ++r) {
     uint16_t flags = static_cast<uint16_t>(StatWord(g_statRows, r, kWordFlags) & ~kShownBit);
-    if (r >= g_list.first && r <= g_list.last) flags |= kShownBit;
+    if (r >= g_run.list.first && r <= g_run.list.last) flags |= kShownBit;
     SetStatWord(g_statRows, r, kWordFlags, flags);
   }
 }
 
 void ScrollTo(uint16_t row) {
-  if (row < g_list.first) {
-    g_list.first = row;
-  } else if (row >= g_list.last) {
-    g_list.first = row + 1 > g_list.count ? static_cast<uint16_t>(row - g_list.count + 1) : 0;
+  if (row < g_run.list.first) {
+    g_run.list.first = row;
+  } else if (row >= g_run.list.last) {
+    g_run.list.first = row + 1 > g_run.list.count ? static_cast<uint16_t>(row - g_run.list.count + 1) : 0;
   }
   Clamp();
   MarkShown();
@@ -82,7 +86,7 @@ struct Look {
 };
 
 Look ListLook(uint16_t row) {
-  const int32_t x = g_list.x, y = 8 * g_list.y + 16 * (row - g_list.first);
+  const int32_t x = g_run.list.x, y = 8 * g_run.list.y + 16 * (row - g_run.list.first);
   return {x, y, x + 14, 0, 0, kTroughWidth, 40, 41, x + 2, x + 9, 0};
 }
 
@@ -135,7 +139,7 @@ void DrawRow(const Look& k, uint16_t row, bool full) {
 }
 
 void DrawShownRows() {
-  for (uint32_t r = g_list.first; r <= g_list.last && r < Rows(); ++r)
+  for (uint32_t r = g_run.list.first; r <= g_run.list.last && r < Rows(); ++r)
     DrawRow(ListLook(static_cast<uint16_t>(r)), static_cast<uint16_t>(r), true);
 }
 
@@ -182,23 +186,25 @@ StatListSink g_sink;
 
 }  // namespace
 
+uint16_t& g_statRow = g_run.statRow;
+
 void SetStatListPlace(uint16_t x, uint16_t y, uint16_t count) {
-  g_list.x = x;
-  g_list.y = y;
-  g_list.count = count;
+  g_run.list.x = x;
+  g_run.list.y = y;
+  g_run.list.count = count;
   Clamp();
   MarkShown();
 }
 
 void OpenStatList(uint16_t x, uint16_t y, uint16_t count) {
-  g_list.x = x;
-  g_list.y = y;
-  g_list.count = count;
+  g_run.list.x = x;
+  g_run.list.y = y;
+  g_run.list.count = count;
   Clamp();
-  g_winRect = {static_cast<int16_t>(x + 1), static_cast<int16_t>(8 * g_list.y - 8), 28,
-               static_cast<int16_t>((g_list.count + 1) * 16)};
+  g_winRect = {static_cast<int16_t>(x + 1), static_cast<int16_t>(8 * g_run.list.y - 8), 28,
+               static_cast<int16_t>((g_run.list.count + 1) * 16)};
   FrameKind38();
-  for (uint32_t r = g_list.first; r <= g_list.last && r < Rows(); ++r) {
+  for (uint32_t r = g_run.list.first; r <= g_run.list.last && r < Rows(); ++r) {
     const Look k = ListLook(static_cast<uint16_t>(r));
     DrawStatListKind39(static_cast<uint16_t>(k.gauge), static_cast<uint16_t>(k.y));
   }
@@ -206,11 +212,11 @@ void OpenStatList(uint16_t x, uint16_t y, uint16_t count) {
   DrawShownRows();
 }
 
-uint16_t GetStatListFirst() { return g_list.first; }
+uint16_t GetStatListFirst() { return g_run.list.first; }
 
 void SetStatListFirst(uint16_t n) {
-  g_list.first = n;
-  g_list.last = static_cast<uint16_t>(n + g_list.count - 1);
+  g_run.list.first = n;
+  g_run.list.last = static_cast<uint16_t>(n + g_run.list.count - 1);
 }
 
 void GetStatRow(uint16_t row, const char** text, uint16_t* value) {

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 // The current stat row of the selected person.
-extern uint16_t g_statRow;
+extern uint16_t& g_statRow;
 
 // x column, y in 8-pixel units (clamped to 0..48), count visible rows.
 void OpenStatList(uint16_t x, uint16_t y, uint16_t count);

@@ -2,6 +2,7 @@
 // record's word 6 marks its card as shown; the list rewrites it.
 #include "ui/status_cards.h"
 
+#include "base/run_home.h"
 #include "gfx/pic_kind.h"
 #include "base/surfaces.h"
 #include "gfx/wrappers.h"
@@ -11,8 +12,6 @@
 #include "text/text_helpers.h"
 #include "text/text_puts.h"
 #include "ui/windows.h"
-
-uint16_t g_cardIndex = 0;
 
 namespace {
 
@@ -28,7 +27,12 @@ constexpr uint8_t kBloodIcons[] = {4, 104, 106, 105, 107};
 struct Place {
   uint16_t x = 31, y = 0, first = 0, count = 25, last = 24;
 };
-Place g_cards;
+
+struct Run {
+  uint16_t cardIndex = 0;
+  Place cards;
+};
+RunHome<Run> g_run{RunLayer::kUi};
 
 bool Exists(uint16_t card) { return card < g_personCount; }
 
@@ -42,18 +46,18 @@ void MakeRowsCurrent(uint16_t rec) {
 }
 
 void Clamp() {
-  if (g_cards.y > kLowestY) g_cards.y = kLowestY;
-  const uint16_t most = static_cast<uint16_t>(kLowestY - g_cards.y + 1);
-  if (g_cards.count > most) g_cards.count = most;
-  if (g_cards.count == 0) g_cards.count = 1;
-  g_cards.last = static_cast<uint16_t>(g_cards.first + g_cards.count - 1);
+  if (g_run.cards.y > kLowestY) g_run.cards.y = kLowestY;
+  const uint16_t most = static_cast<uint16_t>(kLowestY - g_run.cards.y + 1);
+  if (g_run.cards.count > most) g_run.cards.count = most;
+  if (g_run.cards.count == 0) g_run.cards.count = 1;
+  g_run.cards.last = static_cast<uint16_t>(g_run.cards.first + g_run.cards.count - 1);
 }
 
 void ScrollTo(uint16_t card) {
-  if (card < g_cards.first) {
-    g_cards.first = card;
-  } else if (card > g_cards.last) {
-    g_cards.first = static_cast<uint16_t>(card - g_cards.count + 1);
+  if (card < g_run.cards.first) {
+    g_run.cards.first = card;
+  } else if (card > g_run.cards.last) {
+    g_run.cards.first = static_cast<uint16_t>(card - g_run.cards.count + 1);
   }
   Clamp();
 }
@@ -62,13 +66,13 @@ void MarkShown() {
   for (uint32_t p = 0; p < g_personCount; ++p) {
     const uint16_t rec = GetPersonRecord(PersonIndex(p));
     uint16_t flags = static_cast<uint16_t>(RecWord(rec, kRecFlags) & ~kShownBit);
-    if (p >= g_cards.first && p <= g_cards.last) flags |= kShownBit;
+    if (p >= g_run.cards.first && p <= g_run.cards.last) flags |= kShownBit;
     SetRecWord(rec, kRecFlags, flags);
   }
 }
 
-int32_t OriginX() { return g_cards.x; }
-int32_t OriginY(uint16_t card) { return 8 * g_cards.y + 16 * (card - g_cards.first); }
+int32_t OriginX() { return g_run.cards.x; }
+int32_t OriginY(uint16_t card) { return 8 * g_run.cards.y + 16 * (card - g_run.cards.first); }
 
 uint16_t IconFor(const uint8_t* list, uint16_t value) {
   uint16_t index = 0;
@@ -137,10 +141,12 @@ void DrawCard(uint16_t card) {
 
 }  // namespace
 
+uint16_t& g_cardIndex = g_run.cardIndex;
+
 void SetCardList(uint16_t x, uint16_t y, uint16_t count) {
-  g_cards.x = x;
-  g_cards.y = y;
-  g_cards.count = count;
+  g_run.cards.x = x;
+  g_run.cards.y = y;
+  g_run.cards.count = count;
   if (Exists(g_cardIndex)) MakeRowsCurrent(GetPersonRecord(PersonIndex(g_cardIndex)));
   Clamp();
   ScrollTo(g_cardIndex);
@@ -157,7 +163,7 @@ void ShowCurrentCard() {
   }
   ScrollTo(g_cardIndex);
   MarkShown();
-  for (uint32_t p = g_cards.first; p <= g_cards.last && p < g_personCount; ++p)
+  for (uint32_t p = g_run.cards.first; p <= g_run.cards.last && p < g_personCount; ++p)
     DrawCard(static_cast<uint16_t>(p));
 }
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 // The current card, an index into the person table.
-extern uint16_t g_cardIndex;
+extern uint16_t& g_cardIndex;
 
 // Places the card list and makes the current card's rows the ones the stat
 // and parameter lists show; draws nothing.

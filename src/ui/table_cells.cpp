@@ -4,6 +4,7 @@
 // and texts the word cells, so that ten tables of seven columns all show.
 #include <cstring>
 
+#include "base/run_home.h"
 #include "gfx/pic_kind.h"
 #include "sim/data_area.h"
 #include "text/boxed_fields.h"
@@ -18,13 +19,16 @@ constexpr uint8_t kCellPercent = 1, kCellText = 2;
 constexpr size_t kWordBytes = 6;
 constexpr uint32_t kTableKind = 71;
 
-TABLERECT g_tableRect = {};
-TABLECOLUMN g_tableColumns[kTableColumns] = {};
+struct Run {
+  TABLERECT tableRect = {};
+  TABLECOLUMN tableColumns[kTableColumns] = {};
+};
+RunHome<Run> g_run{RunLayer::kUi};
 
-int32_t LabelColumn(const TABLECOLUMN& c) { return g_tableRect.x + c.labelX; }
-int32_t LabelRow(const TABLECOLUMN& c) { return g_tableRect.y + c.labelY; }
-int32_t ValueColumn(const TABLECOLUMN& c) { return g_tableRect.x + c.valueX; }
-int32_t ValueRow(const TABLECOLUMN& c) { return g_tableRect.y + c.valueY; }
+int32_t LabelColumn(const TABLECOLUMN& c) { return g_run.tableRect.x + c.labelX; }
+int32_t LabelRow(const TABLECOLUMN& c) { return g_run.tableRect.y + c.labelY; }
+int32_t ValueColumn(const TABLECOLUMN& c) { return g_run.tableRect.x + c.valueX; }
+int32_t ValueRow(const TABLECOLUMN& c) { return g_run.tableRect.y + c.valueY; }
 
 void PutLabel(const TABLECOLUMN& c, char label) {
   const char text[3] = {label, ':', '\0'};
@@ -40,17 +44,17 @@ void PutText(const TABLECOLUMN& c, const char* text) {
 }  // namespace
 
 void SetTableLayout(const TABLERECT* rect, const TABLECOLUMN* columns) {
-  if (rect) g_tableRect = *rect;
-  if (columns) std::memcpy(g_tableColumns, columns, sizeof g_tableColumns);
+  if (rect) g_run.tableRect = *rect;
+  if (columns) std::memcpy(g_run.tableColumns, columns, sizeof g_run.tableColumns);
 }
 
 void ShowTableFrame() {
-  LoadPicKind(g_tableRect.x, g_tableRect.y, g_tableRect.w, g_tableRect.h, kTableKind);
+  LoadPicKind(g_run.tableRect.x, g_run.tableRect.y, g_run.tableRect.w, g_run.tableRect.h, kTableKind);
 }
 
 void DrawTableCell(uint16_t column, char label, uint16_t value) {
   if (column >= kTableColumns) return;
-  const TABLECOLUMN& c = g_tableColumns[column];
+  const TABLECOLUMN& c = g_run.tableColumns[column];
   if (c.kind == kCellText) {
     PutText(c, AreaText(value));
     return;
@@ -73,7 +77,7 @@ void DrawTableCell(uint16_t column, char label, uint16_t value) {
 
 void DrawTableCell(uint16_t column, char label, const char* text) {
   if (column >= kTableColumns) return;
-  const TABLECOLUMN& c = g_tableColumns[column];
+  const TABLECOLUMN& c = g_run.tableColumns[column];
   if (c.kind == kCellText) {
     PutText(c, text);
     return;

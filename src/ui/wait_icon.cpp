@@ -4,6 +4,7 @@
 #include <new>
 
 #include "base/report.h"
+#include "base/run_home.h"
 #include "base/surfaces.h"
 #include "gfx/archive.h"
 #include "gfx/blits.h"
@@ -20,16 +21,17 @@ struct WaitIcon {
   DIBCLASS* dib = nullptr;
   const HIBMP* bmp = nullptr;
   int32_t x = 0, y = 0;
-} g_waitIcon;
+};
+RunHome<WaitIcon> g_run{RunLayer::kUi};
 
 void Free() {
-  delete g_waitIcon.dib;
-  g_waitIcon.dib = nullptr;
-  g_waitIcon.bmp = nullptr;
+  delete g_run.dib;
+  g_run.dib = nullptr;
+  g_run.bmp = nullptr;
 }
 
 uint32_t Load() {
-  WaitIcon& w = g_waitIcon;
+  WaitIcon& w = g_run;
   if (w.bmp) return 1;
   w.dib = new (std::nothrow) DIBCLASS;
   if (!w.dib) {
@@ -53,7 +55,7 @@ uint32_t Load() {
 // The icon's pixels that are not key green into the sprite layer, inside the
 // screen and inside the icon's 28 x 16 rectangle.
 void Draw() {
-  const WaitIcon& w = g_waitIcon;
+  const WaitIcon& w = g_run;
   uint8_t* sprite = ScreenSurface(kSurfSprite);
   if (!w.bmp || !sprite) return;
   const int32_t width = std::min<int32_t>(static_cast<int32_t>(w.bmp->width), kIconW);
@@ -78,10 +80,10 @@ void Draw() {
 
 }  // namespace
 
-bool WaitIconLoaded() { return g_waitIcon.bmp != nullptr; }
+bool WaitIconLoaded() { return g_run.bmp != nullptr; }
 
 uint32_t WaitIconAll(int32_t column, int32_t row, uint32_t mode) {
-  WaitIcon& w = g_waitIcon;
+  WaitIcon& w = g_run;
   switch (mode) {
     case 0: {
       w.x = PutX(column);

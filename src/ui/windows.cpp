@@ -3,14 +3,12 @@
 #include "ui/windows.h"
 
 #include "base/report.h"
+#include "base/run_home.h"
 #include "gfx/save_buf.h"
 #include "base/surfaces.h"
 #include "gfx/cels.h"
 #include "text/text_groups.h"
 #include "text/text_slots.h"
-
-WINRECT g_winRect = {};
-uint16_t g_openWindowId = 0;
 
 // Window 6 reaches down to the bottom line of the job list's lowest info
 // panels, boxes of three lines; window 11 reaches the right edge, under the
@@ -26,7 +24,12 @@ const STDWINDOW kStandardWindowTable[kStandardWindows] = {
 
 namespace {
 
-uint16_t g_framedSlot = 0;
+struct Run {
+  WINRECT winRect = {};
+  uint16_t openWindowId = 0;
+  uint16_t framedSlot = 0;
+};
+RunHome<Run> g_run{RunLayer::kUi};
 
 void AllocWindowTexts(uint16_t id) {
   switch (id) {
@@ -50,6 +53,9 @@ void AllocWindowTexts(uint16_t id) {
 }
 
 }  // namespace
+
+WINRECT& g_winRect = g_run.winRect;
+uint16_t& g_openWindowId = g_run.openWindowId;
 
 void OpenWindow() {
   const uint16_t id = g_openWindowId;
@@ -108,12 +114,12 @@ void OpenFramedWindow(uint16_t slot) {
   SelectCelBank(slot);
   ClearCelList();
   CaptureCel(r.x, r.y, static_cast<uint16_t>(r.w), static_cast<uint16_t>(r.h + 40));
-  g_framedSlot = slot;
+  g_run.framedSlot = slot;
 }
 
 void CloseFramedWindow() {
-  SelectCelBank(g_framedSlot);
-  LoadBuf(g_framedSlot, 0);
+  SelectCelBank(g_run.framedSlot);
+  LoadBuf(g_run.framedSlot, 0);
   RestoreCel(0);
 }
 

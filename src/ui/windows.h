@@ -10,9 +10,9 @@ struct WINRECT {
   int16_t x, y, w, h;
 };
 // The current window rectangle; callers set it before they draw.
-extern WINRECT g_winRect;
+extern WINRECT& g_winRect;
 // The standard window 1..13 that OpenWindow / CloseWindow act on; 0 none.
-extern uint16_t g_openWindowId;
+extern uint16_t& g_openWindowId;
 
 constexpr uint16_t kStandardWindows = 13;
 enum : uint16_t {

@@ -30,6 +30,7 @@
 #include "ui/menus.h"
 #include "ui/message_window.h"
 #include "ui/messages.h"
+#include "ui/reset.h"
 
 namespace monthtest {
 
@@ -56,7 +57,7 @@ class MonthFixture : public simtest::AreaTest {
     std::memset(g_textSlots, 0, sizeof g_textSlots);
     FreeAllTextGroups();
     MainWindowTexts(7);
-    ResetMessageSteps();
+    ResetUiState();
     SelectMessageContext(0);
     InitMainMessageWindow();
     ClearMessageWindow();

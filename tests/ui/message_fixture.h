@@ -11,6 +11,7 @@
 #include "ui/glyphs.h"
 #include "ui/message_window.h"
 #include "ui/messages.h"
+#include "ui/reset.h"
 #include "text/text_helpers.h"
 #include "ui_fixture.h"
 
@@ -20,7 +21,7 @@ class MessageFixture : public TextFixture {
     TextFixture::SetUp();
     MainWindowTexts(7);
     g_mainWinOrigin = {};
-    ResetMessageSteps();
+    ResetUiState();
     SelectMessageContext(0);
     InitMainMessageWindow();
     ClearMessageWindow();

@@ -27,6 +27,7 @@
 #include "ui/name_entry.h"
 #include "ui/name_entry_state.h"
 #include "ui/name_keys.h"
+#include "ui/reset.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ class Naming : public ::testing::Test {
     ASSERT_TRUE(sampledata::BuildWindow1(image));
     std::memcpy(area_.data() + kImageOffset, image.data(), image.size());
     ASSERT_EQ(ParseDataArea(), 0u);
-    ResetNamingScene();
+    ResetUiState();
     g_nameEntry = NameEntryState{};
     g_skipSetup = 0;
     g_familyName[0] = g_girlName[0] = '\0';

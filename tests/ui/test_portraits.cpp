@@ -15,6 +15,7 @@
 #include "ui/panel_fixture.h"
 #include "ui/param_list.h"
 #include "ui/portraits.h"
+#include "ui/reset.h"
 #include "ui/windows.h"
 
 namespace {
@@ -46,8 +47,7 @@ class SpeechFrames : public ScreenFixture {
     ScreenFixture::SetUp();
     MainWindowTexts(7);
     g_mainWinOrigin = {};
-    ResetMessageSteps();
-    ResetTalk();
+    ResetUiState();
     SelectMessageContext(0);
     InitMainMessageWindow();
     g_typewriterOn = 0;

@@ -13,7 +13,6 @@ class BuyVotesTest : public SceneFixture {
  protected:
   void SetUp() override {
     SceneFixture::SetUp();
-    ResetTalk();
     SelectPerson(PersonIndex(0));
   }
   // Clicks through what is said until the menu whose first item is first

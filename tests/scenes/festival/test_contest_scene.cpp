@@ -27,7 +27,6 @@ class ContestScene : public SceneFixture {
  protected:
   void SetUp() override {
     SceneFixture::SetUp();
-    ResetTalk();
     SelectPerson(PersonIndex(0));
     g_soundInitPending = 1;
     TickInPumpedWaits();
