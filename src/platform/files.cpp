@@ -328,8 +328,16 @@ void SetWriteObserver(WriteObserver observer, void* context) {
 
 namespace {
 
-// What flock says on a file system that keeps no such locks.
-bool LocksUnsupported(int error) { return error == ENOLCK || error == EOPNOTSUPP || error == EINVAL; }
+LockCall g_lock = nullptr;
+
+int Lock(int fd, int operation) { return g_lock ? g_lock(fd, operation) : ::flock(fd, operation); }
+
+// What flock says on a file system that keeps no such locks, or that
+// carries them on byte-range locks and refuses this descriptor (NFS wants
+// an exclusive lock's descriptor open for writing).
+bool LocksUnsupported(int error) {
+  return error == ENOLCK || error == EOPNOTSUPP || error == EINVAL || error == EBADF;
+}
 
 // A new temporary from the template, locked for as long as fd stays open:
 // the start's sweep of another copy of the game removes only temporaries it
@@ -342,7 +350,7 @@ int MakeLockedTemporary(const std::string& tmpl, std::vector<char>& name) {
     const int fd = ::mkostemp(name.data(), O_CLOEXEC);
     if (fd < 0) return -1;
     int locked;
-    while ((locked = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
+    while ((locked = Lock(fd, LOCK_EX)) != 0 && errno == EINTR) {
     }
     // A file system without locks: written as before, unguarded.
     if (locked != 0 && !LocksUnsupported(errno)) {
@@ -361,6 +369,8 @@ int MakeLockedTemporary(const std::string& tmpl, std::vector<char>& name) {
 }
 
 }  // namespace
+
+void SetLockCall(LockCall call) { g_lock = call; }
 
 bool WriteFileAtomic(std::string_view gamePath, const void* data, size_t size) {
   std::string target = ResolvePath(gamePath);
@@ -403,18 +413,20 @@ namespace {
 
 // Removes the temporary at path when no writer holds it: a regular file
 // (never a link followed) that can be locked at once. Unlinked under the
-// lock, which its writer needs before it may rename it.
+// lock, which its writer needs before it may rename it. Opened for writing,
+// as a lock carried on byte-range locks needs; one this user may not write
+// (another user's) is not ours to remove.
 void RemoveUnheldTemporary(const std::string& path) {
   struct stat named{};
   if (::lstat(path.c_str(), &named) != 0 || !S_ISREG(named.st_mode)) return;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  const int fd = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return;
   struct stat opened{};
   const bool same = ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_dev == named.st_dev &&
                     opened.st_ino == named.st_ino;
   // Only a held lock keeps the file; a file system without locks has the
   // sweep as before.
-  if (same && (::flock(fd, LOCK_EX | LOCK_NB) == 0 || LocksUnsupported(errno))) {
+  if (same && (Lock(fd, LOCK_EX | LOCK_NB) == 0 || LocksUnsupported(errno))) {
     // Its writer may have renamed it before the lock came free.
     struct stat now{};
     if (::lstat(path.c_str(), &now) == 0 && now.st_dev == opened.st_dev && now.st_ino == opened.st_ino)

@@ -62,6 +62,11 @@ std::FILE* OpenForReading(const std::string& resolvedPath, ReadResult* result = 
 // tells why.
 bool WriteFileAtomic(std::string_view gamePath, const void* data, size_t size);
 
+// The lock call of the temporaries, flock's form; null (the default) is
+// flock. Tests put a file system's way of locking in its place.
+using LockCall = int (*)(int fd, int operation);
+void SetLockCall(LockCall call);
+
 // Told of every WriteFileAtomic that succeeded, on the writing thread: the
 // path as ResolvePath gave it and the bytes. One observer; null removes it.
 using WriteObserver = void (*)(void* context, const std::string& path, const void* data, size_t size);
