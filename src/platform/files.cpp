@@ -339,12 +339,14 @@ bool LocksUnsupported(int error) {
   return error == ENOLCK || error == EOPNOTSUPP || error == EINVAL || error == EBADF;
 }
 
+constexpr int kTemporaryTries = 8;
+
 // A new temporary from the template, locked for as long as fd stays open:
 // the start's sweep of another copy of the game removes only temporaries it
 // can lock. One that a sweep unlinked between the creation and the lock is
 // made again.
 int MakeLockedTemporary(const std::string& tmpl, std::vector<char>& name) {
-  for (int attempt = 0; attempt < 8; ++attempt) {
+  for (int attempt = 0; attempt < kTemporaryTries; ++attempt) {
     name.assign(tmpl.begin(), tmpl.end());
     name.push_back('\0');
     const int fd = ::mkostemp(name.data(), O_CLOEXEC);
@@ -364,7 +366,7 @@ int MakeLockedTemporary(const std::string& tmpl, std::vector<char>& name) {
     if (::fstat(fd, &st) == 0 && st.st_nlink > 0) return fd;
     ::close(fd);
   }
-  errno = ENOENT;
+  errno = EAGAIN;
   return -1;
 }
 
@@ -372,14 +374,21 @@ int MakeLockedTemporary(const std::string& tmpl, std::vector<char>& name) {
 
 void SetLockCall(LockCall call) { g_lock = call; }
 
-bool WriteFileAtomic(std::string_view gamePath, const void* data, size_t size) {
+bool WriteFileAtomic(std::string_view gamePath, const void* data, size_t size, std::string* reason) {
   std::string target = ResolvePath(gamePath);
   size_t slash = target.rfind('/');
   std::string dir = slash == std::string::npos ? "." : target.substr(0, slash + 1);
   std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
   std::vector<char> buf;
   int fd = MakeLockedTemporary(Join(dir, "." + name + ".XXXXXX"), buf);
-  if (fd < 0) return false;
+  if (fd < 0) {
+    if (reason) {
+      *reason = errno == EAGAIN ? "each of its " + std::to_string(kTemporaryTries) +
+                                      " temporary files was removed by another copy's start before it was locked"
+                                : std::strerror(errno);
+    }
+    return false;
+  }
   const auto* p = static_cast<const uint8_t*>(data);
   size_t done = 0;
   bool ok = true;
@@ -397,6 +406,7 @@ bool WriteFileAtomic(std::string_view gamePath, const void* data, size_t size) {
     ::unlink(buf.data());
     ::close(fd);
     errno = why;
+    if (reason) *reason = std::strerror(why);
     return false;
   }
   ::close(fd);
