@@ -1,4 +1,9 @@
 // Fuzz targets run on the headless backend: boxes are recorded, not shown.
 #pragma once
 
+// Installs the headless backend afresh: no box recorded, every report text
+// shown again. The game's own stderr lines (a report's repeat, a file's
+// reason) go nowhere, as a line an input would bury libFuzzer's; libFuzzer
+// and the sanitizers keep writing to the real stderr.
 void FuzzInstallHeadless();
+
