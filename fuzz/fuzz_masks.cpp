@@ -47,6 +47,11 @@ void WriteFile(const char* path, const uint8_t* data, size_t size) {
 
 }  // namespace
 
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  FuzzAbsolutePaths(argc, argv);
+  return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static bool once = (FuzzInstallHeadless(), true);
   static MaskFolder folder;

@@ -7,3 +7,8 @@
 // and the sanitizers keep writing to the real stderr.
 void FuzzInstallHeadless();
 
+// For a target that makes a folder of its own the current directory: the
+// corpus folders and the files named in the arguments are made absolute,
+// so they stay where the caller meant. Called from LLVMFuzzerInitialize,
+// before libFuzzer reads its arguments.
+void FuzzAbsolutePaths(int* argc, char*** argv);
