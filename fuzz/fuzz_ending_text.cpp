@@ -85,6 +85,11 @@ void SetUpOnce() {
 
 }  // namespace
 
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  FuzzAbsolutePaths(argc, argv);
+  return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static bool once = (SetUpOnce(), true);
   (void)once;

@@ -1,6 +1,6 @@
-// make_fuzz_seeds DIR: writes DIR/<target>/ seed inputs from our own sample
-// set, each in the form its target reads (mostly a selector byte, then the
-// file), so that a run starts past the headers. Small pieces only: a few
+// make_fuzz_seeds BUILD: writes BUILD/seeds/<target>/ seed inputs from our
+// own sample set, each in the form its target reads (mostly a selector byte,
+// then the file), so that a run starts past the headers. Small pieces only: a few
 // pictures, the new-game image and one save, the ending text, short clips,
 // two masks.
 #include <algorithm>
@@ -154,12 +154,20 @@ void MaskSeeds() {
 
 int main(int argc, char** argv) {
   if (argc != 2) {
-    std::fprintf(stderr, "usage: make_fuzz_seeds DIR\n");
+    std::fprintf(stderr, "usage: make_fuzz_seeds BUILD\n");
     return 2;
   }
-  g_root = argv[1];
+  // The seeds' folder has a name of its own in a build folder, so that
+  // clearing it (no seed of an older generator stays) removes only what
+  // this generator wrote.
+  const fs::path build = argv[1];
   std::error_code ec;
-  fs::remove_all(g_root, ec);  // no seed of an older generator stays
+  if (!fs::is_regular_file(build / "CMakeCache.txt", ec)) {
+    std::fprintf(stderr, "make_fuzz_seeds: %s: not a build folder (no CMakeCache.txt)\n", build.c_str());
+    return 2;
+  }
+  g_root = build / "seeds";
+  fs::remove_all(g_root, ec);
   fs::create_directories(g_root, ec);
   ArchiveSeeds();
   DataAreaSeeds();

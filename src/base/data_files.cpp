@@ -51,8 +51,8 @@ void ReportReadFailure(const char* path, const char* reason) {
   std::fprintf(stderr, "qv1: %s: %s\n", plat::FullPath(path).c_str(), reason);
 }
 
-void ReportWriteFailure(const char* path) {
-  const char* why = std::strerror(errno);
+void ReportWriteFailure(const char* path, const char* reason) {
+  const char* why = reason ? reason : std::strerror(errno);
   std::fprintf(stderr, "qv1: cannot write %s: %s\n", plat::FullPath(path).c_str(), why);
 }
 
@@ -68,8 +68,9 @@ uint32_t ReadWholeFile(const char* path, uint8_t* buffer, size_t capacity, size_
 }
 
 uint32_t WriteWholeFile(const char* path, const void* data, size_t size) {
-  if (plat::WriteFileAtomic(path, data, size)) return 0;
-  ReportWriteFailure(path);
+  std::string why;
+  if (plat::WriteFileAtomic(path, data, size, &why)) return 0;
+  ReportWriteFailure(path, why.c_str());
   return 1;
 }
 

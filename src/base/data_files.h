@@ -23,8 +23,8 @@ void ReportMissingFile(const char* name);
 // path and why it could not be used ("missing", "unreadable: Is a
 // directory", "too large", "invalid").
 void ReportReadFailure(const char* path, const char* reason);
-// The same for a failed write, with errno's reason.
-void ReportWriteFailure(const char* path);
+// The same for a failed write, with the reason given, else errno's.
+void ReportWriteFailure(const char* path, const char* reason = nullptr);
 
 // The packed source, pointed at by every caller before UnpackWords.
 extern const uint8_t* g_celData;

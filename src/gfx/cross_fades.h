@@ -13,7 +13,8 @@ constexpr uint32_t kGirlMaskW = 600, kGirlMaskH = 500;   // mk1s_0d.maa, blend m
 
 // Reads a mask file into block (size bytes): the block is zero-filled first,
 // a short file fills only its own bytes, a longer one is cut at the block.
-// False when the file cannot be opened.
+// False when the file cannot be opened or read, with its path and the
+// reason on stderr.
 bool ReadMaskFile(const char* path, uint8_t* block, size_t size);
 // A mask file kept for later reads of the same file version: its size
 // bytes as ReadMaskFile gives them, top row first, and the blend weight of
@@ -32,7 +33,8 @@ enum class MaskRead : uint8_t { Ok, NoMemory, NoFile };
 // file; a larger one is read but not kept.
 constexpr size_t kKeptMaskBytes = size_t{32} << 20;
 size_t KeptMaskBytes();
-// A width x height mask (bottom row first in the file).
+// A width x height mask (bottom row first in the file); NoFile as ReadMaskFile
+// refuses, with the same line on stderr.
 MaskRead KeepMaskFile(const char* path, uint32_t width, uint32_t height, std::shared_ptr<const KeptMask>& out);
 // The outline mask of a growth stage (1..8) and dress (1..4).
 void GirlMaskPath(char* out, size_t size, uint32_t stage, uint32_t dress);

@@ -1,4 +1,5 @@
 // Reading the ".maa" masks and the tile mask.
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <list>
@@ -6,6 +7,7 @@
 #include <new>
 #include <string>
 
+#include "base/data_files.h"
 #include "base/report.h"
 #include "gfx/cross_fades.h"
 #include "gfx/girl_picture.h"
@@ -14,26 +16,38 @@
 namespace {
 
 // Up to size bytes into block, then closes f; false when the file fails to
-// read. A short file leaves the rest as it was.
-bool ReadMaskBytes(FILE* f, uint8_t* block, size_t size) {
+// read, with the reason on stderr. A short file leaves the rest as it was.
+bool ReadMaskBytes(const char* path, FILE* f, uint8_t* block, size_t size) {
   size_t got = 0;
+  int why = 0;
   while (got < size) {
+    errno = 0;
     const size_t n = std::fread(block + got, 1, size - got, f);
+    why = errno;
     if (n == 0) break;
     got += n;
   }
   const bool read = !std::ferror(f);
   std::fclose(f);
+  if (!read) ReportReadFailure(path, (std::string("unreadable: ") + std::strerror(why ? why : EIO)).c_str());
   return read;
+}
+
+// The mask file at resolved open to read, or null with the reason on stderr.
+FILE* OpenMask(const char* path, const std::string& resolved) {
+  std::string why;
+  FILE* f = plat::OpenForReading(resolved, nullptr, &why);
+  if (!f) ReportReadFailure(path, why.c_str());
+  return f;
 }
 
 }  // namespace
 
 bool ReadMaskFile(const char* path, uint8_t* block, size_t size) {
   std::memset(block, 0, size);
-  FILE* f = plat::OpenForReading(plat::ResolvePath(path));
+  FILE* f = OpenMask(path, plat::ResolvePath(path));
   if (!f) return false;
-  if (ReadMaskBytes(f, block, size)) return true;
+  if (ReadMaskBytes(path, f, block, size)) return true;
   std::memset(block, 0, size);
   return false;
 }
@@ -82,10 +96,10 @@ MaskRead KeepMaskFile(const char* path, uint32_t width, uint32_t height, std::sh
   } catch (const std::bad_alloc&) {
     return MaskRead::NoMemory;
   }
-  FILE* f = plat::OpenForReading(resolved);
+  FILE* f = OpenMask(path, resolved);
   if (!f) return MaskRead::NoFile;
   const auto read = plat::StampOf(f);
-  if (!ReadMaskBytes(f, file.data(), size)) return MaskRead::NoFile;
+  if (!ReadMaskBytes(path, f, file.data(), size)) return MaskRead::NoFile;
   mask->width = width;
   for (uint32_t y = 0; y < height; ++y)
     std::memcpy(mask->rows.data() + size_t{y} * width, file.data() + size_t{height - 1 - y} * width, width);

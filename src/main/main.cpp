@@ -14,6 +14,9 @@
 #include "res/resources.h"
 
 int main(int argc, char** argv) {
+  // Before anything can write: past a file-size limit a write fails instead
+  // of ending the process.
+  plat::IgnoreFileSizeSignal();
   plat::InstallQuitSignals();
   std::string folder = ProgramFolder(plat::ExecutableDir());
   if (::chdir(folder.c_str()) != 0) {

@@ -328,21 +328,31 @@ void SetWriteObserver(WriteObserver observer, void* context) {
 
 namespace {
 
-// What flock says on a file system that keeps no such locks.
-bool LocksUnsupported(int error) { return error == ENOLCK || error == EOPNOTSUPP || error == EINVAL; }
+LockCall g_lock = nullptr;
+
+int Lock(int fd, int operation) { return g_lock ? g_lock(fd, operation) : ::flock(fd, operation); }
+
+// What flock says on a file system that keeps no such locks, or that
+// carries them on byte-range locks and refuses this descriptor (NFS wants
+// an exclusive lock's descriptor open for writing).
+bool LocksUnsupported(int error) {
+  return error == ENOLCK || error == EOPNOTSUPP || error == EINVAL || error == EBADF;
+}
+
+constexpr int kTemporaryTries = 8;
 
 // A new temporary from the template, locked for as long as fd stays open:
 // the start's sweep of another copy of the game removes only temporaries it
 // can lock. One that a sweep unlinked between the creation and the lock is
 // made again.
 int MakeLockedTemporary(const std::string& tmpl, std::vector<char>& name) {
-  for (int attempt = 0; attempt < 8; ++attempt) {
+  for (int attempt = 0; attempt < kTemporaryTries; ++attempt) {
     name.assign(tmpl.begin(), tmpl.end());
     name.push_back('\0');
     const int fd = ::mkostemp(name.data(), O_CLOEXEC);
     if (fd < 0) return -1;
     int locked;
-    while ((locked = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
+    while ((locked = Lock(fd, LOCK_EX)) != 0 && errno == EINTR) {
     }
     // A file system without locks: written as before, unguarded.
     if (locked != 0 && !LocksUnsupported(errno)) {
@@ -356,20 +366,29 @@ int MakeLockedTemporary(const std::string& tmpl, std::vector<char>& name) {
     if (::fstat(fd, &st) == 0 && st.st_nlink > 0) return fd;
     ::close(fd);
   }
-  errno = ENOENT;
+  errno = EAGAIN;
   return -1;
 }
 
 }  // namespace
 
-bool WriteFileAtomic(std::string_view gamePath, const void* data, size_t size) {
+void SetLockCall(LockCall call) { g_lock = call; }
+
+bool WriteFileAtomic(std::string_view gamePath, const void* data, size_t size, std::string* reason) {
   std::string target = ResolvePath(gamePath);
   size_t slash = target.rfind('/');
   std::string dir = slash == std::string::npos ? "." : target.substr(0, slash + 1);
   std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
   std::vector<char> buf;
   int fd = MakeLockedTemporary(Join(dir, "." + name + ".XXXXXX"), buf);
-  if (fd < 0) return false;
+  if (fd < 0) {
+    if (reason) {
+      *reason = errno == EAGAIN ? "each of its " + std::to_string(kTemporaryTries) +
+                                      " temporary files was removed by another copy's start before it was locked"
+                                : std::strerror(errno);
+    }
+    return false;
+  }
   const auto* p = static_cast<const uint8_t*>(data);
   size_t done = 0;
   bool ok = true;
@@ -387,6 +406,7 @@ bool WriteFileAtomic(std::string_view gamePath, const void* data, size_t size) {
     ::unlink(buf.data());
     ::close(fd);
     errno = why;
+    if (reason) *reason = std::strerror(why);
     return false;
   }
   ::close(fd);
@@ -403,18 +423,20 @@ namespace {
 
 // Removes the temporary at path when no writer holds it: a regular file
 // (never a link followed) that can be locked at once. Unlinked under the
-// lock, which its writer needs before it may rename it.
+// lock, which its writer needs before it may rename it. Opened for writing,
+// as a lock carried on byte-range locks needs; one this user may not write
+// (another user's) is not ours to remove.
 void RemoveUnheldTemporary(const std::string& path) {
   struct stat named{};
   if (::lstat(path.c_str(), &named) != 0 || !S_ISREG(named.st_mode)) return;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  const int fd = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return;
   struct stat opened{};
   const bool same = ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_dev == named.st_dev &&
                     opened.st_ino == named.st_ino;
   // Only a held lock keeps the file; a file system without locks has the
   // sweep as before.
-  if (same && (::flock(fd, LOCK_EX | LOCK_NB) == 0 || LocksUnsupported(errno))) {
+  if (same && (Lock(fd, LOCK_EX | LOCK_NB) == 0 || LocksUnsupported(errno))) {
     // Its writer may have renamed it before the lock came free.
     struct stat now{};
     if (::lstat(path.c_str(), &now) == 0 && now.st_dev == opened.st_dev && now.st_ino == opened.st_ino)

@@ -58,9 +58,16 @@ std::FILE* OpenForReading(const std::string& resolvedPath, ReadResult* result = 
 
 // Atomic write: a temporary file in the same folder, flushed and synced,
 // then renamed over the target. The temporary is flock()ed from its
-// creation to the rename. On failure the old file is untouched and errno
-// tells why.
-bool WriteFileAtomic(std::string_view gamePath, const void* data, size_t size);
+// creation to the rename. On failure the old file is untouched, errno
+// tells why and reason, when given, says it for a message: errno's text,
+// or (errno EAGAIN) that every temporary it made was removed before it
+// could be locked.
+bool WriteFileAtomic(std::string_view gamePath, const void* data, size_t size, std::string* reason = nullptr);
+
+// The lock call of the temporaries, flock's form; null (the default) is
+// flock. Tests put a file system's way of locking in its place.
+using LockCall = int (*)(int fd, int operation);
+void SetLockCall(LockCall call);
 
 // Told of every WriteFileAtomic that succeeded, on the writing thread: the
 // path as ResolvePath gave it and the bytes. One observer; null removes it.

@@ -153,10 +153,12 @@ uint32_t SaveDataArea(const char* path);
 // Reads the file into a buffer of its own and takes it only when it is a
 // whole, sound image: 0 loaded and parsed; 1 the tag is missing or the
 // image does not hold together; 2 the file is unreadable or not an image's
-// size. On 1 and 2 the data area is unchanged.
+// size. On 1 and 2 the data area is unchanged and one stderr line gives the
+// file and the reason.
 uint32_t LoadSaveAndParse(const char* path);
-// The same checks on an image in memory, without touching the data area.
-uint32_t CheckSaveImage(const uint8_t* image, size_t size);
+// The same checks on an image in memory, without touching the data area;
+// on a refusal *why, when given, names it ("too short", the check's fault).
+uint32_t CheckSaveImage(const uint8_t* image, size_t size, const char** why = nullptr);
 
 // Records and persons.
 uint16_t GetPersonRecord(PersonIndex i);

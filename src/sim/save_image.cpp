@@ -1,4 +1,5 @@
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "base/data_files.h"
@@ -25,11 +26,14 @@ uint32_t SaveDataArea(const char* path) {
   return WriteWholeFile(path, g_dataArea + kImageOffset, kImageSize) == 0 ? 0 : 2;
 }
 
-uint32_t CheckSaveImage(const uint8_t* image, size_t size) {
-  if (size != kImageSize) return 2;
+uint32_t CheckSaveImage(const uint8_t* image, size_t size, const char** why) {
+  if (size != kImageSize) {
+    if (why) *why = size < kImageSize ? "too short" : "too large";
+    return 2;
+  }
   std::vector<uint8_t> area = StagedArea(image);
   // The validation refuses a missing tag first.
-  return ValidateDataArea(DataView(area.data(), area.size())) ? 0 : 1;
+  return ValidateDataArea(DataView(area.data(), area.size()), why) ? 0 : 1;
 }
 
 uint32_t LoadSaveAndParse(const char* path) {
@@ -37,11 +41,22 @@ uint32_t LoadSaveAndParse(const char* path) {
   // One byte of room more than an image, so a longer file shows itself.
   std::vector<uint8_t> file(kImageSize + 1);
   size_t size = 0;
-  if (plat::ReadFileInto(path, file.data(), file.size(), size) != plat::ReadResult::Ok) return 2;
-  uint32_t check = CheckSaveImage(file.data(), size);
-  if (check != 0) return check;
+  std::string why;
+  const plat::ReadResult read = plat::ReadFileInto(path, file.data(), file.size(), size, &why);
+  if (read != plat::ReadResult::Ok) {
+    ReportReadFailure(path, read == plat::ReadResult::TooLarge ? "too large" : why.c_str());
+    return 2;
+  }
+  const char* fault = nullptr;
+  uint32_t check = CheckSaveImage(file.data(), size, &fault);
+  if (check != 0) {
+    ReportReadFailure(path, check == 2 ? fault : ("invalid: " + std::string(fault)).c_str());
+    return check;
+  }
   std::memset(g_dataArea, 0, kImageOffset);
   std::memcpy(g_dataArea + kImageOffset, file.data(), kImageSize);
   SetEventMemory();
-  return ParseDataArea();
+  const uint32_t parsed = ParseDataArea();
+  if (parsed != 0) ReportReadFailure(path, "invalid");
+  return parsed;
 }

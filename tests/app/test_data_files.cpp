@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -7,6 +8,7 @@
 
 #include "app/app_globals.h"
 #include "base/data_files.h"
+#include "platform/files.h"
 #include "sampledata.h"
 #include "support/headless_env.h"
 
@@ -166,6 +168,38 @@ TEST(DataFiles, WholeFileWriteIsAtomicAndSilent) {
   std::string bad = root + "no/such/folder/x";
   EXPECT_EQ(WriteWholeFile(bad.c_str(), "x", 1), 1u);
   EXPECT_TRUE(qvtest::Host().boxes.empty());
+}
+
+// Another copy's sweep that takes the temporary between its creation and
+// its lock, every time.
+int SweptBeforeTheLock(int fd, int operation) {
+  char link[32], path[4096];
+  std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+  const ssize_t n = ::readlink(link, path, sizeof path - 1);
+  if (n > 0) {
+    path[n] = '\0';
+    ::unlink(path);
+  }
+  return ::flock(fd, operation);
+}
+
+TEST(DataFiles, AWriteWhoseTemporariesAreAllSweptSaysSo) {
+  const std::string root = qvtest::MakeTempDir("swept");
+  const std::string path = root + "LOMB00.QZT";
+  std::ofstream(path) << "old";
+  plat::SetLockCall(SweptBeforeTheLock);
+  testing::internal::CaptureStderr();
+  const uint32_t r = WriteWholeFile(path.c_str(), "new", 3);
+  const std::string err = testing::internal::GetCapturedStderr();
+  plat::SetLockCall(nullptr);
+  EXPECT_EQ(r, 1u);
+  EXPECT_EQ(err, "qv1: cannot write " + path +
+                     ": each of its 8 temporary files was removed by another copy's start before it was locked\n");
+  std::vector<std::string> left;
+  for (const auto& e : std::filesystem::directory_iterator(root)) left.push_back(e.path().filename().string());
+  EXPECT_EQ(left, std::vector<std::string>{"LOMB00.QZT"});
+  std::ifstream in(path);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "old");
 }
 
 }  // namespace

@@ -120,6 +120,9 @@ TEST_F(CrossFadeTest, IventSeaMixRefusesASmallPicture) {
 }
 
 // Landscapes 203 to 208 in distinct reds; the daughter's picture 209 white.
+// A mask's path as its stderr line gives it.
+std::string MaskPath(const char* name) { return std::filesystem::current_path().string() + "/data/" + name; }
+
 class LandscapeTest : public CrossFadeTest {
  protected:
   void SetUp() override {
@@ -289,8 +292,9 @@ TEST_F(LandscapeTest, MissingMasksFailCleanly) {
   g_girlStage = 1;
   testing::internal::CaptureStderr();
   EXPECT_FALSE(LandScapeMix(204, 205, 15, 1));
-  // One box for the text; its repeat goes to stderr.
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "qv1: LandScapeMix mask開啟失敗\n");
+  // One box for the text; its repeat goes to stderr, after the file's line.
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "qv1: " + MaskPath("mk10_01.maa") + ": missing\nqv1: LandScapeMix mask開啟失敗\n");
   EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"LandScapeMix mask開啟失敗"}));
   EXPECT_EQ(Copy(kSurfBack), before);
   for (DIBCLASS* h : g_workPic) EXPECT_EQ(h, nullptr);
@@ -302,7 +306,10 @@ TEST_F(LandscapeTest, AFolderInPlaceOfAMaskIsToldAsOneThatDoesNotOpen) {
   std::remove("data/bgmask.maa");
   std::filesystem::create_directory("data/bgmask.maa");
   const auto before = Copy(kSurfBack);
+  testing::internal::CaptureStderr();
   EXPECT_FALSE(LandScapeMix(204, 205, 15, 2));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "qv1: " + MaskPath("bgmask.maa") + ": unreadable: Is a directory\n");
   EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"LandScapeMix mask開啟失敗"}));
   EXPECT_EQ(Copy(kSurfBack), before);
 }
@@ -319,7 +326,8 @@ TEST_F(LandscapeTest, KeptMasksFollowTheFile) {
   testing::internal::CaptureStderr();
   EXPECT_FALSE(LandScapeMix(204, 205, 15, 2));
   EXPECT_FALSE(LandScapeMix(204, 205, 15, 2));
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "qv1: LandScapeMix mask開啟失敗\n");
+  const std::string gone = "qv1: " + MaskPath("bgmask.maa") + ": missing\n";
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), gone + gone + "qv1: LandScapeMix mask開啟失敗\n");
   EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"LandScapeMix mask開啟失敗"}));
 }
 
@@ -333,11 +341,18 @@ TEST(MaskFile, ShortLongAndMissingFiles) {
   std::vector<uint8_t> guarded(12, 0xEE);
   EXPECT_TRUE(ReadMaskFile("./data/long.maa", guarded.data(), 8));
   EXPECT_EQ(guarded, (std::vector<uint8_t>{9, 9, 9, 9, 9, 9, 9, 9, 0xEE, 0xEE, 0xEE, 0xEE}));
-  for (const char* unread : {"./data/none.maa", "./data/folder.maa"}) {
-    std::filesystem::create_directory("data/folder.maa");
+  // One that cannot be read leaves zeros and names itself on stderr.
+  std::filesystem::create_directory("data/folder.maa");
+  const struct {
+    const char* name;
+    const char* reason;
+  } unread[] = {{"none.maa", "missing"}, {"folder.maa", "unreadable: Is a directory"}};
+  for (const auto& c : unread) {
     block.assign(8, 0xEE);
-    EXPECT_FALSE(ReadMaskFile(unread, block.data(), block.size())) << unread;
-    EXPECT_EQ(block, std::vector<uint8_t>(8, 0)) << unread;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(ReadMaskFile(("./data/" + std::string(c.name)).c_str(), block.data(), block.size())) << c.name;
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "qv1: " + MaskPath(c.name) + ": " + c.reason + "\n");
+    EXPECT_EQ(block, std::vector<uint8_t>(8, 0)) << c.name;
   }
 }
 

@@ -222,6 +222,85 @@ TEST(FileResolver, TheSweepRemovesOnlyTemporariesNoWriterHolds) {
   for (int fd : {go[0], go[1], ready[0], ready[1]}) ::close(fd);
 }
 
+// Stand-ins for flock. Where flock is carried on byte-range locks (NFS), an
+// exclusive lock needs a descriptor open for writing.
+int ByteRangeLock(int fd, int operation) {
+  if ((operation & LOCK_EX) && (::fcntl(fd, F_GETFL) & O_ACCMODE) == O_RDONLY) {
+    errno = EBADF;
+    return -1;
+  }
+  return ::flock(fd, operation);
+}
+template <int kError>
+int RefusedLock(int, int) {
+  errno = kError;
+  return -1;
+}
+
+struct LockStandIn {
+  explicit LockStandIn(plat::LockCall call) { plat::SetLockCall(call); }
+  ~LockStandIn() { plat::SetLockCall(nullptr); }
+};
+
+// On byte-range locks the sweep still tells a held temporary from one whose
+// writer is gone. A file system that refuses the lock outright has the sweep
+// as one without locks: every temporary goes, and a save writes unguarded.
+TEST(FileResolver, TheSweepWhereLocksWorkDifferently) {
+  namespace fs = std::filesystem;
+  const struct {
+    const char* name;
+    plat::LockCall lock;
+    std::vector<std::string> left;
+  } cases[] = {
+      {"byte-range", ByteRangeLock, {".held.Held01", "LOMB00.QZT"}},
+      {"ENOLCK", RefusedLock<ENOLCK>, {"LOMB00.QZT"}},
+      {"EOPNOTSUPP", RefusedLock<EOPNOTSUPP>, {"LOMB00.QZT"}},
+      {"EINVAL", RefusedLock<EINVAL>, {"LOMB00.QZT"}},
+      {"EBADF", RefusedLock<EBADF>, {"LOMB00.QZT"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string root = qvtest::MakeTempDir(c.name);
+    Touch(root + ".dead.Dead01");
+    Touch(root + ".held.Held01");
+    const int held = ::open((root + ".held.Held01").c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    {
+      const LockStandIn standIn(c.lock);
+      EXPECT_TRUE(plat::WriteFileAtomic(root + "LOMB00.QZT", "save", 4)) << std::strerror(errno);
+      plat::RemoveWriteTemporaries(root, AnyTarget);
+    }
+    ::close(held);
+    std::vector<std::string> left;
+    for (const auto& e : fs::directory_iterator(root)) left.push_back(e.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, c.left);
+    EXPECT_EQ(plat::ReadFile(root + "LOMB00.QZT"), (std::vector<uint8_t>{'s', 'a', 'v', 'e'}));
+  }
+}
+
+// The child sweeps as a user the modes bind: a temporary it may not open
+// for writing is another user's and stays, though the folder would let it
+// go; one it may write goes.
+int SweepAsAnotherUser(const std::string& root) {
+  if (::geteuid() == 0 && ::setuid(65534) != 0) return 100;
+  plat::RemoveWriteTemporaries(root, AnyTarget);
+  namespace fs = std::filesystem;
+  return (fs::exists(root + ".theirs.Their1") ? 0 : 1) + (fs::exists(root + ".open.Open01") ? 2 : 0);
+}
+
+TEST(FileResolver, TheSweepLeavesATemporaryItMayNotWrite) {
+  const std::string root = qvtest::MakeTempDir("theirs");
+  Touch(root + ".theirs.Their1");
+  Touch(root + ".open.Open01");
+  ASSERT_EQ(::chmod((root + ".theirs.Their1").c_str(), 0444), 0);
+  ASSERT_EQ(::chmod((root + ".open.Open01").c_str(), 0666), 0);
+  ASSERT_EQ(::chmod(root.c_str(), 0777), 0);
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(std::_Exit(SweepAsAnotherUser(root)), testing::ExitedWithCode(0), "");
+}
+
 // Saves while another copy's start sweeps the folder over and over: every
 // save keeps its file, none is left half-made.
 TEST(FileResolver, ASaveDuringASweepKeepsItsFile) {

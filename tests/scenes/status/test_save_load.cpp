@@ -114,7 +114,8 @@ TEST_F(SaveLoadTest, SavingOverAFileReplacesIt) {
   EXPECT_EQ(ReadAll(SaveFile("LOMB00.QZT")), Image());
 }
 
-// A refused file changes nothing in the running game.
+// A refused file changes nothing in the running game, and one stderr line
+// gives the file and the reason.
 TEST_F(SaveLoadTest, FilesThatAreNoWholeSoundImageAreRefused) {
   std::vector<uint8_t> noTag = Image();
   for (size_t i = 0; i + kTagLength <= noTag.size(); ++i)
@@ -127,23 +128,31 @@ TEST_F(SaveLoadTest, FilesThatAreNoWholeSoundImageAreRefused) {
     const char* what;
     std::vector<uint8_t> bytes;
     uint32_t result;
+    const char* reason;
   } cases[] = {
-      {"truncated", [&] { auto v = Image(); v.pop_back(); return v; }(), 2},
-      {"one byte too long", [&] { auto v = Image(); v.push_back(0); return v; }(), 2},
-      {"empty", {}, 2},
-      {"no tag", noTag, 1},
-      {"an impossible date", badDate, 1},
+      {"truncated", [&] { auto v = Image(); v.pop_back(); return v; }(), 2, "too short"},
+      {"one byte too long", [&] { auto v = Image(); v.push_back(0); return v; }(), 2, "too large"},
+      {"far too long", [&] { auto v = Image(); v.resize(2 * v.size()); return v; }(), 2, "too large"},
+      {"empty", {}, 2, "too short"},
+      {"no tag", noTag, 1, "invalid: no tag"},
+      {"an impossible date", badDate, 1, "invalid: current date"},
   };
   SetMoney(4321);
   const std::vector<uint8_t> before = area_;
+  const auto load = [&](const char* what, const char* name, uint32_t result, const std::string& reason) {
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(LoadFromSlot(name), result) << what;
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "qv1: " + SaveFile(name) + ": " + reason + "\n") << what;
+    EXPECT_EQ(g_gameLoaded, 0) << what;
+    EXPECT_TRUE(area_ == before) << what << " changed the data area";
+  };
   for (const Case& c : cases) {
     WriteAll(SaveFile("LOMB11.QZT"), c.bytes);
-    EXPECT_EQ(LoadFromSlot("LOMB11.QZT"), c.result) << c.what;
-    EXPECT_EQ(g_gameLoaded, 0) << c.what;
-    EXPECT_TRUE(area_ == before) << c.what << " changed the data area";
+    load(c.what, "LOMB11.QZT", c.result, c.reason);
   }
-  EXPECT_EQ(LoadFromSlot("LOMB12.QZT"), 2u) << "missing";
-  EXPECT_TRUE(area_ == before);
+  load("missing", "LOMB12.QZT", 2, "missing");
+  fs::create_directory(SaveFile("LOMB13.QZT"));
+  load("a folder", "LOMB13.QZT", 2, "unreadable: Is a directory");
 }
 
 TEST_F(SaveLoadTest, AFailedSaveReturnsTwoAndNamesTheFile) {
