@@ -99,8 +99,8 @@ void NewGameFields(uint8_t* surface, uint32_t flags) {
   }
   if (flags & 0x8) {
     if (const char* t = NewGameTexts(9)) {
-      const TEXTSLOT c = Slot(8);
-      const PaintPen pen = MakePen(surface, c, FontRule::TwoS_S);
+      const TEXTSLOT c = Slot(kNameFieldSlot);
+      const PaintPen pen = MakePen(surface, c, kNameFieldFont);
       PaintShadow(pen, c, c.x, c.y + 1, t, NewGameLen(9));
       PaintFace(pen, c, c.x, c.y, t, NewGameLen(9));
     }

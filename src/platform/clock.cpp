@@ -64,7 +64,7 @@ class RealClockImpl : public Clock {
     return id;
   }
 
-  uint32_t Wakes() const { return wakes_.load(std::memory_order_relaxed); }
+  uint32_t HeldWakes() const { return heldWakes_.load(std::memory_order_relaxed); }
 
   void StopTicks(uint32_t id) override {
     if (id != 0 && id == running_.load()) Stop();
@@ -129,9 +129,7 @@ class RealClockImpl : public Clock {
   void Loop() {
     pollfd fds[2] = {{timer_, POLLIN, 0}, {stopFd_, POLLIN, 0}};
     for (;;) {
-      const int polled = ::poll(fds, 2, -1);
-      wakes_.fetch_add(1, std::memory_order_relaxed);
-      if (polled < 0) {
+      if (::poll(fds, 2, -1) < 0) {
         if (errno == EINTR) continue;
         break;
       }
@@ -141,8 +139,13 @@ class RealClockImpl : public Clock {
       TickCallback due = nullptr;
       {
         std::lock_guard<std::mutex> lock(mu_);
-        if (armedAt_ != 0 && armedAt_ <= NowNs()) armedAt_ = 0;  // it went off
-        if (held_) continue;  // the waiting loop runs it
+        const bool wentOff = armedAt_ != 0 && armedAt_ <= NowNs();
+        if (wentOff) armedAt_ = 0;
+        if (held_) {
+          // Gone off while held: the wait ran on past the tick after its own.
+          if (wentOff) heldWakes_.fetch_add(1, std::memory_order_relaxed);
+          continue;  // the waiting loop runs it
+        }
         due = TakeDue();
         if (!due) {
           Arm(next_);
@@ -182,7 +185,7 @@ class RealClockImpl : public Clock {
   bool held_ = false;
   uint32_t lastId_ = 0;
   std::atomic<uint32_t> running_{0};
-  std::atomic<uint32_t> wakes_{0};
+  std::atomic<uint32_t> heldWakes_{0};
 };
 
 RealClockImpl& TheRealClock() {
@@ -195,7 +198,7 @@ Clock* g_clock = nullptr;
 }  // namespace
 
 Clock& RealClock() { return TheRealClock(); }
-uint32_t TickThreadWakes() { return TheRealClock().Wakes(); }
+uint32_t TickThreadHeldWakes() { return TheRealClock().HeldWakes(); }
 
 Clock& GetClock() {
   if (!g_clock) {

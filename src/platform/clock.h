@@ -38,8 +38,10 @@ bool HasClock();
 // The real clock: CLOCK_MONOTONIC and a tick thread, which calls
 // WakeEventWait() after each tick it runs.
 Clock& RealClock();
-// How often the real clock's tick thread has woken from its sleep.
-uint32_t TickThreadWakes();
+// How often the real clock's timer, as a hold set it, woke the tick thread
+// while that hold lasted; counted under the clock's lock, so each falls
+// between the HoldTicks and the ReleaseTicks of its hold.
+uint32_t TickThreadHeldWakes();
 
 // A clock that moves only when told: NowMs advances with AdvanceMs, and
 // each AdvanceTicks(n) runs the callback n times on the calling thread.

@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "base/report.h"
-#include "platform/big5.h"
 #include "platform/text.h"
 #include "text/text_groups.h"
 #include "text/text_puts.h"
@@ -123,7 +122,9 @@ void PutNameFieldA(int32_t column, int32_t row, const char* text) {
 }
 
 int32_t NameFieldTextEnd(const char* text, size_t bytes) {
-  const plat::FontId font = plat::CreateTextFont({20, 10, 900, B5("細明體")});
+  TEXTSLOT field;
+  GetMyText(&field, kNameFieldSlot);
+  const plat::FontId font = plat::CreateTextFont(SlotFont(field, kNameFieldFont));
   return plat::DrawBig5Text(nullptr, {}, font, 304, 240, text, bytes, 0, 0, 0);
 }
 
@@ -133,6 +134,6 @@ void PutNameFieldB(int32_t column, int32_t, const char* text) {
   char* buf = g_newGameGroup.At(i);
   if (!buf) return;
   CopyText(buf, g_newGameGroup.SizeOf(i), text);
-  PutSlot(8, 160, 140, 80, 255, 240, 200, 10, X, Y);
+  PutSlot(kNameFieldSlot, 160, 140, 80, 255, 240, 200, 10, X, Y);
   AddDirty(X, 240, X + 20, 260);
 }

@@ -45,6 +45,9 @@ struct TextGroup {
 char* NewGameTexts(uint8_t op);
 // The new-game group's allocate, clear and free operations.
 constexpr uint8_t kNewGameTextsAlloc = 6, kNewGameTextsClear = 7, kNewGameTextsFree = 11;
+// The name field's cells lie in this slot; paint draws them in its font.
+constexpr TextSlotId kNameFieldSlot = 8;
+constexpr FontRule kNameFieldFont = FontRule::TwoS_S;
 char* ProloguePageTexts(uint8_t op);
 char* NarrationTexts(uint8_t op);
 char* MenuItemTexts(uint8_t op);

@@ -208,14 +208,12 @@ class PageShown {
   }
 
  private:
-  // Ids 1, 4, 8, 16 and 0x40000001 to 0x40000041 are the table's first
-  // records.
-  static constexpr int kSlots = 66;
   uint64_t takes_ = g_surfaceTakes;
   uint32_t flags_ = OverlayFlags();
   uint8_t lineMode_ = g_newGameLineMode;
   bool whole_ = true;
-  TEXTSLOT slots_[kSlots];
+  // The whole table: a slot the paint comes to read is kept with the rest.
+  TEXTSLOT slots_[kTextSlotCount];
   const char* buffers_[TextGroup::kMaxBuffers];
   char text_[512];
   size_t texts_;

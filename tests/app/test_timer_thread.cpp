@@ -75,33 +75,38 @@ TEST(TimerThread, AHeldTickRunsOnceAtTheRelease) {
 }
 
 // Idle waits one after another, each held to its tick and released there:
-// the tick thread sleeps through them all. A wait that ran on past the next
-// tick (a busy machine) may rightly wake it twice, and those waits are
-// counted: once while held, and once more when the release, kept off the
-// processor past that tick, sets the timer file to a deadline gone by.
+// the tick thread sleeps through them all. A wait kept off the processor
+// past the next tick (a busy machine) rightly wakes it, so the waits are
+// told apart by when their release returned: none released before the
+// next tick may have woken it, however many others ran late.
 void NoTick() {}
 
 TEST(TimerThread, HeldWaitsLeaveTheTickThreadAsleep) {
   plat::Clock& clock = plat::RealClock();
   constexpr uint32_t kPeriod = 15;
   const uint32_t id = clock.StartTicks(kPeriod, NoTick);
+  uint32_t woken = plat::TickThreadHeldWakes();
   uint32_t at = 0;
   ASSERT_TRUE(clock.HoldTicks(&at));
-  const uint32_t woken = plat::TickThreadWakes();
-  int late = 0;
-  for (int wait = 0; wait < 40; ++wait) {
+  int onTime = 0, onTimeWoke = 0;
+  for (int wait = 0; wait < 400 && onTime < 40; ++wait) {
     while (static_cast<int32_t>(clock.NowMs() - at) < 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     clock.ReleaseTicks();
-    uint32_t next = 0;
-    ASSERT_TRUE(clock.HoldTicks(&next));
-    if (static_cast<int32_t>(clock.NowMs() - at) >= static_cast<int32_t>(kPeriod) - 1) ++late;
-    at = next;
+    // The next tick is a period on; the millisecond at is rounded up.
+    const bool early = static_cast<int32_t>(clock.NowMs() - at) < static_cast<int32_t>(kPeriod) - 1;
+    // No hold stands until the next, so this wait's wakes are all counted.
+    const uint32_t now = plat::TickThreadHeldWakes();
+    if (early) {
+      ++onTime;
+      if (now != woken) ++onTimeWoke;
+    }
+    woken = now;
+    ASSERT_TRUE(clock.HoldTicks(&at));
   }
-  const uint32_t wakes = plat::TickThreadWakes() - woken;
   clock.ReleaseTicks();
   clock.StopTicks(id);
-  EXPECT_LE(wakes, 2u * static_cast<uint32_t>(late))
-      << "the tick thread woke " << wakes << " times in 40 held waits, " << late << " of them late";
+  EXPECT_GT(onTime, 0) << "no wait was released before its next tick";
+  EXPECT_EQ(onTimeWoke, 0) << onTimeWoke << " of " << onTime << " waits released in time woke the tick thread";
   qvtest::ResetHeadless();
 }
 

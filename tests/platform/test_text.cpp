@@ -38,8 +38,32 @@ TEST(TextPainter, MingFaceResolvesToACjkFont) {
 
 TEST(TextPainter, FontsAreCachedByTheirParameters) {
   EXPECT_EQ(Ming(20, 10), Ming(20, 10));
-  EXPECT_NE(Ming(20, 10), Ming(20, 0));
+  EXPECT_NE(Ming(20, 10), Ming(20, 7));
   EXPECT_NE(Ming(20, 10), Ming(20, 10, 400));
+}
+
+// A font of width 0 is the font of its height's own width: the same glyphs
+// at the same advance, so a label drawn in one covers the other exactly.
+TEST(TextPainter, WidthZeroDrawsAsItsOwnWidth) {
+  const std::string row = B5("ＡＢ設定明體 Ag12「」");
+  for (int32_t height : {12, 14, 16, 20, 24, 30, -20}) {
+    for (int32_t weight : {400, 900}) {
+      SCOPED_TRACE("height " + std::to_string(height) + " weight " + std::to_string(weight));
+      const plat::FontId zero = Ming(height, 0, weight);
+      const int32_t half = plat::FontHalfWidth(zero);
+      ASSERT_GT(half, 0);
+      const plat::FontId own = Ming(height, half, weight);
+      EXPECT_EQ(plat::FontHalfWidth(own), half);
+      Canvas a, b;
+      const int32_t endA =
+          plat::DrawBig5Text(a.px.data(), kWhole, zero, 30, 40, row.data(), row.size(), 255, 255, 255);
+      const int32_t endB =
+          plat::DrawBig5Text(b.px.data(), kWhole, own, 30, 40, row.data(), row.size(), 255, 255, 255);
+      EXPECT_EQ(endA, endB);
+      EXPECT_GT(a.Ink(), 0);
+      EXPECT_TRUE(a.px == b.px);
+    }
+  }
 }
 
 TEST(TextPainter, EveryByteTakesTheHalfWidthAndAHeavyCharacterOneMore) {

@@ -1,7 +1,9 @@
 // The three lessons by the names the player reads: the lesson menu's,
 // the fee panels beside it, the schedule's grid, and the lines of each
-// lesson's period. A month of martial arts, study and manners is planned
-// and played from a new game; every place must use the menu's names.
+// lesson's period, and the martial texts a later month shows: the
+// instructor's name, the certificates and the graduate's instructor line.
+// A month of martial arts, study and manners is planned and played from a
+// new game; every place must use the menu's names.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +11,9 @@
 #include <vector>
 
 #include "platform/big5.h"
+#include "scenes/lessons_jobs/lesson_script.h"
 #include "scenes/month/game_cycle.h"
+#include "sim/data_area.h"
 #include "support/play_driver.h"
 #include "support/replay.h"
 #include "text/text_groups.h"
@@ -84,6 +88,18 @@ TEST(LessonNames, TheMenuThePanelsTheGridAndThePeriodsNameEachLessonAlike) {
                                   "開始了初級的" + martial + "修行"}) {
     EXPECT_NE(p.Said().find(line), std::string::npos) << line;
   }
+  auto text = [](const char* big5) { return big5 ? Trimmed(big5, std::string(big5).size()) : "<none>"; };
+  const struct {
+    const char* what;
+    std::string shown, named;
+  } later[] = {
+      {"state word 51", text(GetStateText(51)), martial + "教官"},
+      {"state word 82", text(GetStateText(82)), martial + "初級證書"},
+      {"state word 83", text(GetStateText(83)), martial + "中級證書"},
+      {"state word 84", text(GetStateText(84)), martial + "高級證書"},
+      {"the graduate's instructor line", text(lessonscript::kMartialNames[3]), martial + "教官"},
+  };
+  for (const auto& t : later) EXPECT_EQ(t.shown, t.named) << t.what << " reads " << t.shown;
 }
 
 }  // namespace

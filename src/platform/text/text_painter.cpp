@@ -103,15 +103,12 @@ void CellUnits(FT_Face face, int32_t& ascent, int32_t& cell) {
   }
 }
 
-std::unique_ptr<Font> MakeFont(Painter& p, const FontParams& fp) {
-  auto font = std::make_unique<Font>();
-  if (FT_New_Size(p.face, &font->size) != 0) return nullptr;
-  FT_Activate_Size(font->size);
+// The em and the cell height in pixels of a font height (see FontParams).
+void EmOf(Painter& p, int32_t height, int32_t& em, int32_t& cellPx) {
   int32_t ascentUnits = 0, cellUnits = 0;
   CellUnits(p.face, ascentUnits, cellUnits);
   const double upem = p.face->units_per_EM ? p.face->units_per_EM : 1000;
-  const int32_t height = fp.height == 0 ? kDefaultHeight : fp.height;
-  int32_t em = 0, cellPx = 0;
+  if (height == 0) height = kDefaultHeight;
   if (height > 0) {
     cellPx = height;
     em = static_cast<int32_t>(std::lround(height * upem / cellUnits));
@@ -120,8 +117,28 @@ std::unique_ptr<Font> MakeFont(Painter& p, const FontParams& fp) {
     cellPx = static_cast<int32_t>(std::lround(em * cellUnits / upem));
   }
   em = std::clamp(em, 1, 1024);
-  font->halfWidth = fp.width > 0 ? std::min(fp.width, 512) : (em + 1) / 2;
-  const int32_t xEm = fp.width > 0 ? font->halfWidth * 2 : em;
+}
+
+// The half-width a font of width 0 takes at that height: half the em,
+// rounded up. Such a font is the one asked for with that width.
+int32_t DefaultHalfWidth(Painter& p, int32_t height) {
+  int32_t em = 0, cellPx = 0;
+  EmOf(p, height, em, cellPx);
+  return (em + 1) / 2;
+}
+
+std::unique_ptr<Font> MakeFont(Painter& p, const FontParams& fp) {
+  auto font = std::make_unique<Font>();
+  if (FT_New_Size(p.face, &font->size) != 0) return nullptr;
+  FT_Activate_Size(font->size);
+  int32_t ascentUnits = 0, cellUnits = 0;
+  CellUnits(p.face, ascentUnits, cellUnits);
+  int32_t em = 0, cellPx = 0;
+  EmOf(p, fp.height, em, cellPx);
+  font->halfWidth = std::min(fp.width > 0 ? fp.width : (em + 1) / 2, 512);
+  // Glyphs two half-widths wide, so that every font draws what its
+  // advance promises.
+  const int32_t xEm = font->halfWidth * 2;
   if (FT_Set_Pixel_Sizes(p.face, static_cast<FT_UInt>(xEm), static_cast<FT_UInt>(em)) != 0) {
     FT_Done_Size(font->size);
     return nullptr;
@@ -198,9 +215,12 @@ FontId CreateTextFont(const FontParams& fp) {
   Painter& p = P();
   std::lock_guard<std::mutex> hold(p.lock);
   if (!OpenFace(p, fp.face)) return 0;
-  const Key key{fp.height, fp.width, fp.weight >= 700 ? 700 : 400, std::string(fp.face)};
+  // Width 0 is the font of the default width: one font, one cache entry.
+  FontParams asked = fp;
+  if (asked.width <= 0) asked.width = DefaultHalfWidth(p, fp.height);
+  const Key key{asked.height, asked.width, asked.weight >= 700 ? 700 : 400, std::string(asked.face)};
   if (auto it = p.ids.find(key); it != p.ids.end()) return it->second;
-  std::unique_ptr<Font> font = MakeFont(p, fp);
+  std::unique_ptr<Font> font = MakeFont(p, asked);
   if (!font) return 0;
   p.fonts.push_back(std::move(font));
   const FontId id = static_cast<FontId>(p.fonts.size());
