@@ -2,7 +2,9 @@
 // months from a new game, then a game stopped some frames after the month
 // command (or the shop command) in one of its scenes, then the same two
 // months again, which must take the same frames and ticks and show the
-// same pictures at each month's end as the first two.
+// same pictures at each month's end as the first two. A cut is counted
+// from the frame its scene begins, so that it stays inside the scene when
+// a text grows or shrinks.
 // The months are a part-time job, a martial-arts lesson whose promotion
 // match is fought on the battle screen, and a rest.
 #include <gtest/gtest.h>
@@ -88,8 +90,8 @@ const std::vector<MonthEnd>& Uncut() {
 struct Cut {
   const char* name;
   uint16_t command;
-  uint32_t frames;  // after the command
   bool (*inScene)();  // the scene the cut falls in
+  uint32_t frames;    // after the scene began
 };
 void PrintTo(const Cut& c, std::ostream* os) { *os << c.name << " at " << c.frames; }
 
@@ -119,6 +121,7 @@ TEST_P(CutGames, TheSameTwoMonthsAfterAGameCutShort) {
     p.Set(playtest::kPlanDoneMenu, {0});
     if (cut.command == kCmdShop) BrowseWeapons(p);
     p.ClickCommand(cut.command);
+    ASSERT_TRUE(p.Until(cut.inScene, 20000)) << p.Failure();
     const uint32_t at = r.Frame() + cut.frames;
     ASSERT_TRUE(p.Until([&] { return r.Frame() == at; }, cut.frames)) << p.Failure();
     ASSERT_TRUE(cut.inScene()) << "month step " << g_monthStep << ", period " << g_periodsRun << ", battle turn "
@@ -129,10 +132,10 @@ TEST_P(CutGames, TheSameTwoMonthsAfterAGameCutShort) {
 
 INSTANTIATE_TEST_SUITE_P(
     Scenes, CutGames,
-    ::testing::Values(Cut{"Planner", kCmdMonth, 120, InPlanner}, Cut{"JobShow", kCmdMonth, 300, InJob},
-                      Cut{"JobShow", kCmdMonth, 450, InJob}, Cut{"Lesson", kCmdMonth, 2600, InLesson},
-                      Cut{"Lesson", kCmdMonth, 3500, InLesson}, Cut{"Battle", kCmdMonth, 5800, InBattle},
-                      Cut{"Battle", kCmdMonth, 6250, InBattle}, Cut{"Shop", kCmdShop, 400, InShop}),
+    ::testing::Values(Cut{"Planner", kCmdMonth, InPlanner, 110}, Cut{"JobShow", kCmdMonth, InJob, 40},
+                      Cut{"JobShow", kCmdMonth, InJob, 190}, Cut{"Lesson", kCmdMonth, InLesson, 110},
+                      Cut{"Lesson", kCmdMonth, InLesson, 1010}, Cut{"Battle", kCmdMonth, InBattle, 10},
+                      Cut{"Battle", kCmdMonth, InBattle, 400}, Cut{"Shop", kCmdShop, InShop, 400}),
     [](const ::testing::TestParamInfo<Cut>& i) {
       return std::string(i.param.name) + std::to_string(i.param.frames);
     });
