@@ -1,8 +1,9 @@
 // Our scripts' lines as the main message window wraps them: a wrap never
 // leaves a line holding one character alone, or only a closing mark (a
-// bracket or a stop that the line before could not keep). Each line is said
-// from where its scene says it, on a window of its own, with the sample
-// daughter's name and numbers of the widths the scenes print.
+// bracket or a stop that the line before could not keep), and no closing
+// mark a full line keeps is one the window blanks at its middle. Each line
+// is said from where its scene says it, on a window of its own, with the
+// sample daughter's name and numbers of the widths the scenes print.
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -42,16 +43,20 @@ std::u32string Decoded(const std::string& big5) {
   return out;
 }
 
-// The window's lines, one a row, and the first line that follows a full one
-// holding at most one character besides closing marks ("" when none).
+// The window's lines, one a row; the first line that follows a full one
+// holding at most one character besides closing marks, and the first full
+// line whose kept mark the window blanked at bytes 24-25 ("" when none).
 struct Wrapped {
   std::string shown;
   std::string lone;
+  std::string blanked;
 };
 Wrapped Check(const std::vector<std::string>& lines, size_t width) {
   Wrapped w;
   for (size_t i = 0; i < lines.size(); ++i) {
     w.shown += plat::Big5ToUtf8(lines[i]) + "\n";
+    if (w.blanked.empty() && lines[i].size() > width && lines[i].compare(24, 2, B5("　")) == 0)
+      w.blanked = plat::Big5ToUtf8(lines[i]);
     if (i == 0 || lines[i - 1].size() < width || !w.lone.empty()) continue;
     size_t characters = 0;
     for (char32_t c : Decoded(lines[i])) characters += !IsClosingMark(c) && c != U'　';
@@ -73,6 +78,7 @@ class LineWrapTest : public ActivityFixture {
   }
   static void Expect(const Wrapped& w) {
     EXPECT_EQ(w.lone, "") << "the window shows:\n" << w.shown;
+    EXPECT_EQ(w.blanked, "") << "the window shows:\n" << w.shown;
   }
   // Each text alone, from the start of a line.
   void SayEach(const std::vector<const char*>& texts) {
