@@ -85,7 +85,7 @@ TEST(LessonNames, TheMenuThePanelsTheGridAndThePeriodsNameEachLessonAlike) {
   EXPECT_EQ(grid, menu);
   // Each period's heading, and the martial course's narration.
   for (const std::string& line : {"「" + martial + "‧初級」", "「" + study + "‧初級」", "「" + manners + "」",
-                                  "開始了初級的" + martial + "修行"}) {
+                                  "開始初級的" + martial + "修行"}) {
     EXPECT_NE(p.Said().find(line), std::string::npos) << line;
   }
   auto text = [](const char* big5) { return big5 ? Trimmed(big5, std::string(big5).size()) : "<none>"; };

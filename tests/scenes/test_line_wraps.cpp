@@ -1,8 +1,8 @@
-// Our scripts' lines as the main message window wraps them: a wrap never
-// leaves a line holding one character alone, or only a closing mark (a
-// bracket or a stop that the line before could not keep). Each line is said
-// from where its scene says it, on a window of its own, with the sample
-// daughter's name and numbers of the widths the scenes print.
+// Our scripts' lines as the message window wraps them (line_watch.h says
+// what a line may not be). Each line is said from where its scene says it,
+// on a window of its own, or the scene is played and every line it shows is
+// read; with the sample daughter's name and numbers of the widths the
+// scenes print.
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -10,55 +10,30 @@
 #include <vector>
 
 #include "platform/big5.h"
+#include "scenes/line_watch.h"
+#include "scenes/festival/festival.h"
+#include "scenes/festival/tournament.h"
 #include "scenes/lessons_jobs/activity_fixture.h"
 #include "scenes/lessons_jobs/job_script.h"
 #include "scenes/lessons_jobs/lesson_script.h"
 #include "scenes/lessons_jobs/lesson_work.h"
 #include "scenes/lessons_jobs/lessons.h"
+#include "scenes/month/planner.h"
 #include "scenes/month/rest_texts.h"
+#include "scenes/reset.h"
+#include "scenes/town/castle.h"
+#include "scenes/town/rumours.h"
+#include "scenes/town/talk.h"
 #include "scenes/training/training_texts.h"
+#include "sim/calendar.h"
+#include "sim/traits.h"
 #include "ui/message_window.h"
 #include "ui/messages.h"
 
 namespace {
 
-// The marks that close what stands before them.
-bool IsClosingMark(char32_t c) {
-  static const std::u32string kMarks = U"、。，．！？：；」』）‥…";
-  return kMarks.find(c) != std::u32string::npos;
-}
-
-std::u32string Decoded(const std::string& big5) {
-  const std::string utf8 = plat::Big5ToUtf8(big5);
-  std::u32string out;
-  for (size_t i = 0; i < utf8.size();) {
-    const auto b = static_cast<unsigned char>(utf8[i]);
-    const size_t n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
-    char32_t c = n == 1 ? b : b & (0x3F >> (n - 1));
-    for (size_t k = 1; k < n && i + k < utf8.size(); ++k) c = c << 6 | (utf8[i + k] & 0x3F);
-    out += c;
-    i += n;
-  }
-  return out;
-}
-
-// The window's lines, one a row, and the first line that follows a full one
-// holding at most one character besides closing marks ("" when none).
-struct Wrapped {
-  std::string shown;
-  std::string lone;
-};
-Wrapped Check(const std::vector<std::string>& lines, size_t width) {
-  Wrapped w;
-  for (size_t i = 0; i < lines.size(); ++i) {
-    w.shown += plat::Big5ToUtf8(lines[i]) + "\n";
-    if (i == 0 || lines[i - 1].size() < width || !w.lone.empty()) continue;
-    size_t characters = 0;
-    for (char32_t c : Decoded(lines[i])) characters += !IsClosingMark(c) && c != U'　';
-    if (characters <= 1) w.lone = plat::Big5ToUtf8(lines[i]);
-  }
-  return w;
-}
+using linewatch::Check;
+using linewatch::Wrapped;
 
 class LineWrapTest : public ActivityFixture {
  protected:
@@ -71,8 +46,28 @@ class LineWrapTest : public ActivityFixture {
     }
     Expect(Check(Lines(), g_msgWin.lineWidth));
   }
-  static void Expect(const Wrapped& w) {
-    EXPECT_EQ(w.lone, "") << "the window shows:\n" << w.shown;
+  static void Expect(const Wrapped& w) { w.Expect(); }
+  // Plays a scene on a cleared window, its menus answered from answers,
+  // and reads every line it shows.
+  void Play(const std::function<uint32_t()>& step, std::deque<uint16_t> answers = {}) {
+    MainWindowTexts(9);
+    ClearMessageWindow();
+    linewatch::Watch watch;
+    ASSERT_NE(Drive(
+                  [&] {
+                    const uint32_t r = step();
+                    watch.Look(Lines(), g_msgWin.lineWidth);
+                    return r;
+                  },
+                  std::move(answers)),
+              0u);
+    Expect(watch.Finish());
+  }
+  // The town's scenes speak of the daughter, person 0.
+  void InTown() {
+    g_daughter = GetPersonRecord(PersonIndex(0));
+    SelectPerson(PersonIndex(0));
+    ResetGameScenes();
   }
   // Each text alone, from the start of a line.
   void SayEach(const std::vector<const char*>& texts) {
@@ -178,6 +173,140 @@ TEST_F(LineWrapTest, TheRestAndVacationLines) {
     }
   }
   SayEach(texts);
+}
+
+// Each official's lines, first heard and heard again, for every level of
+// audience: the visit ends at the first who refuses her.
+TEST_F(LineWrapTest, TheCastleLines) {
+  InTown();
+  const uint16_t elegance[] = {39, 40, 60, 120, 240, 400, 600};
+  for (uint16_t level = 0; level <= 6; ++level) {
+    for (uint16_t k = 1; k <= kOfficials; ++k) Poke16(g_castleEvents + 2 * (k - 1), 0);
+    SetStat(kElegance, elegance[level]);
+    ASSERT_EQ(GetAudienceLevel(g_daughter), level);
+    for (const char* visit : {"first visit", "again"}) {
+      SCOPED_TRACE(testing::Message() << "level " << level << ", " << visit);
+      Play(VisitCastle);
+    }
+  }
+  // Her answer as she sets off, by her condition and the years.
+  for (uint16_t flags : {0, 0x1000, 0x2000}) {
+    for (uint16_t bracket = 0; bracket <= 3; ++bracket) {
+      SCOPED_TRACE(testing::Message() << "flags " << flags << ", bracket " << bracket);
+      GetSetPersonFlags(g_daughter, 1, flags);
+      g_calendar.year = static_cast<uint16_t>(g_startYear + 2 * bracket);
+      g_calendar.month = 6;
+      Play(CastleDeparture);
+    }
+  }
+}
+
+// Every fame class once, each trait strongest once and weakest once, and
+// the delinquency and illness lines.
+TEST_F(LineWrapTest, TheRumours) {
+  InTown();
+  const uint32_t traits[6] = {kStamina, kStrength, kIntelligence, kElegance, kCharm, kMorality};
+  const uint16_t reputation[7] = {0, 10, 20, 40, 60, 80, 100};
+  for (uint16_t i = 0; i < 7; ++i) {
+    SCOPED_TRACE(i);
+    for (uint32_t row : traits) SetStat(row, 50);
+    SetStat(traits[i % 6], 900);
+    SetStat(traits[(i + 1) % 6], 1);
+    SetStat(kReputation, reputation[i]);
+    GetSetPersonFlags(g_daughter, 1, i == 5 ? 0x2000 : i == 6 ? 0x1000 : 0);
+    Play(RunTownRumour);
+  }
+}
+
+// Each way of talking with each of her outcomes, the openings for every
+// strongest trait, and the lecture's follow-ups.
+TEST_F(LineWrapTest, TheTalks) {
+  InTown();
+  enum : uint16_t { kKind, kStrict, kLecture };
+  struct Case {
+    uint16_t way;
+    uint32_t strongest;  // the opening's trait
+    uint16_t flags, grit, morality;
+    std::deque<uint16_t> answers;  // after the way: the follow-up menus
+  };
+  std::vector<Case> cases = {
+      {kStrict, kStamina, 0, 100, 50, {}},     // she promises
+      {kStrict, kStamina, 0, 1, 50, {}},       // she complains
+      {kStrict, kStamina, 0x2000, 1, 50, {}},  // she snubs him
+      {kKind, kStamina, 0x2000, 1, 50, {}},
+      {kLecture, kStamina, 0x2000, 1, 1, {}},
+      {kLecture, kMorality, 0, 1, 900, {}},  // she apologises
+      // Morality below her fatigue: the lecture goes badly.
+      {kLecture, kStamina, 0, 1, 1, {0}},
+      {kLecture, kStrength, 0, 1, 1, {1}},
+      {kLecture, kIntelligence, 0, 1, 1, {2, 0}},
+      {kLecture, kElegance, 0, 1, 1, {2, 1}},
+      {kLecture, kCharm, 0, 1, 1, {2}},
+      {kLecture, kGrit, 0, 900, 1, {0}},
+  };
+  for (uint32_t trait : {kStamina, kStrength, kIntelligence, kElegance, kCharm, kMorality})
+    cases.push_back({kKind, trait, 0, 1, 50, {}});  // thanked
+  cases.push_back({kKind, kGrit, 0, 900, 50, {}});  // grit above fatigue: her reply
+  uint16_t month = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "way " << c.way << ", trait " << c.strongest << ", flags " << c.flags
+                                    << ", answers " << c.answers.size());
+    for (uint32_t row : {kStamina, kStrength, kIntelligence, kElegance, kCharm}) SetStat(row, 10);
+    SetStat(kGrit, c.grit);
+    SetStat(kMorality, c.morality);
+    SetStat(kFatigue, 50);
+    SetStat(c.strongest, 950);
+    GetSetPersonFlags(g_daughter, 1, c.flags);
+    g_calendar.month = static_cast<uint16_t>(++month % 12 + 1);
+    MonthlyOnceGuard(1);
+    std::deque<uint16_t> answers = c.answers;
+    answers.push_front(c.way);
+    Play(RunTalk, answers);
+  }
+}
+
+TEST_F(LineWrapTest, ThePlannersRemarks) {
+  // A game year of each pair of remark tables.
+  for (uint16_t year : {1, 3, 4, 6}) {
+    g_calendar.year = static_cast<uint16_t>(g_startYear + year - 1);
+    g_calendar.month = 6;
+    for (uint16_t mode : {1, 2}) {
+      for (uint16_t activity = 0; activity < 7; ++activity) {
+        SCOPED_TRACE(testing::Message() << "year " << year << ", mode " << mode << ", activity " << activity);
+        Play([mode, activity] { return ActivityRemark(mode, activity); });
+      }
+    }
+    Play(LessonMenuRemark);
+  }
+}
+
+// The tournament's words before and after a bout, in the main window.
+TEST_F(LineWrapTest, TheTournamentsBoutSpeeches) {
+  for (uint16_t kind = 1; kind <= 4; ++kind) {
+    SCOPED_TRACE(kind);
+    ResetGameScenes();
+    Play([kind] { return TournamentBoutSpeech(kind); });
+  }
+}
+
+// The king's award speeches and the thanks, in his window of 20 bytes a
+// line: another girl or the daughter wins, or she is second.
+TEST_F(LineWrapTest, TheKingsAwardSpeeches) {
+  g_daughter = GetPersonRecord(PersonIndex(0));
+  SelectPerson(PersonIndex(0));
+  const uint16_t other = GetPersonRecord(PersonIndex(40));
+  const std::function<uint32_t()> speeches[] = {
+      [other] { return ContestAwardSpeech(other); },
+      [] { return ContestAwardSpeech(g_daughter); },
+      [other] { return TournamentAwardSpeech(other, g_daughter + 1u); },
+      [other] { return TournamentAwardSpeech(g_daughter, other); },
+      [other] { return TournamentAwardSpeech(other, g_daughter); },
+  };
+  for (size_t i = 0; i < std::size(speeches); ++i) {
+    SCOPED_TRACE(i);
+    ResetGameScenes();
+    Play(speeches[i]);
+  }
 }
 
 }  // namespace

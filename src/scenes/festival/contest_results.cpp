@@ -52,7 +52,7 @@ PrizeLook Look(uint16_t prize) {
   }
 }
 
-const char* ResultText() { return B5("評審的投票已經全部結束了。@現在就來揭曉各個獎項的得主！"); }
+const char* ResultText() { return B5("評審的投票全部結束了。@現在就來揭曉各個獎項的得主！"); }
 
 // A card's rows in drawing order: parameter rows 4 and 5, stat rows 3 and
 // 6, parameter rows 6 and 7; each with its line on the card. A stat row

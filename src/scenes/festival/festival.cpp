@@ -104,7 +104,7 @@ uint32_t RunHarvestFestival() {
         g_run.festivalStep = 5;
         break;
       case 4:
-        if (!ShowMessageWait(B5("十月了，又到了收穫祭的時候。"))) return 0;
+        if (!ShowMessageWait(B5("十月了，收穫祭又到了。"))) return 0;
         g_run.festivalStep = 5;
         break;
       case 5:

@@ -129,7 +129,7 @@ uint32_t KingAwardSpeech(uint16_t kind) {
       return scene::Chain(g_run.kingStep, {Say(B5("國王「今年的王國小姐是&t！恭喜妳。」")), Click(),
                                        Say(B5("@&t「謝謝陛下！我真是太高興了！」"))});
     case 2:
-      return scene::Chain(g_run.kingStep, {Voice(811), Say(B5("國王「今年的王國小姐是&n！真是美麗動人。」")),
+      return scene::Chain(g_run.kingStep, {Voice(811), Say(B5("國王「今年的王國小姐是&n！美麗動人啊。」")),
                                        Voice(0), Click(), Voice(Grown(812, 813)),
                                        Say(B5("@&n「謝謝陛下！我好高興！」")), Voice(0)});
     case 3:

@@ -75,7 +75,7 @@ uint32_t TournamentBoutSpeech(uint16_t kind) {
       return scene::Chain(g_run.speechStep, {[] { return Say(B5("武鬥會開始了！&n的第一個對手是‥‥@")); },
                                          Do([] { MessagePacingOff(); })});
     case 2:
-      return scene::Chain(g_run.speechStep, {[] { return Say(B5("下一場比賽，&n的對手是‥‥@")); },
+      return scene::Chain(g_run.speechStep, {[] { return Say(B5("下一場，&n的對手是‥‥@")); },
                                          Do([] { MessagePacingOff(); })});
     case 3:
       return scene::Chain(g_run.speechStep,
@@ -90,7 +90,7 @@ uint32_t TournamentBoutSpeech(uint16_t kind) {
                            [] { return Say(B5("「")); }, [] { return OpponentSays(1); },
                            [] { return Say(B5("」")); }, Do([] { PlayVoice(0); }), [] { return WaitClick(); },
                            Do([] { PlayVoice(IsGirlGrown() ? 680 : 679); }),
-                           [] { return Say(B5("@&n「‥‥下次一定要贏。」")); }, Do([] { PlayVoice(0); }),
+                           [] { return Say(B5("@&n「‥‥下次一定贏。」")); }, Do([] { PlayVoice(0); }),
                            Do([] { MessagePacingOff(); })});
     default:
       MessagePacingOff();

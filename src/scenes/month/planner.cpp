@@ -27,7 +27,7 @@ constexpr uint32_t kIdle = 100;
 // 0 martial arts, 1 study, 2 manners, 3 training, 4 job, 5 rest, 6 vacation.
 const char* ActivityRemarkText(uint32_t table, uint32_t activity) {
   static const char* const kTables[8][kKinds] = {
-      {B5("@學點武藝，將來也好保護自己。"), B5("@多唸點書總是好的。"), B5("@女孩子就該懂得禮貌。"),
+      {B5("@學點武藝，也好保護自己。"), B5("@多唸點書總是好的。"), B5("@女孩子就該懂得禮貌。"),
        B5("@這麼小就要去修行嗎？"), B5("@打工可以學到不少事情。"), B5("@好好休息吧。"),
        B5("@帶她出去走走也不錯。")},
       {B5("@還是算了，武藝以後再學。"), B5("@書以後再唸吧。"), B5("@禮法的課下次再說。"),

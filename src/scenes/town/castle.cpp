@@ -71,7 +71,7 @@ uint32_t KingAdmits(uint32_t& step, bool first) {
                                [] { return ShowReputationChange(kReputationGain[5]); }});
   return scene::Chain(step, {[] { return VoicedLine(157, B5("國王「歡迎妳，")); },
                              [] { return ShowDaughterName(); },
-                             [] { return ShowMessageWait(B5("。最近過得好嗎？」")); },
+                             [] { return ShowMessageWait(B5("。最近好嗎？」")); },
                              [] { return VoicedMenu(Grown(158, 159), B5("託福！")); }});
 }
 

@@ -147,7 +147,7 @@ uint32_t RumourByCondition() {
     return scene::Chain(g_run.conditionStep,
                         {[] {
                            return VoicedLine(g_run.conditionLineStep, g_run.conditionDraw, kDelinquentVoices,
-                                             B5("@路人「聽說那孩子最近變壞了，跟不良少年混在一起。」"));
+                                             B5("@路人「聽說那孩子變壞了，跟不良少年混在一起。」"));
                          },
                          [] { return ReplyEllipsis(); }});
   if (g_run.rumourFlags & kIll)

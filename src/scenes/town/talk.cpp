@@ -61,14 +61,14 @@ uint32_t KindTalkOpening() {
 uint32_t ShowStrictTalkOpening() {
   return scene::Chain(g_run.openingStep, {[] { return ShowMessageWait(B5("父親「")); },
                                       [] { return ShowDaughterName(); },
-                                      [] { return ShowMessageWait(B5("，最近是不是太鬆懈了？要更認真一點。」")); }});
+                                      [] { return ShowMessageWait(B5("，是不是太鬆懈了？要更認真一點。」")); }});
 }
 
 uint32_t LectureOpening() {
   static const char* const kComplaint[7] = {
       B5("整天跑來跑去，一點也靜不下來。"), B5("只知道逞強，像個野丫頭。"),
-      B5("只會讀書，都不幫家裡的忙。"),     B5("只顧著打扮，太愛慕虛榮了。"),
-      B5("脾氣太倔強，都不聽人說話。"),     B5("老是在意別人的眼光。"),
+      B5("只會讀書，不幫家裡的忙。"),     B5("只顧打扮，太愛慕虛榮了。"),
+      B5("脾氣太倔強，不聽人說話。"),     B5("老是在意別人的眼光。"),
       B5("規矩雖好，卻太死板了。"),
   };
   return scene::Chain(g_run.openingStep, {[] { return ShowMessageWait(B5("父親「")); },
@@ -140,7 +140,7 @@ uint32_t LectureFollowUp() {
         }
         break;
       case 1:
-        if (!ShowMessageWait(B5("父親「妳要知道，做人最重要的是‥‥」"))) return 0;
+        if (!ShowMessageWait(B5("父親「記住，做人最重要的是‥‥」"))) return 0;
         g_run.followStep = 2;
         break;
       case 2:

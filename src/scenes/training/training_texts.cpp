@@ -36,7 +36,7 @@ const char* NightfallText(uint16_t region, uint16_t kind) {
       B5("@夜幕低垂，近郊的田野一片寂靜。"),
       B5("@邊境的夕陽落在山後。"),
       B5("@邊境的風變冷了。"),
-      B5("@夜晚的邊境，遠處傳來狼嚎。"),
+      B5("@邊境的夜，遠處傳來狼嚎。"),
       B5("@蠻地的天空染成了血紅色。"),
       B5("@蠻地的黑暗裡，似乎有什麼東西在動。"),
       B5("@夜晚的蠻地，四周都是怪物的氣息。"),
@@ -44,9 +44,9 @@ const char* NightfallText(uint16_t region, uint16_t kind) {
   return kTexts[NightfallIndex(region, kind)];
 }
 
-const char* DepartureNarration() { return B5("@出了城門，踏上修行的旅途。"); }
+const char* DepartureNarration() { return B5("@出了城門，踏上修行之旅。"); }
 const char* CameHomeLine() { return B5("回到家裡來了。"); }
-const char* FledHomeLine() { return B5("被打敗了，逃回家裡來。"); }
+const char* FledHomeLine() { return B5("被打敗了，逃回家來。"); }
 const char* IdledAtHomeLine() { return B5("天，在家裡無所事事地度過了。"); }
 
 const char* SignpostLine(uint16_t n, uint16_t line) {

@@ -12,6 +12,7 @@
 #include "scenes/festival/contest.h"
 #include "scenes/festival/contest_votes.h"
 #include "scenes/festival/festival.h"
+#include "scenes/line_watch.h"
 #include "scenes/reset.h"
 #include "scenes/scene_fixture.h"
 #include "sim/traits.h"
@@ -84,6 +85,30 @@ TEST_F(ContestScene, SheBuysAHundredVotesOfTheFirstCategory) {
   // The plates' texts are gone with the contest.
   EXPECT_EQ(g_plateGroup.buffers[0], nullptr);
   EXPECT_EQ(g_tableDigitGroup.buffers[0], nullptr);
+}
+
+// The hostess's, the forecast's and the king's lines in their speech
+// windows, and the buying's: every line reads whole, with money to buy and
+// with none.
+TEST_F(ContestScene, EveryLineOfTheContestReadsWhole) {
+  for (uint16_t money : {5000, 0}) {
+    SCOPED_TRACE(money);
+    ResetGameScenes();
+    SetParamOf(g_daughter, kParamMoney, money);
+    linewatch::Watch watch;
+    ASSERT_TRUE(RunContest(
+        [&] {
+          const uint32_t r = RunBeautyContest();
+          watch.Look(Lines(), g_msgWin.lineWidth);
+          return r;
+        },
+        [](const std::string& first) {
+          if (first == B5("開始投票")) return 1;
+          if (first == B5("不要收買‥‥")) return 4;
+          return 0;
+        }));
+    watch.Finish().Expect();
+  }
 }
 
 TEST_F(ContestScene, WatchedWithoutHerNothingIsBought) {

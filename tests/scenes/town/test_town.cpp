@@ -445,8 +445,8 @@ TEST_F(TownTest, CastleAudienceEndsAtTheFirstOfficialAboveHerLevel) {
     std::vector<const char*> lines;          // shown whole
     std::vector<std::string> voices;         // the officials' in order
   } cases[] = {
-      {39, 0, 1, {B5("娘有什麼事？」衛兵「妳這"), B5("樣子還不能進城，回去吧。　")}, {"voice 115", "voice 119"}},
-      {60, 2, 3, {B5("侍從。」侍從「以妳現在的"), B5("樣子，恐怕不便再往裡去。　")},
+      {39, 0, 1, {B5("娘有什麼事？」衛兵「這樣"), B5("子還不能進城，回去吧。」")}, {"voice 115", "voice 119"}},
+      {60, 2, 3, {B5("侍從。」侍從「以妳現在的"), B5("樣子，恐怕不便往裡去。」")},
        {"voice 115", "voice 121", "voice 123", "voice 127", "voice 129", "voice 131"}},
       {600, 6, 7, {B5("成為這個國家的驕傲。"), B5("朕會一直看著妳的。」")},
        {"voice 115", "voice 121", "voice 123", "voice 127", "voice 129", "voice 133", "voice 135", "voice 139",
@@ -499,7 +499,7 @@ TEST_F(TownTest, RumoursOfTheTownByCondition) {
     PointAtMenuItem(0);
     EXPECT_TRUE(RunFor(RunTownRumour, 6000));
     EXPECT_TRUE(SawLineStarting(B5("路人「")));
-    EXPECT_EQ(Saw(B5("路人「聽說那孩子最近變壞")) && Saw(B5("了，跟不良少年混在一起。　")), c.delinquency);
+    EXPECT_EQ(Saw(B5("路人「聽說那孩子變壞了，")) && Saw(B5("跟不良少年混在一起。」")), c.delinquency);
     EXPECT_EQ(Saw(B5("路人「那孩子好像生病了，")) && Saw(B5("真教人擔心。」")), c.illness);
   }
   // Giving up hears no passer-by.

@@ -204,7 +204,7 @@ TEST_F(Training, ADefeatOnTheFirstDaySendsHerHomeForTheRest) {
   EXPECT_EQ(CurrentDate(), "1670/04/10");
   EXPECT_EQ(g_prevPeriodCode, 0);
   EXPECT_EQ(g_eventPicMode, 0);
-  for (const char* line : {"被打敗了，逃回家裡來", "１日來的冒險，共計", "好痛喔，怪物好可怕",
+  for (const char* line : {"被打敗了，逃回家來", "１日來的冒險，共計", "好痛喔，怪物好可怕",
                            "預定行程所剩下的９天"})
     EXPECT_NE(Said().find(line), std::string::npos) << line;
   EXPECT_EQ(Said().find("疲勞恢復了"), std::string::npos);

@@ -1,0 +1,94 @@
+// The message window's lines as the player reads them: a wrap never leaves
+// a line holding one character alone, or only closing marks (a bracket or a
+// stop that the line before could not keep), and no closing mark stands at
+// bytes 24-25 of a line, where the window blanks it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/big5.h"
+
+namespace linewatch {
+
+// The marks that close what stands before them.
+inline bool IsClosingMark(char32_t c) {
+  static const std::u32string kMarks = U"、。，．！？：；」』）‥…";
+  return kMarks.find(c) != std::u32string::npos;
+}
+
+inline std::u32string Decoded(const std::string& big5) {
+  const std::string utf8 = plat::Big5ToUtf8(big5);
+  std::u32string out;
+  for (size_t i = 0; i < utf8.size();) {
+    const auto b = static_cast<unsigned char>(utf8[i]);
+    const size_t n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+    char32_t c = n == 1 ? b : b & (0x3F >> (n - 1));
+    for (size_t k = 1; k < n && i + k < utf8.size(); ++k) c = c << 6 | (utf8[i + k] & 0x3F);
+    out += c;
+    i += n;
+  }
+  return out;
+}
+
+// The lines read, one a row; the first line that follows a full one holding
+// at most one character besides closing marks, and the first line whose
+// mark the window blanked at bytes 24-25 ("" when none).
+struct Wrapped {
+  std::string shown;
+  std::string lone;
+  std::string blanked;
+
+  // A line with the line above it in a window of width bytes.
+  void Read(const std::string& above, const std::string& line, size_t width) {
+    shown += plat::Big5ToUtf8(line) + "\n";
+    if (blanked.empty() && line.size() > 25 && line.compare(24, 2, B5("　")) == 0)
+      blanked = plat::Big5ToUtf8(line);
+    if (above.size() < width || !lone.empty()) return;
+    size_t characters = 0;
+    for (char32_t c : Decoded(line)) characters += !IsClosingMark(c) && c != U'　';
+    if (characters <= 1) lone = plat::Big5ToUtf8(line);
+  }
+  void Expect() const {
+    EXPECT_EQ(lone, "") << "the window shows:\n" << shown;
+    EXPECT_EQ(blanked, "") << "the window shows:\n" << shown;
+  }
+};
+
+// The window's lines at one moment.
+inline Wrapped Check(const std::vector<std::string>& lines, size_t width) {
+  Wrapped w;
+  for (size_t i = 0; i < lines.size(); ++i) w.Read(i ? lines[i - 1] : "", lines[i], width);
+  return w;
+}
+
+// Follows the window while a scene runs: each line is read once it is
+// complete (overwritten, scrolled away, or standing at the end), with the
+// line above it and the width of the window that printed it.
+class Watch {
+ public:
+  void Look(const std::vector<std::string>& now, size_t width) {
+    for (size_t i = 0; i < before_.size(); ++i)
+      if (i >= now.size() || now[i].rfind(before_[i], 0) != 0) Keep(i);
+    // A line keeps the width of the window that last printed on it.
+    widths_.resize(now.size(), width);
+    for (size_t i = 0; i < now.size(); ++i)
+      if (i >= before_.size() || now[i] != before_[i]) widths_[i] = width;
+    before_ = now;
+  }
+  const Wrapped& Finish() {
+    for (size_t i = 0; i < before_.size(); ++i) Keep(i);
+    before_.clear();
+    return read_;
+  }
+
+ private:
+  void Keep(size_t i) { read_.Read(i ? before_[i - 1] : "", before_[i], widths_[i]); }
+  std::vector<std::string> before_;
+  std::vector<size_t> widths_;
+  Wrapped read_;
+};
+
+}  // namespace linewatch
