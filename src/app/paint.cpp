@@ -63,7 +63,8 @@ struct LastPaint {
   int misses = 0;      // comparisons that found a change, in a row
   int sinceCopy = 0;   // paints since the copies were last made
   std::vector<uint8_t> shown, sprite, background;
-} g_last;
+};
+LastPaint g_last;
 
 constexpr int kMissesBeforeSparing = 4;
 constexpr int kPaintsBetweenSpareCopies = 16;
