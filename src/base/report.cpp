@@ -37,6 +37,8 @@ size_t FormatBounded(char* buf, size_t size, const char* format, va_list args) {
 namespace {
 
 std::mutex g_shownLock;
+// The set is filled under g_shownLock; the base reset starts it again with
+// no other thread reporting.
 struct Run {
   std::set<std::string> shown{};  // report texts already shown in a box this run
 };
