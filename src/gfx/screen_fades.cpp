@@ -122,18 +122,6 @@ uint32_t StepFade(bool in) {
 uint16_t& g_fadeValue = g_run.fadeValue;
 uint16_t& g_fadeDelay = g_run.fadeDelay;
 
-void ResetScreenFades() {
-  g_fadeValue = 100;
-  g_fadeDelay = 2;
-  g_run.fade = BrightnessFade{};
-  g_run.flashWhite = 100;
-  g_run.savedTone = PaletteTone{};
-  g_run.flashColour = 0;
-  g_run.fadeInCount = 0;
-  g_run.fadeOutCount = 10;
-  g_run.fadeInMark = g_run.fadeOutMark = 0;
-}
-
 void ScaleScreenToPercent(uint16_t percent) {
   if (percent > 100) return;
   if (uint8_t* back = BackBuffer()) {
