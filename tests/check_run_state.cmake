@@ -41,8 +41,10 @@ foreach(lib ${LIBS})
       set(section ${CMAKE_MATCH_1})
       set(symbol "${CMAKE_MATCH_3}")
       # Read-only once relocated (tables of pointers, references), or the
-      # compiler's own (guards of local statics, the personality pointer).
-      if(section MATCHES "^\\.data\\.rel\\.ro" OR symbol MATCHES "^guard variable for " OR symbol MATCHES "DW\\.ref\\.")
+      # compiler's own (guards of local statics, the personality pointer,
+      # AddressSanitizer's one-definition markers).
+      if(section MATCHES "^\\.data\\.rel\\.ro" OR symbol MATCHES "^guard variable for " OR symbol MATCHES "DW\\.ref\\."
+         OR symbol MATCHES "^__odr_asan\\.")
         continue()
       endif()
       if(symbol MATCHES "${home_pattern}")
