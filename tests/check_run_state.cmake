@@ -41,8 +41,10 @@ foreach(lib ${LIBS})
       set(section ${CMAKE_MATCH_1})
       set(symbol "${CMAKE_MATCH_3}")
       # Read-only once relocated (tables of pointers, references), or the
-      # compiler's own (guards of local statics, the personality pointer).
-      if(section MATCHES "^\\.data\\.rel\\.ro" OR symbol MATCHES "^guard variable for " OR symbol MATCHES "DW\\.ref\\.")
+      # compiler's own (guards of local statics, the personality pointer,
+      # AddressSanitizer's one-definition markers).
+      if(section MATCHES "^\\.data\\.rel\\.ro" OR symbol MATCHES "^guard variable for " OR symbol MATCHES "DW\\.ref\\."
+         OR symbol MATCHES "^__odr_asan\\.")
         continue()
       endif()
       if(symbol MATCHES "${home_pattern}")
@@ -61,10 +63,19 @@ foreach(lib ${LIBS})
   endforeach()
 endforeach()
 
+# An entry of a library this build leaves out (the desktop host) is not stale.
+set(checked "")
+foreach(lib ${LIBS})
+  get_filename_component(name ${lib} NAME)
+  string(REGEX REPLACE "^libqv_(.*)\\.a$" "\\1" name "${name}")
+  list(APPEND checked ${name})
+endforeach()
 set(stale "")
 foreach(entry ${allowed})
+  string(REGEX REPLACE "/.*" "" library "${entry}")
+  list(FIND checked "${library}" built)
   list(FIND seen "${entry}" at)
-  if(at EQUAL -1)
+  if(at EQUAL -1 AND NOT built EQUAL -1)
     list(APPEND stale "${entry}")
   endif()
 endforeach()

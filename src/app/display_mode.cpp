@@ -1,9 +1,19 @@
 #include "app/display_mode.h"
 
 #include "base/input.h"
+#include "base/run_home.h"
 #include "platform/host.h"
 
-uint8_t g_fullScreen = 0;
+namespace {
+
+struct Run {
+  uint8_t fullScreen = 0;
+};
+RunHome<Run> g_run{RunLayer::kApp};
+
+}  // namespace
+
+uint8_t& g_fullScreen = g_run.fullScreen;
 
 // The backend shows the 800 x 600 picture scaled to the screen with its
 // aspect kept, in place of a display-mode change; other windows keep their

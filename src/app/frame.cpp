@@ -7,6 +7,7 @@
 #include "app/work_setup.h"
 #include "base/input.h"
 #include "base/pump.h"
+#include "base/run_home.h"
 #include "base/surfaces.h"
 #include "base/timer.h"
 #include "base/work_memory.h"
@@ -31,9 +32,20 @@
 #include "ui/menus.h"
 #include "ui/name_entry.h"
 
-uint32_t g_frameState = 0;
-CMainFrame* g_mainHwnd = nullptr;
-uint8_t g_endingSingle = 0;
+namespace {
+
+struct Run {
+  uint32_t frameState = 0;
+  CMainFrame* mainHwnd = nullptr;
+  uint8_t endingSingle = 0;
+};
+RunHome<Run> g_run{RunLayer::kApp};
+
+}  // namespace
+
+uint32_t& g_frameState = g_run.frameState;
+CMainFrame*& g_mainHwnd = g_run.mainHwnd;
+uint8_t& g_endingSingle = g_run.endingSingle;
 
 FrameCallees DefaultFrameCallees() {
   return {RunTitle,  RunPrologue,  BuildMainScreen, RunGameCycle, SelectMenu,

@@ -5,9 +5,9 @@
 
 class CMainFrame;
 
-extern uint32_t g_frameState;
-extern CMainFrame* g_mainHwnd;
-extern uint8_t g_endingSingle;
+extern uint32_t& g_frameState;
+extern CMainFrame*& g_mainHwnd;
+extern uint8_t& g_endingSingle;
 
 void RunFrame(CMainFrame* frame);
 void InitGame();

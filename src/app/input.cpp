@@ -8,6 +8,7 @@
 #include "app/shell.h"
 #include "base/input.h"
 #include "base/report.h"
+#include "base/run_home.h"
 #include "base/surfaces.h"
 #include "platform/big5.h"
 #include "base/mouse_cells.h"
@@ -15,7 +16,10 @@
 namespace {
 
 constexpr uint32_t kVkCtrl = 17, kVkV = 86;
-bool g_cursorReported = false;
+struct Run {
+  bool cursorReported = false;
+};
+RunHome<Run> g_run{RunLayer::kApp};
 
 // The direction bit of an arrow or numpad key, 0 for other keys.
 uint32_t DirectionBit(uint32_t vk) {
@@ -114,8 +118,8 @@ void CMainFrame::OnKillFocus() { ClearHeldInput(); }
 bool CMainFrame::OnSetCursor() {
   if (g_cursor == kNoCursor && !LoadGameCursor()) {
     // Reported once; the arrow stands in from then on.
-    if (!g_cursorReported) {
-      g_cursorReported = true;
+    if (!g_run.cursorReported) {
+      g_run.cursorReported = true;
       ReportError("%s", B5("載入滑鼠游標發生錯誤"));
     }
     if (plat::GetHost().SetCursor(plat::CursorKind::Arrow)) g_cursor = kArrowCursor;

@@ -9,6 +9,7 @@
 
 #include "app/main_frame.h"
 #include "app/paint_text.h"
+#include "base/run_home.h"
 #include "base/surfaces.h"
 #include "gfx/planar_blits.h"
 #include "platform/host.h"
@@ -20,7 +21,6 @@ namespace {
 
 constexpr plat::Rect kScreenClip{0, 0, kScreenW, kScreenH};
 
-// While set, the text routines only note down what they would draw.
 // A paint's notes: the bytes up to size; the buffer only grows.
 struct Notes {
   std::vector<uint8_t> bytes;
@@ -29,18 +29,6 @@ struct Notes {
     return size == o.size && (size == 0 || std::memcmp(bytes.data(), o.bytes.data(), size) == 0);
   }
 };
-Notes* g_notes = nullptr;
-
-void Note(const void* data, size_t n) {
-  Notes& notes = *g_notes;
-  if (notes.bytes.size() - notes.size < n) notes.bytes.resize(std::max(2 * notes.bytes.size(), notes.size + n));
-  if (n) std::memcpy(notes.bytes.data() + notes.size, data, n);
-  notes.size += n;
-}
-template <typename T>
-void NoteOf(const T& v) {
-  Note(&v, sizeof v);
-}
 
 // What the last paint drew from. The text is not blended, so a paint from
 // the same surfaces, texts and flags gives the same pixels again: a page
@@ -63,7 +51,26 @@ struct LastPaint {
   int misses = 0;      // comparisons that found a change, in a row
   int sinceCopy = 0;   // paints since the copies were last made
   std::vector<uint8_t> shown, sprite, background;
-} g_last;
+};
+
+struct Run {
+  // While set, the text routines only note down what they would draw.
+  Notes* notes = nullptr;
+  LastPaint last{};
+  Notes paintTexts{};  // the texts a paint notes, kept for their room
+};
+RunHome<Run> g_run{RunLayer::kApp};
+
+void Note(const void* data, size_t n) {
+  Notes& notes = *g_run.notes;
+  if (notes.bytes.size() - notes.size < n) notes.bytes.resize(std::max(2 * notes.bytes.size(), notes.size + n));
+  if (n) std::memcpy(notes.bytes.data() + notes.size, data, n);
+  notes.size += n;
+}
+template <typename T>
+void NoteOf(const T& v) {
+  Note(&v, sizeof v);
+}
 
 constexpr int kMissesBeforeSparing = 4;
 constexpr int kPaintsBetweenSpareCopies = 16;
@@ -114,17 +121,17 @@ bool Inside(const plat::Rect& r, const plat::Rect& outer) {
 // What the texts would draw, in order, into notes.
 void NoteTexts(uint8_t* shown, uint32_t flags, Notes& notes) {
   notes.size = 0;
-  g_notes = &notes;
+  g_run.notes = &notes;
   NoteOf(flags);
   if (flags) PaintTextGroups(shown, flags);
   if (flags & 0x40000) PaintMainWindowLines(shown);
   if (flags & 0x80) PaintMenuItems(shown);
-  g_notes = nullptr;
+  g_run.notes = nullptr;
 }
 
 }  // namespace
 
-void ForgetLastPaint() { g_last = LastPaint{}; }
+void ForgetLastPaint() { g_run.last = LastPaint{}; }
 
 // The pens' fonts by height and width: a font's id never changes once made,
 // so a pen looks its font up in this table before it asks the text painter.
@@ -158,7 +165,7 @@ void PaintText(const PaintPen& pen, int32_t x, int32_t y, const char* text, size
                uint8_t red, uint8_t green, uint8_t blue) {
   if (!text || !pen.surface) return;
   if (len == SIZE_MAX) len = std::strlen(text);
-  if (g_notes) {
+  if (g_run.notes) {
     const int32_t at[] = {static_cast<int32_t>(pen.font), x, y, red, green, blue};
     NoteOf(at);
     NoteOf(len);
@@ -205,7 +212,7 @@ void PaintMenuItems(uint8_t* surface) {
       // The area the menu saved under its highlight, else the bar of the text.
       RECT box = MenuItemBar(m, i, len);
       GetMenuHighlightArea(i, &box);
-      if (g_notes) {
+      if (g_run.notes) {
         NoteOf(box);
       } else {
         FillRect(surface, &box, 100, 205, 245);
@@ -225,7 +232,7 @@ void CMainFrame::OnPaint(const plat::Rect& update) {
   uint8_t* shown = (g_showSolidPage == 1 ? g_screen->pixels[kSurfBackup] : g_screen->pixels[kSurfBack]).Peek();
   const uint32_t flags = g_screen->overlayFlags ? *g_screen->overlayFlags : 0;
   const void* host = plat::HasHost() ? &plat::GetHost() : nullptr;
-  LastPaint& last = g_last;
+  LastPaint& last = g_run.last;
   const bool untaken = last.surfaceTakes == g_surfaceTakes;
   const bool sameFrame = last.valid && !g_fullRefresh && last.host == host && last.screen == g_screen &&
                          Inside(update, last.update) && last.solidPage == g_showSolidPage &&
@@ -237,7 +244,7 @@ void CMainFrame::OnPaint(const plat::Rect& update) {
   const bool copyNow = misses < kMissesBeforeSparing || last.sinceCopy + 1 >= kPaintsBetweenSpareCopies;
   // The texts are noted where they decide something: for a paint that may
   // be left out, or one that a later paint may be compared with.
-  static Notes texts;
+  Notes& texts = g_run.paintTexts;
   const bool noted = copyNow || (sameFrame && (untaken || last.copies));
   if (noted) NoteTexts(shown, flags, texts);
   if (noted && sameFrame && last.textsNoted && last.texts == texts &&

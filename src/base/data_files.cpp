@@ -6,12 +6,24 @@
 #include <string>
 
 #include "base/report.h"
+#include "base/run_home.h"
 #include "platform/big5.h"
 #include "platform/files.h"
 
 std::string g_baseDir;
-const uint8_t* g_celData = nullptr;
-size_t g_celDataSize = 0;
+
+namespace {
+
+struct Run {
+  const uint8_t* celData = nullptr;
+  size_t celDataSize = 0;
+};
+RunHome<Run> g_run{RunLayer::kBase};
+
+}  // namespace
+
+const uint8_t*& g_celData = g_run.celData;
+size_t& g_celDataSize = g_run.celDataSize;
 
 namespace {
 

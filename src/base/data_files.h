@@ -27,8 +27,8 @@ void ReportReadFailure(const char* path, const char* reason);
 void ReportWriteFailure(const char* path, const char* reason = nullptr);
 
 // The packed source, pointed at by every caller before UnpackWords.
-extern const uint8_t* g_celData;
-extern size_t g_celDataSize;
+extern const uint8_t*& g_celData;
+extern size_t& g_celDataSize;
 
 enum class UnpackResult : uint8_t { Ok, InputOverrun, OutputOverrun, BadDistance };
 struct UnpackStatus {

@@ -3,15 +3,28 @@
 #include <algorithm>
 
 #include "base/input.h"
+#include "base/run_home.h"
 #include "base/timer.h"
-
-uint16_t g_mouseCellX = 0, g_mouseCellY = 0;
 
 namespace {
 
-uint16_t g_lastCellX = 0, g_lastCellY = 0;
-uint16_t g_cellOffsetX = 0, g_cellOffsetY = 0;
-uint16_t g_pollWord = 0;
+struct Run {
+  uint16_t mouseCellX = 0;
+  uint16_t mouseCellY = 0;
+  uint16_t lastCellX = 0;
+  uint16_t lastCellY = 0;
+  uint16_t cellOffsetX = 0;
+  uint16_t cellOffsetY = 0;
+  uint16_t pollWord = 0;
+};
+RunHome<Run> g_run{RunLayer::kBase};
+
+}  // namespace
+
+uint16_t& g_mouseCellX = g_run.mouseCellX;
+uint16_t& g_mouseCellY = g_run.mouseCellY;
+
+namespace {
 
 void UpdateCell() {
   g_mouseCellX = static_cast<uint16_t>(std::clamp(g_mouseX >> 3, 0, 96));
@@ -25,38 +38,31 @@ void StartRepeatDelay() { SetWaitTicks(13); }
 bool RepeatDelayOver() { return NoButtonHeld() || IsWaitOver(); }
 
 void PollMouseCell() {
-  g_pollWord = 2;
+  g_run.pollWord = 2;
   UpdateCell();
-  g_pollWord = 1;
+  g_run.pollWord = 1;
 }
 
-void ResetMousePoll() { g_pollWord = 0; }
+void ResetMousePoll() { g_run.pollWord = 0; }
 
 void GetMouseCell(uint16_t* column, uint16_t* row) {
-  g_pollWord = 2;
+  g_run.pollWord = 2;
   UpdateCell();
-  g_lastCellX = g_mouseCellX;
-  g_lastCellY = g_mouseCellY;
-  if (column) *column = static_cast<uint16_t>(g_lastCellX + g_cellOffsetX);
-  if (row) *row = static_cast<uint16_t>(g_lastCellY + g_cellOffsetY);
-  g_pollWord = 1;
+  g_run.lastCellX = g_mouseCellX;
+  g_run.lastCellY = g_mouseCellY;
+  if (column) *column = static_cast<uint16_t>(g_run.lastCellX + g_run.cellOffsetX);
+  if (row) *row = static_cast<uint16_t>(g_run.lastCellY + g_run.cellOffsetY);
+  g_run.pollWord = 1;
 }
 
 void GetLastMouseCell(uint16_t* x, uint16_t* y) {
-  if (x) *x = g_lastCellX;
-  if (y) *y = g_lastCellY;
+  if (x) *x = g_run.lastCellX;
+  if (y) *y = g_run.lastCellY;
 }
 
-uint16_t GetMousePollState() { return g_pollWord; }
+uint16_t GetMousePollState() { return g_run.pollWord; }
 
 void SetMouseCellOffset(uint16_t x, uint16_t y) {
-  g_cellOffsetX = x;
-  g_cellOffsetY = y;
-}
-
-void ResetMouseCells() {
-  g_mouseCellX = g_mouseCellY = 0;
-  g_lastCellX = g_lastCellY = 0;
-  g_cellOffsetX = g_cellOffsetY = 0;
-  g_pollWord = 0;
+  g_run.cellOffsetX = x;
+  g_run.cellOffsetY = y;
 }

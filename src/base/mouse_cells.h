@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-extern uint16_t g_mouseCellX, g_mouseCellY;
+extern uint16_t &g_mouseCellX, &g_mouseCellY;
 
 bool NoButtonHeld();
 void StartRepeatDelay();
@@ -12,8 +12,6 @@ bool RepeatDelayOver();
 
 void PollMouseCell();
 void ResetMousePoll();
-// The cells, the last cell, the offsets and the poll word back at their start.
-void ResetMouseCells();
 void GetMouseCell(uint16_t* column, uint16_t* row);
 void GetLastMouseCell(uint16_t* x, uint16_t* y);
 uint16_t GetMousePollState();

@@ -1,14 +1,25 @@
 #include "base/pump.h"
 
+#include "base/run_home.h"
 #include "base/timer.h"
 #include "platform/clock.h"
 #include "platform/signals.h"
 
-std::atomic<uint8_t> g_quitting{0};
-bool g_quitReceived = false;
+namespace {
+
+struct Run {
+  RunAtomic<uint8_t> quitting{0};
+  bool quitReceived = false;
+  bool frameMoved = false;
+};
+RunHome<Run> g_run{RunLayer::kBase};
+
+}  // namespace
+
+std::atomic<uint8_t>& g_quitting = g_run.quitting;
+bool& g_quitReceived = g_run.quitReceived;
 
 namespace {
-bool g_frameMoved = false;
 EventHandler g_handler = nullptr;
 SignalQuitHandler g_signalQuit = nullptr;
 
@@ -59,11 +70,11 @@ bool PumpEvents(bool mayWait) {
   return true;
 }
 
-void NoteFrameMoved() { g_frameMoved = true; }
+void NoteFrameMoved() { g_run.frameMoved = true; }
 
 bool TakeFrameMoved() {
-  const bool moved = g_frameMoved;
-  g_frameMoved = false;
+  const bool moved = g_run.frameMoved;
+  g_run.frameMoved = false;
   return moved;
 }
 

@@ -7,7 +7,7 @@
 #include "platform/host.h"
 
 // Set once the game has decided to end (a confirmed close, a fatal error).
-extern std::atomic<uint8_t> g_quitting;
+extern std::atomic<uint8_t>& g_quitting;
 
 // The frame's handler of one event (set by the shell).
 using EventHandler = void (*)(const plat::Event&);
@@ -20,7 +20,7 @@ void SetSignalQuitHandler(SignalQuitHandler h);
 // Takes and dispatches every waiting event. False once Quit has arrived
 // (then g_quitReceived stays set and the main loop ends).
 bool PumpEvents(bool mayWait = false);
-extern bool g_quitReceived;
+extern bool& g_quitReceived;
 // True when a pumped wait must give up: a confirmed close or a quit.
 bool QuitPending();
 

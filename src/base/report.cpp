@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "base/run_home.h"
 #include "platform/big5.h"
 
 size_t FormatBounded(char* buf, size_t size, const char* format, va_list args) {
@@ -36,7 +37,12 @@ size_t FormatBounded(char* buf, size_t size, const char* format, va_list args) {
 namespace {
 
 std::mutex g_shownLock;
-std::set<std::string> g_shown;  // report texts already shown in a box this run
+// The set is filled under g_shownLock; the base reset starts it again with
+// no other thread reporting.
+struct Run {
+  std::set<std::string> shown{};  // report texts already shown in a box this run
+};
+RunHome<Run> g_run{RunLayer::kBase};
 
 void Show(plat::TextEncoding enc, const char* format, va_list args) {
   char buf[256];
@@ -44,7 +50,7 @@ void Show(plat::TextEncoding enc, const char* format, va_list args) {
   bool again = false;
   {
     std::lock_guard<std::mutex> hold(g_shownLock);
-    again = !g_shown.emplace(buf).second;
+    again = !g_run.shown.emplace(buf).second;
   }
   if (again) {
     // The same fault met again: the player has seen its box.
@@ -63,11 +69,6 @@ void Show(plat::TextEncoding enc, const char* format, va_list args) {
 }
 
 }  // namespace
-
-void ForgetShownReports() {
-  std::lock_guard<std::mutex> hold(g_shownLock);
-  g_shown.clear();
-}
 
 void ReportError(const char* format, ...) {
   va_list args;

@@ -13,8 +13,6 @@
 void ReportError(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // The same for the few texts that have no Big5 form (kana, Cyrillic): UTF-8.
 void ReportErrorUtf8(const char* format, ...) __attribute__((format(printf, 1, 2)));
-// A new run: every report text may show its box again.
-void ForgetShownReports();
 void ReportDebugString(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // The application's message box (Big5 text).

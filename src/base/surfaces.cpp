@@ -8,15 +8,30 @@
 #include <emmintrin.h>
 #endif
 
+#include "base/run_home.h"
 #include "platform/host.h"
 
 CScreenSurfaces* g_screen = nullptr;
 uint64_t g_surfaceTakes = 0;
-DirtyRect g_dirtyRect = {kScreenW, kScreenH, 0, 0, 0};
-RECT g_bevelRect;
-RECT g_spriteUnion;
-uint8_t g_fullRefresh = 0;
-uint8_t g_blinkPhase = 0;
+
+namespace {
+
+struct Run {
+  DirtyRect dirtyRect = {kScreenW, kScreenH, 0, 0, 0};
+  RECT bevelRect{};
+  RECT spriteUnion{};
+  uint8_t fullRefresh = 0;
+  uint8_t blinkPhase = 0;
+};
+RunHome<Run> g_run{RunLayer::kBase};
+
+}  // namespace
+
+DirtyRect& g_dirtyRect = g_run.dirtyRect;
+RECT& g_bevelRect = g_run.bevelRect;
+RECT& g_spriteUnion = g_run.spriteUnion;
+uint8_t& g_fullRefresh = g_run.fullRefresh;
+uint8_t& g_blinkPhase = g_run.blinkPhase;
 
 namespace {
 

@@ -66,11 +66,11 @@ struct DirtyRect {
   int32_t left, top, right, bottom;
   uint8_t set;
 };
-extern DirtyRect g_dirtyRect;
-extern RECT g_bevelRect;
-extern RECT g_spriteUnion;
-extern uint8_t g_fullRefresh;
-extern uint8_t g_blinkPhase;
+extern DirtyRect& g_dirtyRect;
+extern RECT& g_bevelRect;
+extern RECT& g_spriteUnion;
+extern uint8_t& g_fullRefresh;
+extern uint8_t& g_blinkPhase;
 
 // Fills; an all-zero RECT means the whole screen. Adds the rectangle to the
 // dirty rectangle (also when it is inverted and fills nothing).

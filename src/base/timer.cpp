@@ -1,18 +1,45 @@
 #include "base/timer.h"
 
 #include "base/pump.h"
+#include "base/run_home.h"
 #include "platform/clock.h"
 
-std::atomic<uint32_t> g_timerId{0};
-std::atomic<uint32_t> g_waitTicks{0};
-std::atomic<uint32_t> g_wait2Ticks{0};
-std::atomic<uint32_t> g_lineWaitTicks{0};
-std::atomic<uint32_t> g_talkWaitTicks{0};
-std::atomic<int32_t> g_lineWaitStep{0};
-std::atomic<uint32_t> g_tickCount{0};
-std::atomic<uint32_t> g_morphTick{0};
-std::atomic<uint8_t> g_timerBusy{0};
-uint8_t g_effectSlots[9] = {};
+namespace {
+
+// The counters and the busy flag are shared with the tick thread.
+struct Run {
+  RunAtomic<uint32_t> timerId{0};
+  RunAtomic<uint32_t> waitTicks{0};
+  RunAtomic<uint32_t> wait2Ticks{0};
+  RunAtomic<uint32_t> lineWaitTicks{0};
+  RunAtomic<uint32_t> talkWaitTicks{0};
+  RunAtomic<int32_t> lineWaitStep{0};
+  RunAtomic<uint32_t> tickCount{0};
+  RunAtomic<uint32_t> morphTick{0};
+  RunAtomic<uint8_t> timerBusy{0};
+  uint8_t effectSlots[9] = {};
+  RECT tempRect{};
+  // The earliest gate deadline since the pump last took it (main thread).
+  bool hasDeadline = false;
+  uint32_t deadlineMs = 0;
+  // Which counters were set and have not yet been seen at 0 (main thread):
+  // the poll that first finds one ended marks the frame as moved.
+  bool running[4] = {};
+};
+RunHome<Run> g_run{RunLayer::kBase};
+
+}  // namespace
+
+std::atomic<uint32_t>& g_timerId = g_run.timerId;
+std::atomic<uint32_t>& g_waitTicks = g_run.waitTicks;
+std::atomic<uint32_t>& g_wait2Ticks = g_run.wait2Ticks;
+std::atomic<uint32_t>& g_lineWaitTicks = g_run.lineWaitTicks;
+std::atomic<uint32_t>& g_talkWaitTicks = g_run.talkWaitTicks;
+std::atomic<int32_t>& g_lineWaitStep = g_run.lineWaitStep;
+std::atomic<uint32_t>& g_tickCount = g_run.tickCount;
+std::atomic<uint32_t>& g_morphTick = g_run.morphTick;
+std::atomic<uint8_t>& g_timerBusy = g_run.timerBusy;
+uint8_t (&g_effectSlots)[9] = g_run.effectSlots;
 
 namespace {
 
@@ -30,29 +57,23 @@ NoVoiceClip g_noVoiceClip;
 // The tick sink is read on the timer thread.
 std::atomic<PaletteTickSink*> g_paletteSink{&g_noPalette};
 VoiceClipSink* g_voiceClipSink = &g_noVoiceClip;
-RECT g_tempRect;
-// The earliest gate deadline since the pump last took it (main thread).
-bool g_hasDeadline = false;
-uint32_t g_deadlineMs = 0;
 
-// Which counters were set and have not yet been seen at 0 (main thread):
-// the poll that first finds one ended marks the frame as moved.
+// The counters, as they index Run::running.
 enum Counter { kMain, kSecond, kLine, kTalk };
-bool g_running[4] = {};
 
-void Arm(Counter c, uint32_t n) { g_running[c] = n != 0; }
+void Arm(Counter c, uint32_t n) { g_run.running[c] = n != 0; }
 
 bool Ended(Counter c, bool over) {
-  if (over && g_running[c]) {
-    g_running[c] = false;
+  if (over && g_run.running[c]) {
+    g_run.running[c] = false;
     NoteFrameMoved();
   }
   return over;
 }
 
 void NoteDeadline(uint32_t ms) {
-  if (!g_hasDeadline || static_cast<int32_t>(ms - g_deadlineMs) < 0) g_deadlineMs = ms;
-  g_hasDeadline = true;
+  if (!g_run.hasDeadline || static_cast<int32_t>(ms - g_run.deadlineMs) < 0) g_run.deadlineMs = ms;
+  g_run.hasDeadline = true;
 }
 
 // Counts a nonzero counter down; a counter the main thread set to 0 in
@@ -172,9 +193,9 @@ uint32_t TimeGate(uint32_t* last, uint32_t period) {
 }
 
 bool TakeWaitDeadline(uint32_t* ms) {
-  if (!g_hasDeadline) return false;
-  *ms = g_deadlineMs;
-  g_hasDeadline = false;
+  if (!g_run.hasDeadline) return false;
+  *ms = g_run.deadlineMs;
+  g_run.hasDeadline = false;
   return true;
 }
 
@@ -189,5 +210,5 @@ RECT* SetRectOrFull(RECT* out, int32_t left, int32_t top, int32_t right, int32_t
 }
 
 RECT* TempRect(int32_t left, int32_t top, int32_t right, int32_t bottom) {
-  return SetRect(&g_tempRect, left, top, right, bottom);
+  return SetRect(&g_run.tempRect, left, top, right, bottom);
 }

@@ -6,16 +6,16 @@
 
 #include "base/rect.h"
 
-extern std::atomic<uint32_t> g_timerId;
-extern std::atomic<uint32_t> g_waitTicks;
-extern std::atomic<uint32_t> g_wait2Ticks;
-extern std::atomic<uint32_t> g_lineWaitTicks;
-extern std::atomic<uint32_t> g_talkWaitTicks;
-extern std::atomic<int32_t> g_lineWaitStep;
-extern std::atomic<uint32_t> g_tickCount;
-extern std::atomic<uint32_t> g_morphTick;
-extern std::atomic<uint8_t> g_timerBusy;
-extern uint8_t g_effectSlots[9];
+extern std::atomic<uint32_t>& g_timerId;
+extern std::atomic<uint32_t>& g_waitTicks;
+extern std::atomic<uint32_t>& g_wait2Ticks;
+extern std::atomic<uint32_t>& g_lineWaitTicks;
+extern std::atomic<uint32_t>& g_talkWaitTicks;
+extern std::atomic<int32_t>& g_lineWaitStep;
+extern std::atomic<uint32_t>& g_tickCount;
+extern std::atomic<uint32_t>& g_morphTick;
+extern std::atomic<uint8_t>& g_timerBusy;
+extern uint8_t (&g_effectSlots)[9];
 
 void StartFrameTimer();
 void RestartTimer20();

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/run_home.h"
+
 
 // Offsets and sizes are fixed; regions overlap where their users are never
 // active at the same time.
@@ -16,16 +18,34 @@ const WorkRegion kWork32kRegions[4] = {{0, 32768}, {32768, 32768}, {65536, 32768
 const WorkRegion kWork16kRegions[4] = {
     {131072, 16384}, {147456, 16384}, {163840, 16384}, {180224, 16384}};
 
-uint8_t* g_workMem = nullptr;
-uint8_t* g_planeBlock = nullptr;
-uint8_t* g_planeBase[4] = {};
-uint8_t* g_planeVisible[4] = {};
-uint8_t* g_scratch = nullptr;
-uint8_t* g_celBankBase[kCelBankCount] = {};
-uint32_t g_celBankSize[kCelBankCount] = {};
-uint8_t* g_dataArea = nullptr;
-uint8_t* g_work32k[4] = {};
-uint8_t* g_work16k[4] = {};
+namespace {
+
+struct Run {
+  uint8_t* workMem = nullptr;
+  uint8_t* planeBlock = nullptr;
+  uint8_t* planeBase[4] = {};
+  uint8_t* planeVisible[4] = {};
+  uint8_t* scratch = nullptr;
+  uint8_t* celBankBase[kCelBankCount] = {};
+  uint32_t celBankSize[kCelBankCount] = {};
+  uint8_t* dataArea = nullptr;
+  uint8_t* work32k[4] = {};
+  uint8_t* work16k[4] = {};
+};
+RunHome<Run> g_run{RunLayer::kBase};
+
+}  // namespace
+
+uint8_t*& g_workMem = g_run.workMem;
+uint8_t*& g_planeBlock = g_run.planeBlock;
+uint8_t* (&g_planeBase)[4] = g_run.planeBase;
+uint8_t* (&g_planeVisible)[4] = g_run.planeVisible;
+uint8_t*& g_scratch = g_run.scratch;
+uint8_t* (&g_celBankBase)[kCelBankCount] = g_run.celBankBase;
+uint32_t (&g_celBankSize)[kCelBankCount] = g_run.celBankSize;
+uint8_t*& g_dataArea = g_run.dataArea;
+uint8_t* (&g_work32k)[4] = g_run.work32k;
+uint8_t* (&g_work16k)[4] = g_run.work16k;
 
 void RelocateWorkRegions() {
   g_scratch = g_workMem;

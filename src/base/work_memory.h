@@ -21,18 +21,18 @@ extern const WorkRegion kCelBankRegions[kCelBankCount];
 extern const WorkRegion kWork32kRegions[4];
 extern const WorkRegion kWork16kRegions[4];
 
-extern uint8_t* g_workMem;
-extern uint8_t* g_planeBlock;
-extern uint8_t* g_planeBase[4];
-extern uint8_t* g_planeVisible[4];
+extern uint8_t*& g_workMem;
+extern uint8_t*& g_planeBlock;
+extern uint8_t* (&g_planeBase)[4];
+extern uint8_t* (&g_planeVisible)[4];
 
 // Region addresses, valid after AllocWork.
-extern uint8_t* g_scratch;
-extern uint8_t* g_celBankBase[kCelBankCount];
-extern uint32_t g_celBankSize[kCelBankCount];
-extern uint8_t* g_dataArea;
-extern uint8_t* g_work32k[4];
-extern uint8_t* g_work16k[4];
+extern uint8_t*& g_scratch;
+extern uint8_t* (&g_celBankBase)[kCelBankCount];
+extern uint32_t (&g_celBankSize)[kCelBankCount];
+extern uint8_t*& g_dataArea;
+extern uint8_t* (&g_work32k)[4];
+extern uint8_t* (&g_work16k)[4];
 
 // The two blocks and the plane pointers (false when memory is short), the
 // region addresses, and the release of both blocks. The shell's AllocWork

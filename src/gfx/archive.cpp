@@ -13,12 +13,22 @@
 #include <utility>
 
 #include "base/report.h"
+#include "base/run_home.h"
 #include "gfx/blend_kernels.h"
 #include "platform/big5.h"
 #include "platform/files.h"
 #include "platform/host.h"
 
-DIBCLASS* g_workPic[3] = {};
+namespace {
+
+struct Run {
+  DIBCLASS* workPic[3] = {};
+};
+RunHome<Run> g_run{RunLayer::kGfx};
+
+}  // namespace
+
+DIBCLASS* (&g_workPic)[3] = g_run.workPic;
 
 namespace {
 

@@ -1,18 +1,35 @@
 #include "gfx/cels.h"
 
 #include "base/data_files.h"
+#include "base/run_home.h"
 #include "base/work_memory.h"
 #include "gfx/planar_blits.h"
 #include "gfx/planes.h"
 
-int16_t g_celRect[4] = {};
-uint16_t g_celCaptureSize = 0;
-uint8_t* g_celCaptureEnd = nullptr;
-uint16_t g_celPutMode = 0;
-uint16_t g_celMaskMode = 0;
-uint8_t* g_celListStart = nullptr;
-uint8_t* g_celListEnd = nullptr;
-uint8_t* g_celCursor = nullptr;
+namespace {
+
+struct Run {
+  int16_t celRect[4] = {};
+  uint16_t celCaptureSize = 0;
+  uint8_t* celCaptureEnd = nullptr;
+  uint16_t celPutMode = 0;
+  uint16_t celMaskMode = 0;
+  uint8_t* celListStart = nullptr;
+  uint8_t* celListEnd = nullptr;
+  uint8_t* celCursor = nullptr;
+};
+RunHome<Run> g_run{RunLayer::kGfx};
+
+}  // namespace
+
+int16_t (&g_celRect)[4] = g_run.celRect;
+uint16_t& g_celCaptureSize = g_run.celCaptureSize;
+uint8_t*& g_celCaptureEnd = g_run.celCaptureEnd;
+uint16_t& g_celPutMode = g_run.celPutMode;
+uint16_t& g_celMaskMode = g_run.celMaskMode;
+uint8_t*& g_celListStart = g_run.celListStart;
+uint8_t*& g_celListEnd = g_run.celListEnd;
+uint8_t*& g_celCursor = g_run.celCursor;
 
 namespace {
 

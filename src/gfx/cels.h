@@ -10,17 +10,17 @@
 enum : uint16_t { kCelEnd = 0, kCelPlain = 1, kCelPacked = 2, kCelPackedData = 3 };
 constexpr size_t kCelHeader = 12;
 
-extern int16_t g_celRect[4];  // x (bytes), y (rows), width (bytes), height (rows)
+extern int16_t (&g_celRect)[4];  // x (bytes), y (rows), width (bytes), height (rows)
 // The cel data pointer and payload size are g_celData / g_celDataSize of the
 // word-LZ unpacker (app/data_files.h).
-extern uint16_t g_celCaptureSize;
-extern uint8_t* g_celCaptureEnd;
-extern uint16_t g_celPutMode;   // kind-2 puts: 0 plain, 1 OR by plane, 2 OR one block
-extern uint16_t g_celMaskMode;  // 1: plain puts dissolve
+extern uint16_t& g_celCaptureSize;
+extern uint8_t*& g_celCaptureEnd;
+extern uint16_t& g_celPutMode;   // kind-2 puts: 0 plain, 1 OR by plane, 2 OR one block
+extern uint16_t& g_celMaskMode;  // 1: plain puts dissolve
 
-extern uint8_t* g_celListStart;
-extern uint8_t* g_celListEnd;
-extern uint8_t* g_celCursor;
+extern uint8_t*& g_celListStart;
+extern uint8_t*& g_celListEnd;
+extern uint8_t*& g_celCursor;
 
 void SelectCelBank(uint16_t bank);
 uint32_t GetCelBankRange(uint16_t bank, uint8_t** start, uint8_t** end);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/report.h"
+#include "base/run_home.h"
 #include "base/timer.h"
 #include "gfx/blend_kernels.h"
 #include "gfx/blend_tables.h"
@@ -21,7 +22,31 @@ struct ColourFade {
   double a = 1.0;  // screen weight
   double b = 0.0;  // picture weight
 };
-ColourFade g_nf, g_nf2;
+
+struct Pulse {
+  DIBCLASS* holder[2] = {};  // the first and the second picture named
+  double w[2] = {1.0, 0.0};  // w60/w59 and w28/w27: (1, 0) at start
+  uint8_t step = 0;
+  uint32_t mark = 0;
+  uint8_t loaded = 0;
+  // The blended areas at the weights they were blended at: the weights
+  // change every few frames, back and forth over five quarters, and the
+  // pictures not while held.
+  struct Area {
+    double w[2];
+    size_t bytes;
+    std::unique_ptr<uint8_t[]> pixels;
+  };
+  std::vector<Area> areas;
+};
+
+struct Run {
+  ColourFade nf{};
+  ColourFade nf2{};
+  Pulse op2{};
+  Pulse op5{};
+};
+RunHome<Run> g_run{RunLayer::kGfx};
 
 constexpr int32_t kNfX = 130, kNfY = 200, kNfW = 532, kNfH = 327, kNfBlendW = 530;
 
@@ -98,24 +123,7 @@ PulseWeights PulseAt(uint8_t step, PulseWeights keep) {
   }
 }
 
-struct Pulse {
-  DIBCLASS* holder[2] = {};  // the first and the second picture named
-  double w[2] = {1.0, 0.0};  // w60/w59 and w28/w27: (1, 0) at start
-  uint8_t step = 0;
-  uint32_t mark = 0;
-  uint8_t loaded = 0;
-  // The blended areas at the weights they were blended at: the weights
-  // change every few frames, back and forth over five quarters, and the
-  // pictures not while held.
-  struct Area {
-    double w[2];
-    size_t bytes;
-    std::unique_ptr<uint8_t[]> pixels;
-  };
-  std::vector<Area> areas;
-};
 constexpr size_t kKeptAreas = 5;
-Pulse g_op2, g_op5;
 
 void ForgetArea(Pulse& p) {
   p.areas.clear();
@@ -177,23 +185,17 @@ void BlendPulse(Pulse& p, const HIBMP& a, double wa, const HIBMP& b, double wb, 
 
 }  // namespace
 
-void ResetColourFades() {
-  for (ColourFade* f : {&g_nf, &g_nf2}) {
-    ReleaseHeld(f->holder);
-    *f = ColourFade{};
-  }
-  for (Pulse* p : {&g_op2, &g_op5}) {
-    ReleasePulse(*p);
-    *p = Pulse{};
-  }
+void ReleaseColourFades() {
+  for (ColourFade* f : {&g_run.nf, &g_run.nf2}) ReleaseHeld(f->holder);
+  for (Pulse* p : {&g_run.op2, &g_run.op5}) ReleasePulse(*p);
 }
 
-void ColChgNf(uint8_t mode) { StepColourFade(g_nf, 74, true, mode); }
-void ColChgNf2(uint8_t mode) { StepColourFade(g_nf2, 73, false, mode); }
+void ColChgNf(uint8_t mode) { StepColourFade(g_run.nf, 74, true, mode); }
+void ColChgNf2(uint8_t mode) { StepColourFade(g_run.nf2, 73, false, mode); }
 
 // Pictures 60 (holder 0, weight w60) and 59 (holder 1, weight w59).
 void ColChgOp2(int16_t mode) {
-  Pulse& p = g_op2;
+  Pulse& p = g_run.op2;
   switch (mode) {
     case 1: {
       const HoldMessages m{B5("ColChgOp2 DIBCLASS確保失敗"), B5("ColChgOp2 GetPNGCHUNKtoHIBMP失敗"),
@@ -237,7 +239,7 @@ void ColChgOp2(int16_t mode) {
 
 // Pictures 28 (holder 0, weight w28) and 27 (holder 1, weight w27).
 uint8_t ColChgOp5(int16_t mode) {
-  Pulse& p = g_op5;
+  Pulse& p = g_run.op5;
   switch (mode) {
     case 1: {
       if (p.loaded) {

@@ -8,6 +8,7 @@
 #include <new>
 
 #include "base/report.h"
+#include "base/run_home.h"
 #include "gfx/blend_kernels.h"
 #include "gfx/blend_tables.h"
 #include "gfx/held_picture.h"
@@ -17,8 +18,6 @@
 #include "sim/calendar.h"
 
 namespace {
-
-uint16_t g_landFrom = 0, g_landTo = 0, g_landLastStep = 0;
 
 constexpr int32_t kEventX = 30, kEventY = 338, kEventW = 260, kEventH = 180;
 constexpr int32_t kLandX = 18, kLandY = 91;
@@ -68,7 +67,6 @@ struct FadeSet {
     }
   }
 };
-FadeSet g_eventFade, g_landFade;
 
 // The landscape's plan for one pair of window and outline masks: a byte
 // for each byte of the window (kPlanKeep where the window keeps it, else
@@ -83,9 +81,18 @@ struct LandPlan {
   std::vector<kernels::PackedRun> runs;
   size_t leftBlocks = 0, rightBlocks = 0;
 };
-// The last plans, the latest first: the window masks of the two modes
-// and her outlines take turns.
-std::array<LandPlan, 4> g_landPlans;
+
+struct Run {
+  uint16_t landFrom = 0;
+  uint16_t landTo = 0;
+  uint16_t landLastStep = 0;
+  FadeSet eventFade{};
+  FadeSet landFade{};
+  // The last plans, the latest first: the window masks of the two modes
+  // and her outlines take turns.
+  std::array<LandPlan, 4> landPlans{};
+};
+RunHome<Run> g_run{RunLayer::kGfx};
 
 // Holds a fade's two pictures in the first two work holders, in the
 // screen's order (the fades go byte by byte, no swap); none on a failure.
@@ -109,13 +116,13 @@ void ForgetFade(FadeSet& f) {
 }  // namespace
 
 void ForgetSeasonFades() {
-  ForgetFade(g_eventFade);
-  ForgetFade(g_landFade);
-  for (std::vector<uint8_t>* v : {&g_landFade.packedA, &g_landFade.packedB, &g_landFade.packedHer}) *v = {};
-  for (auto& from : g_landFade.packedFrom) from.reset();
-  g_landFade.packedWindow.reset();
-  g_landFade.packedOutline.reset();
-  g_landPlans = {};
+  ForgetFade(g_run.eventFade);
+  ForgetFade(g_run.landFade);
+  for (std::vector<uint8_t>* v : {&g_run.landFade.packedA, &g_run.landFade.packedB, &g_run.landFade.packedHer}) *v = {};
+  for (auto& from : g_run.landFade.packedFrom) from.reset();
+  g_run.landFade.packedWindow.reset();
+  g_run.landFade.packedOutline.reset();
+  g_run.landPlans = {};
 }
 
 float SeasonFadeWeight(uint32_t step) {
@@ -125,7 +132,7 @@ float SeasonFadeWeight(uint32_t step) {
 }
 
 bool IventSeaMix(uint16_t from, uint16_t to, uint32_t step) {
-  FadeSet& set = g_eventFade;
+  FadeSet& set = g_run.eventFade;
   if (!set.Continues(from, to, step, 0, 0)) {
     ForgetFade(set);
     const HoldMessages m = Messages(B5("IventSeaMix DIBCLASS確保失敗"),
@@ -151,8 +158,6 @@ bool IventSeaMix(uint16_t from, uint16_t to, uint32_t step) {
   AddDirty(kEventX, kEventY, kEventX + kEventW, kEventY + kEventH);
   return true;
 }
-
-void ResetLandscapePair() { g_landFrom = g_landTo = g_landLastStep = 0; }
 
 namespace {
 
@@ -201,13 +206,13 @@ bool FindLandFade(FadeSet& set, uint16_t from, uint16_t to, uint32_t step, uint8
 
 // The plan of the set's masks, built when none of the last plans is theirs.
 const LandPlan& PlanFor(const FadeSet& set) {
-  auto at = std::find_if(g_landPlans.begin(), g_landPlans.end(), [&set](const LandPlan& p) {
+  auto at = std::find_if(g_run.landPlans.begin(), g_run.landPlans.end(), [&set](const LandPlan& p) {
     return p.window == set.window && p.outline == set.outline && !p.bytes.empty();
   });
-  const bool found = at != g_landPlans.end();
+  const bool found = at != g_run.landPlans.end();
   if (!found) --at;  // the oldest makes room
-  std::rotate(g_landPlans.begin(), at, at + 1);
-  LandPlan& p = g_landPlans.front();
+  std::rotate(g_run.landPlans.begin(), at, at + 1);
+  LandPlan& p = g_run.landPlans.front();
   if (found) return p;
   p.window = set.window;
   p.outline = set.outline;
@@ -270,17 +275,17 @@ void PackLandFade(FadeSet& set, const LandPlan& plan) {
 
 bool LandScapeMix(uint16_t from, uint16_t to, uint16_t step, uint8_t mode) {
   if (step == 255) {
-    from = g_landFrom;
-    to = g_landTo;
+    from = g_run.landFrom;
+    to = g_run.landTo;
     step = g_calendar.day;
   } else {
-    g_landFrom = from;
+    g_run.landFrom = from;
     if (step == 254) {
-      g_landTo = to;
+      g_run.landTo = to;
       return true;
     }
-    g_landLastStep = step;
-    g_landTo = to;
+    g_run.landLastStep = step;
+    g_run.landTo = to;
   }
   if (from < 203 || from > 208 || to < 203 || to > 208 || step < 1 || step > 31) return false;
 
@@ -289,7 +294,7 @@ bool LandScapeMix(uint16_t from, uint16_t to, uint16_t step, uint8_t mode) {
   if (mode != 0 && g_girlStage >= 1 && g_girlStage <= 8 && g_girlseason >= 1 && g_girlseason <= 4 &&
       g_girlcondi >= 1 && g_girlcondi <= 3)
     girl = 208 + 12 * (g_girlStage - 1) + g_girlseason + 4 * (g_girlcondi - 1);
-  FadeSet& set = g_landFade;
+  FadeSet& set = g_run.landFade;
   if (!set.Continues(from, to, step, mode, girl) && !FindLandFade(set, from, to, step, mode, girl)) return false;
   set.step = step;
   uint8_t* screen = BackBuffer();

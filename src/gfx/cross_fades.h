@@ -42,11 +42,10 @@ void GirlMaskPath(char* out, size_t size, uint32_t stage, uint32_t dress);
 inline int MaskWeight(uint8_t m) { return m * 10 / 255; }
 
 bool IventSeaMix(uint16_t from, uint16_t to, uint32_t step);
-// No landscape pair: the window's closing redraw draws nothing.
-void ResetLandscapePair();
 bool LandScapeMix(uint16_t from, uint16_t to, uint16_t step, uint8_t mode);
-// Frees the colour changes' pictures; each starts again from its first step.
-void ResetColourFades();
+// Frees the colour changes' pictures a run still holds, before its reset
+// forgets them.
+void ReleaseColourFades();
 // Drops what the season fades keep between their days.
 void ForgetSeasonFades();
 void ColChgNf(uint8_t mode);

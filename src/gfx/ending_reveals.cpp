@@ -4,6 +4,7 @@
 #include <array>
 
 #include "base/report.h"
+#include "base/run_home.h"
 #include "base/timer.h"
 #include "gfx/blend_kernels.h"
 #include "gfx/blend_tables.h"
@@ -18,7 +19,23 @@ struct Wipe {
   TileMask* tiles = nullptr;
   uint8_t frame = 0;
 };
-Wipe g_blackWipe, g_whiteWipe;
+
+struct EndPic {
+  DIBCLASS* holder = nullptr;
+  TileMask* tiles = nullptr;
+  int32_t left = 0, top = 0, right = 0, bottom = 0;
+  uint8_t frame = 0;
+  uint32_t mark = 0;
+};
+
+struct Run {
+  Wipe blackWipe{};
+  Wipe whiteWipe{};
+  EndPic endPic{};
+  double dimFactor = 1.0;
+  uint32_t dimMark = 0;
+};
+RunHome<Run> g_run{RunLayer::kGfx};
 
 void ReleaseWipe(Wipe& w) {
   delete w.tiles;
@@ -45,23 +62,13 @@ bool WipeFrame(Wipe& w, int32_t x0, int32_t y0, int32_t wd, int32_t ht, uint8_t 
   return true;
 }
 
-struct EndPic {
-  DIBCLASS* holder = nullptr;
-  TileMask* tiles = nullptr;
-  int32_t left = 0, top = 0, right = 0, bottom = 0;
-  uint8_t frame = 0;
-  uint32_t mark = 0;
-} g_endPic;
-
 void ReleaseEndPic() {
-  ReleaseHeld(g_endPic.holder);
-  delete g_endPic.tiles;
-  g_endPic.tiles = nullptr;
+  ReleaseHeld(g_run.endPic.holder);
+  delete g_run.endPic.tiles;
+  g_run.endPic.tiles = nullptr;
 }
 
 constexpr int32_t kEndX = 200, kEndY = 125;
-
-double g_dimFactor = 1.0;
 
 // The scale of each of the dimming's factors, made once.
 const ByteScale& DimScale(double factor) {
@@ -78,32 +85,27 @@ const ByteScale& DimScale(double factor) {
   return kept[used++].scale;
 }
 
-uint32_t g_dimMark = 0;
-
 }  // namespace
 
-void ResetEndingReveals() {
-  ReleaseWipe(g_blackWipe);
-  ReleaseWipe(g_whiteWipe);
+void ReleaseEndingReveals() {
+  ReleaseWipe(g_run.blackWipe);
+  ReleaseWipe(g_run.whiteWipe);
   ReleaseEndPic();
-  g_endPic = EndPic{};
-  g_dimFactor = 1.0;
-  g_dimMark = 0;
 }
 
-void FontTileMix() { WipeFrame(g_blackWipe, 50, 370, 700, 210, 0, true); }
+void FontTileMix() { WipeFrame(g_run.blackWipe, 50, 370, 700, 210, 0, true); }
 
 uint8_t FontTileMixWhite(uint8_t release) {
   if (release == 1) {
-    ReleaseWipe(g_whiteWipe);
+    ReleaseWipe(g_run.whiteWipe);
     return 1;
   }
-  return WipeFrame(g_whiteWipe, kEndX, kEndY, 400, 225, 255, false) ? 1 : 0;
+  return WipeFrame(g_run.whiteWipe, kEndX, kEndY, 400, 225, 255, false) ? 1 : 0;
 }
 
 uint8_t EndPicAll(uint32_t picture, int32_t left, int32_t top, int32_t right, int32_t bottom,
                   uint8_t mode) {
-  EndPic& e = g_endPic;
+  EndPic& e = g_run.endPic;
   switch (mode) {
     case 1: {
       ReleaseEndPic();
@@ -177,16 +179,16 @@ uint8_t EndPicAll(uint32_t picture, int32_t left, int32_t top, int32_t right, in
 }
 
 uint8_t DimPictureBox() {
-  if (!TimeGate(&g_dimMark, 15)) return 1;
+  if (!TimeGate(&g_run.dimMark, 15)) return 1;
   if (uint8_t* screen = BackBuffer()) {
-    const ByteScale& scale = DimScale(g_dimFactor);
+    const ByteScale& scale = DimScale(g_run.dimFactor);
     for (int32_t y = 100; y < 400; ++y) ScaleBytes(screen + PixelOffset(170, y), screen + PixelOffset(170, y), 500 * 3, scale);
   }
   AddDirty(170, 100, 670, 400);
-  g_dimFactor -= static_cast<double>(0.1f);
-  if (g_dimFactor < 0) {
+  g_run.dimFactor -= static_cast<double>(0.1f);
+  if (g_run.dimFactor < 0) {
     SetEffectSlot(0, 6);
-    g_dimFactor = 1.0;
+    g_run.dimFactor = 1.0;
     return 0;
   }
   return 1;

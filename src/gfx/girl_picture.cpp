@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/report.h"
+#include "base/run_home.h"
 #include "base/timer.h"
 #include "gfx/blend_kernels.h"
 #include "gfx/blend_tables.h"
@@ -18,17 +19,25 @@
 #include "platform/big5.h"
 #include "sim/calendar.h"
 
-uint16_t g_girlseason = 1;
-uint16_t g_girlcondi = 1;
-uint8_t g_girlInstant = 0;
-
 namespace {
 
 constexpr int32_t kGirlX = 32, kGirlY = 51;
 constexpr uint32_t kColFirst = 100, kColLast = 489;
 constexpr size_t kBackBytes = size_t{kGirlMaskW} * kGirlMaskH * 3;
 
-uint8_t g_grown = 0;
+// What a reveal's frames copy: each byte of her columns as it ends, and
+// the bit of its tile column, 0 where the screen is kept (rows with no
+// such pixel share one row of bits); built at its first frame from the
+// background it reads.
+constexpr uint32_t kRevealCols = kColLast + 1 - kColFirst;
+constexpr size_t kRevealRowBytes = size_t{kRevealCols} * 3;
+struct RevealPlan {
+  std::vector<uint8_t> pixels, column;  // by row from the bottom, then byte
+  std::vector<uint8_t> hasKept;         // by row
+  uint8_t bits[kRevealRowBytes];
+  uint32_t backVersion = 0;
+  bool built = false;
+};
 
 struct ClothChange {
   DIBCLASS* holder = nullptr;
@@ -36,21 +45,33 @@ struct ClothChange {
   TileMask* tiles = nullptr;
   uint8_t loaded = 0;
   uint32_t mark = 0;
-} g_cloth;
+};
 
-uint8_t* g_backBuf = nullptr;
-bool g_backBufReported = false;
+struct Run {
+  uint16_t girlseason = 1;
+  uint16_t girlcondi = 1;
+  uint8_t girlInstant = 0;
+  uint8_t grown = 0;
+  ClothChange cloth{};
+  uint8_t* backBuf = nullptr;
+  bool backBufReported = false;
+  // Which version of the background buffer is there: her finished pixels
+  // are built from one.
+  uint32_t backVersion = 0;
+  RevealPlan reveal{};
+};
+RunHome<Run> g_run{RunLayer::kGfx};
 
 void ForgetReveal();
 
 void ReleaseCloth() {
   ForgetReveal();
-  ReleaseHeld(g_cloth.holder);
-  delete[] g_cloth.outline;
-  g_cloth.outline = nullptr;
-  delete g_cloth.tiles;
-  g_cloth.tiles = nullptr;
-  g_cloth.loaded = 0;
+  ReleaseHeld(g_run.cloth.holder);
+  delete[] g_run.cloth.outline;
+  g_run.cloth.outline = nullptr;
+  delete g_run.cloth.tiles;
+  g_run.cloth.tiles = nullptr;
+  g_run.cloth.loaded = 0;
 }
 
 bool ValidMaskCode(uint8_t code) {
@@ -115,26 +136,7 @@ inline void GirlPixel(const HIBMP& pic, const uint8_t* outline, const uint8_t* b
   if (GirlPixelValue(pic, outline, back, c, r, v)) std::memcpy(GirlScreenPixel(screen, c, r), v, 3);
 }
 
-// Which version of the background buffer is there: her finished pixels
-// are built from one.
-uint32_t g_backVersion = 0;
-
-// What a reveal's frames copy: each byte of her columns as it ends, and
-// the bit of its tile column, 0 where the screen is kept (rows with no
-// such pixel share one row of bits); built at its first frame from the
-// background it reads.
-constexpr uint32_t kRevealCols = kColLast + 1 - kColFirst;
-constexpr size_t kRevealRowBytes = size_t{kRevealCols} * 3;
-struct RevealPlan {
-  std::vector<uint8_t> pixels, column;  // by row from the bottom, then byte
-  std::vector<uint8_t> hasKept;         // by row
-  uint8_t bits[kRevealRowBytes];
-  uint32_t backVersion = 0;
-  bool built = false;
-};
-RevealPlan g_reveal;
-
-void ForgetReveal() { g_reveal.built = false; }
+void ForgetReveal() { g_run.reveal.built = false; }
 
 // her = MaskBlendByte(her, under, k) over pixels of part-weight: under
 // is the background, white for the key green; k comes from each one's
@@ -159,21 +161,21 @@ void BlendRun(uint8_t* her, const uint8_t* back, const uint8_t* outline, uint32_
 }
 
 void BuildReveal(const HIBMP& pic, const uint8_t* outline, const uint8_t* back) {
-  g_reveal.pixels.resize(size_t{kGirlMaskH} * kRevealRowBytes);
-  g_reveal.column.resize(size_t{kGirlMaskH} * kRevealRowBytes);
-  g_reveal.hasKept.assign(kGirlMaskH, 0);
+  g_run.reveal.pixels.resize(size_t{kGirlMaskH} * kRevealRowBytes);
+  g_run.reveal.column.resize(size_t{kGirlMaskH} * kRevealRowBytes);
+  g_run.reveal.hasKept.assign(kGirlMaskH, 0);
   for (uint32_t i = 0; i < kRevealCols; ++i)
-    std::memset(g_reveal.bits + 3 * i, 1 << ((kColFirst + i) % 8), 3);
+    std::memset(g_run.reveal.bits + 3 * i, 1 << ((kColFirst + i) % 8), 3);
   for (uint32_t r = 0; r < kGirlMaskH; ++r) {
-    uint8_t* out = &g_reveal.pixels[r * kRevealRowBytes];
-    uint8_t* column = &g_reveal.column[r * kRevealRowBytes];
+    uint8_t* out = &g_run.reveal.pixels[r * kRevealRowBytes];
+    uint8_t* column = &g_run.reveal.column[r * kRevealRowBytes];
     const uint8_t* m = outline + size_t{r} * kGirlMaskW + kColFirst;
     const uint8_t* b = back + (size_t{kGirlMaskH - 1 - r} * kGirlMaskW + kColFirst) * 3;
     // Her pixel where the outline is whole, the rule elsewhere.
     SwapRow(out, PicPixel(pic, kColFirst, kGirlMaskH - 1 - r), kRevealCols);
     const auto keep = [&](uint32_t i) {
-      if (!g_reveal.hasKept[r]) std::memcpy(column, g_reveal.bits, kRevealRowBytes);
-      g_reveal.hasKept[r] = 1;
+      if (!g_run.reveal.hasKept[r]) std::memcpy(column, g_run.reveal.bits, kRevealRowBytes);
+      g_run.reveal.hasKept[r] = 1;
       std::memset(column + 3 * i, 0, 3);
     };
     for (uint32_t i = 0; i < kRevealCols;) {
@@ -210,11 +212,15 @@ void BuildReveal(const HIBMP& pic, const uint8_t* outline, const uint8_t* back) 
       }
     }
   }
-  g_reveal.backVersion = g_backVersion;
-  g_reveal.built = true;
+  g_run.reveal.backVersion = g_run.backVersion;
+  g_run.reveal.built = true;
 }
 
 }  // namespace
+
+uint16_t& g_girlseason = g_run.girlseason;
+uint16_t& g_girlcondi = g_run.girlcondi;
+uint8_t& g_girlInstant = g_run.girlInstant;
 
 LandscapePair MonthLandscapes(uint16_t month, uint16_t day) {
   switch (month) {
@@ -244,24 +250,17 @@ void GirlPicSelect(uint16_t stage) {
     ReportErrorUtf8("予期オセg_girlcondi值(%d)", g_girlcondi);
     return;
   }
-  g_grown = stage > 5 ? 1 : 0;
+  g_run.grown = stage > 5 ? 1 : 0;
   const uint32_t picture = 209 + 12 * (stage - 1) + 4 * (g_girlcondi - 1) + (g_girlseason - 1);
   const uint8_t code = static_cast<uint8_t>(10 * stage + g_girlseason);
   GirlClothAll(picture, 1, code);
 }
 
-uint8_t IsGirlGrown() { return g_grown; }
+uint8_t IsGirlGrown() { return g_run.grown; }
 
-void ResetGirlPicture() {
+void ReleaseGirlPicture() {
   ReleaseCloth();
-  g_cloth = ClothChange{};
-  delete[] g_backBuf;
-  g_backBuf = nullptr;
-  g_backBufReported = false;
-  g_grown = 0;
-  g_girlseason = 1;
-  g_girlcondi = 1;
-  g_girlInstant = 0;
+  delete[] g_run.backBuf;
 }
 
 uint8_t GirlClothAll(uint32_t picture, int16_t mode, uint8_t maskCode) {
@@ -270,36 +269,36 @@ uint8_t GirlClothAll(uint32_t picture, int16_t mode, uint8_t maskCode) {
     return GirlClothInstant(picture, maskCode);
   switch (mode) {
     case 1: {
-      if (g_cloth.loaded) return 0;
+      if (g_run.cloth.loaded) return 0;
       const HoldMessages m{B5("DirectPngM DIBCLASS確保失敗"), B5("DirectPngM GetPNGCHUNKtoHIBMP失敗"),
                            B5("DirectPngM GetPNGCHUNKtoHIBMP失敗")};
-      if (!HoldPicture(g_cloth.holder, static_cast<int32_t>(picture), kColLast + 1, kGirlMaskH, m)) return 0;
-      g_cloth.outline = ReadOutline(maskCode, B5("DirectPngM Err mask記憶體確保失敗"),
+      if (!HoldPicture(g_run.cloth.holder, static_cast<int32_t>(picture), kColLast + 1, kGirlMaskH, m)) return 0;
+      g_run.cloth.outline = ReadOutline(maskCode, B5("DirectPngM Err mask記憶體確保失敗"),
                                     B5("DirectPngM Err mask檔案開啟失敗"));
-      if (g_cloth.outline)
-        g_cloth.tiles = LoadTileMask(B5("GirlClothAll Err tmask記憶體確保失敗"),
+      if (g_run.cloth.outline)
+        g_run.cloth.tiles = LoadTileMask(B5("GirlClothAll Err tmask記憶體確保失敗"),
                                      B5("GirlClothAll Err tmask檔案開啟失敗"));
-      if (!g_cloth.tiles) {
+      if (!g_run.cloth.tiles) {
         ReleaseCloth();
         return 0;
       }
       SetEffectSlot(1, 2);
-      g_cloth.loaded = 1;
+      g_run.cloth.loaded = 1;
       return 1;
     }
     case 2:
-      if (g_cloth.loaded) {
+      if (g_run.cloth.loaded) {
         ReleaseCloth();
         SetEffectSlot(0, 2);
       }
       return 1;
     case 3: {
-      if (!g_cloth.loaded) {
+      if (!g_run.cloth.loaded) {
         ReportError("%s", B5("GirlClothAll 未載入的TILEMIX"));
         return 0;
       }
-      if (!TimeGate(&g_cloth.mark, 5)) return 1;
-      const HIBMP* pic = g_cloth.holder ? g_cloth.holder->GetLPHIBMP() : nullptr;
+      if (!TimeGate(&g_run.cloth.mark, 5)) return 1;
+      const HIBMP* pic = g_run.cloth.holder ? g_run.cloth.holder->GetLPHIBMP() : nullptr;
       if (!pic || !pic->pixels) {
         ReportError("%s", B5("GirlClothAll Err GetLPHIBMP失敗"));
         ReleaseCloth();
@@ -311,18 +310,18 @@ uint8_t GirlClothAll(uint32_t picture, int16_t mode, uint8_t maskCode) {
       if (!back || !screen) return 0;
       uint32_t v = GetEffectSlot(2);
       if (v >= 1 && v <= kTileFrames) {
-        if (!g_reveal.built || g_reveal.backVersion != g_backVersion) BuildReveal(*pic, g_cloth.outline, back);
+        if (!g_run.reveal.built || g_run.reveal.backVersion != g_run.backVersion) BuildReveal(*pic, g_run.cloth.outline, back);
         // Only the rows with a tile column that switches in this frame; the
         // tiles repeat every 8 rows.
         uint8_t rowBits[8] = {};
         for (uint32_t r = 0; r < 8; ++r)
           for (uint32_t tx = 0; tx < 8; ++tx)
-            if (g_cloth.tiles->On(v - 1, tx, r)) rowBits[r] = static_cast<uint8_t>(rowBits[r] | 1 << tx);
+            if (g_run.cloth.tiles->On(v - 1, tx, r)) rowBits[r] = static_cast<uint8_t>(rowBits[r] | 1 << tx);
         for (uint32_t r = 0; r < kGirlMaskH; ++r) {
           const uint8_t bits = rowBits[r % 8];
           if (bits)
-            SelectRow(GirlScreenPixel(screen, kColFirst, r), &g_reveal.pixels[r * kRevealRowBytes],
-                      g_reveal.hasKept[r] ? &g_reveal.column[r * kRevealRowBytes] : g_reveal.bits,
+            SelectRow(GirlScreenPixel(screen, kColFirst, r), &g_run.reveal.pixels[r * kRevealRowBytes],
+                      g_run.reveal.hasKept[r] ? &g_run.reveal.column[r * kRevealRowBytes] : g_run.reveal.bits,
                       kRevealRowBytes, bits);
         }
       }
@@ -385,17 +384,17 @@ void FillKeyGreen(uint8_t* d, uint32_t pixels) {
 }
 
 void CaptureBack() {
-  ++g_backVersion;
-  delete[] g_backBuf;
-  g_backBuf = new (std::nothrow) uint8_t[kBackBytes];
-  if (!g_backBuf) {
+  ++g_run.backVersion;
+  delete[] g_run.backBuf;
+  g_run.backBuf = new (std::nothrow) uint8_t[kBackBytes];
+  if (!g_run.backBuf) {
     ReportError("%s", B5("GirlBackBuf 記憶體確保失敗"));
     return;
   }
-  g_backBufReported = false;
+  g_run.backBufReported = false;
   const uint8_t* screen = BackBuffer();
   for (uint32_t row = 0; row < kGirlMaskH; ++row) {
-    uint8_t* d = g_backBuf + size_t{row} * kGirlMaskW * 3;
+    uint8_t* d = g_run.backBuf + size_t{row} * kGirlMaskW * 3;
     const int32_t y = kGirlY + static_cast<int32_t>(row);
     const uint32_t green = screen ? CornerGreenColumns(y) : kGirlMaskW;
     FillKeyGreen(d, green);
@@ -422,12 +421,12 @@ void RebuildLandscapeWindow() {
     }
   }
   if (b) {
-    ++g_backVersion;
+    ++g_run.backVersion;
     const uint16_t day = g_calendar.day;
     const uint32_t u = day == 0 ? 1 : day >= 28 ? 30 : day;
     const float f = static_cast<float>(u) / 30.0f;
     for (uint32_t r = 0; r < kLandMaskH; ++r)
-      SeasonFadeSwapRowMasked(g_backBuf + size_t{r + 40} * kGirlMaskW * 3, PicPixel(*a, 14, r), PicPixel(*b, 14, r),
+      SeasonFadeSwapRowMasked(g_run.backBuf + size_t{r + 40} * kGirlMaskW * 3, PicPixel(*a, 14, r), PicPixel(*b, 14, r),
                               mask->Row3(r) + 3 * 14, kLandMaskW - 14, f);
   }
   ReleaseHeld(from);
@@ -442,19 +441,19 @@ uint8_t* GirlBackBuf(uint8_t mode) {
       CaptureBack();
       return nullptr;
     case 2:
-      ++g_backVersion;
-      delete[] g_backBuf;
-      g_backBuf = nullptr;
+      ++g_run.backVersion;
+      delete[] g_run.backBuf;
+      g_run.backBuf = nullptr;
       return nullptr;
     case 3:
       // Asked every frame while a change waits for it: say it once.
-      if (!g_backBuf && !g_backBufReported) {
+      if (!g_run.backBuf && !g_run.backBufReported) {
         ReportError("%s", B5("GirlBackBuf 記憶體未確保"));
-        g_backBufReported = true;
+        g_run.backBufReported = true;
       }
-      return g_backBuf;
+      return g_run.backBuf;
     case 4:
-      if (g_backBuf) RebuildLandscapeWindow();
+      if (g_run.backBuf) RebuildLandscapeWindow();
       return nullptr;
     default:
       return nullptr;

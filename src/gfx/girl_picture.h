@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-extern uint16_t g_girlseason;  // 1..4, her seasonal dress
-extern uint16_t g_girlcondi;   // 1..3, her expression
-extern uint8_t g_girlInstant;  // 1: GirlClothAll draws at once
+extern uint16_t& g_girlseason;  // 1..4, her seasonal dress
+extern uint16_t& g_girlcondi;   // 1..3, her expression
+extern uint8_t& g_girlInstant;  // 1: GirlClothAll draws at once
 
 // "./data/tmask.maa": 20 frames of 8 x 8 bytes; nonzero switches the pixel.
 constexpr uint32_t kTileFrames = 20;
@@ -22,9 +22,9 @@ struct TileMask {
 TileMask* LoadTileMask(const char* memoryMessage, const char* fileMessage);
 
 // Frees the dress change, the background buffer, the wipes and the ending
-// picture, and puts her stage, season and condition back at their start.
-void ResetGirlPicture();
-void ResetEndingReveals();
+// picture a run still holds, before its reset forgets them.
+void ReleaseGirlPicture();
+void ReleaseEndingReveals();
 
 void GirlPicSelect(uint16_t stage);
 uint8_t IsGirlGrown();

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <mutex>
 
+#include "base/run_home.h"
 #include "base/surfaces.h"
 #include "base/timer.h"
 
@@ -16,53 +17,56 @@ std::mutex g_paletteMutex;
 
 constexpr int kGroups = kPaletteHalfGroups / 2;
 
-uint8_t g_rgb[kPaletteEntries][4] = {};
-uint16_t g_changed = 0;
-uint16_t g_lock = 0;
-uint16_t g_slotLocks[kPaletteEntries] = {};
-
-// The group tables: half-group h holds entries 8(h mod 2) .. +7 of group h/2.
-PaletteEntry g_groups[kGroups][kPaletteEntries];
-bool g_groupsReady = false;
-
-PaletteEntry g_working[kPaletteEntries];
-PaletteEntry g_start[kPaletteEntries];
-float g_current[3][kPaletteEntries];
-float g_delta[3][kPaletteEntries];
-uint16_t g_hsvRegister[3] = {};  // current hue, saturation, value
-
-PaletteTone g_tone = {0, 100, 100, 0};
-
 struct Morph {
   uint16_t from = 0, to = 0, stepsLeft = 0, steps = kMorphSteps, finished = 1;
   uint16_t ticks = 0, delay = 1;
-} g_morph;
+};
 
 struct SeasonMorph {
   uint32_t state = 100, count = 0;
   uint16_t from = 0, to = 0;
-} g_season;
+};
+
+// Shared with the tick thread under g_paletteMutex.
+struct Run {
+  uint8_t rgb[kPaletteEntries][4] = {};
+  uint16_t changed = 0;
+  uint16_t lock = 0;
+  uint16_t slotLocks[kPaletteEntries] = {};
+  // The group tables: half-group h holds entries 8(h mod 2) .. +7 of group h/2.
+  PaletteEntry groups[kGroups][kPaletteEntries]{};
+  bool groupsReady = false;
+  PaletteEntry working[kPaletteEntries]{};
+  PaletteEntry start[kPaletteEntries]{};
+  float current[3][kPaletteEntries]{};
+  float delta[3][kPaletteEntries]{};
+  uint16_t hsvRegister[3] = {};  // current hue, saturation, value
+  PaletteTone tone = {0, 100, 100, 0};
+  Morph morph{};
+  SeasonMorph season{};
+};
+RunHome<Run> g_run{RunLayer::kGfx};
 
 // Start-up tables: a hue wheel per group, darker in the higher groups.
 void InitGroupsLocked() {
-  if (g_groupsReady) return;
+  if (g_run.groupsReady) return;
   for (int g = 0; g < kGroups; ++g)
     for (int i = 0; i < kPaletteEntries; ++i)
-      g_groups[g][i] = {static_cast<uint16_t>(i), static_cast<uint16_t>((i * 24 + g * 36) % 360),
+      g_run.groups[g][i] = {static_cast<uint16_t>(i), static_cast<uint16_t>((i * 24 + g * 36) % 360),
                         static_cast<uint16_t>(i == 0 ? 0 : 70), static_cast<uint16_t>(100 - 5 * g - 2 * i)};
-  g_groupsReady = true;
+  g_run.groupsReady = true;
 }
 
 uint8_t Round255(double x) { return static_cast<uint8_t>(std::floor(x * 255.0 + 0.5)); }
 
 void ApplyEntryLocked(const PaletteEntry& e) {
   const Rgb c = HsvToRgb(e.hue, e.saturation, e.value);
-  uint8_t* d = g_rgb[e.slot % kPaletteEntries];
+  uint8_t* d = g_run.rgb[e.slot % kPaletteEntries];
   d[0] = c.r;
   d[1] = c.g;
   d[2] = c.b;
   d[3] = 0;
-  g_changed = 1;
+  g_run.changed = 1;
 }
 
 PaletteEntry Toned(PaletteEntry e, const PaletteTone& t) {
@@ -78,73 +82,73 @@ PaletteEntry Toned(PaletteEntry e, const PaletteTone& t) {
 void ApplyGroupLocked(uint16_t n, bool toned) {
   InitGroupsLocked();
   if (n >= kGroups) return;
-  g_lock = 1;
-  for (const PaletteEntry& e : g_groups[n]) {
-    if (g_slotLocks[e.slot % kPaletteEntries] == 1) continue;
-    ApplyEntryLocked(toned ? Toned(e, g_tone) : e);
+  g_run.lock = 1;
+  for (const PaletteEntry& e : g_run.groups[n]) {
+    if (g_run.slotLocks[e.slot % kPaletteEntries] == 1) continue;
+    ApplyEntryLocked(toned ? Toned(e, g_run.tone) : e);
   }
-  g_lock = 0;
+  g_run.lock = 0;
 }
 
 void LoadGroupLocked(uint16_t n) {
   InitGroupsLocked();
   if (n < kGroups)
-    for (int i = 0; i < kPaletteEntries; ++i) g_working[i] = g_groups[n][i];
+    for (int i = 0; i < kPaletteEntries; ++i) g_run.working[i] = g_run.groups[n][i];
 }
 void StoreGroupLocked(uint16_t n) {
   InitGroupsLocked();
   if (n < kGroups)
-    for (int i = 0; i < kPaletteEntries; ++i) g_groups[n][i] = g_working[i];
+    for (int i = 0; i < kPaletteEntries; ++i) g_run.groups[n][i] = g_run.working[i];
 }
 
 // Start = the working set, target = group to, over N steps.
 void PrepareMorphLocked(uint16_t to) {
   InitGroupsLocked();
-  const PaletteEntry* target = g_groups[to < kGroups ? to : 0];
-  const float n = static_cast<float>(g_morph.steps);
+  const PaletteEntry* target = g_run.groups[to < kGroups ? to : 0];
+  const float n = static_cast<float>(g_run.morph.steps);
   for (int i = 0; i < kPaletteEntries; ++i) {
-    g_start[i] = g_working[i];
-    const uint16_t s[3] = {g_start[i].hue, g_start[i].saturation, g_start[i].value};
+    g_run.start[i] = g_run.working[i];
+    const uint16_t s[3] = {g_run.start[i].hue, g_run.start[i].saturation, g_run.start[i].value};
     const uint16_t t[3] = {target[i].hue, target[i].saturation, target[i].value};
     for (int c = 0; c < 3; ++c) {
-      g_current[c][i] = s[c];
-      g_delta[c][i] = (static_cast<float>(t[c]) - static_cast<float>(s[c])) / n;
+      g_run.current[c][i] = s[c];
+      g_run.delta[c][i] = (static_cast<float>(t[c]) - static_cast<float>(s[c])) / n;
     }
   }
 }
 
 void MorphStepLocked() {
   for (int i = 0; i < kPaletteEntries; ++i) {
-    for (int c = 0; c < 3; ++c) g_current[c][i] += g_delta[c][i];
-    g_working[i].hue = static_cast<uint16_t>(g_current[0][i]);
-    g_working[i].saturation = static_cast<uint16_t>(g_current[1][i]);
-    g_working[i].value = static_cast<uint16_t>(g_current[2][i]);
+    for (int c = 0; c < 3; ++c) g_run.current[c][i] += g_run.delta[c][i];
+    g_run.working[i].hue = static_cast<uint16_t>(g_run.current[0][i]);
+    g_run.working[i].saturation = static_cast<uint16_t>(g_run.current[1][i]);
+    g_run.working[i].value = static_cast<uint16_t>(g_run.current[2][i]);
   }
   StoreGroupLocked(3);
 }
 
 void StartMorphLocked(uint16_t from, uint16_t to) {
-  g_morph.from = from;
-  g_morph.to = to;
+  g_run.morph.from = from;
+  g_run.morph.to = to;
   ApplyGroupLocked(from, false);
   LoadGroupLocked(from);
   StoreGroupLocked(3);
   PrepareMorphLocked(to);
-  g_morph.finished = 0;
-  g_morph.stepsLeft = g_morph.steps;
+  g_run.morph.finished = 0;
+  g_run.morph.stepsLeft = g_run.morph.steps;
 }
 
 void AdvanceLocked() {
-  if (g_morph.finished) return;
+  if (g_run.morph.finished) return;
   // The last step shows the target and ends: the count never runs below 0.
-  if (g_morph.stepsLeft == 0) {
-    ApplyGroupLocked(g_morph.to, false);
-    g_morph.finished = 1;
+  if (g_run.morph.stepsLeft == 0) {
+    ApplyGroupLocked(g_run.morph.to, false);
+    g_run.morph.finished = 1;
     return;
   }
   ApplyGroupLocked(3, false);
   MorphStepLocked();
-  --g_morph.stepsLeft;
+  --g_run.morph.stepsLeft;
 }
 
 }  // namespace
@@ -181,7 +185,7 @@ void ApplyPaletteToneGroups(uint16_t n) {
 }
 void ResetPaletteTone() {
   std::lock_guard lock(g_paletteMutex);
-  g_tone = {0, 100, 0, 0};
+  g_run.tone = {0, 100, 0, 0};
   ApplyGroupLocked(0, true);
 }
 void LoadPaletteGroup(uint16_t n) {
@@ -193,17 +197,7 @@ void StorePaletteGroup(uint16_t n) {
   StoreGroupLocked(n);
 }
 
-void ResetPaletteState() {
-  std::lock_guard lock(g_paletteMutex);
-  std::memset(g_rgb, 0, sizeof g_rgb);
-  g_changed = g_lock = 0;
-  std::memset(g_slotLocks, 0, sizeof g_slotLocks);
-  g_groupsReady = false;  // the start-up tables again at the next use
-  std::memset(g_hsvRegister, 0, sizeof g_hsvRegister);
-  g_tone = {0, 100, 100, 0};
-  g_morph = {};
-  g_season = {};
-}
+std::unique_lock<std::mutex> HoldPalette() { return std::unique_lock(g_paletteMutex); }
 
 void StartPaletteMorph(uint16_t from, uint16_t to) {
   std::lock_guard lock(g_paletteMutex);
@@ -213,7 +207,7 @@ void StartPaletteMorph(uint16_t from, uint16_t to) {
 void StartPaletteFadeFromColour() {
   std::lock_guard lock(g_paletteMutex);
   LoadGroupLocked(0);
-  for (PaletteEntry& e : g_working) e.value = 0;
+  for (PaletteEntry& e : g_run.working) e.value = 0;
   StoreGroupLocked(1);
   StartMorphLocked(1, 0);
 }
@@ -222,7 +216,7 @@ void StartPaletteFadeToColour() {
   std::lock_guard lock(g_paletteMutex);
   LoadGroupLocked(0);
   StoreGroupLocked(1);
-  for (PaletteEntry& e : g_working) e.value = 0;
+  for (PaletteEntry& e : g_run.working) e.value = 0;
   StoreGroupLocked(0);
   StartMorphLocked(1, 0);
 }
@@ -230,10 +224,10 @@ void StartPaletteFadeToColour() {
 void StartPaletteFadeFromHsv() {
   std::lock_guard lock(g_paletteMutex);
   LoadGroupLocked(0);
-  for (PaletteEntry& e : g_working) {
-    e.hue = g_hsvRegister[0];
-    e.saturation = g_hsvRegister[1];
-    e.value = g_hsvRegister[2];
+  for (PaletteEntry& e : g_run.working) {
+    e.hue = g_run.hsvRegister[0];
+    e.saturation = g_run.hsvRegister[1];
+    e.value = g_run.hsvRegister[2];
   }
   StoreGroupLocked(1);
   StartMorphLocked(1, 0);
@@ -241,9 +235,9 @@ void StartPaletteFadeFromHsv() {
 
 void SetPaletteHsv(uint16_t hue, uint16_t saturation, uint16_t value) {
   std::lock_guard lock(g_paletteMutex);
-  g_hsvRegister[0] = hue;
-  g_hsvRegister[1] = saturation;
-  g_hsvRegister[2] = value;
+  g_run.hsvRegister[0] = hue;
+  g_run.hsvRegister[1] = saturation;
+  g_run.hsvRegister[2] = value;
 }
 
 void StartPaletteMorphEx(uint16_t from, uint16_t to, uint16_t store, uint16_t k) {
@@ -253,7 +247,7 @@ void StartPaletteMorphEx(uint16_t from, uint16_t to, uint16_t store, uint16_t k)
     PrepareMorphLocked(to);
     // Steps taken at once write group 3 as the morph does; the working set
     // carries the result into the group asked for.
-    for (uint16_t i = 0; i < k && i < g_morph.steps; ++i) MorphStepLocked();
+    for (uint16_t i = 0; i < k && i < g_run.morph.steps; ++i) MorphStepLocked();
   }
   StoreGroupLocked(store);
 }
@@ -265,20 +259,20 @@ void AdvancePaletteMorph() {
 
 uint16_t IsPaletteMorphDone() {
   std::lock_guard lock(g_paletteMutex);
-  return g_morph.finished;
+  return g_run.morph.finished;
 }
 
 void EnablePaletteMorphTick() {
   {
     std::lock_guard lock(g_paletteMutex);
-    g_morph.ticks = 0;
+    g_run.morph.ticks = 0;
   }
   SetMorphTick(1);
 }
 
 void SetPaletteMorphDelay(uint8_t n) {
   std::lock_guard lock(g_paletteMutex);
-  g_morph.delay = static_cast<uint16_t>((n + 1) % 8);
+  g_run.morph.delay = static_cast<uint16_t>((n + 1) % 8);
 }
 
 void PaletteMorphTicker() {
@@ -287,18 +281,18 @@ void PaletteMorphTicker() {
     std::lock_guard lock(g_paletteMutex);
     // A delay of 0 (SetPaletteMorphDelay (7)) steps at every tick rather
     // than never.
-    if (++g_morph.ticks >= g_morph.delay) {
-      g_morph.ticks = 0;
+    if (++g_run.morph.ticks >= g_run.morph.delay) {
+      g_run.morph.ticks = 0;
       AdvanceLocked();
     }
-    done = g_morph.finished == 1;
+    done = g_run.morph.finished == 1;
   }
   if (done) SetMorphTick(0);
 }
 
 uint32_t StepSeasonPalette(uint16_t from, uint16_t to) {
   std::unique_lock lock(g_paletteMutex);
-  SeasonMorph& m = g_season;
+  SeasonMorph& m = g_run.season;
   if (m.state == 100) m.state = 0;
   if (m.state > 3) return 0;
   if (m.state == 0) {
@@ -319,7 +313,7 @@ uint32_t StepSeasonPalette(uint16_t from, uint16_t to) {
     MorphStepLocked();
     ApplyGroupLocked(3, false);
     ++m.count;
-    m.state = m.count >= g_morph.steps ? 3 : 1;
+    m.state = m.count >= g_run.morph.steps ? 3 : 1;
     return 0;
   }
   ApplyGroupLocked(m.to, false);
@@ -329,48 +323,48 @@ uint32_t StepSeasonPalette(uint16_t from, uint16_t to) {
 
 void ApplyWorkingEntry(int i) {
   std::lock_guard lock(g_paletteMutex);
-  if (i >= 0 && i < kPaletteEntries) ApplyEntryLocked(g_working[i]);
+  if (i >= 0 && i < kPaletteEntries) ApplyEntryLocked(g_run.working[i]);
 }
 
 PaletteTone GetPaletteTone() {
   std::lock_guard lock(g_paletteMutex);
-  return g_tone;
+  return g_run.tone;
 }
 void SetPaletteTone(const PaletteTone& tone) {
   std::lock_guard lock(g_paletteMutex);
-  g_tone = tone;
+  g_run.tone = tone;
 }
 uint16_t GetPaletteHue() {
   std::lock_guard lock(g_paletteMutex);
-  return g_hsvRegister[0];
+  return g_run.hsvRegister[0];
 }
 void GetRgbPalette(uint8_t out[kPaletteEntries * 4]) {
   std::lock_guard lock(g_paletteMutex);
   for (int i = 0; i < kPaletteEntries; ++i)
-    for (int c = 0; c < 4; ++c) out[4 * i + c] = g_rgb[i][c];
+    for (int c = 0; c < 4; ++c) out[4 * i + c] = g_run.rgb[i][c];
 }
 PaletteEntry GetPaletteGroupEntry(uint16_t group, int i) {
   std::lock_guard lock(g_paletteMutex);
   InitGroupsLocked();
   if (group >= kGroups || i < 0 || i >= kPaletteEntries) return {};
-  return g_groups[group][i];
+  return g_run.groups[group][i];
 }
 void SetPaletteSlotLock(int slot, uint16_t lock) {
   std::lock_guard guard(g_paletteMutex);
-  if (slot >= 0 && slot < kPaletteEntries) g_slotLocks[slot] = lock;
+  if (slot >= 0 && slot < kPaletteEntries) g_run.slotLocks[slot] = lock;
 }
 uint16_t GetPaletteChangedFlag() {
   std::lock_guard lock(g_paletteMutex);
-  return g_changed;
+  return g_run.changed;
 }
 
 void PaletteHook() {
   std::lock_guard lock(g_paletteMutex);
-  if (g_lock != 0 || !g_changed) return;
-  g_changed = 0;
+  if (g_run.lock != 0 || !g_run.changed) return;
+  g_run.changed = 0;
   // The frame window's erase-background handler takes it and answers 1,
   // which asks for the palette again at the next tick.
-  if (g_screen) g_changed = 1;
+  if (g_screen) g_run.changed = 1;
 }
 
 namespace {

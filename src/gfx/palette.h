@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <mutex>
 
 constexpr int kPaletteEntries = 16;
 constexpr int kPaletteHalfGroups = 20;
@@ -26,8 +27,9 @@ void ApplyPaletteGroups(uint16_t n);
 void ApplyBasePalette();
 void ApplyPaletteToneGroups(uint16_t n);
 void ResetPaletteTone();
-// Groups, tone, slot locks and the morphs as at program start (a new run).
-void ResetPaletteState();
+// The palette held against the tick thread, as while a run's reset starts
+// its state again.
+std::unique_lock<std::mutex> HoldPalette();
 void LoadPaletteGroup(uint16_t n);
 void StorePaletteGroup(uint16_t n);
 void StartPaletteMorph(uint16_t from, uint16_t to);

@@ -1,15 +1,29 @@
 #include "gfx/pic_kind.h"
 
+#include "base/run_home.h"
 #include "gfx/blits.h"
 #include "gfx/cross_fades.h"
 #include "gfx/girl_picture.h"
 #include "gfx/resident_sets.h"
 
-uint16_t g_eventPicMode = 0;
-uint16_t g_calendarMonth = 0;
-uint16_t g_calendarDay = 0;
-uint16_t g_girlStage = 0;
-uint16_t g_stagePair = 1;
+namespace {
+
+struct Run {
+  uint16_t eventPicMode = 0;
+  uint16_t calendarMonth = 0;
+  uint16_t calendarDay = 0;
+  uint16_t girlStage = 0;
+  uint16_t stagePair = 1;
+};
+RunHome<Run> g_run{RunLayer::kGfx};
+
+}  // namespace
+
+uint16_t& g_eventPicMode = g_run.eventPicMode;
+uint16_t& g_calendarMonth = g_run.calendarMonth;
+uint16_t& g_calendarDay = g_run.calendarDay;
+uint16_t& g_girlStage = g_run.girlStage;
+uint16_t& g_stagePair = g_run.stagePair;
 
 const PicKindCalls& DefaultPicKindCalls() {
   static const PicKindCalls calls = {DirectPng,    DirectPng2,         DirectPngS,

@@ -8,11 +8,11 @@
 void LoadPicKind(uint16_t a, uint16_t b, uint16_t c, uint16_t d, uint32_t kind);
 
 // State the recipes keep.
-extern uint16_t g_eventPicMode;   // 0, 1 or 2 seasonal series, 3 training, 4 trip
-extern uint16_t g_calendarMonth;  // the month kind 8 last drew
-extern uint16_t g_calendarDay;    // the day kind 10 last drew
-extern uint16_t g_girlStage;      // the daughter over the landscape, 0 none
-extern uint16_t g_stagePair;      // (stage + 1) / 2, 1..4
+extern uint16_t& g_eventPicMode;   // 0, 1 or 2 seasonal series, 3 training, 4 trip
+extern uint16_t& g_calendarMonth;  // the month kind 8 last drew
+extern uint16_t& g_calendarDay;    // the day kind 10 last drew
+extern uint16_t& g_girlStage;      // the daughter over the landscape, 0 none
+extern uint16_t& g_stagePair;      // (stage + 1) / 2, 1..4
 
 // What the recipes draw with: the blits and fades unless a test has put
 // recorders in their place.

@@ -4,23 +4,26 @@
 
 #include "base/data_files.h"
 #include "base/pump.h"
+#include "base/run_home.h"
 #include "base/surfaces.h"
 #include "base/timer.h"
 #include "base/work_memory.h"
 #include "gfx/cels.h"
 #include "gfx/planes.h"
 
-uint16_t g_celDrawMode = 0;
-uint8_t g_planeSkipMask = 0;
-uint8_t g_orPlaneSelect = 15;
-uint8_t g_andPlaneSelect = 15;
-uint16_t g_dissolveMask = 0;
-uint16_t g_dissolveStepDelay = 4;
-uint8_t g_showSolidPage = 0;
-
 namespace {
 
-uint8_t g_storyLineMute = 0;
+struct Run {
+  uint16_t celDrawMode = 0;
+  uint8_t planeSkipMask = 0;
+  uint8_t orPlaneSelect = 15;
+  uint8_t andPlaneSelect = 15;
+  uint16_t dissolveMask = 0;
+  uint16_t dissolveStepDelay = 4;
+  uint8_t showSolidPage = 0;
+  uint8_t storyLineMute = 0;
+};
+RunHome<Run> g_run{RunLayer::kGfx};
 
 enum class Op { Copy, Or, And };
 
@@ -69,6 +72,14 @@ bool Columns() { return g_celDrawMode & 1; }
 uint8_t RotateRight2(uint8_t m) { return static_cast<uint8_t>((m >> 2) | (m << 6)); }
 
 }  // namespace
+
+uint16_t& g_celDrawMode = g_run.celDrawMode;
+uint8_t& g_planeSkipMask = g_run.planeSkipMask;
+uint8_t& g_orPlaneSelect = g_run.orPlaneSelect;
+uint8_t& g_andPlaneSelect = g_run.andPlaneSelect;
+uint16_t& g_dissolveMask = g_run.dissolveMask;
+uint16_t& g_dissolveStepDelay = g_run.dissolveStepDelay;
+uint8_t& g_showSolidPage = g_run.showSolidPage;
 
 void SetCelDrawMode(uint16_t mode) { g_celDrawMode = mode; }
 
@@ -179,5 +190,5 @@ void ShowSolidPage(uint8_t n) {
   }
 }
 
-void SetStoryLineMute(uint8_t flag) { g_storyLineMute = flag; }
-uint8_t IsStoryLineMuted() { return g_storyLineMute; }
+void SetStoryLineMute(uint8_t flag) { g_run.storyLineMute = flag; }
+uint8_t IsStoryLineMuted() { return g_run.storyLineMute; }

@@ -6,13 +6,13 @@
 #include <cstddef>
 #include <cstdint>
 
-extern uint16_t g_celDrawMode;     // bit 0: unpacked data runs column by column
-extern uint8_t g_planeSkipMask;    // bit p: plane p is not written by plain puts
-extern uint8_t g_orPlaneSelect;    // bit p: plane p takes part in the OR puts
-extern uint8_t g_andPlaneSelect;   // bit p: plane p takes part in the AND put
-extern uint16_t g_dissolveMask;
-extern uint16_t g_dissolveStepDelay;  // timer ticks between dissolve steps
-extern uint8_t g_showSolidPage;    // 1: paint shows the backup page
+extern uint16_t& g_celDrawMode;     // bit 0: unpacked data runs column by column
+extern uint8_t& g_planeSkipMask;    // bit p: plane p is not written by plain puts
+extern uint8_t& g_orPlaneSelect;    // bit p: plane p takes part in the OR puts
+extern uint8_t& g_andPlaneSelect;   // bit p: plane p takes part in the AND put
+extern uint16_t& g_dissolveMask;
+extern uint16_t& g_dissolveStepDelay;  // timer ticks between dissolve steps
+extern uint8_t& g_showSolidPage;    // 1: paint shows the backup page
 
 void SetCelDrawMode(uint16_t mode);
 void SetPlaneStride(uint16_t n);

@@ -1,10 +1,9 @@
 #include "gfx/plane_text.h"
 
+#include "base/run_home.h"
 #include "base/surfaces.h"
 #include "base/work_memory.h"
 #include "gfx/planes.h"
-
-uint8_t g_planeTextColour = 0;
 
 namespace {
 
@@ -13,7 +12,13 @@ namespace {
 struct TextPos {
   uint16_t offset, column, row;
 };
-TextPos g_pos12{}, g_pos8{};
+
+struct Run {
+  uint8_t planeTextColour = 0;
+  TextPos pos12{};
+  TextPos pos8{};
+};
+RunHome<Run> g_run{RunLayer::kGfx};
 
 enum class Style { Colour, Inverse };
 
@@ -34,15 +39,17 @@ void PutGlyph(const PlaneSet& planes, const uint8_t* glyph, int rows, const Text
 
 void Put12(const char* text, uint16_t column, uint16_t row, Style style) {
   if (!text) return;
-  g_pos12 = {static_cast<uint16_t>(row * 80 + column), column, row};
+  g_run.pos12 = {static_cast<uint16_t>(row * 80 + column), column, row};
   for (const char* c = text; *c; ++c) {
-    if (*c != ' ') PutGlyph(g_textPlanes, PlaneGlyph12(static_cast<uint8_t>(*c)), 12, g_pos12, style);
-    ++g_pos12.column;
-    ++g_pos12.offset;
+    if (*c != ' ') PutGlyph(g_textPlanes, PlaneGlyph12(static_cast<uint8_t>(*c)), 12, g_run.pos12, style);
+    ++g_run.pos12.column;
+    ++g_run.pos12.offset;
   }
 }
 
 }  // namespace
+
+uint8_t& g_planeTextColour = g_run.planeTextColour;
 
 void PutPlaneText(const char* text, uint16_t column, uint16_t row) {
   Put12(text, column, row, Style::Colour);
@@ -54,11 +61,11 @@ void PutPlaneTextInverse(const char* text, uint16_t column, uint16_t row) {
 
 void PutPlaneText8(const char* text, uint16_t column, uint16_t row) {
   if (!text) return;
-  g_pos8 = {static_cast<uint16_t>(row * 80 + column), column, row};
+  g_run.pos8 = {static_cast<uint16_t>(row * 80 + column), column, row};
   for (const char* c = text; *c; ++c) {
-    PutGlyph(VisiblePlanes(), PlaneGlyph8(static_cast<uint8_t>(*c)), 8, g_pos8, Style::Colour);
-    ++g_pos8.column;
-    ++g_pos8.offset;
+    PutGlyph(VisiblePlanes(), PlaneGlyph8(static_cast<uint8_t>(*c)), 8, g_run.pos8, Style::Colour);
+    ++g_run.pos8.column;
+    ++g_run.pos8.offset;
   }
 }
 

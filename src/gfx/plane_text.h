@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-extern uint8_t g_planeTextColour;  // bit n: plane n is lit
+extern uint8_t& g_planeTextColour;  // bit n: plane n is lit
 
 // Column in bytes (8 pixels), row in pixel rows of the plane.
 void PutPlaneText(const char* text, uint16_t column, uint16_t row);

@@ -5,24 +5,45 @@
 
 #include "base/data_files.h"
 #include "base/mouse_cells.h"
+#include "base/run_home.h"
 #include "base/surfaces.h"
 #include "base/work_memory.h"
 #include "gfx/cels.h"
 #include "gfx/pic_kind.h"
 #include "gfx/planar_blits.h"
 
-PlaneSet g_drawPlanes{};
-PlaneSet g_copySrcPlanes{};
-PlaneSet g_copyDstPlanes{};
-uint8_t* g_copySrcPlane = nullptr;
-uint8_t* g_copyDstPlane = nullptr;
-PlaneSet g_meshPlanes{};
-PlaneSet g_activePlanes{};
-PlaneSet g_textPlanes{};
-int16_t g_planeRect[6] = {};
-uint16_t g_planeColour = 0;
-uint16_t g_planeStride = 80;
-uint16_t g_planeStrideMinus1 = 79;
+namespace {
+
+struct Run {
+  PlaneSet drawPlanes{};
+  PlaneSet copySrcPlanes{};
+  PlaneSet copyDstPlanes{};
+  uint8_t* copySrcPlane = nullptr;
+  uint8_t* copyDstPlane = nullptr;
+  PlaneSet meshPlanes{};
+  PlaneSet activePlanes{};
+  PlaneSet textPlanes{};
+  int16_t planeRect[6] = {};
+  uint16_t planeColour = 0;
+  uint16_t planeStride = 80;
+  uint16_t planeStrideMinus1 = 79;
+};
+RunHome<Run> g_run{RunLayer::kGfx};
+
+}  // namespace
+
+PlaneSet& g_drawPlanes = g_run.drawPlanes;
+PlaneSet& g_copySrcPlanes = g_run.copySrcPlanes;
+PlaneSet& g_copyDstPlanes = g_run.copyDstPlanes;
+uint8_t*& g_copySrcPlane = g_run.copySrcPlane;
+uint8_t*& g_copyDstPlane = g_run.copyDstPlane;
+PlaneSet& g_meshPlanes = g_run.meshPlanes;
+PlaneSet& g_activePlanes = g_run.activePlanes;
+PlaneSet& g_textPlanes = g_run.textPlanes;
+int16_t (&g_planeRect)[6] = g_run.planeRect;
+uint16_t& g_planeColour = g_run.planeColour;
+uint16_t& g_planeStride = g_run.planeStride;
+uint16_t& g_planeStrideMinus1 = g_run.planeStrideMinus1;
 
 namespace {
 

@@ -12,21 +12,21 @@ struct PlaneSet {
   uint8_t* plane[4];
 };
 
-extern PlaneSet g_drawPlanes;     // the cel blits
-extern PlaneSet g_copySrcPlanes;  // plane copies
-extern PlaneSet g_copyDstPlanes;  // plane copies, lines and bars
-extern uint8_t* g_copySrcPlane;   // the one-plane copy
-extern uint8_t* g_copyDstPlane;
-extern PlaneSet g_meshPlanes;     // mesh and inversion
-extern PlaneSet g_activePlanes;   // SelectFullPlanes / SelectVisiblePlanes
-extern PlaneSet g_textPlanes;     // plane text
+extern PlaneSet& g_drawPlanes;     // the cel blits
+extern PlaneSet& g_copySrcPlanes;  // plane copies
+extern PlaneSet& g_copyDstPlanes;  // plane copies, lines and bars
+extern uint8_t*& g_copySrcPlane;   // the one-plane copy
+extern uint8_t*& g_copyDstPlane;
+extern PlaneSet& g_meshPlanes;     // mesh and inversion
+extern PlaneSet& g_activePlanes;   // SelectFullPlanes / SelectVisiblePlanes
+extern PlaneSet& g_textPlanes;     // plane text
 
 // x, y, width, height, destination x, destination y for the copies;
 // x1, y1, x2, y2 for the mesh, the inversion, the line and the bar.
-extern int16_t g_planeRect[6];
-extern uint16_t g_planeColour;  // bit p: plane p receives ones
-extern uint16_t g_planeStride;  // row length of the cel blits
-extern uint16_t g_planeStrideMinus1;
+extern int16_t (&g_planeRect)[6];
+extern uint16_t& g_planeColour;  // bit p: plane p receives ones
+extern uint16_t& g_planeStride;  // row length of the cel blits
+extern uint16_t& g_planeStrideMinus1;
 
 PlaneSet BasePlanes();
 PlaneSet VisiblePlanes();

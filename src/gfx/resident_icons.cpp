@@ -1,6 +1,7 @@
 // The save screen's icons, the adventure map's sheets and the birthday
 // calendar's digits.
 #include "base/report.h"
+#include "base/run_home.h"
 #include "base/timer.h"
 #include "gfx/blend_tables.h"
 #include "gfx/held_picture.h"
@@ -8,32 +9,42 @@
 #include "gfx/resident_sets.h"
 #include "platform/big5.h"
 
-uint8_t g_birthCalenderLoaded = 0;
-
 namespace {
+
 uint16_t NoAdvMapView(uint8_t*, uint16_t* frame) {
   if (frame) *frame = 0;
   return 0;
 }
-}  // namespace
-uint16_t (*g_advMapViewSink)(uint8_t* view, uint16_t* frame) = NoAdvMapView;
 
-namespace {
-
-DIBCLASS* g_slIcon = nullptr;
-uint8_t g_slIconLoaded = 0;
-
-DIBCLASS* g_musha[4] = {};  // side cells A, B, tiles A, B
-uint8_t g_mushaLoaded = 0;
-uint8_t g_mushaPair = 0;    // 0 pair A, 1 pair B
-uint8_t g_mushaStep = 0;    // cross-fade step 1..10, 0 idle
-
-DIBCLASS* g_birth[2] = {};  // 108, 109
 struct BirthRequest {
   int16_t column = 0;
   uint16_t y = 0, day = 0, sheet = 1;
   uint8_t pending = 0;
-} g_birthRequest;
+};
+
+struct Run {
+  uint8_t birthCalenderLoaded = 0;
+  uint16_t (*advMapViewSink)(uint8_t* view, uint16_t* frame) = NoAdvMapView;
+
+  DIBCLASS* slIcon = nullptr;
+  uint8_t slIconLoaded = 0;
+
+  DIBCLASS* musha[4] = {};  // side cells A, B, tiles A, B
+  uint8_t mushaLoaded = 0;
+  uint8_t mushaPair = 0;    // 0 pair A, 1 pair B
+  uint8_t mushaStep = 0;    // cross-fade step 1..10, 0 idle
+
+  DIBCLASS* birth[2] = {};  // 108, 109
+  BirthRequest birthRequest{};
+};
+RunHome<Run> g_run{RunLayer::kGfx};
+
+}  // namespace
+
+uint8_t& g_birthCalenderLoaded = g_run.birthCalenderLoaded;
+uint16_t (*&g_advMapViewSink)(uint8_t* view, uint16_t* frame) = g_run.advMapViewSink;
+
+namespace {
 
 uint8_t* MushaLayer(uint8_t layer) { return layer == 1 ? BackupPage() : BackBuffer(); }
 
@@ -42,31 +53,31 @@ uint8_t* MushaLayer(uint8_t layer) { return layer == 1 ? BackupPage() : BackBuff
 uint8_t SLIconAll(uint16_t column, uint16_t row, uint16_t icon, uint8_t mode) {
   switch (mode) {
     case 1: {
-      if (g_slIconLoaded) {
+      if (g_run.slIconLoaded) {
         ReportError("%s", B5("SLIconAll ２重載入"));
         return 0;
       }
       const HoldMessages m{B5("SLIconAll DIBCLASS確保失敗"), B5("SLIconAll GetPNGCHUNKtoHIBMP失敗"),
                            B5("SLIconAll GetPNGCHUNKtoHIBMP失敗")};
-      if (!HoldPicture(g_slIcon, 164, 160, 40, m)) return 0;
-      g_slIconLoaded = 1;
+      if (!HoldPicture(g_run.slIcon, 164, 160, 40, m)) return 0;
+      g_run.slIconLoaded = 1;
       return 1;
     }
     case 2:
-      if (g_slIconLoaded) {
-        ReleaseHeld(g_slIcon);
-        g_slIconLoaded = 0;
+      if (g_run.slIconLoaded) {
+        ReleaseHeld(g_run.slIcon);
+        g_run.slIconLoaded = 0;
       }
       return 1;
     case 3: {
-      if (!g_slIconLoaded || !g_slIcon) {
+      if (!g_run.slIconLoaded || !g_run.slIcon) {
         ReportError("%s", B5("SLIconAll 未載入的PUT"));
         return 0;
       }
-      const HIBMP* sheet = g_slIcon->GetLPHIBMP();
+      const HIBMP* sheet = g_run.slIcon->GetLPHIBMP();
       if (!sheet) {
-        ReleaseHeld(g_slIcon);
-        g_slIconLoaded = 0;
+        ReleaseHeld(g_run.slIcon);
+        g_run.slIconLoaded = 0;
         ReportError("%s", B5("SLIconAll GetLPHIBMP失敗"));
         return 0;
       }
@@ -104,22 +115,22 @@ uint8_t SLIconAll(uint16_t column, uint16_t row, uint16_t icon, uint8_t mode) {
 uint8_t MushaAll(uint16_t x, uint16_t y, uint16_t n, int16_t mode, uint8_t layer) {
   switch (mode) {
     case 1: {
-      if (g_mushaLoaded) return 0;
+      if (g_run.mushaLoaded) return 0;
       const HoldMessages m{B5("MushaAll DIBCLASS確保失敗"), B5("MushaAll GetPNGCHUNKtoHIBMP失敗"),
                            B5("MushaAll GetLPHIBMP失敗")};
       const int32_t pictures[4] = {201, 202, 199, 200};
       for (int i = 0; i < 4; ++i) {
         const uint32_t w = i < 2 ? 160 : 440, h = i < 2 ? 110 : 280;
-        if (!HoldPicture(g_musha[i], pictures[i], w, h, m)) {
-          for (DIBCLASS*& h2 : g_musha) ReleaseHeld(h2);
+        if (!HoldPicture(g_run.musha[i], pictures[i], w, h, m)) {
+          for (DIBCLASS*& h2 : g_run.musha) ReleaseHeld(h2);
           return 0;
         }
       }
-      g_mushaLoaded = 1;
+      g_run.mushaLoaded = 1;
       return 1;
     }
     case 2: {
-      DIBCLASS* sheet = g_musha[g_mushaPair];
+      DIBCLASS* sheet = g_run.musha[g_run.mushaPair];
       if (!sheet) return 0;
       const int32_t col = n < 4 ? 0 : n < 8 ? 1 : n < 12 ? 2 : 3;
       static const int32_t kTop[4] = {0, 27, 55, 82}, kBottom[4] = {27, 55, 82, 110};
@@ -130,7 +141,7 @@ uint8_t MushaAll(uint16_t x, uint16_t y, uint16_t n, int16_t mode, uint8_t layer
       return 1;
     }
     case 3: {
-      DIBCLASS* sheet = g_musha[2 + g_mushaPair];
+      DIBCLASS* sheet = g_run.musha[2 + g_run.mushaPair];
       if (!sheet) return 0;
       if (n > 65) {
         ReportError("%d>0x42", n);
@@ -143,20 +154,20 @@ uint8_t MushaAll(uint16_t x, uint16_t y, uint16_t n, int16_t mode, uint8_t layer
       return 1;
     }
     case 4:
-      if (!g_mushaLoaded) return 0;
-      for (DIBCLASS*& h : g_musha) ReleaseHeld(h);
-      g_mushaLoaded = 0;
-      g_mushaPair = 0;
+      if (!g_run.mushaLoaded) return 0;
+      for (DIBCLASS*& h : g_run.musha) ReleaseHeld(h);
+      g_run.mushaLoaded = 0;
+      g_run.mushaPair = 0;
       return 1;
     case 5:
-      g_mushaPair = 0;
-      g_mushaStep = 1;
+      g_run.mushaPair = 0;
+      g_run.mushaStep = 1;
       return 1;
     case 6:
     case 7: {
-      const uint8_t k = g_mushaStep;
+      const uint8_t k = g_run.mushaStep;
       if (k == 1) {
-        g_mushaPair = mode == 6 ? 0 : 1;
+        g_run.mushaPair = mode == 6 ? 0 : 1;
         uint8_t view[120] = {};
         uint16_t frame = 0;
         const uint16_t m = g_advMapViewSink(view, &frame);
@@ -177,9 +188,9 @@ uint8_t MushaAll(uint16_t x, uint16_t y, uint16_t n, int16_t mode, uint8_t layer
             back[at + i] = static_cast<uint8_t>((backup[at + i] * k + back[at + i] * (10 - k)) / 10);
         }
       }
-      g_mushaStep = k >= 1 && k < 10 ? static_cast<uint8_t>(k + 1) : 0;
+      g_run.mushaStep = k >= 1 && k < 10 ? static_cast<uint8_t>(k + 1) : 0;
       AddDirty(0, 0, 800, 600);
-      if (g_mushaStep == 0) {
+      if (g_run.mushaStep == 0) {
         SetEffectSlot(0, mode == 6 ? 3 : 4);
         return 0;
       }
@@ -192,20 +203,20 @@ uint8_t MushaAll(uint16_t x, uint16_t y, uint16_t n, int16_t mode, uint8_t layer
 }
 
 void LoadBirthCalender() {
-  if (g_birth[0]) {
+  if (g_run.birth[0]) {
     ReportError("%s", B5("LoadBirthCalender 記憶體確保完結"));
     return;
   }
-  if (g_birth[1]) {
+  if (g_run.birth[1]) {
     ReportError("%s", B5("LoadBirthCalender 記憶體確保完結2"));
     return;
   }
   const HoldMessages m{B5("LoadBirthCalender DIBCLASS確保失敗"),
                        B5("LoadBirthCalender GetPNGCHUNKtoHIBMP失敗"),
                        B5("LoadBirthCalender GetPNGCHUNKtoHIBMP失敗")};
-  if (!HoldPicture(g_birth[0], 108, 0, 0, m) || !HoldPicture(g_birth[1], 109, 0, 0, m)) {
-    ReleaseHeld(g_birth[0]);
-    ReleaseHeld(g_birth[1]);
+  if (!HoldPicture(g_run.birth[0], 108, 0, 0, m) || !HoldPicture(g_run.birth[1], 109, 0, 0, m)) {
+    ReleaseHeld(g_run.birth[0]);
+    ReleaseHeld(g_run.birth[1]);
     return;
   }
   g_birthCalenderLoaded = 1;
@@ -224,7 +235,7 @@ void PutBirhtCalender(int32_t sheetWidth, int32_t sheetHeight, int32_t destX, in
     return;
   }
   const bool odd = sheet % 2 != 0;
-  DIBCLASS* holder = g_birth[odd ? 0 : 1];
+  DIBCLASS* holder = g_run.birth[odd ? 0 : 1];
   if (!holder) {
     ReportError("%s", odd ? B5("PutBirhtCalender 空白記憶體") : B5("PutBirhtCalender 空白記憶體2"));
     return;
@@ -239,13 +250,13 @@ void PutBirhtCalender(int32_t sheetWidth, int32_t sheetHeight, int32_t destX, in
 }
 
 void FreeBirthCalender() {
-  ReleaseHeld(g_birth[0]);
-  ReleaseHeld(g_birth[1]);
+  ReleaseHeld(g_run.birth[0]);
+  ReleaseHeld(g_run.birth[1]);
   g_birthCalenderLoaded = 0;
 }
 
 void QueueBirthCalenderPut(int16_t column, uint16_t y, uint16_t day, uint8_t now) {
-  BirthRequest& q = g_birthRequest;
+  BirthRequest& q = g_run.birthRequest;
   if (now == 0 && !q.pending) {
     q.column = column;
     q.y = y;
@@ -258,4 +269,8 @@ void QueueBirthCalenderPut(int16_t column, uint16_t y, uint16_t day, uint8_t now
   q.pending = 0;
 }
 
-void ResetResidentIconSteps() { g_mushaStep = 0; }
+void ReleaseResidentIcons() {
+  ReleaseHeld(g_run.slIcon);
+  for (DIBCLASS*& h : g_run.musha) ReleaseHeld(h);
+  for (DIBCLASS*& h : g_run.birth) ReleaseHeld(h);
+}

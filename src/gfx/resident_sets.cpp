@@ -2,20 +2,23 @@
 #include "gfx/resident_sets.h"
 
 #include "base/report.h"
+#include "base/run_home.h"
 #include "gfx/blend_tables.h"
 #include "gfx/blits.h"
 #include "gfx/held_picture.h"
 #include "platform/big5.h"
 
-const HIBMP* g_mcDigitSheet = nullptr;
-
 namespace {
 
-DIBCLASS* g_mn[2] = {};  // 308, 309
-DIBCLASS* g_memori[4] = {};
-uint8_t g_memoriLoaded = 0;
-DIBCLASS* g_mc[4] = {};  // 6, 7, 8, 9
-uint8_t g_mcLoaded = 0;
+struct Run {
+  const HIBMP* mcDigitSheet = nullptr;
+  DIBCLASS* mn[2] = {};  // 308, 309
+  DIBCLASS* memori[4] = {};
+  uint8_t memoriLoaded = 0;
+  DIBCLASS* mc[4] = {};  // 6, 7, 8, 9
+  uint8_t mcLoaded = 0;
+};
+RunHome<Run> g_run{RunLayer::kGfx};
 
 constexpr int kGlyphW = 10, kGlyphH = 15;
 
@@ -47,27 +50,35 @@ void FreeAllOf(DIBCLASS** holders, int count) {
 
 }  // namespace
 
+void ReleaseResidentSets() {
+  FreeAllOf(g_run.mn, 2);
+  FreeAllOf(g_run.memori, 4);
+  FreeAllOf(g_run.mc, 4);
+}
+
+const HIBMP*& g_mcDigitSheet = g_run.mcDigitSheet;
+
 void MNAll(uint16_t column, uint16_t y, uint16_t value, int16_t style, uint8_t mode) {
   if (mode == 1) {
-    if (g_mn[0] || g_mn[1]) {
+    if (g_run.mn[0] || g_run.mn[1]) {
       ReportError("%s", B5("MNAll ２重載入"));
       return;
     }
     const HoldMessages m{B5("MNAll DIBCLASS構築失敗"), B5("MNAll GetPNGCHUNKtoHIBMP失敗"), nullptr};
-    if (!HoldPicture(g_mn[0], 308, 0, 0, m) || !HoldPicture(g_mn[1], 309, 0, 0, m)) FreeAllOf(g_mn, 2);
+    if (!HoldPicture(g_run.mn[0], 308, 0, 0, m) || !HoldPicture(g_run.mn[1], 309, 0, 0, m)) FreeAllOf(g_run.mn, 2);
     return;
   }
   if (mode == 2) {
-    FreeAllOf(g_mn, 2);
+    FreeAllOf(g_run.mn, 2);
     return;
   }
   if (mode != 3) return;
-  if (!g_mn[0] || !g_mn[1]) {
+  if (!g_run.mn[0] || !g_run.mn[1]) {
     ReportError("%s", B5("MNAll 未載入的PUT"));
     return;
   }
-  const HIBMP* sign = g_mn[0]->GetLPHIBMP();
-  const HIBMP* plain = g_mn[1]->GetLPHIBMP();
+  const HIBMP* sign = g_run.mn[0]->GetLPHIBMP();
+  const HIBMP* plain = g_run.mn[1]->GetLPHIBMP();
   if (!sign || !plain) {
     ReportError("%s", B5("MNAll GetLPHIBMP失敗"));
     return;
@@ -106,37 +117,37 @@ void MemoriAll(uint16_t column, uint16_t y, uint8_t mode) {
   };
   static const Piece kPieces[4] = {{140, 20, 0, 40}, {92, 20, 0, 41}, {92, 20, 0, 41}, {80, 18, 64, 72}};
   if (mode == 1) {
-    if (g_memoriLoaded) {
+    if (g_run.memoriLoaded) {
       ReportError("%s", B5("MAAll ２重載入"));
       return;
     }
     const HoldMessages m{B5("MemoriAll DIBCLASS確保失敗"), B5("MemoriAll GetPNGCHUNKtoHIBMP失敗"),
                          B5("MemoriAll GetLPHIBMP失敗")};
     for (int i = 0; i < 4; ++i) {
-      if (!HoldPicture(g_memori[i], 195 + i, kPieces[i].w, kPieces[i].h, m)) {
-        FreeAllOf(g_memori, 4);
+      if (!HoldPicture(g_run.memori[i], 195 + i, kPieces[i].w, kPieces[i].h, m)) {
+        FreeAllOf(g_run.memori, 4);
         return;
       }
     }
-    g_memoriLoaded = 1;
+    g_run.memoriLoaded = 1;
     return;
   }
   if (mode == 2) {
-    if (!g_memoriLoaded) return;
-    FreeAllOf(g_memori, 4);
-    g_memoriLoaded = 0;
+    if (!g_run.memoriLoaded) return;
+    FreeAllOf(g_run.memori, 4);
+    g_run.memoriLoaded = 0;
     return;
   }
-  if (mode < 3 || mode > 6 || !g_memoriLoaded) return;
+  if (mode < 3 || mode > 6 || !g_run.memoriLoaded) return;
   const Piece& p = kPieces[mode - 3];
   const int32_t x = ScaleToScreen(column * 8 + p.dx), top = ScaleToScreen(y + p.dy);
-  KeyedPut(BackBuffer(), *g_memori[mode - 3]->GetLPHIBMP(), 0, 0, p.w, p.h, x, top);
+  KeyedPut(BackBuffer(), *g_run.memori[mode - 3]->GetLPHIBMP(), 0, 0, p.w, p.h, x, top);
   if (mode == 6) AddDirty(x, top, x + p.w, top + p.h);
 }
 
 void MCAll(uint16_t column, uint16_t y, uint16_t value, uint8_t mode) {
   if (mode == 1) {
-    if (g_mcLoaded) {
+    if (g_run.mcLoaded) {
       ReportErrorUtf8("MCAll ２重①みЭ");
       return;
     }
@@ -145,28 +156,28 @@ void MCAll(uint16_t column, uint16_t y, uint16_t value, uint8_t mode) {
     for (int i = 0; i < 4; ++i) {
       const HoldMessages m{B5("MCAll 記憶體確保失敗"), plat::Big5Literal(kFiles[i]),
                            plat::Big5Literal(kFiles[i])};
-      if (!HoldPicture(g_mc[i], 6 + i, 0, 0, m)) {
-        FreeAllOf(g_mc, 4);
+      if (!HoldPicture(g_run.mc[i], 6 + i, 0, 0, m)) {
+        FreeAllOf(g_run.mc, 4);
         return;
       }
     }
-    g_mcLoaded = 1;
-    g_mcDigitSheet = g_mc[0]->GetLPHIBMP();
+    g_run.mcLoaded = 1;
+    g_mcDigitSheet = g_run.mc[0]->GetLPHIBMP();
     return;
   }
   if (mode == 2) {
-    if (!g_mcLoaded) {
+    if (!g_run.mcLoaded) {
       ReportError("%s", B5("MCAll 未確保記憶體的開放"));
       return;
     }
     g_mcDigitSheet = nullptr;
-    FreeAllOf(g_mc, 4);
-    g_mcLoaded = 0;
+    FreeAllOf(g_run.mc, 4);
+    g_run.mcLoaded = 0;
     return;
   }
-  if (mode < 3 || mode > 6 || !g_mcLoaded) return;
+  if (mode < 3 || mode > 6 || !g_run.mcLoaded) return;
   const int32_t X = ScaleToScreen(column * 8), Y = ScaleToScreen(y + 40);
-  const HIBMP* sheet = g_mc[mode - 3]->GetLPHIBMP();
+  const HIBMP* sheet = g_run.mc[mode - 3]->GetLPHIBMP();
   switch (mode) {
     case 3:
       PutDigit(sheet, 1, X, Y);
@@ -205,7 +216,7 @@ void MiniString(uint16_t column, uint16_t y, int16_t colour, const char* text) {
   const int32_t dx = column * 8 + 8, dy = y + 56;
   RECT box{dx, dy, dx + 80, dy + 12};
   FillRectScaled(BackBuffer(), &box, 255, 255, 255);
-  if (!g_mcLoaded || !g_mc[0]) {
+  if (!g_run.mcLoaded || !g_run.mc[0]) {
     ReportError("%s", B5("MiniString year buf empty"));
     return;
   }

@@ -19,14 +19,17 @@ void PutBirhtCalender(int32_t sheetWidth, int32_t sheetHeight, int32_t destX, in
                       int32_t left, int32_t top, int32_t right, int32_t bottom, uint32_t sheet);
 void FreeBirthCalender();
 void QueueBirthCalenderPut(int16_t column, uint16_t y, uint16_t day, uint8_t now);
-extern uint8_t g_birthCalenderLoaded;
+extern uint8_t& g_birthCalenderLoaded;
 
 // The picture-6 sheet MCAll publishes for MiniString (null when unloaded).
-extern const HIBMP* g_mcDigitSheet;
+extern const HIBMP*& g_mcDigitSheet;
 
 // The adventure map's last shown view (120 tile bytes, 10 rows of 12) and
 // walk frame, asked by MushaAll's cross-fade from the training scene above.
 // The default gives an empty view and frame 0.
-extern uint16_t (*g_advMapViewSink)(uint8_t* view, uint16_t* frame);
-// The side-cell cross-fade back to idle.
-void ResetResidentIconSteps();
+extern uint16_t (*&g_advMapViewSink)(uint8_t* view, uint16_t* frame);
+// Frees the icons, the adventure map's sheets, the birthday calendar and
+// the digit, gauge and calendar sets a run still holds, before its reset
+// forgets them.
+void ReleaseResidentIcons();
+void ReleaseResidentSets();

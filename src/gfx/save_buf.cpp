@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "base/report.h"
+#include "base/run_home.h"
 #include "base/surfaces.h"
 #include "gfx/cross_fades.h"
 #include "gfx/girl_picture.h"
@@ -13,8 +14,18 @@
 #include "text/text_groups.h"
 #include "text/text_slots.h"
 
-SaveBufSlot g_saveBufSlots[kSaveBufSlots] = {};
-uint16_t g_saveIcon = 5;
+namespace {
+
+struct Run {
+  SaveBufSlot saveBufSlots[kSaveBufSlots] = {};
+  uint16_t saveIcon = 5;
+};
+RunHome<Run> g_run{RunLayer::kGfx};
+
+}  // namespace
+
+SaveBufSlot (&g_saveBufSlots)[kSaveBufSlots] = g_run.saveBufSlots;
+uint16_t& g_saveIcon = g_run.saveIcon;
 
 namespace {
 

@@ -12,7 +12,7 @@ struct SaveBufSlot {
 };
 
 constexpr uint32_t kSaveBufSlots = 25;
-extern SaveBufSlot g_saveBufSlots[kSaveBufSlots];
+extern SaveBufSlot (&g_saveBufSlots)[kSaveBufSlots];
 
 // x, y, w, h in design pixels.
 void SaveBuf(int32_t x, int32_t y, int32_t w, int32_t h, uint32_t slot);
@@ -22,4 +22,4 @@ void LoadBuf(uint32_t slot, uint32_t freeAll);
 // The save and load screen's slot icon: 1 when n is 3, else 5.
 void SetSaveIconKind(uint32_t n);
 void DrawSaveIcon(uint16_t column, uint16_t row);
-extern uint16_t g_saveIcon;
+extern uint16_t& g_saveIcon;

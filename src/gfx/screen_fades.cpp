@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 
+#include "base/run_home.h"
 #include "base/timer.h"
 #include "gfx/blend_kernels.h"
 #include "gfx/blend_tables.h"
@@ -13,9 +14,6 @@
 #include "text/text_groups.h"
 #include "text/text_slots.h"
 
-uint16_t g_fadeValue = 100;
-uint16_t g_fadeDelay = 2;
-
 namespace {
 
 constexpr uint16_t kFadeStep = 5;
@@ -23,14 +21,21 @@ constexpr uint32_t kFadePasses = 20;
 
 struct BrightnessFade {
   uint32_t state = 0, passes = 0;
-} g_fade;
+};
 
-uint32_t g_flashWhite = 100;
-PaletteTone g_savedTone{};
-uint32_t g_flashColour = 0;
-
-uint16_t g_fadeInCount = 0, g_fadeOutCount = 10;
-uint32_t g_fadeInMark = 0, g_fadeOutMark = 0;
+struct Run {
+  uint16_t fadeValue = 100;
+  uint16_t fadeDelay = 2;
+  BrightnessFade fade{};
+  uint32_t flashWhite = 100;
+  PaletteTone savedTone{};
+  uint32_t flashColour = 0;
+  uint16_t fadeInCount = 0;
+  uint16_t fadeOutCount = 10;
+  uint32_t fadeInMark = 0;
+  uint32_t fadeOutMark = 0;
+};
+RunHome<Run> g_run{RunLayer::kGfx};
 
 // The tone words with g_fadeValue as their value word.
 void SetTone(uint16_t hue, uint16_t saturation, uint16_t value, uint16_t whiteness) {
@@ -80,7 +85,7 @@ void SetCardFaces(uint8_t v) {
 
 // The brightness fade machine; in: up by 5, else down by 5.
 uint32_t StepFade(bool in) {
-  BrightnessFade& f = g_fade;
+  BrightnessFade& f = g_run.fade;
   for (;;) {
     switch (f.state) {
       case 0:
@@ -114,17 +119,8 @@ uint32_t StepFade(bool in) {
 
 }  // namespace
 
-void ResetScreenFades() {
-  g_fadeValue = 100;
-  g_fadeDelay = 2;
-  g_fade = BrightnessFade{};
-  g_flashWhite = 100;
-  g_savedTone = PaletteTone{};
-  g_flashColour = 0;
-  g_fadeInCount = 0;
-  g_fadeOutCount = 10;
-  g_fadeInMark = g_fadeOutMark = 0;
-}
+uint16_t& g_fadeValue = g_run.fadeValue;
+uint16_t& g_fadeDelay = g_run.fadeDelay;
 
 void ScaleScreenToPercent(uint16_t percent) {
   if (percent > 100) return;
@@ -149,17 +145,17 @@ void RestoreScreenAtPercent(uint16_t percent) {
 
 void PrepareFadeIn() {
   SetTone(0, 100, 0, 0);
-  g_fade = {};
+  g_run.fade = {};
 }
 void PrepareFadeOut() {
   SetTone(0, 100, 100, 0);
-  g_fade = {};
+  g_run.fade = {};
 }
 uint32_t StepFadeIn() { return StepFade(true); }
 uint32_t StepFadeOut() { return StepFade(false); }
 
 uint32_t StepFlashWhite() {
-  uint32_t& s = g_flashWhite;
+  uint32_t& s = g_run.flashWhite;
   if (s == 100) s = 0;
   for (;;) {
     switch (s) {
@@ -172,8 +168,8 @@ uint32_t StepFlashWhite() {
         if (!IsWaitOver()) return 0;
         ShowSolidPage(4);
         ApplyTone();
-        g_savedTone = GetPaletteTone();
-        g_savedTone.value = g_fadeValue;
+        g_run.savedTone = GetPaletteTone();
+        g_run.savedTone.value = g_fadeValue;
         StartWait();
         ++s;
         return 0;
@@ -188,7 +184,7 @@ uint32_t StepFlashWhite() {
         if (!IsWaitOver()) return 0;
         SetTone(0, 100, 30, 0);
         ApplyTone();
-        SetTone(g_savedTone.hueOffset, g_savedTone.saturation, g_savedTone.value, g_savedTone.whiteness);
+        SetTone(g_run.savedTone.hueOffset, g_run.savedTone.saturation, g_run.savedTone.value, g_run.savedTone.whiteness);
         ++s;
         return 0;
       default:
@@ -200,7 +196,7 @@ uint32_t StepFlashWhite() {
 }
 
 uint32_t StepFlashColour() {
-  uint32_t& s = g_flashColour;
+  uint32_t& s = g_run.flashColour;
   for (;;) {
     switch (s) {
       case 0:
@@ -228,24 +224,24 @@ uint32_t StepFlashColour() {
 uint8_t FadeOutScreen(uint8_t mode) {
   if (mode == 3) {
     SetEffectSlot(1, 8);
-    g_fadeOutCount = 10;
+    g_run.fadeOutCount = 10;
     MainWindowTexts(9);
     StatusCardTexts(8);
     return 1;
   }
   if (mode != 1) return 1;
-  if (!TimeGate(&g_fadeOutMark, 15)) return 1;
+  if (!TimeGate(&g_run.fadeOutMark, 15)) return 1;
   if (uint8_t* back = BackBuffer()) {
-    TenthsBytes(back, back, g_fadeOutCount);
+    TenthsBytes(back, back, g_run.fadeOutCount);
     AddDirty(0, 0, kScreenW, kScreenH);
   }
-  if (g_fadeOutCount == 0) {
+  if (g_run.fadeOutCount == 0) {
     GirlBackBuf(2);
     SetEffectSlot(0, 8);
-    g_fadeOutCount = 10;
+    g_run.fadeOutCount = 10;
     return 0;
   }
-  --g_fadeOutCount;
+  --g_run.fadeOutCount;
   return 1;
 }
 
@@ -257,25 +253,25 @@ uint8_t FadeInScreen(uint8_t mode) {
     }
     SetEffectSlot(1, 7);
     SetCardFaces(0);
-    g_fadeInCount = 0;
+    g_run.fadeInCount = 0;
     return 1;
   }
   if (mode != 1) return 1;
-  if (!TimeGate(&g_fadeInMark, 10)) return 1;
+  if (!TimeGate(&g_run.fadeInMark, 10)) return 1;
   uint8_t* back = BackBuffer();
   const uint8_t* backup = BackupPage();
   if (!back || !backup) return 0;
-  TenthsBytes(back, backup, g_fadeInCount);
-  SetCardFaces(static_cast<uint8_t>(255 * g_fadeInCount / 10));
+  TenthsBytes(back, backup, g_run.fadeInCount);
+  SetCardFaces(static_cast<uint8_t>(255 * g_run.fadeInCount / 10));
   AddDirty(0, 0, kScreenW, kScreenH);
-  if (g_fadeInCount == 10) {
+  if (g_run.fadeInCount == 10) {
     SetEffectSlot(0, 7);
     GirlBackBuf(2);
     GirlBackBuf(1);
-    g_fadeInCount = 0;
+    g_run.fadeInCount = 0;
     return 0;
   }
-  ++g_fadeInCount;
+  ++g_run.fadeInCount;
   return 1;
 }
 

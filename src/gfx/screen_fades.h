@@ -5,11 +5,9 @@
 
 #include <cstdint>
 
-extern uint16_t g_fadeValue;  // brightness in percent, the tone's value word
-extern uint16_t g_fadeDelay;  // main-wait ticks a pass of the brightness fades
+extern uint16_t& g_fadeValue;  // brightness in percent, the tone's value word
+extern uint16_t& g_fadeDelay;  // main-wait ticks a pass of the brightness fades
 
-// The fades and flashes back at their start values.
-void ResetScreenFades();
 void ScaleScreenToPercent(uint16_t percent);
 void RestoreScreenAtPercent(uint16_t percent);
 void PrepareFadeIn();

@@ -9,12 +9,12 @@ struct CelPos {
   uint16_t x;  // bytes of a plane row (8-pixel columns)
   uint16_t y;  // plane rows
 };
-extern CelPos g_celPos;
-extern uint16_t g_sidePanelSlot;  // 0..8, an x offset of g_celPos
-extern uint16_t g_festivalPicIndex;
-extern uint16_t g_facePicIndex;
-extern uint16_t g_endingPicIndex;
-extern uint16_t g_layeredSceneVariant;
+extern CelPos& g_celPos;
+extern uint16_t& g_sidePanelSlot;  // 0..8, an x offset of g_celPos
+extern uint16_t& g_festivalPicIndex;
+extern uint16_t& g_facePicIndex;
+extern uint16_t& g_endingPicIndex;
+extern uint16_t& g_layeredSceneVariant;
 
 // Put helpers on the current cel bank.
 void PutCelPart(int32_t n);

@@ -3,6 +3,7 @@
 
 #include "base/data_files.h"
 #include "base/report.h"
+#include "base/run_home.h"
 #include "base/work_memory.h"
 #include "gfx/cels.h"
 #include "gfx/palette.h"
@@ -14,18 +15,27 @@
 #include "platform/big5.h"
 #include "sim/figure.h"
 
-CelPos g_celPos{};
-uint16_t g_sidePanelSlot = 0;
-uint16_t g_festivalPicIndex = 0;
-uint16_t g_facePicIndex = 0;
-uint16_t g_endingPicIndex = 0;
-uint16_t g_layeredSceneVariant = 0;
-
 namespace {
-// The tables of the first palette group, as LoadCelPalette unpacks them:
-// two half-groups of eight entries of four words.
-uint8_t g_celPaletteTables[2 * 8 * 4 * 2] = {};
+struct Run {
+  CelPos celPos{};
+  uint16_t sidePanelSlot = 0;
+  uint16_t festivalPicIndex = 0;
+  uint16_t facePicIndex = 0;
+  uint16_t endingPicIndex = 0;
+  uint16_t layeredSceneVariant = 0;
+  // The tables of the first palette group, as LoadCelPalette unpacks them:
+  // two half-groups of eight entries of four words.
+  uint8_t celPaletteTables[2 * 8 * 4 * 2] = {};
+};
+RunHome<Run> g_run{RunLayer::kGfx};
 }  // namespace
+
+CelPos& g_celPos = g_run.celPos;
+uint16_t& g_sidePanelSlot = g_run.sidePanelSlot;
+uint16_t& g_festivalPicIndex = g_run.festivalPicIndex;
+uint16_t& g_facePicIndex = g_run.facePicIndex;
+uint16_t& g_endingPicIndex = g_run.endingPicIndex;
+uint16_t& g_layeredSceneVariant = g_run.layeredSceneVariant;
 
 void PutCelPart(int32_t n) {
   LoadCelRect(n);
@@ -53,7 +63,7 @@ void PutCelOffsetFrom(int32_t n, int16_t x, int16_t y) {
 }
 
 void LoadCelPalette(int32_t n) {
-  UnpackCel(n, g_celPaletteTables, sizeof g_celPaletteTables);
+  UnpackCel(n, g_run.celPaletteTables, sizeof g_run.celPaletteTables);
   ApplyPaletteGroups(0);
   ApplyPaletteGroups(1);
 }

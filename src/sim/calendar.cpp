@@ -3,14 +3,42 @@
 #include <cstring>
 #include <utility>
 
+#include "base/run_home.h"
 #include "sim/data_area.h"
 #include "sim/sinks.h"
 
-CalendarSet g_calendar = {};
-CalendarSet g_calendar2 = {};
-uint16_t g_birthdayMonth = 0, g_birthdayDay = 0;
-uint16_t g_startYear = 0, g_startMonth = 0, g_startWeekday = 0, g_startDay = 0;
-uint16_t g_birthYear = 0, g_birthMonth = 0, g_birthDay = 0, g_lastAge = 0;
+namespace {
+
+struct Run {
+  CalendarSet calendar = {};
+  CalendarSet calendar2 = {};
+  uint16_t birthdayMonth = 0;
+  uint16_t birthdayDay = 0;
+  uint16_t startYear = 0;
+  uint16_t startMonth = 0;
+  uint16_t startWeekday = 0;
+  uint16_t startDay = 0;
+  uint16_t birthYear = 0;
+  uint16_t birthMonth = 0;
+  uint16_t birthDay = 0;
+  uint16_t lastAge = 0;
+};
+RunHome<Run> g_run{RunLayer::kSim};
+
+}  // namespace
+
+CalendarSet& g_calendar = g_run.calendar;
+CalendarSet& g_calendar2 = g_run.calendar2;
+uint16_t& g_birthdayMonth = g_run.birthdayMonth;
+uint16_t& g_birthdayDay = g_run.birthdayDay;
+uint16_t& g_startYear = g_run.startYear;
+uint16_t& g_startMonth = g_run.startMonth;
+uint16_t& g_startWeekday = g_run.startWeekday;
+uint16_t& g_startDay = g_run.startDay;
+uint16_t& g_birthYear = g_run.birthYear;
+uint16_t& g_birthMonth = g_run.birthMonth;
+uint16_t& g_birthDay = g_run.birthDay;
+uint16_t& g_lastAge = g_run.lastAge;
 
 namespace {
 

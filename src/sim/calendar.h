@@ -10,11 +10,11 @@ struct CalendarSet {
   char text[10];
 };
 
-extern CalendarSet g_calendar;   // the current set
-extern CalendarSet g_calendar2;  // the other set
-extern uint16_t g_birthdayMonth, g_birthdayDay;  // the daughter's, for the flag
-extern uint16_t g_startYear, g_startMonth, g_startWeekday, g_startDay;
-extern uint16_t g_birthYear, g_birthMonth, g_birthDay, g_lastAge;
+extern CalendarSet& g_calendar;   // the current set
+extern CalendarSet& g_calendar2;  // the other set
+extern uint16_t &g_birthdayMonth, &g_birthdayDay;  // the daughter's, for the flag
+extern uint16_t &g_startYear, &g_startMonth, &g_startWeekday, &g_startDay;
+extern uint16_t &g_birthYear, &g_birthMonth, &g_birthDay, &g_lastAge;
 
 inline uint16_t CalendarMonth() { return g_calendar.month; }
 

@@ -2,15 +2,28 @@
 // the ranking of the beauty contest.
 #include <initializer_list>
 
+#include "base/run_home.h"
 #include "sim/data_area.h"
 #include "sim/random.h"
 #include "sim/records.h"
 #include "sim/traits.h"
 
-uint16_t g_illnessChance = 0;
-uint16_t g_pendingExperience = 0;
-uint16_t g_rankScores[10] = {};
-uint16_t g_rankIndex[10] = {};
+namespace {
+
+struct Run {
+  uint16_t illnessChance = 0;
+  uint16_t pendingExperience = 0;
+  uint16_t rankScores[10] = {};
+  uint16_t rankIndex[10] = {};
+};
+RunHome<Run> g_run{RunLayer::kSim};
+
+}  // namespace
+
+uint16_t& g_illnessChance = g_run.illnessChance;
+uint16_t& g_pendingExperience = g_run.pendingExperience;
+uint16_t (&g_rankScores)[10] = g_run.rankScores;
+uint16_t (&g_rankIndex)[10] = g_run.rankIndex;
 
 uint32_t MonthlyConditionCheck(uint16_t rec, uint16_t* kind) {
   uint16_t flags = RecWord(rec, kRecFlags);

@@ -4,6 +4,7 @@
 
 #include "base/data_files.h"
 #include "base/report.h"
+#include "base/run_home.h"
 #include "base/work_memory.h"
 #include "platform/big5.h"
 #include "sim/calendar.h"
@@ -12,20 +13,46 @@
 
 const char kDataTag[kTagLength + 1] = "RIVORUDE_HEADER";
 
-uint16_t g_dataHeader = 0;
-uint16_t g_personTable = 0;
-uint16_t g_personCount = 0;
-uint16_t g_itemRowTable = 0;
-uint16_t g_headerTable4 = 0;
-uint16_t g_activityRowTable = 0;
-uint16_t g_dataDir = 0;
-uint16_t g_gridDir = 0;
-uint16_t g_stateWords = 0;
-uint16_t g_currentDateRec = 0;
-uint16_t g_startDateRec = 0;
-uint16_t g_jobEvents = 0;
-uint16_t g_lessonEvents = 0;
-uint16_t g_castleEvents = 0;
+namespace {
+
+struct Run {
+  uint16_t dataHeader = 0;
+  uint16_t personTable = 0;
+  uint16_t personCount = 0;
+  uint16_t itemRowTable = 0;
+  uint16_t headerTable4 = 0;
+  uint16_t activityRowTable = 0;
+  uint16_t dataDir = 0;
+  uint16_t gridDir = 0;
+  uint16_t stateWords = 0;
+  uint16_t currentDateRec = 0;
+  uint16_t startDateRec = 0;
+  uint16_t jobEvents = 0;
+  uint16_t lessonEvents = 0;
+  uint16_t castleEvents = 0;
+  uint16_t lastMartialLevel = 0xFFFF;
+  uint16_t lastStudyLevel = 0xFFFF;
+};
+RunHome<Run> g_run{RunLayer::kSim};
+
+}  // namespace
+
+uint16_t& g_dataHeader = g_run.dataHeader;
+uint16_t& g_personTable = g_run.personTable;
+uint16_t& g_personCount = g_run.personCount;
+uint16_t& g_itemRowTable = g_run.itemRowTable;
+uint16_t& g_headerTable4 = g_run.headerTable4;
+uint16_t& g_activityRowTable = g_run.activityRowTable;
+uint16_t& g_dataDir = g_run.dataDir;
+uint16_t& g_gridDir = g_run.gridDir;
+uint16_t& g_stateWords = g_run.stateWords;
+uint16_t& g_currentDateRec = g_run.currentDateRec;
+uint16_t& g_startDateRec = g_run.startDateRec;
+uint16_t& g_jobEvents = g_run.jobEvents;
+uint16_t& g_lessonEvents = g_run.lessonEvents;
+uint16_t& g_castleEvents = g_run.castleEvents;
+uint16_t& g_lastMartialLevel = g_run.lastMartialLevel;
+uint16_t& g_lastStudyLevel = g_run.lastStudyLevel;
 
 
 DataView DataAreaView() { return DataView(g_dataArea, kDataAreaSize); }
@@ -57,8 +84,6 @@ uint32_t LoadNewGameData() {
   return 0;
 }
 
-uint16_t g_lastMartialLevel = 0xFFFF;
-uint16_t g_lastStudyLevel = 0xFFFF;
 
 uint32_t ParseDataArea() {
   // Nothing is committed unless the whole image holds together.

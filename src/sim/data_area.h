@@ -68,40 +68,40 @@ enum : uint32_t {
 };
 
 // Header pointers (data-area offsets), set by ReadDataHeader.
-extern uint16_t g_dataHeader;
-extern uint16_t g_personTable;
-extern uint16_t g_personCount;
-extern uint16_t g_itemRowTable;
-extern uint16_t g_headerTable4;
-extern uint16_t g_activityRowTable;
-extern uint16_t g_dataDir;
-extern uint16_t g_gridDir;
-extern uint16_t g_stateWords;
-extern uint16_t g_currentDateRec;
-extern uint16_t g_startDateRec;
-extern uint16_t g_jobEvents;
-extern uint16_t g_lessonEvents;
-extern uint16_t g_castleEvents;
+extern uint16_t& g_dataHeader;
+extern uint16_t& g_personTable;
+extern uint16_t& g_personCount;
+extern uint16_t& g_itemRowTable;
+extern uint16_t& g_headerTable4;
+extern uint16_t& g_activityRowTable;
+extern uint16_t& g_dataDir;
+extern uint16_t& g_gridDir;
+extern uint16_t& g_stateWords;
+extern uint16_t& g_currentDateRec;
+extern uint16_t& g_startDateRec;
+extern uint16_t& g_jobEvents;
+extern uint16_t& g_lessonEvents;
+extern uint16_t& g_castleEvents;
 
 // The selected person and opponent.
-extern PersonIndex g_daughterIndex;
-extern uint16_t g_daughter;
-extern uint16_t g_statRows;
-extern uint16_t g_statCount;
-extern uint16_t g_paramRows;
-extern uint16_t g_paramCount;
-extern uint16_t g_daughterOutfit;
-extern PersonIndex g_opponentIndex;
-extern uint16_t g_opponent;
-extern uint16_t g_opponentStatRows;
-extern uint16_t g_opponentStatCount;
-extern uint16_t g_opponentParamRows;
-extern uint16_t g_opponentParamCount;
+extern PersonIndex& g_daughterIndex;
+extern uint16_t& g_daughter;
+extern uint16_t& g_statRows;
+extern uint16_t& g_statCount;
+extern uint16_t& g_paramRows;
+extern uint16_t& g_paramCount;
+extern uint16_t& g_daughterOutfit;
+extern PersonIndex& g_opponentIndex;
+extern uint16_t& g_opponent;
+extern uint16_t& g_opponentStatRows;
+extern uint16_t& g_opponentStatCount;
+extern uint16_t& g_opponentParamRows;
+extern uint16_t& g_opponentParamCount;
 
 // The lessons' levels of their last choice, to announce a rise; not saved,
 // and back to 0xFFFF whenever an area is parsed (new game or load).
-extern uint16_t g_lastMartialLevel;
-extern uint16_t g_lastStudyLevel;
+extern uint16_t& g_lastMartialLevel;
+extern uint16_t& g_lastStudyLevel;
 
 // The view over g_dataArea (empty before AllocWork).
 DataView DataAreaView();

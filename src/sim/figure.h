@@ -6,6 +6,6 @@
 
 // Stage 1..8, outfit (record word 15), expression 1 normal, 2 ill,
 // 3 delinquent.
-extern uint16_t g_figureStage;
-extern uint16_t g_figureOutfit;
-extern uint16_t g_figureExpression;
+extern uint16_t& g_figureStage;
+extern uint16_t& g_figureOutfit;
+extern uint16_t& g_figureExpression;

@@ -1,4 +1,5 @@
 // Person selection, state words, spells, titles and the talk guard.
+#include "base/run_home.h"
 #include "base/work_memory.h"
 #include "sim/calendar.h"
 #include "sim/data_area.h"
@@ -6,19 +7,40 @@
 #include "sim/row_lists.h"
 #include "sim/traits.h"
 
-PersonIndex g_daughterIndex;
-uint16_t g_daughter = 0;
-uint16_t g_statRows = 0;
-uint16_t g_statCount = 0;
-uint16_t g_paramRows = 0;
-uint16_t g_paramCount = 0;
-uint16_t g_daughterOutfit = 0;
-PersonIndex g_opponentIndex;
-uint16_t g_opponent = 0;
-uint16_t g_opponentStatRows = 0;
-uint16_t g_opponentStatCount = 0;
-uint16_t g_opponentParamRows = 0;
-uint16_t g_opponentParamCount = 0;
+namespace {
+
+struct Run {
+  PersonIndex daughterIndex{};
+  uint16_t daughter = 0;
+  uint16_t statRows = 0;
+  uint16_t statCount = 0;
+  uint16_t paramRows = 0;
+  uint16_t paramCount = 0;
+  uint16_t daughterOutfit = 0;
+  PersonIndex opponentIndex{};
+  uint16_t opponent = 0;
+  uint16_t opponentStatRows = 0;
+  uint16_t opponentStatCount = 0;
+  uint16_t opponentParamRows = 0;
+  uint16_t opponentParamCount = 0;
+};
+RunHome<Run> g_run{RunLayer::kSim};
+
+}  // namespace
+
+PersonIndex& g_daughterIndex = g_run.daughterIndex;
+uint16_t& g_daughter = g_run.daughter;
+uint16_t& g_statRows = g_run.statRows;
+uint16_t& g_statCount = g_run.statCount;
+uint16_t& g_paramRows = g_run.paramRows;
+uint16_t& g_paramCount = g_run.paramCount;
+uint16_t& g_daughterOutfit = g_run.daughterOutfit;
+PersonIndex& g_opponentIndex = g_run.opponentIndex;
+uint16_t& g_opponent = g_run.opponent;
+uint16_t& g_opponentStatRows = g_run.opponentStatRows;
+uint16_t& g_opponentStatCount = g_run.opponentStatCount;
+uint16_t& g_opponentParamRows = g_run.opponentParamRows;
+uint16_t& g_opponentParamCount = g_run.opponentParamCount;
 
 uint16_t GetPersonRecord(PersonIndex i) {
   return static_cast<uint16_t>(g_personTable + kRecordBytes * i.value());

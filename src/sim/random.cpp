@@ -1,5 +1,6 @@
 #include "sim/random.h"
 
+#include "base/run_home.h"
 #include "base/timer.h"
 
 const uint8_t g_randTable[200] = {
@@ -17,8 +18,18 @@ const uint8_t g_randTable[200] = {
     62,  187, 64,  65,  185, 189, 97,  142, 114, 117, 143, 160, 195,
 };
 
-int32_t g_randIndex = 0;
-uint32_t g_randOffset = 0;
+namespace {
+
+struct Run {
+  int32_t randIndex = 0;
+  uint32_t randOffset = 0;
+};
+RunHome<Run> g_run{RunLayer::kSim};
+
+}  // namespace
+
+int32_t& g_randIndex = g_run.randIndex;
+uint32_t& g_randOffset = g_run.randOffset;
 
 void RandomReset() {
   g_randIndex = 0;

@@ -5,8 +5,8 @@
 #include <cstdint>
 
 extern const uint8_t g_randTable[200];
-extern int32_t g_randIndex;
-extern uint32_t g_randOffset;
+extern int32_t& g_randIndex;
+extern uint32_t& g_randOffset;
 
 void RandomReset();
 void RandomReseed(uint32_t v);

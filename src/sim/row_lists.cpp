@@ -1,19 +1,40 @@
 #include "sim/row_lists.h"
 
+#include "base/run_home.h"
 #include "sim/data_area.h"
 
-const ITEMPAGEDESC* g_listDesc = nullptr;
-uint16_t g_listBase = 0;
-uint16_t g_listCount = 0;
-uint16_t g_listRowIndex = 0;
-uint16_t g_listRow = 0;
-uint16_t g_listLevel = 0;
-uint16_t g_candCount = 0;
-uint16_t g_candRow[kMaxCandidates] = {};
-uint16_t g_candIndex[kMaxCandidates] = {};
-uint16_t g_candCategory[kMaxCandidates] = {};
-uint16_t g_candPosition[kMaxCandidates] = {};
-uint16_t g_candFound = 0;
+namespace {
+
+struct Run {
+  const ITEMPAGEDESC* listDesc = nullptr;
+  uint16_t listBase = 0;
+  uint16_t listCount = 0;
+  uint16_t listRowIndex = 0;
+  uint16_t listRow = 0;
+  uint16_t listLevel = 0;
+  uint16_t candCount = 0;
+  uint16_t candRow[kMaxCandidates] = {};
+  uint16_t candIndex[kMaxCandidates] = {};
+  uint16_t candCategory[kMaxCandidates] = {};
+  uint16_t candPosition[kMaxCandidates] = {};
+  uint16_t candFound = 0;
+};
+RunHome<Run> g_run{RunLayer::kSim};
+
+}  // namespace
+
+const ITEMPAGEDESC*& g_listDesc = g_run.listDesc;
+uint16_t& g_listBase = g_run.listBase;
+uint16_t& g_listCount = g_run.listCount;
+uint16_t& g_listRowIndex = g_run.listRowIndex;
+uint16_t& g_listRow = g_run.listRow;
+uint16_t& g_listLevel = g_run.listLevel;
+uint16_t& g_candCount = g_run.candCount;
+uint16_t (&g_candRow)[kMaxCandidates] = g_run.candRow;
+uint16_t (&g_candIndex)[kMaxCandidates] = g_run.candIndex;
+uint16_t (&g_candCategory)[kMaxCandidates] = g_run.candCategory;
+uint16_t (&g_candPosition)[kMaxCandidates] = g_run.candPosition;
+uint16_t& g_candFound = g_run.candFound;
 
 namespace {
 

@@ -12,18 +12,18 @@ constexpr uint16_t kMaxCandidates = 20;
 
 // The page of the rows the list holds (title, fields, row size); null
 // before the first list.
-extern const ITEMPAGEDESC* g_listDesc;
-extern uint16_t g_listBase;
-extern uint16_t g_listCount;
-extern uint16_t g_listRowIndex;
-extern uint16_t g_listRow;
-extern uint16_t g_listLevel;
-extern uint16_t g_candCount;
-extern uint16_t g_candRow[kMaxCandidates];
-extern uint16_t g_candIndex[kMaxCandidates];
-extern uint16_t g_candCategory[kMaxCandidates];
-extern uint16_t g_candPosition[kMaxCandidates];
-extern uint16_t g_candFound;
+extern const ITEMPAGEDESC*& g_listDesc;
+extern uint16_t& g_listBase;
+extern uint16_t& g_listCount;
+extern uint16_t& g_listRowIndex;
+extern uint16_t& g_listRow;
+extern uint16_t& g_listLevel;
+extern uint16_t& g_candCount;
+extern uint16_t (&g_candRow)[kMaxCandidates];
+extern uint16_t (&g_candIndex)[kMaxCandidates];
+extern uint16_t (&g_candCategory)[kMaxCandidates];
+extern uint16_t (&g_candPosition)[kMaxCandidates];
+extern uint16_t& g_candFound;
 
 // Rows of a row table (item categories, activity kinds); an entry beyond
 // the table gives no rows.

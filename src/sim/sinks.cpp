@@ -1,5 +1,7 @@
 #include "sim/sinks.h"
 
+#include "base/run_home.h"
+
 namespace {
 
 class QuietStatSink : public StatChangeSink {
@@ -23,15 +25,18 @@ NoPortraitChoice g_noPortraitChoice;
 PortraitChoiceSink* g_portraitChoice = &g_noPortraitChoice;
 NoCalendarPanel g_noCalendarPanel;
 CalendarPanelSink* g_calendarPanel = &g_noCalendarPanel;
-PlainMenuItemList g_plainMenu;
+struct Run {
+  PlainMenuItemList plainMenu{};
+};
+RunHome<Run> g_run{RunLayer::kSim};
 StatChangeSink* g_statSink = &g_quietSink;
-MenuItemList* g_menuList = &g_plainMenu;
+MenuItemList* g_menuList = &g_run.plainMenu;
 
 }  // namespace
 
 void SetStatChangeSink(StatChangeSink* sink) { g_statSink = sink ? sink : &g_quietSink; }
 StatChangeSink& GetStatChangeSink() { return *g_statSink; }
-void SetMenuItemList(MenuItemList* list) { g_menuList = list ? list : &g_plainMenu; }
+void SetMenuItemList(MenuItemList* list) { g_menuList = list ? list : &g_run.plainMenu; }
 MenuItemList& GetMenuItemList() { return *g_menuList; }
 void SetCalendarPanelSink(CalendarPanelSink* sink) {
   g_calendarPanel = sink ? sink : &g_noCalendarPanel;

@@ -3,22 +3,43 @@
 
 #include "sim/stat_engine.h"
 
+#include "base/run_home.h"
 #include "sim/data_area.h"
 #include "sim/records.h"
 #include "sim/sinks.h"
 
-uint16_t g_workStats[18][kStatWords] = {};
-uint16_t g_workStats2[18][kStatWords] = {};
-uint16_t g_workParams[9][kParamWords] = {};
-uint16_t g_workActivity[15] = {};
-uint16_t g_workItem[9] = {};
-uint16_t g_changeList[kChangeEntries] = {kNoChange, kNoChange, kNoChange, kNoChange, kNoChange};
-uint16_t g_changeStyle = 0;
-uint16_t g_changeNoticesOff = 0;
-uint16_t g_enginePerson = 0;
-uint16_t g_engineStatRows = 0;
-uint16_t g_engineParamRows = 0;
-uint16_t g_foundRowIndex = kStatRowCount;
+namespace {
+
+struct Run {
+  uint16_t workStats[18][kStatWords] = {};
+  uint16_t workStats2[18][kStatWords] = {};
+  uint16_t workParams[9][kParamWords] = {};
+  uint16_t workActivity[15] = {};
+  uint16_t workItem[9] = {};
+  uint16_t changeList[kChangeEntries] = {kNoChange, kNoChange, kNoChange, kNoChange, kNoChange};
+  uint16_t changeStyle = 0;
+  uint16_t changeNoticesOff = 0;
+  uint16_t enginePerson = 0;
+  uint16_t engineStatRows = 0;
+  uint16_t engineParamRows = 0;
+  uint16_t foundRowIndex = kStatRowCount;
+};
+RunHome<Run> g_run{RunLayer::kSim};
+
+}  // namespace
+
+uint16_t (&g_workStats)[18][kStatWords] = g_run.workStats;
+uint16_t (&g_workStats2)[18][kStatWords] = g_run.workStats2;
+uint16_t (&g_workParams)[9][kParamWords] = g_run.workParams;
+uint16_t (&g_workActivity)[15] = g_run.workActivity;
+uint16_t (&g_workItem)[9] = g_run.workItem;
+uint16_t (&g_changeList)[kChangeEntries] = g_run.changeList;
+uint16_t& g_changeStyle = g_run.changeStyle;
+uint16_t& g_changeNoticesOff = g_run.changeNoticesOff;
+uint16_t& g_enginePerson = g_run.enginePerson;
+uint16_t& g_engineStatRows = g_run.engineStatRows;
+uint16_t& g_engineParamRows = g_run.engineParamRows;
+uint16_t& g_foundRowIndex = g_run.foundRowIndex;
 
 namespace {
 
@@ -256,18 +277,4 @@ uint16_t SubtractClamped(uint16_t a, int16_t amount) {
     return static_cast<uint16_t>(v > 0x7FFF ? 0x7FFF : v);
   }
   return SubtractFloor(a, static_cast<uint16_t>(amount));
-}
-
-void ResetStatEngineWork() {
-  std::memset(g_workStats, 0, sizeof g_workStats);
-  std::memset(g_workStats2, 0, sizeof g_workStats2);
-  std::memset(g_workParams, 0, sizeof g_workParams);
-  std::memset(g_workActivity, 0, sizeof g_workActivity);
-  std::memset(g_workItem, 0, sizeof g_workItem);
-  for (uint16_t& entry : g_changeList) entry = kNoChange;
-  g_changeStyle = 0;
-  g_changeNoticesOff = 0;
-  // The thousand gold goes to the person of the last call: none yet.
-  g_enginePerson = g_engineStatRows = g_engineParamRows = 0;
-  g_foundRowIndex = kStatRowCount;
 }

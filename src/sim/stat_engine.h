@@ -11,20 +11,20 @@ constexpr uint32_t kParamWords = 7;
 constexpr uint32_t kChangeEntries = 5;
 constexpr uint16_t kNoChange = 0xFFFF;
 
-extern uint16_t g_workStats[18][kStatWords];
-extern uint16_t g_workStats2[18][kStatWords];
-extern uint16_t g_workParams[9][kParamWords];
-extern uint16_t g_workActivity[15];
-extern uint16_t g_workItem[9];
+extern uint16_t (&g_workStats)[18][kStatWords];
+extern uint16_t (&g_workStats2)[18][kStatWords];
+extern uint16_t (&g_workParams)[9][kParamWords];
+extern uint16_t (&g_workActivity)[15];
+extern uint16_t (&g_workItem)[9];
 // Stat-row indices in announcement order; the first kNoChange ends it.
-extern uint16_t g_changeList[kChangeEntries];
-extern uint16_t g_changeStyle;
-extern uint16_t g_changeNoticesOff;
+extern uint16_t (&g_changeList)[kChangeEntries];
+extern uint16_t& g_changeStyle;
+extern uint16_t& g_changeNoticesOff;
 // Registers of the call in hand.
-extern uint16_t g_enginePerson;
-extern uint16_t g_engineStatRows;
-extern uint16_t g_engineParamRows;
-extern uint16_t g_foundRowIndex;
+extern uint16_t& g_enginePerson;
+extern uint16_t& g_engineStatRows;
+extern uint16_t& g_engineParamRows;
+extern uint16_t& g_foundRowIndex;
 
 // Copies and lookup.
 void LoadWorkStats(uint16_t rows);
@@ -86,6 +86,3 @@ void TrainingDayGain(uint16_t rec);
 uint32_t AllBasicStatsAtLeast(uint16_t value);
 uint16_t GetSpellCountOfCurrent();
 uint16_t SubtractClamped(uint16_t a, int16_t amount);
-// The working copies, the change list and the registers of the last call
-// as before the first call.
-void ResetStatEngineWork();

@@ -2,11 +2,21 @@
 
 #include "sim/traits.h"
 
+#include "base/run_home.h"
 #include "sim/data_area.h"
 #include "sim/records.h"
 #include "sim/stat_engine.h"
 
-uint16_t g_gritSkip = 0;
+namespace {
+
+struct Run {
+  uint16_t gritSkip = 0;
+};
+RunHome<Run> g_run{RunLayer::kSim};
+
+}  // namespace
+
+uint16_t& g_gritSkip = g_run.gritSkip;
 
 namespace {
 

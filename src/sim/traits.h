@@ -5,11 +5,11 @@
 
 #include <cstdint>
 
-extern uint16_t g_gritSkip;
-extern uint16_t g_illnessChance;
-extern uint16_t g_pendingExperience;
-extern uint16_t g_rankScores[10];
-extern uint16_t g_rankIndex[10];
+extern uint16_t& g_gritSkip;
+extern uint16_t& g_illnessChance;
+extern uint16_t& g_pendingExperience;
+extern uint16_t (&g_rankScores)[10];
+extern uint16_t (&g_rankIndex)[10];
 
 // Traits: 0 stamina, 1 strength, 2 intelligence, 3 elegance, 4 grit,
 // 5 charm, 6 morality.

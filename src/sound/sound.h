@@ -10,19 +10,19 @@
 // 1 when sound failed to start (or was switched off): music stays off.
 extern uint8_t g_noSound;
 extern uint8_t g_soundInitPending;
-extern uint8_t g_voiceOn;
-extern uint8_t g_voiceLatch;
-extern uint16_t g_musicOn;
-extern uint16_t g_musicSource;  // 1 stream files, 2 MIDI resources
-extern uint16_t g_curMusic;
-extern uint16_t g_homeMusic;
-extern uint8_t g_musicFadeOn;
-extern uint16_t g_musicFadeMode;
-extern int32_t g_streamFadeVolume;
-extern int32_t g_midiFadeVolume;
-extern uint32_t g_musicFadeTimer;
-extern uint16_t g_yushoChr;
-extern uint16_t g_butohChr;
+extern uint8_t& g_voiceOn;
+extern uint8_t& g_voiceLatch;
+extern uint16_t& g_musicOn;
+extern uint16_t& g_musicSource;  // 1 stream files, 2 MIDI resources
+extern uint16_t& g_curMusic;
+extern uint16_t& g_homeMusic;
+extern uint8_t& g_musicFadeOn;
+extern uint16_t& g_musicFadeMode;
+extern int32_t& g_streamFadeVolume;
+extern int32_t& g_midiFadeVolume;
+extern uint32_t& g_musicFadeTimer;
+extern uint16_t& g_yushoChr;
+extern uint16_t& g_butohChr;
 
 
 extern const char* const g_bgmFiles[16];

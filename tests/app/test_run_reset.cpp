@@ -14,6 +14,7 @@
 
 #include "app/app_globals.h"
 #include "app/reset.h"
+#include "base/data_files.h"
 #include "base/report.h"
 #include "base/surfaces.h"
 #include "base/work_memory.h"
@@ -155,13 +156,35 @@ TEST(RunStateReset, TheNewGamePagesStartAgainAtTheirFirstStep) {
   g_screen = nullptr;
 }
 
+// A game cut short frees nothing itself: the reset lets its work memory go,
+// with the cel data that pointed into it, and the next run's blocks start
+// as a new process's do, all zero.
+TEST(RunStateReset, AGameCutShortLeavesNoWorkMemoryBehind) {
+  qvtest::ResetHeadless();
+  ASSERT_TRUE(AllocWorkBlocks());
+  RelocateWorkRegions();
+  std::memset(g_dataArea, 0x5A, 64);
+  g_celData = g_dataArea;
+  g_celDataSize = 64;
+
+  ResetAllRunState();
+  EXPECT_EQ(g_workMem, nullptr);
+  EXPECT_EQ(g_planeBlock, nullptr);
+  EXPECT_EQ(g_dataArea, nullptr);
+  EXPECT_EQ(g_celData, nullptr);
+  EXPECT_EQ(g_celDataSize, 0u);
+  ASSERT_TRUE(AllocWorkBlocks());
+  RelocateWorkRegions();
+  EXPECT_EQ(std::vector<uint8_t>(g_dataArea, g_dataArea + 64), std::vector<uint8_t>(64, 0));
+  FreeWorkBlocks();
+}
+
 // The sample image as a new game's data, in an area of the test's own.
 class RunStateResetModel : public ::testing::Test {
  protected:
   void SetUp() override {
     qvtest::ResetHeadless();
     saved_ = g_dataArea;
-    g_dataArea = area_.data();
     ASSERT_TRUE(sampledata::BuildWindow1(image_));
     NewGame();
   }
@@ -170,6 +193,7 @@ class RunStateResetModel : public ::testing::Test {
     ResetAllRunState();
   }
   void NewGame() {
+    g_dataArea = area_.data();  // a reset lets the area go with the work memory
     std::memcpy(area_.data() + kImageOffset, image_.data(), image_.size());
     SetEventMemory();
     ASSERT_EQ(ParseDataArea(), 0u);

@@ -206,6 +206,7 @@ TEST_F(DataAreaTest, CorruptImagesAreRejectedWithNothingChanged) {
 
 TEST_F(DataAreaTest, NewGameLoadSeedsRowSixteenAndALoadKeepsIt) {
   qvtest::ResetHeadless();
+  g_dataArea = area_.data();  // the reset let the fixture's area go
   std::string dir = qvtest::MakeTempDir("game");
   std::filesystem::create_directories(dir + "data");
   ASSERT_TRUE(plat::WriteFileAtomic(dir + "data/Window1.com", image_.data(), image_.size()));

@@ -10,8 +10,8 @@ enum : uint16_t { kLevelBeginner = 1, kLevelIntermediate = 2, kLevelAdvanced = 3
 
 // The level of the last choice, to notice a rise; 0xFFFF after every parse
 // of the data area (kept with it).
-extern uint16_t g_lastMartialLevel;
-extern uint16_t g_lastStudyLevel;
+extern uint16_t& g_lastMartialLevel;
+extern uint16_t& g_lastStudyLevel;
 
 // Planner step machines; 1 when done.
 uint32_t PlanMartialLesson();
