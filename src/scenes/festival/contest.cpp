@@ -3,6 +3,8 @@
 // the vote buying when the daughter takes part.
 #include "scenes/festival/contest.h"
 
+#include <array>
+
 #include "base/run_home.h"
 #include "base/timer.h"
 #include "gfx/palette.h"
@@ -52,16 +54,18 @@ RunHome<Run> g_run{RunLayer::kGameScenes};
 
 uint32_t FadeOut() { return scene::Fade(false, g_run.fade); }
 
-TextGroup* const kContestGroups[] = {&g_plateGroup, &g_tableAGroup, &g_tableDigitGroup,
-                                     &g_tableNumberGroup, &g_tableWordGroup};
+// The groups live in the text layer's home, whose names are references.
+std::array<TextGroup*, 5> ContestGroups() {
+  return {&g_plateGroup, &g_tableAGroup, &g_tableDigitGroup, &g_tableNumberGroup, &g_tableWordGroup};
+}
 constexpr uint32_t kContestBits[] = {0x1000000, 0x2000000, 0x4000000, 0x8000000, 0x10000000};
 
 void AllocContestTexts() {
-  for (TextGroup* g : kContestGroups) g->Run(g->allocOp);
+  for (TextGroup* g : ContestGroups()) g->Run(g->allocOp);
 }
 
 void FreeContestTexts() {
-  for (TextGroup* g : kContestGroups) g->Run(g->freeOp);
+  for (TextGroup* g : ContestGroups()) g->Run(g->freeOp);
   for (uint32_t bit : kContestBits) ClearOverlayBit(bit);
 }
 
