@@ -32,6 +32,7 @@
 #include "text/text_helpers.h"
 #include "ui/ending_script.h"
 #include "ui/ending_text.h"
+#include "ui/reset.h"
 
 namespace {
 
@@ -122,7 +123,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
   // One ending played from its first step with Esc held, for at most 100
   // frames: a sample ending takes about 60 (most of them the fade-out).
-  ResetEndingTextSteps();
+  ResetUiState();
   ClearWaitTicks();
   SetWait2Ticks(0);
   SetLineWaitTicks(0);

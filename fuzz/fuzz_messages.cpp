@@ -19,6 +19,7 @@
 #include "ui/glyphs.h"
 #include "ui/message_window.h"
 #include "ui/messages.h"
+#include "ui/reset.h"
 #include "text/text_groups.h"
 
 namespace {
@@ -61,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   (void)ready;
   if (size < 24) return 0;
   FuzzInstallHeadless();
-  ResetMessageSteps();
+  ResetUiState();
   SelectMessageContext(0);
   InitMainMessageWindow();
   ClearMessageWindow();

@@ -70,6 +70,11 @@ void Show(plat::TextEncoding enc, const char* format, va_list args) {
 
 }  // namespace
 
+void ForgetShownReports() {
+  std::lock_guard<std::mutex> hold(g_shownLock);
+  g_run.shown.clear();
+}
+
 void ReportError(const char* format, ...) {
   va_list args;
   va_start(args, format);

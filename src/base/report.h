@@ -13,6 +13,9 @@
 void ReportError(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // The same for the few texts that have no Big5 form (kana, Cyrillic): UTF-8.
 void ReportErrorUtf8(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// Every report text may show its box again (the base reset does this with
+// the rest; a harness that runs many inputs in one run calls it alone).
+void ForgetShownReports();
 void ReportDebugString(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // The application's message box (Big5 text).
