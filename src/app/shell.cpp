@@ -130,11 +130,10 @@ void ToggleCursorOption() {
   LoadGameCursor();
   // The choice should outlast the run even before the first save made the
   // folder; a failed write shows no box, only a line on stderr.
-  std::string why;
   if (!plat::MakeDirectory("./Save"))
     ReportWriteFailure(kOptionsFile);
-  else if (!plat::WriteFileAtomic(kOptionsFile, &g_cursorOption, 1, &why))
-    ReportWriteFailure(kOptionsFile, why.c_str());
+  else
+    WriteWholeFile(kOptionsFile, &g_cursorOption, 1);
 }
 
 std::string MenuItemText(uint32_t command) {

@@ -43,7 +43,7 @@ uint32_t ReadInto(const char* path, const char* shownName, uint8_t* buffer, size
       return 1;
     case plat::ReadResult::TooLarge:
       ReportError(B5("檔案太大，無法讀入\nfile:%s"), shownName);
-      ReportReadFailure(path, "too large");
+      ReportReadFailure(path, why.c_str());
       return 1;
   }
   return 1;

@@ -1,6 +1,5 @@
 #include "base/reset.h"
 
-#include "base/pump.h"
 #include "base/run_home.h"
 #include "base/timer.h"
 #include "base/work_memory.h"

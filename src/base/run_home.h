@@ -21,7 +21,6 @@ enum class RunLayer : uint8_t {
   kScenes,      // kept across a new game's start (the title, the cycle, what a load reads)
   kGameScenes,  // a game's scenes, back at their start when a new game begins
   kApp,
-  kCount
 };
 
 void RegisterRunHome(RunLayer layer, void (*reset)(void*), void* home);

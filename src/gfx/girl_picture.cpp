@@ -260,7 +260,7 @@ uint8_t IsGirlGrown() { return g_run.grown; }
 
 void ReleaseGirlPicture() {
   ReleaseCloth();
-  delete[] g_run.backBuf;
+  GirlBackBuf(2);
 }
 
 uint8_t GirlClothAll(uint32_t picture, int16_t mode, uint8_t maskCode) {

@@ -1,5 +1,5 @@
 #pragma once
 
-// Drawing run state (steps, working values) back at its start; loaded data,
-// the random position and installed sinks are kept.
+// Drawing run state back at its start; the pictures a run still holds are
+// freed first.
 void ResetGfxState();

@@ -272,5 +272,5 @@ void QueueBirthCalenderPut(int16_t column, uint16_t y, uint16_t day, uint8_t now
 void ReleaseResidentIcons() {
   ReleaseHeld(g_run.slIcon);
   for (DIBCLASS*& h : g_run.musha) ReleaseHeld(h);
-  for (DIBCLASS*& h : g_run.birth) ReleaseHeld(h);
+  FreeBirthCalender();
 }

@@ -279,6 +279,7 @@ ReadResult ReadFileInto(std::string_view gamePath, uint8_t* dst, size_t capacity
   }
   if (size > capacity) {
     ::close(fd);
+    if (reason) *reason = "too large";
     return ReadResult::TooLarge;
   }
   r = ReadAndClose(fd, dst, size, size);

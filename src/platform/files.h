@@ -42,7 +42,7 @@ enum class ReadResult : uint8_t { Ok, Missing, TooLarge, Unreadable };
 // or a device in its place could stall the open or never end.
 // Reads the whole file into dst; a file larger than capacity is refused and
 // nothing is copied. size receives the file's length; reason, when given,
-// why it was missing or unreadable, as OpenForReading gives it.
+// why it was missing or unreadable, as OpenForReading gives it, or "too large".
 ReadResult ReadFileInto(std::string_view gamePath, uint8_t* dst,
                         size_t capacity, size_t& size, std::string* reason = nullptr);
 // Reads at most capacity bytes from the start of the file; size receives

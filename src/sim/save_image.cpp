@@ -44,7 +44,7 @@ uint32_t LoadSaveAndParse(const char* path) {
   std::string why;
   const plat::ReadResult read = plat::ReadFileInto(path, file.data(), file.size(), size, &why);
   if (read != plat::ReadResult::Ok) {
-    ReportReadFailure(path, read == plat::ReadResult::TooLarge ? "too large" : why.c_str());
+    ReportReadFailure(path, why.c_str());
     return 2;
   }
   const char* fault = nullptr;

@@ -103,12 +103,13 @@ void CellUnits(FT_Face face, int32_t& ascent, int32_t& cell) {
   }
 }
 
-// The em and the cell height in pixels of a font height (see FontParams).
-void EmOf(Painter& p, int32_t height, int32_t& em, int32_t& cellPx) {
+// The em and the ascent in pixels of a font height (see FontParams).
+void EmOf(Painter& p, int32_t height, int32_t& em, int32_t& ascentPx) {
   int32_t ascentUnits = 0, cellUnits = 0;
   CellUnits(p.face, ascentUnits, cellUnits);
   const double upem = p.face->units_per_EM ? p.face->units_per_EM : 1000;
   if (height == 0) height = kDefaultHeight;
+  int32_t cellPx = 0;
   if (height > 0) {
     cellPx = height;
     em = static_cast<int32_t>(std::lround(height * upem / cellUnits));
@@ -117,25 +118,25 @@ void EmOf(Painter& p, int32_t height, int32_t& em, int32_t& cellPx) {
     cellPx = static_cast<int32_t>(std::lround(em * cellUnits / upem));
   }
   em = std::clamp(em, 1, 1024);
+  ascentPx = static_cast<int32_t>(std::lround(cellPx * static_cast<double>(ascentUnits) / cellUnits));
 }
 
 // The half-width a font of width 0 takes at that height: half the em,
 // rounded up. Such a font is the one asked for with that width.
 int32_t DefaultHalfWidth(Painter& p, int32_t height) {
-  int32_t em = 0, cellPx = 0;
-  EmOf(p, height, em, cellPx);
+  int32_t em = 0, ascentPx = 0;
+  EmOf(p, height, em, ascentPx);
   return (em + 1) / 2;
 }
 
+// fp.width is above 0: CreateTextFont resolves width 0 first.
 std::unique_ptr<Font> MakeFont(Painter& p, const FontParams& fp) {
   auto font = std::make_unique<Font>();
   if (FT_New_Size(p.face, &font->size) != 0) return nullptr;
   FT_Activate_Size(font->size);
-  int32_t ascentUnits = 0, cellUnits = 0;
-  CellUnits(p.face, ascentUnits, cellUnits);
-  int32_t em = 0, cellPx = 0;
-  EmOf(p, fp.height, em, cellPx);
-  font->halfWidth = std::min(fp.width > 0 ? fp.width : (em + 1) / 2, 512);
+  int32_t em = 0, ascentPx = 0;
+  EmOf(p, fp.height, em, ascentPx);
+  font->halfWidth = std::min(fp.width, 512);
   // Glyphs two half-widths wide, so that every font draws what its
   // advance promises.
   const int32_t xEm = font->halfWidth * 2;
@@ -143,7 +144,7 @@ std::unique_ptr<Font> MakeFont(Painter& p, const FontParams& fp) {
     FT_Done_Size(font->size);
     return nullptr;
   }
-  font->ascent = static_cast<int32_t>(std::lround(cellPx * static_cast<double>(ascentUnits) / cellUnits));
+  font->ascent = ascentPx;
   font->bold = fp.weight >= 700;
   return font;
 }
