@@ -13,4 +13,3 @@ extern uint8_t &g_ctrlDown, &g_vDown;
 extern uint8_t& g_menuShown;  // the menu bar attached in full screen
 extern uint8_t& g_menuSaved;  // a detached menu bar is held for re-attaching
 extern uint32_t& g_dirKeys;                // bit 0 left, 1 right, 2 up, 3 down
-

@@ -50,4 +50,3 @@ void InitCalendar();
 void AdvanceCurrentDate();
 void AdvanceCurrentDateQuiet();
 void AdvanceCurrentDateAlt();
-

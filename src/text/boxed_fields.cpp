@@ -14,12 +14,12 @@ constexpr TextSizes<10> k21x10(21);
 constexpr TextSizes<70> k5x70(5);
 constexpr TextSizes<20> k7x20(7);
 
-// The buffers a run allocates and frees, each field's next slot and the
-// amount now burned in at the money field's place.
 struct MoneyShown {
   int32_t x = -1, y = -1;
   size_t length = 0;
 };
+// The buffers a run allocates and frees, each field's next slot and the
+// amount now burned in at the money field's place.
 struct Run {
   TextGroup mapLabelGroup{k31x2.v, 2, nullptr, 2, 3, 4, 0, false};
   TextGroup plateGroup{k21x10.v, 10, nullptr, 10, 11, 12, 0, false};

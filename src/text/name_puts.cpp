@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "base/report.h"
-#include "platform/text.h"
 #include "text/text_groups.h"
 #include "text/text_puts.h"
 #include "text/text_slots.h"
@@ -122,10 +121,7 @@ void PutNameFieldA(int32_t column, int32_t row, const char* text) {
 }
 
 int32_t NameFieldTextEnd(const char* text, size_t bytes) {
-  TEXTSLOT field;
-  GetMyText(&field, kNameFieldSlot);
-  const plat::FontId font = plat::CreateTextFont(SlotFont(field, kNameFieldFont));
-  return plat::DrawBig5Text(nullptr, {}, font, 304, 240, text, bytes, 0, 0, 0);
+  return SlotTextEnd(kNameFieldSlot, kNameFieldFont, 304, 240, text, bytes);
 }
 
 void PutNameFieldB(int32_t column, int32_t, const char* text) {

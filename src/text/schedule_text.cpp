@@ -3,7 +3,6 @@
 
 #include "base/report.h"
 #include "platform/big5.h"
-#include "platform/text.h"
 #include "text/text_groups.h"
 #include "text/text_puts.h"
 #include "text/text_slots.h"
@@ -101,9 +100,7 @@ void PutBracketName(int32_t column, int32_t row, uint32_t highlight, const char*
   SetOverlayBit(0x100000);
   // The whole name as paint draws it, in the font of the bracket's first
   // slot, so that a new colour is shown on all of it.
-  TEXTSLOT first;
-  GetMyText(&first, kBracketNameSlot);
-  const plat::FontParams font = SlotFont(first, kBracketNameFont);
-  const int32_t end = plat::DrawBig5Text(nullptr, {}, plat::CreateTextFont(font), X, Y, text, n, 0, 0, 0);
-  AddDirty(X, Y, end, Y + font.height);
+  int32_t height = 0;
+  const int32_t end = SlotTextEnd(kBracketNameSlot, kBracketNameFont, X, Y, text, n, &height);
+  AddDirty(X, Y, end, Y + height);
 }

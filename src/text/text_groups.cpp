@@ -46,7 +46,6 @@ char* TextGroup::Run(uint8_t op) {
 
 namespace {
 
-
 constexpr uint16_t kNewGameSizes[] = {49, 49, 49, 49, 49, 49, 13, 17, 51, 7, 7, 17};
 constexpr uint8_t kNewGameOps[] = {0, 1, 2, 3, 4, 5, 8, 9, 10, 12, 13, 14};
 constexpr uint16_t kStatusCardSizes[] = {7, 5, 5, 7, 31, 41};
@@ -107,7 +106,6 @@ TextGroup& g_itemCellGroup = g_run.itemCellGroup;
 TextGroup& g_mainWindowGroup = g_run.mainWindowGroup;
 TextGroup& g_scheduleGroup = g_run.scheduleGroup;
 TextGroup& g_bracketGroup = g_run.bracketGroup;
-
 
 int NewGameBufferIndex(uint8_t op) {
   for (int i = 0; i < 12; ++i)

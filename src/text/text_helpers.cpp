@@ -237,4 +237,3 @@ void NumberToWide(uint16_t n, char* buffer, size_t size) {
   TrimLeadingSpaces(digits);
   ExpandDigitsWide(digits, buffer, size);
 }
-

@@ -26,6 +26,15 @@ plat::FontParams SlotFont(const TEXTSLOT& slot, FontRule rule) {
   return PaintFont(2 * s, 0);
 }
 
+int32_t SlotTextEnd(TextSlotId id, FontRule rule, int32_t x, int32_t y, const char* text,
+                    size_t bytes, int32_t* height) {
+  TEXTSLOT slot;
+  GetMyText(&slot, id);
+  const plat::FontParams font = SlotFont(slot, rule);
+  if (height) *height = font.height;
+  return plat::DrawBig5Text(nullptr, {}, plat::CreateTextFont(font), x, y, text, bytes, 0, 0, 0);
+}
+
 namespace {
 
 struct IdRange {

@@ -40,6 +40,10 @@ int TextSlotIndex(TextSlotId id);
 // colours: record bytes 0-3 (little-endian), sizeByte: bytes 4-6.
 void SetMyText(uint32_t colours, uint32_t sizeByte, int32_t x, int32_t y, TextSlotId id);
 TEXTSLOT* GetMyText(TEXTSLOT* out, TextSlotId id);
+// The x after bytes of text drawn from (x, y) in the font paint gives slot
+// id's record under rule, as paint measures it; height receives the font's.
+int32_t SlotTextEnd(TextSlotId id, FontRule rule, int32_t x, int32_t y, const char* text,
+                    size_t bytes, int32_t* height = nullptr);
 
 // SetMyText with the seven bytes spelled out.
 void PutSlot(TextSlotId id, uint8_t faceR, uint8_t faceG, uint8_t faceB, uint8_t shadowR,

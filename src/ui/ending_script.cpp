@@ -53,9 +53,8 @@ void IndexScriptSections() {
   std::memset(g_script.hn, 0, sizeof g_script.hn);
   const uint8_t* area = EndingScriptArea();
   if (!area) return;
-  // One pass over the text: the first "CMnnn" or "HNnnn" of a section
-  // number is where that section starts (a search for each tag in turn
-  // reads the whole area 41 times).
+  // One pass over the text: a section starts just after the first "CMnnn"
+  // or "HNnnn" tag of its number.
   auto digit = [](uint8_t c) { return c >= '0' && c <= '9'; };
   for (uint32_t at = 0; at + 5 <= g_script.length; ++at) {
     const uint8_t* p = area + at;

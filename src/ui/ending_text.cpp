@@ -394,4 +394,3 @@ uint32_t RunEndingText(uint32_t argument) {
     }
   }
 }
-

@@ -296,4 +296,3 @@ uint32_t DrawTextStyle2(const char* line, uint16_t x, uint16_t y) {
 uint32_t DrawPlaneTextStyle1(const char* line, uint16_t x, uint16_t y) {
   return DrawGlyphLine(line, x, y, 1, true);
 }
-

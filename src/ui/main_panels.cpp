@@ -27,7 +27,6 @@ struct Run {
   uint16_t mainCommandAction = kHoverNone;
   uint16_t litRegion = kCmdNone;
   uint16_t regionLabel = 0;
-  uint16_t figurePanelMode = 0;
 };
 RunHome<Run> g_run{RunLayer::kUi};
 
@@ -62,8 +61,7 @@ void PutRegionLabel(uint16_t n) {
   PutMoneyText(kLabelColumn, kLabelRow, kLabels[n - 1]);
 }
 
-void DrawFigure(uint16_t mode) {
-  g_run.figurePanelMode = mode;
+void DrawFigure() {
   SetSidePanelSlot(static_cast<uint16_t>(-5), 0, g_figureStage);
   RedrawSidePanelGirl(static_cast<uint16_t>(-5), 0, g_figureStage, g_figureExpression);
   if (g_figureOutfit != 0)
@@ -138,8 +136,8 @@ void SetRegionLabel(uint16_t n) {
   PutRegionLabel(n);
 }
 
-void DrawFigurePanel() { DrawFigure(0); }
-void DrawFigurePanelAlt() { DrawFigure(1); }
+void DrawFigurePanel() { DrawFigure(); }
+void DrawFigurePanelAlt() { DrawFigure(); }
 void ShowFigurePanelAlt() { DrawFigurePanelAlt(); }
 
 void DrawFigurePanelSmall() {

@@ -171,4 +171,3 @@ void RedrawStatusCards() {
   DrawCurrentCard();
   RestoreLayout(kInfoLayout);
 }
-

@@ -125,7 +125,6 @@ void ClearMenuHighlight() {
   g_run.highlighted = kNone;
 }
 
-
 void ForgetMenuHighlight() {
   g_run.highlighted = kNone;
   g_run.areaHeld = false;

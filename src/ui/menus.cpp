@@ -252,4 +252,3 @@ MenuItemList& MenuItemListSink() {
   static MenuItemsSink sink;
   return sink;
 }
-

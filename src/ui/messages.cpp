@@ -11,7 +11,6 @@
 #include "gfx/pic_kind.h"
 #include "sim/calendar.h"
 #include "sim/data_area.h"
-#include "ui/glyphs.h"
 #include "ui/message_window.h"
 #include "text/text_helpers.h"
 #include "ui/windows.h"

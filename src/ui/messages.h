@@ -82,4 +82,3 @@ uint32_t AnswerEllipsisPrompt();
 uint32_t ShowHelloLine();
 inline uint32_t SayHello() { return ShowHelloLine(); }
 uint32_t ConfirmMenu();
-

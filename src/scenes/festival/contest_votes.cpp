@@ -3,7 +3,6 @@
 #include "scenes/festival/contest_votes.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include "base/run_home.h"
 #include "sim/data_area.h"

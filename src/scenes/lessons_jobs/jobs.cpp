@@ -273,4 +273,3 @@ uint32_t EndJobPeriod() {
   });
   return done;
 }
-

@@ -301,4 +301,3 @@ uint32_t StudyTeacherLine(uint16_t level, uint16_t n) {
   return TeacherLine(g_run.studyLine, static_cast<uint16_t>(kBase[level - 1] + n),
                      kStudyLines[level - 1][n - 1]);
 }
-
