@@ -7,9 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <initializer_list>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -103,15 +101,8 @@ void DataAreaSeeds() {
   }
   for (int day = 0; day < 40; ++day) AdvanceCurrentDateQuiet();
   SetParamOf(g_daughter, kParamMoney, static_cast<uint16_t>(ParamOf(g_daughter, kParamMoney) / 2));
-  const fs::path save = g_root / "LOMB01.QZT";
-  if (SaveDataArea(save.c_str()) != 0) {
-    g_ok = false;
-    return;
-  }
-  std::ifstream in(save, std::ios::binary);
-  const Bytes saved{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  in.close();
-  fs::remove(save);
+  // The bytes a save writes.
+  const Bytes saved(g_dataArea + kImageOffset, g_dataArea + kImageOffset + kImageSize);
   Seed("fuzz_data_area", "saved_game", Join({0x00}, saved));
   g_dataArea = nullptr;
 }

@@ -23,6 +23,7 @@ endforeach()
 string(REPLACE "|" ";" LIBS "${LIBS}")
 set(loose "")
 set(seen "")
+set(checked "")
 foreach(lib ${LIBS})
   execute_process(COMMAND ${OBJDUMP} -t -C ${lib} OUTPUT_VARIABLE dump RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)
@@ -33,6 +34,7 @@ foreach(lib ${LIBS})
   # Objects are named <library>/<source>, as ui/blink_cue.cpp.
   get_filename_component(library ${lib} NAME)
   string(REGEX REPLACE "^libqv_(.*)\\.a$" "\\1" library "${library}")
+  list(APPEND checked ${library})
   set(object "")
   foreach(line ${dump})
     if(line MATCHES "^([^ ]+)\\.o:[ \t]+file format")
@@ -41,10 +43,8 @@ foreach(lib ${LIBS})
       set(section ${CMAKE_MATCH_1})
       set(symbol "${CMAKE_MATCH_3}")
       # Read-only once relocated (tables of pointers, references), or the
-      # compiler's own (guards of local statics, the personality pointer,
-      # AddressSanitizer's one-definition markers).
-      if(section MATCHES "^\\.data\\.rel\\.ro" OR symbol MATCHES "^guard variable for " OR symbol MATCHES "DW\\.ref\\."
-         OR symbol MATCHES "^__odr_asan\\.")
+      # compiler's own (guards of local statics, the personality pointer).
+      if(section MATCHES "^\\.data\\.rel\\.ro" OR symbol MATCHES "^guard variable for " OR symbol MATCHES "DW\\.ref\\.")
         continue()
       endif()
       if(symbol MATCHES "${home_pattern}")
@@ -64,12 +64,6 @@ foreach(lib ${LIBS})
 endforeach()
 
 # An entry of a library this build leaves out (the desktop host) is not stale.
-set(checked "")
-foreach(lib ${LIBS})
-  get_filename_component(name ${lib} NAME)
-  string(REGEX REPLACE "^libqv_(.*)\\.a$" "\\1" name "${name}")
-  list(APPEND checked ${name})
-endforeach()
 set(stale "")
 foreach(entry ${allowed})
   string(REGEX REPLACE "/.*" "" library "${entry}")

@@ -8,7 +8,6 @@
 #include "base/surfaces.h"
 #include "base/timer.h"
 #include "gfx/screen_fades.h"
-#include "scenes/start/title.h"
 #include "support/play_driver.h"
 #include "support/replay.h"
 #include "ui/name_keys.h"
@@ -125,19 +124,10 @@ int LitPixels(const Replay& r) {
   return n;
 }
 
-plat::Event PointerAt(int32_t designX, int32_t designY) {
-  plat::Event e;
-  e.type = plat::EventType::MouseMove;
-  e.x = playtest::ToWindow(designX);
-  e.y = playtest::ToWindow(designY);
-  return e;
-}
-
 // Left alone, the title's menu and the naming keyboard, with or without a
 // key lit, look at the queue once a tick and ask for no paint; the pointer
 // onto a key lights it in the pass after the frame that sees it, and off
-// the key puts the light out, but for a few pixels at its right edge where
-// the lit label's font reaches past the key's own.
+// the key puts the light out.
 TEST(FramePacing, TheNamingPageAtRestCostsWhatTheTitleCosts) {
   Replay r{ReplayScript{}};
   playtest::Player player(r);
@@ -149,26 +139,24 @@ TEST(FramePacing, TheNamingPageAtRestCostsWhatTheTitleCosts) {
   EXPECT_EQ(title.paints, 0u);
   EXPECT_EQ(title.presents, 0u);
 
-  player.Choose("ＰＣＭ音源", {0});
-  player.Choose("遊戲開始", {0});
-  ASSERT_TRUE(player.Until([] { return g_titleStep == 4; }, 2000)) << player.Failure();
-  r.Host().Push(PointerAt(4, 4));  // off the keyboard
+  ASSERT_TRUE(playtest::OpenNamingPage(player)) << player.Failure();
+  player.MoveDesign(4, 4);  // off the keyboard
   r.RunFrames(300);  // the fade and the morph; the keys drawn
   const NameKeyBox a = NameKeyBoxOf(playtest::kKeyA);
   const struct {
     const char* what;
     int32_t x, y;  // where the pointer goes (design pixels); -1: it stays
-    int lit;       // lit pixels: 0 none, 1 more than before, -1 fewer
+    int lit;       // lit pixels: 0 none, 1 more than before
   } pages[] = {
       {"the keyboard", -1, -1, 0},
       {"a key lit", (a.column + 1) * 8, a.row + 5 + 40, 1},
-      {"the key put out again", 4, 4, -1},
+      {"the key put out again", 4, 4, 0},
   };
   for (const auto& page : pages) {
     SCOPED_TRACE(page.what);
     const int litBefore = LitPixels(r);
     if (page.x >= 0) {
-      r.Host().Push(PointerAt(page.x, page.y));
+      player.MoveDesign(page.x, page.y);
       const uint64_t shown = r.ShownHash();
       r.RunFrames(1);  // the frame that draws the key
       EXPECT_EQ(r.ShownHash(), shown);
@@ -178,7 +166,6 @@ TEST(FramePacing, TheNamingPageAtRestCostsWhatTheTitleCosts) {
     const int lit = LitPixels(r);
     if (page.lit == 0) EXPECT_EQ(lit, 0);
     if (page.lit > 0) EXPECT_GT(lit, litBefore);
-    if (page.lit < 0) EXPECT_LT(lit, litBefore / 4);
     const Cost naming = Measure(r, 60);
     EXPECT_EQ(naming.ticks, title.ticks);
     EXPECT_EQ(naming.polls, title.polls);

@@ -87,17 +87,11 @@ void Settle(Replay& r) {
   ASSERT_GE(same, 30u) << "the page never came to rest";
 }
 
-void StartNaming(Replay& r, Player& p) {
-  p.Choose("ＰＣＭ音源", {0});
-  p.Choose("遊戲開始", {0});
-  ASSERT_TRUE(p.Until([] { return g_titleStep == 4; }, 2000)) << p.Failure();
-}
-
 TEST(NamingPanel, ThePagesKeepOneRightEdgeAndTheNumberWhole) {
   Replay r{ReplayScript{}};
   Player p(r);
-  StartNaming(r, p);
-  Settle(r);
+  ASSERT_TRUE(playtest::OpenNamingPage(p)) << p.Failure();
+  ASSERT_NO_FATAL_FAILURE(Settle(r));
   const std::vector<uint32_t> family = Dark(r, kAboveTheDigits);
   // Names of two letters each, told apart from one letter's entry.
   ASSERT_TRUE(p.PressNameKey(playtest::kKeyA, [] { return g_nameEntry.length == 2; }));
@@ -106,13 +100,13 @@ TEST(NamingPanel, ThePagesKeepOneRightEdgeAndTheNumberWhole) {
   // The given name's page, with its panel faded in.
   ASSERT_TRUE(p.PressNameKey(playtest::kKeyB, [] { return g_nameEntry.length == 2; }));
   ASSERT_TRUE(p.PressNameKey(playtest::kKeyB, [] { return g_nameEntry.length == 4; }));
-  Settle(r);
+  ASSERT_NO_FATAL_FAILURE(Settle(r));
   const std::vector<uint32_t> naming = Pixels(r, kEdge);
   EXPECT_EQ(Differs(kAboveTheDigits, family, Dark(r, kAboveTheDigits), "the given name's page"), "")
       << "the family name's page";
   ASSERT_TRUE(p.PressNameKey(playtest::kKeyAccept, [] { return g_girlNameLength == 4; }));
   ASSERT_TRUE(p.Until([] { return g_newGameStep == 1; }, 2000)) << p.Failure();
-  Settle(r);
+  ASSERT_NO_FATAL_FAILURE(Settle(r));
   EXPECT_EQ(Differs(kEdge, Pixels(r, kEdge), naming, "the given name's page"), "") << "the blood-type page";
 }
 
@@ -139,15 +133,15 @@ void LightEveryKey(Replay& r, Player& p, const char* page) {
 TEST(NamingPanel, AKeyPutOutLeavesNothingOfItsLight) {
   Replay r{ReplayScript{}};
   Player p(r);
-  StartNaming(r, p);
-  Settle(r);
+  ASSERT_TRUE(playtest::OpenNamingPage(p)) << p.Failure();
+  ASSERT_NO_FATAL_FAILURE(Settle(r));
   LightEveryKey(r, p, "the family name's page");
   // Accepted with 設定, which is lit as the given name's page opens.
   ASSERT_TRUE(p.PressNameKey(playtest::kKeyA, [] { return g_nameEntry.length == 2; }));
   ASSERT_TRUE(p.PressNameKey(playtest::kKeyA, [] { return g_nameEntry.length == 4; }));
   ASSERT_TRUE(p.PressNameKey(playtest::kKeyAccept, [] { return g_familyNameLength == 4; }));
   ASSERT_TRUE(p.Until([] { return g_nameEntry.limit == kGirlNameBytes; }, 2000)) << p.Failure();
-  Settle(r);
+  ASSERT_NO_FATAL_FAILURE(Settle(r));
   LightEveryKey(r, p, "the given name's page");
 }
 

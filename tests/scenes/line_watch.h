@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,16 +20,17 @@ inline bool IsClosingMark(char32_t c) {
   return kMarks.find(c) != std::u32string::npos;
 }
 
+// The characters of Big5 text, as Big5ToUtf8 reads them.
 inline std::u32string Decoded(const std::string& big5) {
-  const std::string utf8 = plat::Big5ToUtf8(big5);
   std::u32string out;
-  for (size_t i = 0; i < utf8.size();) {
-    const auto b = static_cast<unsigned char>(utf8[i]);
-    const size_t n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
-    char32_t c = n == 1 ? b : b & (0x3F >> (n - 1));
-    for (size_t k = 1; k < n && i + k < utf8.size(); ++k) c = c << 6 | (utf8[i + k] & 0x3F);
-    out += c;
-    i += n;
+  for (size_t i = 0; i < big5.size(); ++i) {
+    const auto b = static_cast<uint8_t>(big5[i]);
+    if (!plat::IsBig5Lead(b)) {
+      out += b < 0x80 ? char32_t{b} : U'\uFFFD';
+    } else if (i + 1 < big5.size()) {  // a cut lead byte is dropped
+      const uint32_t c = plat::Big5PairToUnicode(b, static_cast<uint8_t>(big5[++i]));
+      out += c ? static_cast<char32_t>(c) : U'\uFFFD';
+    }
   }
   return out;
 }

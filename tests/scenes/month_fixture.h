@@ -30,7 +30,6 @@
 #include "ui/menus.h"
 #include "ui/message_window.h"
 #include "ui/messages.h"
-#include "ui/reset.h"
 
 namespace monthtest {
 
@@ -57,7 +56,6 @@ class MonthFixture : public simtest::AreaTest {
     std::memset(g_textSlots, 0, sizeof g_textSlots);
     FreeAllTextGroups();
     MainWindowTexts(7);
-    ResetUiState();
     SelectMessageContext(0);
     InitMainMessageWindow();
     ClearMessageWindow();

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,7 +34,6 @@
 namespace {
 
 using linewatch::Check;
-using linewatch::Wrapped;
 
 class LineWrapTest : public ActivityFixture {
  protected:
@@ -44,9 +44,8 @@ class LineWrapTest : public ActivityFixture {
     for (const char* piece : pieces) {
       ASSERT_TRUE(Drive([piece] { return ShowMessageWait(piece); }));
     }
-    Expect(Check(Lines(), g_msgWin.lineWidth));
+    Check(Lines(), g_msgWin.lineWidth).Expect();
   }
-  static void Expect(const Wrapped& w) { w.Expect(); }
   // Plays a scene on a cleared window, its menus answered from answers,
   // and reads every line it shows.
   void Play(const std::function<uint32_t()>& step, std::deque<uint16_t> answers = {}) {
@@ -61,7 +60,7 @@ class LineWrapTest : public ActivityFixture {
                   },
                   std::move(answers)),
               0u);
-    Expect(watch.Finish());
+    watch.Finish().Expect();
   }
   // The town's scenes speak of the daughter, person 0.
   void InTown() {
@@ -117,7 +116,7 @@ TEST_F(LineWrapTest, TheStudyTestsQuestionsWithTheVerdict) {
       SCOPED_TRACE(testing::Message() << "level " << level << ", " << answers.size() << " answers");
       g_studyLesson.level = level;
       ASSERT_NE(Drive(RunPromotionTest, answers), 0u);
-      Expect(Check(Lines(), g_msgWin.lineWidth));
+      Check(Lines(), g_msgWin.lineWidth).Expect();
     }
   }
 }

@@ -96,10 +96,14 @@ std::string LastDayOfNextMonth(const std::string& date) {
   return t;
 }
 
-bool StartSkippedGame(qvtest::Replay& r, Player& p) {
+bool OpenNamingPage(Player& p) {
   p.Choose("ＰＣＭ音源", {0});
   p.Choose("遊戲開始", {0});
-  if (!p.Until([] { return g_titleStep == 4; }, 2000)) return false;
+  return p.Until([] { return g_titleStep == 4; }, 2000);
+}
+
+bool StartSkippedGame(qvtest::Replay& r, Player& p) {
+  if (!OpenNamingPage(p)) return false;
   if (!p.PressNameKey(kKeyA, [] { return g_nameEntry.length == 2; }) ||
       !p.PressNameKey(kKeyAccept, [] { return g_familyNameLength > 0; })) {
     p.SetFailure("the naming keyboard took no key");

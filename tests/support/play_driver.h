@@ -43,6 +43,9 @@ inline const char kPlanDoneMenu[] = "時間表排定完成";
 constexpr uint16_t kKeyA = 1, kKeyB = 6, kKeyAccept = 61;
 
 class Player;
+// To the naming page from the title or before it: the sound source and the
+// start menu. False (with the player's Failure) when it did not get there.
+bool OpenNamingPage(Player& p);
 // From frame state 0 to the main screen of a new game: the sound source,
 // the start menu, a family name on the keyboard and "+" for the given
 // name, which leaves out the set-up pages and the prologue.

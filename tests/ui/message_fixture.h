@@ -11,7 +11,6 @@
 #include "ui/glyphs.h"
 #include "ui/message_window.h"
 #include "ui/messages.h"
-#include "ui/reset.h"
 #include "text/text_helpers.h"
 #include "ui_fixture.h"
 
@@ -21,7 +20,6 @@ class MessageFixture : public TextFixture {
     TextFixture::SetUp();
     MainWindowTexts(7);
     g_mainWinOrigin = {};
-    ResetUiState();
     SelectMessageContext(0);
     InitMainMessageWindow();
     ClearMessageWindow();

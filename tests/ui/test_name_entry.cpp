@@ -27,7 +27,6 @@
 #include "ui/name_entry.h"
 #include "ui/name_entry_state.h"
 #include "ui/name_keys.h"
-#include "ui/reset.h"
 
 namespace {
 
@@ -81,8 +80,6 @@ class Naming : public ::testing::Test {
     ASSERT_TRUE(sampledata::BuildWindow1(image));
     std::memcpy(area_.data() + kImageOffset, image.data(), image.size());
     ASSERT_EQ(ParseDataArea(), 0u);
-    ResetUiState();
-    g_nameEntry = NameEntryState{};
     g_skipSetup = 0;
     g_familyName[0] = g_girlName[0] = '\0';
     ClearHeldInput();

@@ -15,7 +15,6 @@
 #include "ui/panel_fixture.h"
 #include "ui/param_list.h"
 #include "ui/portraits.h"
-#include "ui/reset.h"
 #include "ui/windows.h"
 
 namespace {
@@ -47,7 +46,6 @@ class SpeechFrames : public ScreenFixture {
     ScreenFixture::SetUp();
     MainWindowTexts(7);
     g_mainWinOrigin = {};
-    ResetUiState();
     SelectMessageContext(0);
     InitMainMessageWindow();
     g_typewriterOn = 0;

@@ -234,7 +234,6 @@ class TournamentRun : public BracketTest {
  protected:
   void SetUp() override {
     BracketTest::SetUp();
-    ResetGameScenes();
     g_soundInitPending = 1;
     g_noSound = 1;
     TickInPumpedWaits();

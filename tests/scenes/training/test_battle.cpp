@@ -3,10 +3,10 @@
 #include <set>
 #include <string>
 
-#include "base/run_home.h"
 #include "gfx/girl_picture.h"
 #include "gfx/picture_fixture.h"
 #include "platform/big5.h"
+#include "scenes/reset.h"
 #include "scenes/scene_fixture.h"
 #include "scenes/training/battle.h"
 #include "scenes/training/battle_state.h"
@@ -28,12 +28,11 @@ class BattleTest : public SceneFixture {
  protected:
   void SetUp() override {
     SceneFixture::SetUp();
-    ResetRunHomes(RunLayer::kGameScenes);
     g_soundInitPending = 1;
     TickInPumpedWaits();
   }
   void TearDown() override {
-    ResetRunHomes(RunLayer::kGameScenes);
+    ResetGameScenes();
     g_soundInitPending = 0;
     SceneFixture::TearDown();
   }
@@ -134,7 +133,7 @@ const TurnCase kTurns[] = {
 TEST_F(BattleTest, TurnsFollowTheDrawsInOrder) {
   for (const TurnCase& c : kTurns) {
     SCOPED_TRACE(c.name);
-    ResetRunHomes(RunLayer::kGameScenes);
+    ResetGameScenes();
     RandomReset();
     for (int skip = 0; skip < 7; ++skip) RandomPercent();  // a sequence with no repeats early on
     SetUpBattle(PersonIndex(0), PersonIndex(c.opponent), c.fixed, c.fixed);
@@ -179,7 +178,7 @@ TEST_F(BattleTest, TheSeventhCountedLowBlowAddsACrack) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ResetRunHomes(RunLayer::kGameScenes);
+    ResetGameScenes();
     SetUpBattle(PersonIndex(0), PersonIndex(kWolf), 1, 1);
     SetHp(0, c.hp);
     SetHp(kWolf, 30);
@@ -230,7 +229,7 @@ TEST_F(BattleTest, TheFatalLinesOfABlowAndOfASpell) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ResetRunHomes(RunLayer::kGameScenes);
+    ResetGameScenes();
     SetUpBattle(PersonIndex(0), PersonIndex(c.opponent), 1, 1);
     ClearMessageWindow();
     BATTLE& b = g_battle;
@@ -253,7 +252,7 @@ TEST_F(BattleTest, AHitSoundLeavesTheVoiceSwitchAtTheSoundSwitch) {
   g_soundInitPending = 0;
   for (uint8_t noSound : {0, 1}) {
     SCOPED_TRACE(static_cast<int>(noSound));
-    ResetRunHomes(RunLayer::kGameScenes);
+    ResetGameScenes();
     SetUpBattle(PersonIndex(0), PersonIndex(kWolf), 1, 1);
     g_battle.herHit = 100;
     g_battle.herCritical = 0;
@@ -297,7 +296,7 @@ TEST_F(BattleTest, AVoicedLineLetsTheNextClipPlay) {
   ASSERT_TRUE(voices.deviceOpen);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ResetRunHomes(RunLayer::kGameScenes);
+    ResetGameScenes();
     RandomReset();
     for (int skip = 0; skip < 7; ++skip) RandomPercent();  // a sequence with no repeats early on
     SetUpBattle(PersonIndex(0), PersonIndex(kWolf), 0, 0);
@@ -467,7 +466,7 @@ TEST_F(BattleTest, TheFirstAreasEnemiesRangeFromBeatableToTooStrong) {
     Tally t;
     for (uint32_t seed = 0; seed < kBattles; ++seed) {
       area_ = start;
-      ResetRunHomes(RunLayer::kGameScenes);
+      ResetGameScenes();
       ClearMessageWindow();
       RandomReseed(200 / kBattles * seed);
       uint16_t click = 0;

@@ -8,10 +8,10 @@
 
 #include "base/input.h"
 #include "base/pump.h"
-#include "base/run_home.h"
 #include "gfx/pic_kind.h"
 #include "gfx/resident_sets.h"
 #include "scenes/month/schedule_cells.h"
+#include "scenes/reset.h"
 #include "scenes/training/adv_map.h"
 #include "scenes/training/adv_map_state.h"
 #include "scenes/training/battle_state.h"
@@ -45,7 +45,7 @@ TEST(MushaEncounter, RegionAndPartGiveTheirRateAndEnemies) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "region " << c.region << " part " << c.part);
-    ResetRunHomes(RunLayer::kGameScenes);
+    ResetGameScenes();
     g_musha.region = c.region;
     g_musha.dayNight = c.part;
     RandomReset();

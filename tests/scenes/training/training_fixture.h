@@ -5,7 +5,6 @@
 
 #include "base/input.h"
 #include "base/pump.h"
-#include "base/run_home.h"
 #include "scenes/month_fixture.h"
 #include "scenes/training/training_state.h"
 #include "sim/records.h"
@@ -16,7 +15,6 @@ class TrainingFixture : public monthtest::MonthFixture {
  protected:
   void SetUp() override {
     monthtest::MonthFixture::SetUp();
-    ResetRunHomes(RunLayer::kGameScenes);
     g_dirKeys = 0;
     SetEventHandler([](const plat::Event& e) {
       OnTimerTick();
