@@ -164,8 +164,11 @@ TEST(FramePacing, TheNamingPageAtRestCostsWhatTheTitleCosts) {
       EXPECT_NE(r.ShownHash(), shown);
     }
     const int lit = LitPixels(r);
-    if (page.lit == 0) EXPECT_EQ(lit, 0);
-    if (page.lit > 0) EXPECT_GT(lit, litBefore);
+    if (page.lit == 0) {
+      EXPECT_EQ(lit, 0);
+    } else {
+      EXPECT_GT(lit, litBefore);
+    }
     const Cost naming = Measure(r, 60);
     EXPECT_EQ(naming.ticks, title.ticks);
     EXPECT_EQ(naming.polls, title.polls);
