@@ -1,5 +1,9 @@
+#include <ft2build.h>
+#include FT_FREETYPE_H
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -8,6 +12,7 @@
 #include "picture_archive.h"
 #include "platform/big5.h"
 #include "platform/text.h"
+#include "platform/text/font_resolve.h"
 #include "platform/text/ink_run.h"
 #include "sampledata.h"
 
@@ -64,6 +69,87 @@ TEST(TextPainter, WidthZeroDrawsAsItsOwnWidth) {
       EXPECT_TRUE(a.px == b.px);
     }
   }
+}
+
+// Inked pixels as rows of '#' and '.', cut to their bounding box.
+using Pattern = std::vector<std::string>;
+
+Pattern Trim(const std::vector<std::vector<bool>>& ink) {
+  int top = INT32_MAX, bottom = -1, left = INT32_MAX, right = -1;
+  for (int y = 0; y < static_cast<int>(ink.size()); ++y)
+    for (int x = 0; x < static_cast<int>(ink[y].size()); ++x)
+      if (ink[y][x]) top = std::min(top, y), bottom = std::max(bottom, y), left = std::min(left, x),
+                     right = std::max(right, x);
+  Pattern p;
+  for (int y = top; y <= bottom; ++y) {
+    std::string row;
+    for (int x = left; x <= right; ++x) row += ink[y][x] ? '#' : '.';
+    p.push_back(row);
+  }
+  return p;
+}
+
+Pattern Drawn(plat::FontId f, const std::string& pair) {
+  Canvas cv;
+  plat::DrawBig5Text(cv.px.data(), kWhole, f, 100, 100, pair.data(), pair.size(), 255, 255, 255);
+  std::vector<std::vector<bool>> ink(200, std::vector<bool>(200));
+  for (int y = 0; y < 200; ++y)
+    for (int x = 0; x < 200; ++x) ink[y][x] = cv.At(x + 50, y + 50)[0] != 0;
+  return Trim(ink);
+}
+
+// FreeType's own rendering of one character at em x em pixels, from the
+// face's bitmaps or from its outlines.
+Pattern Rendered(FT_Face face, int em, uint32_t cp, bool outlines) {
+  if (FT_Set_Pixel_Sizes(face, em, em) != 0) return {};
+  const FT_Int32 flags = FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME | (outlines ? FT_LOAD_NO_BITMAP : 0);
+  if (FT_Load_Char(face, cp, flags) != 0) return {};
+  const FT_Bitmap& bm = face->glyph->bitmap;
+  std::vector<std::vector<bool>> ink(bm.rows, std::vector<bool>(bm.width));
+  for (unsigned y = 0; y < bm.rows; ++y)
+    for (unsigned x = 0; x < bm.width; ++x) {
+      const uint8_t* row = bm.buffer + static_cast<ptrdiff_t>(y) * bm.pitch;
+      ink[y][x] = bm.pixel_mode == FT_PIXEL_MODE_MONO ? ((row[x >> 3] >> (7 - (x & 7))) & 1) != 0 : row[x] >= 128;
+    }
+  return Trim(ink);
+}
+
+// Small text of width 0 is drawn unstretched, so the face's hand-made
+// bitmaps serve it: dense characters drawn from the outlines at these
+// sizes run their strokes together.
+TEST(TextPainter, SmallTextOfWidthZeroDrawsTheFacesOwnBitmaps) {
+  const plat::FontFile file = plat::ResolveFontFile(B5("細明體"));
+  ASSERT_FALSE(file.path.empty());
+  FT_Library library = nullptr;
+  ASSERT_EQ(FT_Init_FreeType(&library), 0);
+  FT_Face face = nullptr;
+  ASSERT_EQ(FT_New_Face(library, file.path.c_str(), file.index, &face), 0);
+  if (!FT_HAS_FIXED_SIZES(face)) {
+    FT_Done_FreeType(library);
+    GTEST_SKIP() << file.path << " has no bitmaps of its own";
+  }
+  const char32_t dense[] = U"體力腕力年齡體重狀態";
+  const std::string big5 = B5("體力腕力年齡體重狀態");
+  for (int32_t height : {12, 14, 16}) {
+    SCOPED_TRACE("height " + std::to_string(height));
+    const plat::FontId f = Ming(height, 0, 400);
+    // The em is the cell less its leading: one of these two.
+    int em = 0;
+    for (int candidate : {height - 1, height})
+      if (Drawn(f, big5.substr(0, 2)) == Rendered(face, candidate, dense[0], false)) em = candidate;
+    ASSERT_NE(em, 0) << "the first character is not the face's bitmap at either em";
+    bool outlinesDiffer = false;
+    for (size_t i = 0; i < 10; ++i) {
+      SCOPED_TRACE("character " + std::to_string(i));
+      const Pattern bitmap = Rendered(face, em, dense[i], false);
+      ASSERT_FALSE(bitmap.empty());
+      EXPECT_EQ(Drawn(f, big5.substr(2 * i, 2)), bitmap);
+      outlinesDiffer |= Rendered(face, em, dense[i], true) != bitmap;
+    }
+    EXPECT_TRUE(outlinesDiffer) << "the face draws these from its outlines alike";
+  }
+  FT_Done_Face(face);
+  FT_Done_FreeType(library);
 }
 
 TEST(TextPainter, EveryByteTakesTheHalfWidthAndAHeavyCharacterOneMore) {

@@ -137,9 +137,10 @@ std::unique_ptr<Font> MakeFont(Painter& p, const FontParams& fp) {
   int32_t em = 0, ascentPx = 0;
   EmOf(p, fp.height, em, ascentPx);
   font->halfWidth = std::min(fp.width, 512);
-  // Glyphs two half-widths wide, so that every font draws what its
-  // advance promises.
-  const int32_t xEm = font->halfWidth * 2;
+  // The font of the height's own width draws the face unstretched, em by
+  // em, so the face's own bitmaps serve the sizes it has them for; any
+  // other width stretches its glyphs to two half-widths.
+  const int32_t xEm = fp.width == DefaultHalfWidth(p, fp.height) ? em : font->halfWidth * 2;
   if (FT_Set_Pixel_Sizes(p.face, static_cast<FT_UInt>(xEm), static_cast<FT_UInt>(em)) != 0) {
     FT_Done_Size(font->size);
     return nullptr;
