@@ -1,7 +1,7 @@
 // The message window's lines as the player reads them: a wrap never leaves
 // a line holding one character alone, or only closing marks (a bracket or a
-// stop that the line before could not keep), and no closing mark stands at
-// bytes 24-25 of a line, where the window blanks it.
+// stop that the line before could not keep), nor cuts a number in two; no
+// closing mark stands at bytes 24-25 of a line, where the window blanks it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -20,6 +20,8 @@ inline bool IsClosingMark(char32_t c) {
   return kMarks.find(c) != std::u32string::npos;
 }
 
+inline bool IsDigit(char32_t c) { return (c >= U'0' && c <= U'9') || (c >= U'０' && c <= U'９'); }
+
 // The characters of Big5 text, as Big5ToUtf8 reads them.
 inline std::u32string Decoded(const std::string& big5) {
   std::u32string out;
@@ -36,11 +38,13 @@ inline std::u32string Decoded(const std::string& big5) {
 }
 
 // The lines read, one a row; the first line that follows a full one holding
-// at most one character besides closing marks, and the first line whose
+// at most one character besides closing marks, the first line that goes on
+// with a number the full line above it ended in, and the first line whose
 // mark the window blanked at bytes 24-25 ("" when none).
 struct Wrapped {
   std::string shown;
   std::string lone;
+  std::string split;
   std::string blanked;
 
   // A line with the line above it in a window of width bytes.
@@ -48,13 +52,19 @@ struct Wrapped {
     shown += plat::Big5ToUtf8(line) + "\n";
     if (blanked.empty() && line.size() > 25 && line.compare(24, 2, B5("　")) == 0)
       blanked = plat::Big5ToUtf8(line);
-    if (above.size() < width || !lone.empty()) return;
-    size_t characters = 0;
-    for (char32_t c : Decoded(line)) characters += !IsClosingMark(c) && c != U'　';
-    if (characters <= 1) lone = plat::Big5ToUtf8(line);
+    if (above.size() < width) return;
+    const std::u32string characters = Decoded(line), before = Decoded(above);
+    if (split.empty() && !characters.empty() && !before.empty() && IsDigit(characters.front()) &&
+        IsDigit(before.back()))
+      split = plat::Big5ToUtf8(line);
+    if (!lone.empty()) return;
+    size_t count = 0;
+    for (char32_t c : characters) count += !IsClosingMark(c) && c != U'　';
+    if (count <= 1) lone = plat::Big5ToUtf8(line);
   }
   void Expect() const {
     EXPECT_EQ(lone, "") << "the window shows:\n" << shown;
+    EXPECT_EQ(split, "") << "the window shows:\n" << shown;
     EXPECT_EQ(blanked, "") << "the window shows:\n" << shown;
   }
 };

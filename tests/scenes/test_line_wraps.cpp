@@ -82,6 +82,25 @@ class LineWrapTest : public ActivityFixture {
 const uint16_t kTestFees[3] = {50, 100, 200};
 const uint16_t kDaysLeft[] = {3, 10};
 
+// The check itself: the window cuts a number at a full line's end, in
+// full-width digits or ASCII ones, and a number that starts a line whole.
+TEST_F(LineWrapTest, ANumberCutAtALinesEndIsCaught) {
+  const struct {
+    const char* text;
+    const char* split;  // the line that goes on with the number
+  } cases[] = {
+      {B5("「妳的實力已經夠了。要不要接受升級試驗？費用是５０元。」"), "０元。」"},
+      {B5("一二三四五六七八九十一12345"), "2345"},
+      {B5("「妳的實力已經夠了。要不要接受升級試驗呢？費用是５０元。」"), ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(plat::Big5ToUtf8(c.text));
+    ClearMessageWindow();
+    ASSERT_TRUE(Drive([&c] { return ShowMessageWait(c.text); }));
+    EXPECT_EQ(Check(Lines(), g_msgWin.lineWidth).split, c.split);
+  }
+}
+
 TEST_F(LineWrapTest, TheTeachersLines) {
   using namespace lessonscript;
   std::vector<const char*> texts;

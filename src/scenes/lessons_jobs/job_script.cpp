@@ -33,7 +33,7 @@ const char* const kScript[12][kColumns] = {
      kPay, kPayAfterSlips},
     {B5("教會修女"), kArrives,
      B5("「有人陪孩子們，他們會很高興。」"),
-     B5("「又來了？願神保佑妳。」"),
+     B5("「又來幫忙了？謝謝妳。」"),
      kStartsWork, kSlipsUp, kSlips[0], kSlips[1], kSlips[2], kSlips[3], kSlips[4], kSlips[5],
      kPay, kPayAfterSlips},
     {B5("伐木場工頭"), kArrives,

@@ -58,7 +58,7 @@ DEPARTURE DepartureAnswer(uint16_t flags, uint16_t bracket) {
   static const DEPARTURE kIll[4] = {
       {B5("@「咳‥‥我還是去吧‥‥」"), 104},
       {B5("@「身體不太舒服，不過我會去的。」"), 107},
-      {B5("@「不舒服‥‥去去就回。」"), 110},
+      {B5("@「雖然不舒服‥‥我還是去去就回。」"), 110},
       {B5("@「我會勉強去一趟的‥‥」"), 0},
   };
   static const DEPARTURE kDelinquent[4] = {

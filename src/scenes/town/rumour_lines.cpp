@@ -54,10 +54,10 @@ const char* WeakestTraitLine(uint16_t trait) {
   static const char* const kLines[6] = {
       B5("@路人「那孩子身子弱，常常沒精神的樣子。」"),
       B5("@路人「她連一桶水都提不起來呢。」"),
-      B5("@路人「她不太會唸書呢。」"),
+      B5("@路人「聽說那孩子不太會唸書呢。」"),
       B5("@路人「她舉止有點粗魯。」"),
       B5("@路人「那孩子不太起眼。」"),
-      B5("@路人「她常常不守規矩。」"),
+      B5("@路人「那孩子好像常常不守規矩呢。」"),
   };
   return kLines[TraitLineIndex(trait)];
 }

@@ -31,7 +31,7 @@ uint16_t NightfallIndex(uint16_t region, uint16_t kind) {
 
 const char* NightfallText(uint16_t region, uint16_t kind) {
   static const char* const kTexts[kNightfallTexts] = {
-      B5("@黃昏了，近郊的遠方升起了炊煙。"),
+      B5("@黃昏了，近郊的村落升起了炊煙。"),
       B5("@近郊的天色漸漸暗了。"),
       B5("@夜幕低垂，近郊的田野一片寂靜。"),
       B5("@邊境的夕陽落在山後。"),
