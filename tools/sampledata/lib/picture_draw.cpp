@@ -227,7 +227,8 @@ void CellArt(RgbImage& im, int n, int i, int x0, int y0, int x1, int y1) {
       const bool lit = n == 106;
       fill(lit ? Colour{250, 215, 110} : Colour{120, 78, 56});
       if (lit) Frame(im, x0, y0, x1, y1, 2, {200, 60, 30});
-      text(kCommands[i % 6], 14, lit ? kInk : kWhite);
+      // Inside the highlight's frame, a pixel clear of it, lit or not.
+      DrawTextCentred(im, x0 + 3, y0 + 3, x1 - 3, y1 - 3, kCommands[i % 6], 14, lit ? kInk : kWhite);
       return;
     }
     case 111:
