@@ -84,7 +84,7 @@ TEST(LessonNames, TheMenuThePanelsTheGridAndThePeriodsNameEachLessonAlike) {
     EXPECT_NE(std::find(panels.begin(), panels.end(), name), panels.end()) << name << " is not among the fee panels:" << shown;
   EXPECT_EQ(grid, menu);
   // Each period's heading, and the martial course's narration.
-  for (const std::string& line : {"「" + martial + "‧初級」", "「" + study + "‧初級」", "「" + manners + "」",
+  for (const std::string& line : {"「" + martial + "‧初」", "「" + study + "‧初」", "「" + manners + "」",
                                   "開始初級的" + martial + "修行"}) {
     EXPECT_NE(p.Said().find(line), std::string::npos) << line;
   }

@@ -205,6 +205,40 @@ TEST(SampleArt, SaveSlotLabelsStayInsideTheirTiles) {
   }
 }
 
+// The main screen's command tiles, lit (106) and not (107): each label
+// inside the lit tile's red frame with a pixel of the tile between them,
+// at the same place in both.
+TEST(SampleArt, CommandLabelsStayInsideTheLitFrame) {
+  const RgbImage lit = MakePicture(106), unlit = MakePicture(107);
+  const Px red{200, 60, 30}, green{0, 255, 0}, litTile{250, 215, 110}, unlitTile{120, 78, 56};
+  for (int i = 0; i < 6; ++i) {
+    SCOPED_TRACE(i);
+    // The frame's inside, from the lit tile: where a label may touch.
+    int left = 40, right = -1, top = 42, bottom = -1;
+    for (int y = 0; y < 42; ++y)
+      for (int x = 0; x < 40; ++x)
+        if (At(lit, 40 * i + x, y) == red) {
+          left = std::min(left, x), right = std::max(right, x);
+          top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    ASSERT_GE(right - left, 10) << "a frame";
+    const int inLeft = left + 2 + 1, inRight = right - 2 - 1, inTop = top + 2 + 1, inBottom = bottom - 2 - 1;
+    for (const RgbImage* im : {&lit, &unlit}) {
+      const Px tile = im == &lit ? litTile : unlitTile;
+      int ink = 0, outside = 0;
+      for (int y = 0; y < 42; ++y)
+        for (int x = 0; x < 40; ++x) {
+          const Px p = At(*im, 40 * i + x, y);
+          if (p == green || p == tile || p == red) continue;
+          ++ink;
+          outside += x < inLeft || x > inRight || y < inTop || y > inBottom;
+        }
+      EXPECT_GT(ink, 0) << (im == &lit ? "lit" : "unlit") << ": a label";
+      EXPECT_EQ(outside, 0) << (im == &lit ? "lit" : "unlit") << ": label pixels on the frame or touching it";
+    }
+  }
+}
+
 // Picture 209 + 12 (stage - 1) + 4 (expression - 1) + (dress - 1).
 TEST(SampleArt, TheDaughtersFigureTakesTheColourOfHerDress) {
   auto dressAt = [](int stage, int expression, int dress) {

@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,17 +17,22 @@
 #include "scenes/festival/tournament.h"
 #include "scenes/lessons_jobs/activity_fixture.h"
 #include "scenes/lessons_jobs/job_script.h"
+#include "scenes/lessons_jobs/job_work.h"
+#include "scenes/lessons_jobs/jobs.h"
 #include "scenes/lessons_jobs/lesson_script.h"
 #include "scenes/lessons_jobs/lesson_work.h"
 #include "scenes/lessons_jobs/lessons.h"
 #include "scenes/month/planner.h"
+#include "scenes/month/rest.h"
 #include "scenes/month/rest_texts.h"
+#include "scenes/month/schedule_run.h"
 #include "scenes/reset.h"
 #include "scenes/town/castle.h"
 #include "scenes/town/rumours.h"
 #include "scenes/town/talk.h"
 #include "scenes/training/training_texts.h"
 #include "sim/calendar.h"
+#include "sim/row_lists.h"
 #include "sim/traits.h"
 #include "ui/message_window.h"
 #include "ui/messages.h"
@@ -191,6 +197,70 @@ TEST_F(LineWrapTest, TheRestAndVacationLines) {
     }
   }
   SayEach(texts);
+}
+
+// The sample set's names in the lines that show them: every job chosen in
+// the planner (its wage line) and at its period's end, every vacation place
+// with its fee, every lesson level in a day's heading after dates of each
+// width.
+TEST_F(LineWrapTest, EachJobsNameAsTheJobIsChosenAndEnds) {
+  SetParamOf(g_daughter, kParamAge, 17);  // every job open
+  for (uint16_t i = 0; i < RowTableCount(g_activityRowTable, 0); ++i) {
+    SCOPED_TRACE(i + 1);
+    Play(ChooseJob, {i});
+    ASSERT_EQ(g_periodVariant, i);
+    g_job.refused = 0;
+    g_job.mistakes = 0;
+    Play(EndJobPeriod);
+  }
+}
+
+TEST_F(LineWrapTest, EachVacationPlaceWithItsFee) {
+  std::set<uint16_t> places;
+  // From the new game's 31 March: days into spring, summer, autumn and winter.
+  for (uint32_t days : {1u, 100u, 190u, 280u}) {
+    SCOPED_TRACE(testing::Message() << days << " days on");
+    g_periodStartDay = days;
+    Play(ChooseVacation);
+    places.insert(g_periodVariant);
+    // The fee stands whole on one line.
+    bool whole = false;
+    std::string shown;
+    for (const std::string& line : Lines()) {
+      whole |= line.find(B5("＄１００")) != std::string::npos;
+      shown += plat::Big5ToUtf8(line) + "\n";
+    }
+    EXPECT_TRUE(whole) << "the window shows:\n" << shown;
+  }
+  EXPECT_EQ(places, (std::set<uint16_t>{1, 2, 3, 4}));
+}
+
+TEST_F(LineWrapTest, EachLessonLevelInADaysHeading) {
+  // Dates of 10, 11 and 12 bytes: "4月9日(三)", "4月10日(三)", "12月31日(三)".
+  const uint16_t dates[][2] = {{4, 9}, {4, 10}, {12, 31}};
+  for (char code : {kActMartial, kActStudy}) {
+    for (uint16_t level = 1; level <= 3; ++level) {
+      for (const auto& date : dates) {
+        SCOPED_TRACE(testing::Message() << code << " level " << level << ", " << date[0] << "/" << date[1]);
+        g_periodCode = code;
+        code == kActMartial ? ChooseMartialLesson() : ChooseStudyLesson();
+        g_periodActivity = GetStateWord(71 + level);  // as the period's row holds it
+        SetParamOf(g_daughter, kParamMoney, 1000);
+        g_calendar.month = date[0];
+        g_calendar.day = date[1];
+        g_calendar.weekday = 3;
+        g_calendar.holiday = 0;
+        bool dated = false;
+        Play([&dated, code]() -> uint32_t {
+          if (!dated) {
+            dated = ShowDayDate() != 0;
+            return 0;
+          }
+          return code == kActMartial ? RunMartialLessonDay() : RunStudyLessonDay();
+        });
+      }
+    }
+  }
 }
 
 // Each official's lines, first heard and heard again, for every level of

@@ -121,7 +121,7 @@ const char* const kNumerals[12] = {"一", "二", "三", "四", "五", "六",
                                    "七", "八", "九", "十", "十一", "十二"};
 
 std::string SceneLabel(int n) {
-  static const char* const kTrips[4] = {"春之湖畔", "夏之海邊", "秋之山莊", "冬之溫泉"};
+  static const char* const kTrips[4] = {"春之湖畔小屋", "夏之海邊漁村", "秋之楓林山莊", "冬之雪山溫泉"};
   if (n >= 1 && n <= 4) return "收穫祭 " + Num(n);
   if (n >= 11 && n <= 26) return std::string("渡假 ") + kTrips[(n - 11) / 4] + " " + Num((n - 11) % 4 + 1);
   if (n == 27 || n == 28) return "序章 光 " + Num(n - 26);
@@ -227,7 +227,8 @@ void CellArt(RgbImage& im, int n, int i, int x0, int y0, int x1, int y1) {
       const bool lit = n == 106;
       fill(lit ? Colour{250, 215, 110} : Colour{120, 78, 56});
       if (lit) Frame(im, x0, y0, x1, y1, 2, {200, 60, 30});
-      text(kCommands[i % 6], 14, lit ? kInk : kWhite);
+      // Inside the highlight's frame, a pixel clear of it, lit or not.
+      DrawTextCentred(im, x0 + 3, y0 + 3, x1 - 3, y1 - 3, kCommands[i % 6], 14, lit ? kInk : kWhite);
       return;
     }
     case 111:
