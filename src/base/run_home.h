@@ -5,11 +5,13 @@
 // has to list it.
 //
 // A name the rest of the program reads (g_periodCode) stays a name: a
-// reference into its module's home.
+// reference into its module's home. A file's home is its g_run; a scene
+// file's home that a new game keeps is its g_keptRun.
 #pragma once
 
 #include <atomic>
 #include <cstdint>
+#include <vector>
 
 enum class RunLayer : uint8_t {
   kBase,
@@ -26,6 +28,13 @@ enum class RunLayer : uint8_t {
 void RegisterRunHome(RunLayer layer, void (*reset)(void*), void* home);
 // Every home of the layer back at its start value.
 void ResetRunHomes(RunLayer layer);
+
+struct RegisteredRunHome {
+  RunLayer layer;
+  const void* home;
+};
+// The homes registered so far, in the order they were constructed.
+std::vector<RegisteredRunHome> RegisteredRunHomes();
 
 template <class T>
 class RunHome : public T {
