@@ -11,6 +11,9 @@
 
 #include <atomic>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <utility>
 #include <vector>
 
 enum class RunLayer : uint8_t {
@@ -42,14 +45,24 @@ class RunHome : public T {
   explicit RunHome(RunLayer layer) : T() { RegisterRunHome(layer, &StartAgain, this); }
   RunHome(const RunHome&) = delete;
   RunHome& operator=(const RunHome&) = delete;
-  RunHome& operator=(const T& value) {
-    static_cast<T&>(*this) = value;
+  // By value, so that a home whose members own what they hold takes a
+  // fresh T by move.
+  RunHome& operator=(T value) {
+    static_cast<T&>(*this) = std::move(value);
     return *this;
   }
 
  private:
   static void StartAgain(void* home) { static_cast<T&>(*static_cast<RunHome*>(home)) = T{}; }
 };
+
+// A member that owns a block from std::malloc or std::calloc: assigning a
+// fresh home frees it, as a std::unique_ptr member frees what it holds.
+struct FreeMalloced {
+  void operator()(void* p) const noexcept { std::free(p); }
+};
+template <class U>
+using MallocPtr = std::unique_ptr<U, FreeMalloced>;
 
 // An atomic member of a home (a value the timer or sound thread shares):
 // assigning a home copies its value.
