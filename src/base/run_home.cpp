@@ -24,3 +24,9 @@ void ResetRunHomes(RunLayer layer) {
   for (const Entry& e : Homes())
     if (e.layer == layer) e.reset(e.home);
 }
+
+std::vector<RegisteredRunHome> RegisteredRunHomes() {
+  std::vector<RegisteredRunHome> out;
+  for (const Entry& e : Homes()) out.push_back({e.layer, e.home});
+  return out;
+}

@@ -5,11 +5,16 @@
 // has to list it.
 //
 // A name the rest of the program reads (g_periodCode) stays a name: a
-// reference into its module's home.
+// reference into its module's home. A file's home is its g_run; a scene
+// file's home that a new game keeps is its g_keptRun.
 #pragma once
 
 #include <atomic>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <utility>
+#include <vector>
 
 enum class RunLayer : uint8_t {
   kBase,
@@ -27,20 +32,37 @@ void RegisterRunHome(RunLayer layer, void (*reset)(void*), void* home);
 // Every home of the layer back at its start value.
 void ResetRunHomes(RunLayer layer);
 
+struct RegisteredRunHome {
+  RunLayer layer;
+  const void* home;
+};
+// The homes registered so far, in the order they were constructed.
+std::vector<RegisteredRunHome> RegisteredRunHomes();
+
 template <class T>
 class RunHome : public T {
  public:
   explicit RunHome(RunLayer layer) : T() { RegisterRunHome(layer, &StartAgain, this); }
   RunHome(const RunHome&) = delete;
   RunHome& operator=(const RunHome&) = delete;
-  RunHome& operator=(const T& value) {
-    static_cast<T&>(*this) = value;
+  // By value, so that a home whose members own what they hold takes a
+  // fresh T by move.
+  RunHome& operator=(T value) {
+    static_cast<T&>(*this) = std::move(value);
     return *this;
   }
 
  private:
   static void StartAgain(void* home) { static_cast<T&>(*static_cast<RunHome*>(home)) = T{}; }
 };
+
+// A member that owns a block from std::malloc or std::calloc: assigning a
+// fresh home frees it, as a std::unique_ptr member frees what it holds.
+struct FreeMalloced {
+  void operator()(void* p) const noexcept { std::free(p); }
+};
+template <class U>
+using MallocPtr = std::unique_ptr<U, FreeMalloced>;
 
 // An atomic member of a home (a value the timer or sound thread shares):
 // assigning a home copies its value.

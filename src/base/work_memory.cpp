@@ -21,8 +21,8 @@ const WorkRegion kWork16kRegions[4] = {
 namespace {
 
 struct Run {
-  uint8_t* workMem = nullptr;
-  uint8_t* planeBlock = nullptr;
+  MallocPtr<uint8_t> workMem;
+  MallocPtr<uint8_t> planeBlock;
   uint8_t* planeBase[4] = {};
   uint8_t* planeVisible[4] = {};
   uint8_t* scratch = nullptr;
@@ -36,8 +36,8 @@ RunHome<Run> g_run{RunLayer::kBase};
 
 }  // namespace
 
-uint8_t*& g_workMem = g_run.workMem;
-uint8_t*& g_planeBlock = g_run.planeBlock;
+MallocPtr<uint8_t>& g_workMem = g_run.workMem;
+MallocPtr<uint8_t>& g_planeBlock = g_run.planeBlock;
 uint8_t* (&g_planeBase)[4] = g_run.planeBase;
 uint8_t* (&g_planeVisible)[4] = g_run.planeVisible;
 uint8_t*& g_scratch = g_run.scratch;
@@ -48,15 +48,16 @@ uint8_t* (&g_work32k)[4] = g_run.work32k;
 uint8_t* (&g_work16k)[4] = g_run.work16k;
 
 void RelocateWorkRegions() {
-  g_scratch = g_workMem;
+  uint8_t* const work = g_workMem.get();
+  g_scratch = work;
   for (size_t i = 0; i < kCelBankCount; ++i) {
-    g_celBankBase[i] = g_workMem + kCelBankRegions[i].offset;
+    g_celBankBase[i] = work + kCelBankRegions[i].offset;
     g_celBankSize[i] = kCelBankRegions[i].size;
   }
-  g_dataArea = g_workMem + kDataAreaOffset;
+  g_dataArea = work + kDataAreaOffset;
   for (int i = 0; i < 4; ++i) {
-    g_work32k[i] = g_workMem + kWork32kRegions[i].offset;
-    g_work16k[i] = g_workMem + kWork16kRegions[i].offset;
+    g_work32k[i] = work + kWork32kRegions[i].offset;
+    g_work16k[i] = work + kWork16kRegions[i].offset;
   }
 }
 
@@ -72,24 +73,22 @@ void ClearWorkRegionPointers() {
 
 bool AllocWorkBlocks() {
   if (!g_workMem) {
-    g_workMem = static_cast<uint8_t*>(std::calloc(kWorkMemSize, 1));
+    g_workMem.reset(static_cast<uint8_t*>(std::calloc(kWorkMemSize, 1)));
     if (!g_workMem) return false;
   }
   if (!g_planeBlock) {
-    g_planeBlock = static_cast<uint8_t*>(std::calloc(kPlaneBlockSize, 1));
+    g_planeBlock.reset(static_cast<uint8_t*>(std::calloc(kPlaneBlockSize, 1)));
     if (!g_planeBlock) return false;
   }
   for (int i = 0; i < 4; ++i) {
-    g_planeBase[i] = g_planeBlock + i * kPlaneSize;
+    g_planeBase[i] = g_planeBlock.get() + i * kPlaneSize;
     g_planeVisible[i] = g_planeBase[i] + kPlaneVisibleOffset;
   }
   return true;
 }
 
 void FreeWorkBlocks() {
-  std::free(g_workMem);
-  g_workMem = nullptr;
-  std::free(g_planeBlock);
-  g_planeBlock = nullptr;
+  g_workMem.reset();
+  g_planeBlock.reset();
   ClearWorkRegionPointers();
 }

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "base/run_home.h"
+
 constexpr size_t kWorkMemSize = 0x80000;
 constexpr size_t kPlaneBlockSize = 0x28000;
 constexpr size_t kPlaneSize = 40960;       // 80 bytes x 512 rows
@@ -21,8 +23,8 @@ extern const WorkRegion kCelBankRegions[kCelBankCount];
 extern const WorkRegion kWork32kRegions[4];
 extern const WorkRegion kWork16kRegions[4];
 
-extern uint8_t*& g_workMem;
-extern uint8_t*& g_planeBlock;
+extern MallocPtr<uint8_t>& g_workMem;
+extern MallocPtr<uint8_t>& g_planeBlock;
 extern uint8_t* (&g_planeBase)[4];
 extern uint8_t* (&g_planeVisible)[4];
 

@@ -22,13 +22,13 @@
 namespace {
 
 struct Run {
-  DIBCLASS* workPic[3] = {};
+  std::unique_ptr<DIBCLASS> workPic[3];
 };
 RunHome<Run> g_run{RunLayer::kGfx};
 
 }  // namespace
 
-DIBCLASS* (&g_workPic)[3] = g_run.workPic;
+std::unique_ptr<DIBCLASS> (&g_workPic)[3] = g_run.workPic;
 
 namespace {
 
@@ -325,7 +325,7 @@ bool DIBCLASS::GetPNGCHUNKtoHIBMP(const char* path, uint32_t order, int32_t n) {
 
 const HIBMP* LoadWorkPicture(const char* caller, int32_t n) {
   ReleaseWorkPicture();
-  g_workPic[0] = new (std::nothrow) DIBCLASS;
+  g_workPic[0].reset(new (std::nothrow) DIBCLASS);
   if (!g_workPic[0]) {
     ReportError("%s %s", caller, B5("DIBCLASS確保失敗"));
     return nullptr;
@@ -344,15 +344,9 @@ const HIBMP* LoadWorkPicture(const char* caller, int32_t n) {
   return bmp;
 }
 
-void ReleaseWorkPicture() {
-  delete g_workPic[0];
-  g_workPic[0] = nullptr;
-}
+void ReleaseWorkPicture() { g_workPic[0].reset(); }
 
 void FreeWorkPictures() {
-  for (DIBCLASS*& p : g_workPic) {
-    delete p;
-    p = nullptr;
-  }
+  for (std::unique_ptr<DIBCLASS>& p : g_workPic) p.reset();
   ForgetKeptPictures();
 }

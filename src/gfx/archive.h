@@ -69,7 +69,7 @@ void FreeHibmp(HIBMP* bmp);
 
 // The three holders of the one-shot drawing routines: a blit's picture or a
 // cross-fade's first, a cross-fade's second, the daughter over the landscape.
-extern DIBCLASS* (&g_workPic)[3];
+extern std::unique_ptr<DIBCLASS> (&g_workPic)[3];
 
 // Loads picture n into g_workPic slot 0 (deleting what was there) and
 // returns its record; on failure reports "<caller> ..." and clears the slot.

@@ -17,14 +17,14 @@
 namespace {
 
 struct ColourFade {
-  DIBCLASS* holder = nullptr;
+  std::unique_ptr<DIBCLASS> holder;
   uint8_t loaded = 0;
   double a = 1.0;  // screen weight
   double b = 0.0;  // picture weight
 };
 
 struct Pulse {
-  DIBCLASS* holder[2] = {};  // the first and the second picture named
+  std::unique_ptr<DIBCLASS> holder[2];  // the first and the second picture named
   double w[2] = {1.0, 0.0};  // w60/w59 and w28/w27: (1, 0) at start
   uint8_t step = 0;
   uint32_t mark = 0;
@@ -184,11 +184,6 @@ void BlendPulse(Pulse& p, const HIBMP& a, double wa, const HIBMP& b, double wb, 
 }
 
 }  // namespace
-
-void ReleaseColourFades() {
-  for (ColourFade* f : {&g_run.nf, &g_run.nf2}) ReleaseHeld(f->holder);
-  for (Pulse* p : {&g_run.op2, &g_run.op5}) ReleasePulse(*p);
-}
 
 void ColChgNf(uint8_t mode) { StepColourFade(g_run.nf, 74, true, mode); }
 void ColChgNf2(uint8_t mode) { StepColourFade(g_run.nf2, 73, false, mode); }

@@ -29,7 +29,7 @@ HoldMessages Messages(const char* create, const char* decode, const char* pixels
 }
 
 void ReleaseWork() {
-  for (DIBCLASS*& h : g_workPic) ReleaseHeld(h);
+  for (std::unique_ptr<DIBCLASS>& h : g_workPic) ReleaseHeld(h);
 }
 
 // What a season fade reads, kept while its days go on: a call that
@@ -62,8 +62,7 @@ struct FadeSet {
     girl = g;
     for (int i = 0; i < 3; ++i) {
       std::unique_ptr<DIBCLASS>& keep = i == 0 ? a : i == 1 ? b : her;
-      keep.reset(g_workPic[i]);
-      g_workPic[i] = nullptr;
+      keep = std::move(g_workPic[i]);
     }
   }
 };

@@ -43,9 +43,6 @@ inline int MaskWeight(uint8_t m) { return m * 10 / 255; }
 
 bool IventSeaMix(uint16_t from, uint16_t to, uint32_t step);
 bool LandScapeMix(uint16_t from, uint16_t to, uint16_t step, uint8_t mode);
-// Frees the colour changes' pictures a run still holds, before its reset
-// forgets them.
-void ReleaseColourFades();
 // Drops what the season fades keep between their days.
 void ForgetSeasonFades();
 void ColChgNf(uint8_t mode);

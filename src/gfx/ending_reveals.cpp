@@ -16,13 +16,13 @@
 namespace {
 
 struct Wipe {
-  TileMask* tiles = nullptr;
+  std::unique_ptr<TileMask> tiles;
   uint8_t frame = 0;
 };
 
 struct EndPic {
-  DIBCLASS* holder = nullptr;
-  TileMask* tiles = nullptr;
+  std::unique_ptr<DIBCLASS> holder;
+  std::unique_ptr<TileMask> tiles;
   int32_t left = 0, top = 0, right = 0, bottom = 0;
   uint8_t frame = 0;
   uint32_t mark = 0;
@@ -38,8 +38,7 @@ struct Run {
 RunHome<Run> g_run{RunLayer::kGfx};
 
 void ReleaseWipe(Wipe& w) {
-  delete w.tiles;
-  w.tiles = nullptr;
+  w.tiles.reset();
   w.frame = 0;
 }
 
@@ -64,8 +63,7 @@ bool WipeFrame(Wipe& w, int32_t x0, int32_t y0, int32_t wd, int32_t ht, uint8_t 
 
 void ReleaseEndPic() {
   ReleaseHeld(g_run.endPic.holder);
-  delete g_run.endPic.tiles;
-  g_run.endPic.tiles = nullptr;
+  g_run.endPic.tiles.reset();
 }
 
 constexpr int32_t kEndX = 200, kEndY = 125;
@@ -86,12 +84,6 @@ const ByteScale& DimScale(double factor) {
 }
 
 }  // namespace
-
-void ReleaseEndingReveals() {
-  ReleaseWipe(g_run.blackWipe);
-  ReleaseWipe(g_run.whiteWipe);
-  ReleaseEndPic();
-}
 
 void FontTileMix() { WipeFrame(g_run.blackWipe, 50, 370, 700, 210, 0, true); }
 

@@ -40,9 +40,9 @@ struct RevealPlan {
 };
 
 struct ClothChange {
-  DIBCLASS* holder = nullptr;
-  uint8_t* outline = nullptr;
-  TileMask* tiles = nullptr;
+  std::unique_ptr<DIBCLASS> holder;
+  std::unique_ptr<uint8_t[]> outline;
+  std::unique_ptr<TileMask> tiles;
   uint8_t loaded = 0;
   uint32_t mark = 0;
 };
@@ -53,7 +53,7 @@ struct Run {
   uint8_t girlInstant = 0;
   uint8_t grown = 0;
   ClothChange cloth{};
-  uint8_t* backBuf = nullptr;
+  std::unique_ptr<uint8_t[]> backBuf;
   bool backBufReported = false;
   // Which version of the background buffer is there: her finished pixels
   // are built from one.
@@ -67,10 +67,8 @@ void ForgetReveal();
 void ReleaseCloth() {
   ForgetReveal();
   ReleaseHeld(g_run.cloth.holder);
-  delete[] g_run.cloth.outline;
-  g_run.cloth.outline = nullptr;
-  delete g_run.cloth.tiles;
-  g_run.cloth.tiles = nullptr;
+  g_run.cloth.outline.reset();
+  g_run.cloth.tiles.reset();
   g_run.cloth.loaded = 0;
 }
 
@@ -79,17 +77,16 @@ bool ValidMaskCode(uint8_t code) {
 }
 
 // The outline mask of a mask code (tens: stage, units: dress), or null.
-uint8_t* ReadOutline(uint8_t code, const char* memoryMessage, const char* fileMessage) {
-  auto* mask = new (std::nothrow) uint8_t[size_t{kGirlMaskW} * kGirlMaskH];
+std::unique_ptr<uint8_t[]> ReadOutline(uint8_t code, const char* memoryMessage, const char* fileMessage) {
+  std::unique_ptr<uint8_t[]> mask(new (std::nothrow) uint8_t[size_t{kGirlMaskW} * kGirlMaskH]);
   if (!mask) {
     ReportError("%s", memoryMessage);
     return nullptr;
   }
   char path[32];
   GirlMaskPath(path, sizeof path, code / 10, code % 10);
-  if (!ValidMaskCode(code) || !ReadMaskFile(path, mask, size_t{kGirlMaskW} * kGirlMaskH)) {
+  if (!ValidMaskCode(code) || !ReadMaskFile(path, mask.get(), size_t{kGirlMaskW} * kGirlMaskH)) {
     ReportError("%s", fileMessage);
-    delete[] mask;
     return nullptr;
   }
   return mask;
@@ -258,11 +255,6 @@ void GirlPicSelect(uint16_t stage) {
 
 uint8_t IsGirlGrown() { return g_run.grown; }
 
-void ReleaseGirlPicture() {
-  ReleaseCloth();
-  GirlBackBuf(2);
-}
-
 uint8_t GirlClothAll(uint32_t picture, int16_t mode, uint8_t maskCode) {
   // The instant redraw stands only for a start with a real picture and mask.
   if (g_girlInstant == 1 && mode == 1 && picture >= 209 && picture <= 304 && ValidMaskCode(maskCode))
@@ -310,7 +302,7 @@ uint8_t GirlClothAll(uint32_t picture, int16_t mode, uint8_t maskCode) {
       if (!back || !screen) return 0;
       uint32_t v = GetEffectSlot(2);
       if (v >= 1 && v <= kTileFrames) {
-        if (!g_run.reveal.built || g_run.reveal.backVersion != g_run.backVersion) BuildReveal(*pic, g_run.cloth.outline, back);
+        if (!g_run.reveal.built || g_run.reveal.backVersion != g_run.backVersion) BuildReveal(*pic, g_run.cloth.outline.get(), back);
         // Only the rows with a tile column that switches in this frame; the
         // tiles repeat every 8 rows.
         uint8_t rowBits[8] = {};
@@ -340,7 +332,7 @@ uint8_t GirlClothAll(uint32_t picture, int16_t mode, uint8_t maskCode) {
 }
 
 uint8_t GirlClothInstant(uint32_t picture, uint8_t maskCode) {
-  DIBCLASS* holder = nullptr;
+  std::unique_ptr<DIBCLASS> holder;
   const HoldMessages m{B5("GirlClothInstant DIBCLASS確保失敗"),
                        B5("GirlClothInstant GetPNGCHUNKtoHIBMP失敗"),
                        B5("GirlClothInstant GetLPHIBMP失敗")};
@@ -385,8 +377,7 @@ void FillKeyGreen(uint8_t* d, uint32_t pixels) {
 
 void CaptureBack() {
   ++g_run.backVersion;
-  delete[] g_run.backBuf;
-  g_run.backBuf = new (std::nothrow) uint8_t[kBackBytes];
+  g_run.backBuf.reset(new (std::nothrow) uint8_t[kBackBytes]);
   if (!g_run.backBuf) {
     ReportError("%s", B5("GirlBackBuf 記憶體確保失敗"));
     return;
@@ -394,7 +385,7 @@ void CaptureBack() {
   g_run.backBufReported = false;
   const uint8_t* screen = BackBuffer();
   for (uint32_t row = 0; row < kGirlMaskH; ++row) {
-    uint8_t* d = g_run.backBuf + size_t{row} * kGirlMaskW * 3;
+    uint8_t* d = g_run.backBuf.get() + size_t{row} * kGirlMaskW * 3;
     const int32_t y = kGirlY + static_cast<int32_t>(row);
     const uint32_t green = screen ? CornerGreenColumns(y) : kGirlMaskW;
     FillKeyGreen(d, green);
@@ -406,8 +397,7 @@ void CaptureBack() {
 
 void RebuildLandscapeWindow() {
   const LandscapePair pair = MonthLandscapes(g_calendar.month, g_calendar.day);
-  DIBCLASS* from = nullptr;
-  DIBCLASS* to = nullptr;
+  std::unique_ptr<DIBCLASS> from, to;
   const HoldMessages m{B5("GirlBackBuf DIBCLASS確保失敗"), B5("GirlBackBuf GetPNGCHUNKtoHIBMP失敗"),
                        B5("GirlBackBuf GetLPHIBMP失敗")};
   const HIBMP* a = HoldPicture(from, pair.from, kLandMaskW, kLandMaskH, m);
@@ -426,7 +416,7 @@ void RebuildLandscapeWindow() {
     const uint32_t u = day == 0 ? 1 : day >= 28 ? 30 : day;
     const float f = static_cast<float>(u) / 30.0f;
     for (uint32_t r = 0; r < kLandMaskH; ++r)
-      SeasonFadeSwapRowMasked(g_run.backBuf + size_t{r + 40} * kGirlMaskW * 3, PicPixel(*a, 14, r), PicPixel(*b, 14, r),
+      SeasonFadeSwapRowMasked(g_run.backBuf.get() + size_t{r + 40} * kGirlMaskW * 3, PicPixel(*a, 14, r), PicPixel(*b, 14, r),
                               mask->Row3(r) + 3 * 14, kLandMaskW - 14, f);
   }
   ReleaseHeld(from);
@@ -442,8 +432,7 @@ uint8_t* GirlBackBuf(uint8_t mode) {
       return nullptr;
     case 2:
       ++g_run.backVersion;
-      delete[] g_run.backBuf;
-      g_run.backBuf = nullptr;
+      g_run.backBuf.reset();
       return nullptr;
     case 3:
       // Asked every frame while a change waits for it: say it once.
@@ -451,7 +440,7 @@ uint8_t* GirlBackBuf(uint8_t mode) {
         ReportError("%s", B5("GirlBackBuf 記憶體未確保"));
         g_run.backBufReported = true;
       }
-      return g_run.backBuf;
+      return g_run.backBuf.get();
     case 4:
       if (g_run.backBuf) RebuildLandscapeWindow();
       return nullptr;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 extern uint16_t& g_girlseason;  // 1..4, her seasonal dress
 extern uint16_t& g_girlcondi;   // 1..3, her expression
@@ -19,12 +20,7 @@ struct TileMask {
 };
 // Reads the tile mask into a new block (zero-filled where the file is short);
 // null with the caller's message when memory or the file fails.
-TileMask* LoadTileMask(const char* memoryMessage, const char* fileMessage);
-
-// Frees the dress change, the background buffer, the wipes and the ending
-// picture a run still holds, before its reset forgets them.
-void ReleaseGirlPicture();
-void ReleaseEndingReveals();
+std::unique_ptr<TileMask> LoadTileMask(const char* memoryMessage, const char* fileMessage);
 
 void GirlPicSelect(uint16_t stage);
 uint8_t IsGirlGrown();

@@ -10,10 +10,10 @@ void Say(const char* message) {
 }
 }  // namespace
 
-const HIBMP* HoldPicture(DIBCLASS*& holder, int32_t n, uint32_t width, uint32_t height,
+const HIBMP* HoldPicture(std::unique_ptr<DIBCLASS>& holder, int32_t n, uint32_t width, uint32_t height,
                    const HoldMessages& messages, uint32_t order) {
   ReleaseHeld(holder);
-  holder = new (std::nothrow) DIBCLASS;
+  holder.reset(new (std::nothrow) DIBCLASS);
   if (!holder) {
     Say(messages.create);
     return nullptr;

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 #include "base/surfaces.h"
 #include "gfx/archive.h"
@@ -18,12 +19,9 @@ struct HoldMessages {
 // it is at least width x height; on a failure reports the matching message
 // (when not null), deletes the holder and returns null. order as the
 // decoder's (2: the screen's B G R).
-const HIBMP* HoldPicture(DIBCLASS*& holder, int32_t n, uint32_t width, uint32_t height,
+const HIBMP* HoldPicture(std::unique_ptr<DIBCLASS>& holder, int32_t n, uint32_t width, uint32_t height,
                    const HoldMessages& messages, uint32_t order = 0);
-inline void ReleaseHeld(DIBCLASS*& holder) {
-  delete holder;
-  holder = nullptr;
-}
+inline void ReleaseHeld(std::unique_ptr<DIBCLASS>& holder) { holder.reset(); }
 // Pixel (x, y) of a decoded picture (top row first).
 inline const uint8_t* PicPixel(const HIBMP& bmp, uint32_t x, uint32_t y) {
   return bmp.pixels + PictureStride(bmp.width) * y + size_t{3} * x;

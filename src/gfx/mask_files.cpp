@@ -136,15 +136,14 @@ void GirlMaskPath(char* out, size_t size, uint32_t stage, uint32_t dress) {
   std::snprintf(out, size, "./data/mk1%u_0%u.maa", (stage - 1) % 10, dress % 10);
 }
 
-TileMask* LoadTileMask(const char* memoryMessage, const char* fileMessage) {
-  auto* mask = new (std::nothrow) TileMask;
+std::unique_ptr<TileMask> LoadTileMask(const char* memoryMessage, const char* fileMessage) {
+  std::unique_ptr<TileMask> mask(new (std::nothrow) TileMask);
   if (!mask) {
     ReportError("%s", memoryMessage);
     return nullptr;
   }
   if (!ReadMaskFile("./data/tmask.maa", mask->bytes, kTileMaskBytes)) {
     ReportError("%s", fileMessage);
-    delete mask;
     return nullptr;
   }
   return mask;

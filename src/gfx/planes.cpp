@@ -51,8 +51,9 @@ constexpr int32_t kRow = 80;
 
 // Bytes from p to the end of the plane it lies in; 0 outside the block.
 size_t PlaneRoom(const uint8_t* p) {
-  if (!g_planeBlock || !p || p < g_planeBlock || p >= g_planeBlock + kPlaneBlockSize) return 0;
-  const size_t at = static_cast<size_t>(p - g_planeBlock);
+  const uint8_t* const block = g_planeBlock.get();
+  if (!block || !p || p < block || p >= block + kPlaneBlockSize) return 0;
+  const size_t at = static_cast<size_t>(p - block);
   return (at / kPlaneSize + 1) * kPlaneSize - at;
 }
 

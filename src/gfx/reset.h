@@ -1,5 +1,5 @@
 #pragma once
 
-// Drawing run state back at its start; the pictures a run still holds are
-// freed first.
+// Drawing run state back at its start; the pictures and buffers a run still
+// holds go with their homes.
 void ResetGfxState();

@@ -26,15 +26,15 @@ struct Run {
   uint8_t birthCalenderLoaded = 0;
   uint16_t (*advMapViewSink)(uint8_t* view, uint16_t* frame) = NoAdvMapView;
 
-  DIBCLASS* slIcon = nullptr;
+  std::unique_ptr<DIBCLASS> slIcon;
   uint8_t slIconLoaded = 0;
 
-  DIBCLASS* musha[4] = {};  // side cells A, B, tiles A, B
+  std::unique_ptr<DIBCLASS> musha[4];  // side cells A, B, tiles A, B
   uint8_t mushaLoaded = 0;
   uint8_t mushaPair = 0;    // 0 pair A, 1 pair B
   uint8_t mushaStep = 0;    // cross-fade step 1..10, 0 idle
 
-  DIBCLASS* birth[2] = {};  // 108, 109
+  std::unique_ptr<DIBCLASS> birth[2];  // 108, 109
   BirthRequest birthRequest{};
 };
 RunHome<Run> g_run{RunLayer::kGfx};
@@ -122,7 +122,7 @@ uint8_t MushaAll(uint16_t x, uint16_t y, uint16_t n, int16_t mode, uint8_t layer
       for (int i = 0; i < 4; ++i) {
         const uint32_t w = i < 2 ? 160 : 440, h = i < 2 ? 110 : 280;
         if (!HoldPicture(g_run.musha[i], pictures[i], w, h, m)) {
-          for (DIBCLASS*& h2 : g_run.musha) ReleaseHeld(h2);
+          for (std::unique_ptr<DIBCLASS>& h2 : g_run.musha) ReleaseHeld(h2);
           return 0;
         }
       }
@@ -130,7 +130,7 @@ uint8_t MushaAll(uint16_t x, uint16_t y, uint16_t n, int16_t mode, uint8_t layer
       return 1;
     }
     case 2: {
-      DIBCLASS* sheet = g_run.musha[g_run.mushaPair];
+      DIBCLASS* sheet = g_run.musha[g_run.mushaPair].get();
       if (!sheet) return 0;
       const int32_t col = n < 4 ? 0 : n < 8 ? 1 : n < 12 ? 2 : 3;
       static const int32_t kTop[4] = {0, 27, 55, 82}, kBottom[4] = {27, 55, 82, 110};
@@ -141,7 +141,7 @@ uint8_t MushaAll(uint16_t x, uint16_t y, uint16_t n, int16_t mode, uint8_t layer
       return 1;
     }
     case 3: {
-      DIBCLASS* sheet = g_run.musha[2 + g_run.mushaPair];
+      DIBCLASS* sheet = g_run.musha[2 + g_run.mushaPair].get();
       if (!sheet) return 0;
       if (n > 65) {
         ReportError("%d>0x42", n);
@@ -155,7 +155,7 @@ uint8_t MushaAll(uint16_t x, uint16_t y, uint16_t n, int16_t mode, uint8_t layer
     }
     case 4:
       if (!g_run.mushaLoaded) return 0;
-      for (DIBCLASS*& h : g_run.musha) ReleaseHeld(h);
+      for (std::unique_ptr<DIBCLASS>& h : g_run.musha) ReleaseHeld(h);
       g_run.mushaLoaded = 0;
       g_run.mushaPair = 0;
       return 1;
@@ -235,7 +235,7 @@ void PutBirhtCalender(int32_t sheetWidth, int32_t sheetHeight, int32_t destX, in
     return;
   }
   const bool odd = sheet % 2 != 0;
-  DIBCLASS* holder = g_run.birth[odd ? 0 : 1];
+  DIBCLASS* holder = g_run.birth[odd ? 0 : 1].get();
   if (!holder) {
     ReportError("%s", odd ? B5("PutBirhtCalender 空白記憶體") : B5("PutBirhtCalender 空白記憶體2"));
     return;
@@ -267,10 +267,4 @@ void QueueBirthCalenderPut(int16_t column, uint16_t y, uint16_t day, uint8_t now
   }
   LoadPicKind(static_cast<uint16_t>(q.column), q.y, q.day, q.sheet, 83);
   q.pending = 0;
-}
-
-void ReleaseResidentIcons() {
-  ReleaseHeld(g_run.slIcon);
-  for (DIBCLASS*& h : g_run.musha) ReleaseHeld(h);
-  FreeBirthCalender();
 }

@@ -12,10 +12,10 @@ namespace {
 
 struct Run {
   const HIBMP* mcDigitSheet = nullptr;
-  DIBCLASS* mn[2] = {};  // 308, 309
-  DIBCLASS* memori[4] = {};
+  std::unique_ptr<DIBCLASS> mn[2];  // 308, 309
+  std::unique_ptr<DIBCLASS> memori[4];
   uint8_t memoriLoaded = 0;
-  DIBCLASS* mc[4] = {};  // 6, 7, 8, 9
+  std::unique_ptr<DIBCLASS> mc[4];  // 6, 7, 8, 9
   uint8_t mcLoaded = 0;
 };
 RunHome<Run> g_run{RunLayer::kGfx};
@@ -44,17 +44,11 @@ void PutNumber(const HIBMP* sheet, uint32_t value, int32_t x0, int32_t y0) {
   for (; power; power /= 10, x += kGlyphW) PutDigit(sheet, static_cast<int>(value / power % 10), x, y0);
 }
 
-void FreeAllOf(DIBCLASS** holders, int count) {
+void FreeAllOf(std::unique_ptr<DIBCLASS>* holders, int count) {
   for (int i = 0; i < count; ++i) ReleaseHeld(holders[i]);
 }
 
 }  // namespace
-
-void ReleaseResidentSets() {
-  FreeAllOf(g_run.mn, 2);
-  FreeAllOf(g_run.memori, 4);
-  FreeAllOf(g_run.mc, 4);
-}
 
 const HIBMP*& g_mcDigitSheet = g_run.mcDigitSheet;
 

@@ -28,8 +28,3 @@ extern const HIBMP*& g_mcDigitSheet;
 // walk frame, asked by MushaAll's cross-fade from the training scene above.
 // The default gives an empty view and frame 0.
 extern uint16_t (*&g_advMapViewSink)(uint8_t* view, uint16_t* frame);
-// Frees the icons, the adventure map's sheets, the birthday calendar and
-// the digit, gauge and calendar sets a run still holds, before its reset
-// forgets them.
-void ReleaseResidentIcons();
-void ReleaseResidentSets();

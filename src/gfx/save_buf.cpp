@@ -34,8 +34,7 @@ uint8_t* BackBuffer() { return ScreenSurface(kSurfBack); }
 size_t RowBytes(const SaveBufSlot& s) { return static_cast<size_t>(s.right - s.left) * 3; }
 
 void FreeSlot(SaveBufSlot& s) {
-  std::free(s.pixels);
-  s.pixels = nullptr;
+  s.pixels.reset();
   s.capacity = 0;
 }
 
@@ -107,7 +106,7 @@ void SaveBuf(int32_t x, int32_t y, int32_t w, int32_t h, uint32_t slot) {
   // A buffer made for a smaller rectangle is replaced, never overrun.
   if (s.pixels && s.capacity < bytes) FreeSlot(s);
   if (!s.pixels) {
-    s.pixels = static_cast<uint8_t*>(std::calloc(bytes, 1));
+    s.pixels.reset(static_cast<uint8_t*>(std::calloc(bytes, 1)));
     if (!s.pixels) {
       ReportError("%d %d %d %d", right, left, bottom, top);
       return;
@@ -124,7 +123,7 @@ void SaveBuf(int32_t x, int32_t y, int32_t w, int32_t h, uint32_t slot) {
     return;
   }
   for (int32_t row = top; row < bottom; ++row)
-    std::memcpy(s.pixels + RowBytes(s) * static_cast<size_t>(row - top), back + PixelOffset(left, row),
+    std::memcpy(s.pixels.get() + RowBytes(s) * static_cast<size_t>(row - top), back + PixelOffset(left, row),
                 RowBytes(s));
 }
 
@@ -145,7 +144,7 @@ void LoadBuf(uint32_t slot, uint32_t freeAll) {
     return;
   }
   for (int32_t row = s.top; row < s.bottom; ++row)
-    std::memcpy(back + PixelOffset(s.left, row), s.pixels + RowBytes(s) * static_cast<size_t>(row - s.top),
+    std::memcpy(back + PixelOffset(s.left, row), s.pixels.get() + RowBytes(s) * static_cast<size_t>(row - s.top),
                 RowBytes(s));
   FreeSlot(s);
   CleanUp(slot);

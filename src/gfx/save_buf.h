@@ -5,9 +5,11 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "base/run_home.h"
+
 struct SaveBufSlot {
   uint16_t left, right, top, bottom;  // screen pixels, right and bottom exclusive
-  uint8_t* pixels;                    // rows top to bottom, (right - left) x 3 bytes each
+  MallocPtr<uint8_t> pixels;          // rows top to bottom, (right - left) x 3 bytes each
   size_t capacity;                    // bytes allocated at pixels
 };
 

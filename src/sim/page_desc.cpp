@@ -1,17 +1,19 @@
 #include "sim/page_desc.h"
 
+#include "base/run_home.h"
 #include "platform/big5.h"
 
 namespace {
 
-// The pages are built on first use: their captions are Big5 literals.
+// The page layouts are built on first use (their captions are Big5
+// literals) and stay as built; a select copies one and gives it its title.
 struct Pages {
   ITEMPAGEDESC item;
   ITEMPAGEDESC job;
 };
 
-Pages& Built() {
-  static Pages pages = [] {
+const Pages& Layouts() {
+  static const Pages pages = [] {
     const char* name = B5("物品名稱");
     const char* price = B5("價錢");
     const char* effect = B5("效果");
@@ -31,6 +33,13 @@ Pages& Built() {
   }();
   return pages;
 }
+
+// The descriptors last selected, with their category's title.
+struct Run {
+  ITEMPAGEDESC item{};
+  ITEMPAGEDESC job{};
+};
+RunHome<Run> g_run{RunLayer::kSim};
 
 }  // namespace
 
@@ -64,13 +73,13 @@ const char* JobPageTitle(uint32_t category) {
 }
 
 const ITEMPAGEDESC* SelectItemPageDesc(uint32_t category) {
-  ITEMPAGEDESC& d = Built().item;
-  d.title = ItemCategoryCaption(category);
-  return &d;
+  g_run.item = Layouts().item;
+  g_run.item.title = ItemCategoryCaption(category);
+  return &g_run.item;
 }
 
 const ITEMPAGEDESC* SelectJobPageDesc(uint32_t category) {
-  ITEMPAGEDESC& d = Built().job;
-  d.title = JobPageTitle(category);
-  return &d;
+  g_run.job = Layouts().job;
+  g_run.job.title = JobPageTitle(category);
+  return &g_run.job;
 }

@@ -12,7 +12,7 @@ namespace {
 
 struct SavedMenuArea {
   uint16_t left = 0, right = 0, top = 0, bottom = 0;
-  uint8_t* pixels = nullptr;
+  MallocPtr<uint8_t> pixels;
 };
 struct Run {
   SavedMenuArea menuArea;
@@ -44,7 +44,7 @@ RECT* SLSelectMenu(RECT* out, const RECT* rect, uint32_t mode) {
         const size_t bytes = a.right > a.left && a.bottom > a.top
                                  ? RowBytes() * static_cast<size_t>(a.bottom - a.top)
                                  : 0;
-        a.pixels = bytes ? static_cast<uint8_t*>(std::calloc(bytes, 1)) : nullptr;
+        a.pixels.reset(bytes ? static_cast<uint8_t*>(std::calloc(bytes, 1)) : nullptr);
         if (!a.pixels) {
           ReportError("%s", B5("SLSelectMenu calloc失敗"));
           return Stored(out);
@@ -56,7 +56,7 @@ RECT* SLSelectMenu(RECT* out, const RECT* rect, uint32_t mode) {
         return Stored(out);
       }
       for (int32_t y = a.top; y < a.bottom; ++y)
-        std::memcpy(a.pixels + RowBytes() * (y - a.top), back + PixelOffset(a.left, y), RowBytes());
+        std::memcpy(a.pixels.get() + RowBytes() * (y - a.top), back + PixelOffset(a.left, y), RowBytes());
       return Stored(out);
     }
     case 1: {
@@ -70,14 +70,12 @@ RECT* SLSelectMenu(RECT* out, const RECT* rect, uint32_t mode) {
         return Stored(out);
       }
       for (int32_t y = a.top; y < a.bottom; ++y)
-        std::memcpy(back + PixelOffset(a.left, y), a.pixels + RowBytes() * (y - a.top), RowBytes());
-      std::free(a.pixels);
-      a.pixels = nullptr;
+        std::memcpy(back + PixelOffset(a.left, y), a.pixels.get() + RowBytes() * (y - a.top), RowBytes());
+      a.pixels.reset();
       return Stored(out);
     }
     case 2:
-      std::free(a.pixels);
-      a.pixels = nullptr;
+      a.pixels.reset();
       return Stored(out);
     default:
       ReportErrorUtf8("SLSelectMenu 予期オセиьヲ");

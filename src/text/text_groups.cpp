@@ -15,33 +15,30 @@ void FillSpaces(char* buf, size_t size) {
 char* TextGroup::Run(uint8_t op) {
   if (ops) {
     for (int i = 0; i < count; ++i)
-      if (ops[i] == op) return buffers[i];
+      if (ops[i] == op) return buffers[i].get();
   } else if (op < (getCount ? getCount : count)) {
-    return buffers[op];
+    return buffers[op].get();
   }
   if (op == allocOp) {
     for (int i = 0; i < count; ++i) {
       if (buffers[i]) continue;  // only the missing ones; the others keep their text
-      buffers[i] = static_cast<char*>(std::malloc(sizes[i]));
-      FillSpaces(buffers[i], sizes[i]);
+      buffers[i].reset(static_cast<char*>(std::malloc(sizes[i])));
+      FillSpaces(buffers[i].get(), sizes[i]);
     }
     if (allocBit) SetOverlayBit(allocBit);
     if (afterAlloc) afterAlloc();
     return nullptr;
   }
   if (op == freeOp) {
-    for (int i = 0; i < count; ++i) {
-      std::free(buffers[i]);
-      buffers[i] = nullptr;
-    }
+    for (int i = 0; i < count; ++i) buffers[i].reset();
     return nullptr;
   }
   if (op == clearOp) {
-    for (int i = 0; i < count; ++i) FillSpaces(buffers[i], sizes[i]);
+    for (int i = 0; i < count; ++i) FillSpaces(buffers[i].get(), sizes[i]);
     if (afterClear) afterClear();
     return nullptr;
   }
-  return otherOpsGiveBuffer ? buffers[0] : nullptr;
+  return otherOpsGiveBuffer ? buffers[0].get() : nullptr;
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "base/run_home.h"
 #include "text/text_slots.h"
 
 // size - 1 spaces and a NUL.
@@ -33,11 +34,11 @@ struct TextGroup {
   // Without ops, the buffers a get op reaches: the first getCount (0: all);
   // the puts reach the others by index.
   uint8_t getCount = 0;
-  char* buffers[kMaxBuffers] = {};
+  MallocPtr<char> buffers[kMaxBuffers] = {};
 
   char* Run(uint8_t op);
   // Buffer i by index (null when out of range or not allocated).
-  char* At(int i) const { return i >= 0 && i < count ? buffers[i] : nullptr; }
+  char* At(int i) const { return i >= 0 && i < count ? buffers[i].get() : nullptr; }
   size_t SizeOf(int i) const { return i >= 0 && i < count ? sizes[i] : 0; }
 };
 

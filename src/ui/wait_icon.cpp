@@ -1,6 +1,7 @@
 // The wait icon: picture 192, laid over the sprite layer under a message
 // while the game waits for a click.
 #include <algorithm>
+#include <memory>
 #include <new>
 
 #include "base/report.h"
@@ -18,22 +19,21 @@ constexpr int32_t kIconW = 28, kIconH = 16;
 constexpr int32_t kIconPicture = 192;
 
 struct WaitIcon {
-  DIBCLASS* dib = nullptr;
+  std::unique_ptr<DIBCLASS> dib;
   const HIBMP* bmp = nullptr;
   int32_t x = 0, y = 0;
 };
 RunHome<WaitIcon> g_run{RunLayer::kUi};
 
 void Free() {
-  delete g_run.dib;
-  g_run.dib = nullptr;
+  g_run.dib.reset();
   g_run.bmp = nullptr;
 }
 
 uint32_t Load() {
   WaitIcon& w = g_run;
   if (w.bmp) return 1;
-  w.dib = new (std::nothrow) DIBCLASS;
+  w.dib.reset(new (std::nothrow) DIBCLASS);
   if (!w.dib) {
     ReportError("%s", B5("WaitIconAll DIBCLASS確保失敗"));
     return 0;

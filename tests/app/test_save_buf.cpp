@@ -43,7 +43,7 @@ TEST_F(SaveBufTest, WholeScreenSaveAndRestore) {
   EXPECT_EQ(s.right, 800);
   EXPECT_EQ(s.bottom, 600);
   // Rows top to bottom: the first saved row is screen row 0.
-  EXPECT_EQ(std::memcmp(s.pixels, Back() + PixelOffset(0, 0), kRowBytes), 0);
+  EXPECT_EQ(std::memcmp(s.pixels.get(), Back() + PixelOffset(0, 0), kRowBytes), 0);
   std::memset(Back(), 0, kSurfaceBytes);
   RECT zero{};
   AddDirtyRect(nullptr, &zero);

@@ -74,7 +74,7 @@ TEST_F(CrossFadeTest, IventSeaMixBlendsInDoubleFromASingleWeight) {
     EXPECT_EQ(At(kSurfBack, 290, 517), (Rgb{1, 2, 3}));
     EXPECT_EQ(Corners(Dirty()), (Box4{30, 338, 290, 518}));
   }
-  for (DIBCLASS* h : g_workPic) EXPECT_EQ(h, nullptr);
+  for (const std::unique_ptr<DIBCLASS>& h : g_workPic) EXPECT_EQ(h, nullptr);
 }
 
 // A channel both pictures share comes out unchanged on every day of the
@@ -116,7 +116,7 @@ TEST_F(CrossFadeTest, IventSeaMixRefusesASmallPicture) {
   EXPECT_FALSE(IventSeaMix(42, 43, 5));
   EXPECT_EQ(BoxTexts(), std::vector<std::string>{"IventSeaMix GetLPHIBMP失敗"});
   EXPECT_EQ(Copy(kSurfBack), before);
-  for (DIBCLASS* h : g_workPic) EXPECT_EQ(h, nullptr);
+  for (const std::unique_ptr<DIBCLASS>& h : g_workPic) EXPECT_EQ(h, nullptr);
 }
 
 // Landscapes 203 to 208 in distinct reds; the daughter's picture 209 white.
@@ -166,7 +166,7 @@ TEST_F(LandscapeTest, WindowMaskAndTheDaughterOverIt) {
   EXPECT_EQ(At(kSurfBack, 19, 91), (Rgb{90, 0, 0}));
   // Her bottom row is screen row 550, beyond the landscape: nothing there.
   EXPECT_EQ(At(kSurfBack, 132, 550), (Rgb{1, 2, 3}));
-  for (DIBCLASS* h : g_workPic) EXPECT_EQ(h, nullptr);
+  for (const std::unique_ptr<DIBCLASS>& h : g_workPic) EXPECT_EQ(h, nullptr);
 }
 
 TEST_F(LandscapeTest, DaughterBlendsThroughHerOutline) {
@@ -297,7 +297,7 @@ TEST_F(LandscapeTest, MissingMasksFailCleanly) {
             "qv1: " + MaskPath("mk10_01.maa") + ": missing\nqv1: LandScapeMix mask開啟失敗\n");
   EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"LandScapeMix mask開啟失敗"}));
   EXPECT_EQ(Copy(kSurfBack), before);
-  for (DIBCLASS* h : g_workPic) EXPECT_EQ(h, nullptr);
+  for (const std::unique_ptr<DIBCLASS>& h : g_workPic) EXPECT_EQ(h, nullptr);
 }
 
 // A folder opens on this system but gives no bytes: in place of a mask it

@@ -94,21 +94,21 @@ TEST_F(Planes, CopiesStayInsideThePlane) {
       {-1, 0, 1, 1, 0, 0},
       {0, 0, 4, 1, 78, 0},
   };
-  std::vector<uint8_t> before(g_planeBlock, g_planeBlock + kPlaneBlockSize);
+  std::vector<uint8_t> before(g_planeBlock.get(), g_planeBlock.get() + kPlaneBlockSize);
   for (const auto& c : outside) {
     CopyPlaneRectBetween(BasePlanes(), BasePlanes(), c.x, c.y, c.w, c.h, c.dx, c.dy);
     if (c.dx == 79 && c.w == 1) {
       EXPECT_EQ(g_planeBase[0][79], g_planeBase[0][0]);
-      before.assign(g_planeBlock, g_planeBlock + kPlaneBlockSize);
+      before.assign(g_planeBlock.get(), g_planeBlock.get() + kPlaneBlockSize);
       continue;
     }
-    EXPECT_TRUE(std::equal(before.begin(), before.end(), g_planeBlock)) << c.x << "," << c.y;
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), g_planeBlock.get())) << c.x << "," << c.y;
   }
   g_planeColour = 0xF;
   g_copyDstPlanes = BasePlanes();
   Ends(0, 510, 640, 0);
   PlaneHLine(5);  // rows 510 to 514: the last plane would run off its end
-  EXPECT_TRUE(std::equal(before.begin(), before.end(), g_planeBlock));
+  EXPECT_TRUE(std::equal(before.begin(), before.end(), g_planeBlock.get()));
   Ends(636, 0, 0, 511);
   PlaneFillBox(8);  // byte 79 has no right neighbour: one byte wide
   EXPECT_EQ(g_planeBase[3][511 * 80 + 79], 0x0F);
@@ -123,7 +123,7 @@ TEST_F(Planes, CopiesStayInsideThePlane) {
 }
 
 TEST_F(Planes, PlaneSetsAndClearing) {
-  std::memset(g_planeBlock, 0x77, kPlaneBlockSize);
+  std::memset(g_planeBlock.get(), 0x77, kPlaneBlockSize);
   ClearPlanes();
   EXPECT_EQ(g_planeBase[3][480 * 80 - 1], 0);
   EXPECT_EQ(g_planeBase[3][480 * 80], 0x77);  // rows from 480 are kept
@@ -277,11 +277,11 @@ TEST_F(PlaneText, DigitsSpacesAndColours) {
   EXPECT_EQ(g_planeVisible[1][200 * 80], 0);
   EXPECT_EQ(g_planeVisible[0][200 * 80 + 1], PlaneGlyph8('5')[0]);
   // Past the plane's last row nothing is written.
-  std::vector<uint8_t> before(g_planeBlock, g_planeBlock + kPlaneBlockSize);
+  std::vector<uint8_t> before(g_planeBlock.get(), g_planeBlock.get() + kPlaneBlockSize);
   g_textPlanes = BasePlanes();
   PutPlaneText("88", 79, 505);
   PutPlaneText8("88", 0, 510);
-  EXPECT_TRUE(std::equal(before.begin(), before.end(), g_planeBlock));
+  EXPECT_TRUE(std::equal(before.begin(), before.end(), g_planeBlock.get()));
 }
 
 }  // namespace

@@ -1,20 +1,23 @@
 // A game cut short leaves nothing for the next: one process plays two
 // months from a new game, then a game stopped some frames after the month
 // command (or the shop command) in one of its scenes, then the same two
-// months again, which must take the same frames and ticks and show the
-// same pictures at each month's end as the first two. A cut is counted
-// from the frame its scene begins, so that it stays inside the scene when
-// a text grows or shrinks.
-// The months are a part-time job, a martial-arts lesson whose promotion
-// match is fought on the battle screen, and a rest.
+// months again, which must take the same frames and ticks, say the same
+// lines and show the same pictures at each month's end as the first two.
+// A cut is counted from the frame its scene begins, so that it stays inside
+// the scene when a text grows or shrinks.
+// The months are a part-time job, a martial-arts lesson whose period ends
+// with a promotion match fought on the battle screen, and a rest.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "base/timer.h"
+#include "scenes/lessons_jobs/lesson_work.h"
 #include "scenes/month/game_cycle.h"
 #include "scenes/month/planner.h"
 #include "scenes/month/schedule_cells.h"
@@ -53,11 +56,25 @@ struct MonthEnd {
   uint32_t ticks;   // of the frame timer since the start
   uint32_t ms;      // virtual time since the start
   uint64_t shown;   // the picture shown
+  std::string said;  // the message window's lines through the month, a state a line
   bool operator==(const MonthEnd&) const = default;
 };
 void PrintTo(const MonthEnd& m, std::ostream* os) {
   *os << "{" << m.frames << " frames, " << m.ticks << " ticks, " << m.ms << " ms, shown " << std::hex << m.shown
-      << std::dec << "}";
+      << std::dec << ", " << std::count(m.said.begin(), m.said.end(), '\n') << " states of the lines}";
+}
+
+// The first state of the window's lines where b says otherwise than a.
+std::string FirstOtherState(const std::string& a, const std::string& b) {
+  std::istringstream in(a), again(b);
+  std::string x, y;
+  for (size_t n = 1;; ++n) {
+    const bool more = static_cast<bool>(std::getline(in, x));
+    const bool moreAgain = static_cast<bool>(std::getline(again, y));
+    if (!more && !moreAgain) return "none";
+    if (x != y || more != moreAgain)
+      return "state " + std::to_string(n) + ": \"" + (more ? x : "") + "\", again \"" + (moreAgain ? y : "") + "\"";
+  }
 }
 
 std::vector<MonthEnd> PlayTwoMonths() {
@@ -72,11 +89,12 @@ std::vector<MonthEnd> PlayTwoMonths() {
   playtest::GameLog log;
   for (int month = 0; month < 2; ++month) {
     const uint32_t from = r.Frame();
+    const size_t saidFrom = p.Said().size();
     if (!playtest::PlayMonth(p, kPlan, kMartialArts, &log)) {
       ADD_FAILURE() << "month " << month << ": " << p.Failure();
       return out;
     }
-    out.push_back({r.Frame() - from, GetTimerTicks(), r.ElapsedMs(), r.ShownHash()});
+    out.push_back({r.Frame() - from, GetTimerTicks(), r.ElapsedMs(), r.ShownHash(), p.Said().substr(saidFrom)});
   }
   return out;
 }
@@ -103,6 +121,8 @@ bool InPeriodOf(uint32_t row, uint16_t activity) {
 bool InJob() { return InPeriodOf(0, kActJob); }
 bool InLesson() { return InPeriodOf(1, kActMartial) && g_battle.turn == 0; }
 bool InBattle() { return InPeriodOf(1, kActMartial) && g_battle.turn > 0; }
+// The period's end, from its summary to the promotion match.
+bool InLessonEnd() { return InLesson() && g_martialLesson.endValue != 0; }
 
 class CutGames : public ::testing::TestWithParam<Cut> {};
 
@@ -127,14 +147,19 @@ TEST_P(CutGames, TheSameTwoMonthsAfterAGameCutShort) {
     ASSERT_TRUE(cut.inScene()) << "month step " << g_monthStep << ", period " << g_periodsRun << ", battle turn "
                                << g_battle.turn;
   }
-  EXPECT_EQ(PlayTwoMonths(), uncut);
+  const std::vector<MonthEnd> again = PlayTwoMonths();
+  EXPECT_EQ(again, uncut);
+  for (size_t m = 0; m < again.size() && m < uncut.size(); ++m)
+    EXPECT_TRUE(again[m].said == uncut[m].said)
+        << "month " << m << ", " << FirstOtherState(uncut[m].said, again[m].said);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Scenes, CutGames,
     ::testing::Values(Cut{"Planner", kCmdMonth, InPlanner, 110}, Cut{"JobShow", kCmdMonth, InJob, 40},
                       Cut{"JobShow", kCmdMonth, InJob, 190}, Cut{"Lesson", kCmdMonth, InLesson, 110},
-                      Cut{"Lesson", kCmdMonth, InLesson, 1010}, Cut{"Battle", kCmdMonth, InBattle, 10},
+                      Cut{"Lesson", kCmdMonth, InLesson, 1010}, Cut{"LessonEnd", kCmdMonth, InLessonEnd, 100},
+                      Cut{"Battle", kCmdMonth, InBattle, 10},
                       Cut{"Battle", kCmdMonth, InBattle, 400}, Cut{"Shop", kCmdShop, InShop, 400}),
     [](const ::testing::TestParamInfo<Cut>& i) {
       return std::string(i.param.name) + std::to_string(i.param.frames);

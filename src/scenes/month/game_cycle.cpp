@@ -26,7 +26,7 @@
 
 namespace {
 
-struct Run {
+struct KeptRun {
   uint32_t cycleState = 0;
   uint32_t mainScreenStep = 0;
   uint32_t mainCommandStep = 0;
@@ -39,7 +39,7 @@ struct Run {
   uint8_t flowCommand = '0';
 };
 // The cycle runs on while a new game begins.
-RunHome<Run> g_run{RunLayer::kScenes};
+RunHome<KeptRun> g_keptRun{RunLayer::kScenes};
 
 void AllocGroup(TextGroup& g) { g.Run(g.allocOp); }
 
@@ -55,16 +55,16 @@ void ResetInterruptedSteps() {
 
 }  // namespace
 
-uint32_t& g_cycleState = g_run.cycleState;
-uint32_t& g_mainScreenStep = g_run.mainScreenStep;
-uint32_t& g_mainCommandStep = g_run.mainCommandStep;
-uint32_t& g_monthStep = g_run.monthStep;
-uint32_t& g_noticeStep = g_run.noticeStep;
-uint16_t& g_mainResult = g_run.mainResult;
-uint16_t& g_noticeIndex = g_run.noticeIndex;
-uint16_t& g_lastCommand = g_run.lastCommand;
-uint16_t& g_commandOutcome = g_run.commandOutcome;
-uint8_t& g_flowCommand = g_run.flowCommand;
+uint32_t& g_cycleState = g_keptRun.cycleState;
+uint32_t& g_mainScreenStep = g_keptRun.mainScreenStep;
+uint32_t& g_mainCommandStep = g_keptRun.mainCommandStep;
+uint32_t& g_monthStep = g_keptRun.monthStep;
+uint32_t& g_noticeStep = g_keptRun.noticeStep;
+uint16_t& g_mainResult = g_keptRun.mainResult;
+uint16_t& g_noticeIndex = g_keptRun.noticeIndex;
+uint16_t& g_lastCommand = g_keptRun.lastCommand;
+uint16_t& g_commandOutcome = g_keptRun.commandOutcome;
+uint8_t& g_flowCommand = g_keptRun.flowCommand;
 
 uint32_t RunGameCycle() {
   if (g_flowCommand == '1') {

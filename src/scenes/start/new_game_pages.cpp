@@ -66,16 +66,16 @@ struct Birthday {
 };
 
 // The pages run while a new game begins.
-struct Run {
+struct KeptRun {
   uint32_t bloodStep = 0;
   uint16_t bloodHover = 0;  // 1..4, 0 none
   Birthday birth;
 };
-RunHome<Run> g_run{RunLayer::kScenes};
+RunHome<KeptRun> g_keptRun{RunLayer::kScenes};
 
 void FillMonthGrids() {
   for (uint16_t m = 0; m < 12; ++m) {
-    MonthGrid& g = g_run.birth.grids[m];
+    MonthGrid& g = g_keptRun.birth.grids[m];
     g.x = static_cast<uint16_t>(5 + 25 * (m % 3));
     g.y = static_cast<uint16_t>(34 + 88 * (m / 3));
     g.month = static_cast<uint16_t>((m + 3) % 12 + 1);
@@ -105,10 +105,10 @@ void DrawMonthGrid(const MonthGrid& g) {
 // all blank when nothing is shown.
 void DrawDateFields() {
   char year[8] = "    ", month[8] = "  ", day[8] = "  ";
-  if (g_run.birth.shown) {
-    std::snprintf(year, sizeof year, "%4u", static_cast<unsigned>(g_run.birth.year));
-    std::snprintf(month, sizeof month, "%2u", static_cast<unsigned>(g_run.birth.month));
-    std::snprintf(day, sizeof day, "%2u", static_cast<unsigned>(g_run.birth.day));
+  if (g_keptRun.birth.shown) {
+    std::snprintf(year, sizeof year, "%4u", static_cast<unsigned>(g_keptRun.birth.year));
+    std::snprintf(month, sizeof month, "%2u", static_cast<unsigned>(g_keptRun.birth.month));
+    std::snprintf(day, sizeof day, "%2u", static_cast<unsigned>(g_keptRun.birth.day));
   }
   // Each field over its black box with the underline, one text row tall.
   LoadPicKind(3, 34, 6, 44, 88);
@@ -123,7 +123,7 @@ void DrawBirthdayPage() {
   // The page's backdrop (kind 80) with the daughter's pictures over it.
   DrawLayeredSceneB();
   LoadPicKind(0, 0, 0, 0, 84);
-  for (const MonthGrid& g : g_run.birth.grids) DrawMonthGrid(g);
+  for (const MonthGrid& g : g_keptRun.birth.grids) DrawMonthGrid(g);
   // In the message line, in design pixels: the page's corner above the
   // date fields, clear of the month grids.
   PutNameEntryMessage(24, 53, "%s", B5("女兒的生日"));
@@ -133,16 +133,16 @@ void DrawBirthdayPage() {
 // The valid day under the pointer, or false.
 bool DayUnderPointer(uint16_t column, uint16_t row, uint16_t* grid, uint16_t* day) {
   for (uint16_t m = 0; m < 12; ++m) {
-    const MonthGrid& g = g_run.birth.grids[m];
+    const MonthGrid& g = g_keptRun.birth.grids[m];
     if (column < g.x || column >= g.x + 20 || row < g.y || row >= g.y + 80) continue;
     const uint16_t week = static_cast<uint16_t>((row - g.y) / 13);
     const uint16_t weekday = static_cast<uint16_t>((column - g.x) / 3);
     if (week >= 6 || weekday >= 7) return false;
     const int d = week * 7 - g.firstWeekday + weekday + 1;
     if (d < 1 || d > g.length) return false;
-    g_run.birth.pointMonth = m;
-    g_run.birth.pointWeek = week;
-    g_run.birth.pointWeekday = weekday;
+    g_keptRun.birth.pointMonth = m;
+    g_keptRun.birth.pointWeek = week;
+    g_keptRun.birth.pointWeekday = weekday;
     *grid = m;
     *day = static_cast<uint16_t>(d);
     return true;
@@ -153,36 +153,36 @@ bool DayUnderPointer(uint16_t column, uint16_t row, uint16_t* grid, uint16_t* da
 void MoveBirthdayHighlight(uint16_t column, uint16_t row) {
   uint16_t grid = 0, day = 0;
   if (!DayUnderPointer(column, row, &grid, &day)) {
-    if (g_run.birth.shown) {
-      g_run.birth.shown = false;
+    if (g_keptRun.birth.shown) {
+      g_keptRun.birth.shown = false;
       LoadPicKind(0, 0, 0, 0, 87);
       DrawDateFields();
     }
     return;
   }
-  const MonthGrid& g = g_run.birth.grids[grid];
-  if (g_run.birth.shown && g_run.birth.month == g.month && g_run.birth.day == day) return;
-  if (g_run.birth.shown) LoadPicKind(0, 0, 0, 0, 87);  // the old day back to its plain look
-  g_run.birth.shown = true;
-  g_run.birth.year = g.year;
-  g_run.birth.month = g.month;
-  g_run.birth.day = day;
-  LoadPicKind(g.x + 3 * g_run.birth.pointWeekday, g.y + 13 * g_run.birth.pointWeek, day, 14, 86);
+  const MonthGrid& g = g_keptRun.birth.grids[grid];
+  if (g_keptRun.birth.shown && g_keptRun.birth.month == g.month && g_keptRun.birth.day == day) return;
+  if (g_keptRun.birth.shown) LoadPicKind(0, 0, 0, 0, 87);  // the old day back to its plain look
+  g_keptRun.birth.shown = true;
+  g_keptRun.birth.year = g.year;
+  g_keptRun.birth.month = g.month;
+  g_keptRun.birth.day = day;
+  LoadPicKind(g.x + 3 * g_keptRun.birth.pointWeekday, g.y + 13 * g_keptRun.birth.pointWeek, day, 14, 86);
   DrawDateFields();
 }
 
 void StoreBirthday() {
-  std::snprintf(g_run.birth.date, sizeof g_run.birth.date, "%04u/%02u/%02u",
-                static_cast<unsigned>(g_run.birth.year % 10000), static_cast<unsigned>(g_run.birth.month % 100),
-                static_cast<unsigned>(g_run.birth.day % 100));
+  std::snprintf(g_keptRun.birth.date, sizeof g_keptRun.birth.date, "%04u/%02u/%02u",
+                static_cast<unsigned>(g_keptRun.birth.year % 10000), static_cast<unsigned>(g_keptRun.birth.month % 100),
+                static_cast<unsigned>(g_keptRun.birth.day % 100));
   const uint16_t at = ParamOf(g_daughter, kParamBirthday);
-  if (at != 0) WriteDateAt(at, g_run.birth.date);
+  if (at != 0) WriteDateAt(at, g_keptRun.birth.date);
 }
 
 }  // namespace
 
 uint32_t BloodTypeStep() {
-  switch (g_run.bloodStep) {
+  switch (g_keptRun.bloodStep) {
     case 0:
       if (!g_skipSetup) {
         SetWaitTicks(40);
@@ -190,14 +190,14 @@ uint32_t BloodTypeStep() {
         for (uint16_t c = 1; c <= 4; ++c) DrawBloodLabel(c, false);
         ShowNameEntryMessage(3);
       }
-      g_run.bloodStep = 1;
+      g_keptRun.bloodStep = 1;
       [[fallthrough]];
     case 1:
       AddDirty(130, 200, 662, 527);
       if (!NoButtonHeld()) return 0;
       PollMouseCell();
-      g_run.bloodHover = 0;
-      g_run.bloodStep = 2;
+      g_keptRun.bloodHover = 0;
+      g_keptRun.bloodStep = 2;
       return 0;
     default: {
       AddDirty(130, 200, 662, 527);
@@ -205,44 +205,44 @@ uint32_t BloodTypeStep() {
       GetMouseCell(&column, &row);
       if (g_skipSetup) {
         ResetMousePoll();
-        g_run.bloodStep = 0;
+        g_keptRun.bloodStep = 0;
         return 2;
       }
       if (!g_leftButton) {
         const uint16_t hover = BloodChoiceAt(column, row);
-        if (hover != g_run.bloodHover) {
-          DrawBloodLabel(g_run.bloodHover, false);
+        if (hover != g_keptRun.bloodHover) {
+          DrawBloodLabel(g_keptRun.bloodHover, false);
           DrawBloodLabel(hover, true);
           ResetMousePoll();
           PollMouseCell();
         }
-        g_run.bloodHover = hover;
+        g_keptRun.bloodHover = hover;
         return 0;
       }
-      if (g_run.bloodHover == 0) return 0;
-      SetParamOf(g_daughter, kParamBlood, GetStateWord(BloodChoices()[g_run.bloodHover - 1].stateWord));
+      if (g_keptRun.bloodHover == 0) return 0;
+      SetParamOf(g_daughter, kParamBlood, GetStateWord(BloodChoices()[g_keptRun.bloodHover - 1].stateWord));
       ResetMousePoll();
-      g_run.bloodStep = 0;
+      g_keptRun.bloodStep = 0;
       return 1;
     }
   }
 }
 
 uint32_t BirthdayStep() {
-  if (g_run.birth.step == 0) {
-    g_run.birth.shown = false;
-    g_run.birth.year = kBaseYear;
-    g_run.birth.month = 4;
-    g_run.birth.day = 4;
+  if (g_keptRun.birth.step == 0) {
+    g_keptRun.birth.shown = false;
+    g_keptRun.birth.year = kBaseYear;
+    g_keptRun.birth.month = 4;
+    g_keptRun.birth.day = 4;
     FillMonthGrids();
     if (!g_skipSetup) DrawBirthdayPage();
-    g_run.birth.step = 1;
+    g_keptRun.birth.step = 1;
     return 0;
   }
   uint16_t column = 0, row = 0;
   GetMouseCell(&column, &row);
   if (g_skipSetup) {
-    g_run.birth.step = 0;
+    g_keptRun.birth.step = 0;
     return 3;
   }
   if (!g_leftButton) {
@@ -250,8 +250,8 @@ uint32_t BirthdayStep() {
     return 0;
   }
   // 29 February cannot be chosen.
-  if (!g_run.birth.shown || (g_run.birth.month == 2 && g_run.birth.day == 29)) return 0;
+  if (!g_keptRun.birth.shown || (g_keptRun.birth.month == 2 && g_keptRun.birth.day == 29)) return 0;
   StoreBirthday();
-  g_run.birth.step = 0;
+  g_keptRun.birth.step = 0;
   return 1;
 }

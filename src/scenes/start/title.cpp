@@ -16,18 +16,18 @@
 namespace {
 
 // The title and the new game run on while a new game begins.
-struct Run {
+struct KeptRun {
   uint32_t titleStep = 0;
   uint32_t newGameStep = 0;
 };
-RunHome<Run> g_run{RunLayer::kScenes};
+RunHome<KeptRun> g_keptRun{RunLayer::kScenes};
 
 void TitleHook() {}
 
 }  // namespace
 
-uint32_t& g_titleStep = g_run.titleStep;
-uint32_t& g_newGameStep = g_run.newGameStep;
+uint32_t& g_titleStep = g_keptRun.titleStep;
+uint32_t& g_newGameStep = g_keptRun.newGameStep;
 
 uint32_t RunTitle() {
   if (g_titleStep == 6) g_titleStep = 0;
