@@ -20,6 +20,7 @@
 #include "base/timer.h"
 #include "base/work_memory.h"
 #include "fuzz_support.h"
+#include "gfx/blend_kernels.h"
 #include "gfx/planar_blits.h"
 #include "gfx/planes.h"
 #include "gfx/wrappers.h"
@@ -61,8 +62,19 @@ const std::string& Folder() {
   return root.path;
 }
 
+// The fades' pixels are not what this target looks at: a scale touches the
+// two ends of its bytes alone, so AddressSanitizer still sees that they lie
+// inside their surface. Untraced, as the kernels it stands in for are.
+__attribute__((no_sanitize("coverage"))) void ScaleEnds(uint8_t* dst, const uint8_t* src, size_t n,
+                                                        const ByteScale& scale) {
+  if (n == 0) return;
+  dst[0] = scale.table[src[0]];
+  dst[n - 1] = scale.table[src[n - 1]];
+}
+
 void SetUpOnce() {
   FuzzInstallHeadless();
+  SetByteScaleCall(ScaleEnds);
   AllocWorkBlocks();
   RelocateWorkRegions();
   ResetPlaneSets();

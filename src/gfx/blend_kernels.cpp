@@ -378,7 +378,17 @@ void SelectRow(uint8_t* dst, const uint8_t* src, const uint8_t* column, size_t n
     if (column[i] & bits) dst[i] = src[i];
 }
 
+namespace {
+ByteScaleCall g_byteScale = nullptr;
+}  // namespace
+
+void SetByteScaleCall(ByteScaleCall call) { g_byteScale = call; }
+
 void ScaleBytes(uint8_t* dst, const uint8_t* src, size_t n, const ByteScale& scale) {
+  if (g_byteScale) {
+    g_byteScale(dst, src, n, scale);
+    return;
+  }
   if (scale.copy) {
     if (dst != src) std::memmove(dst, src, n);
     return;

@@ -252,11 +252,17 @@ ReadResult ReadAndClose(int fd, uint8_t* dst, size_t want, size_t& size) {
 
 }  // namespace
 
+namespace {
+StreamCall g_stream = nullptr;
+}  // namespace
+
+void SetStreamCall(StreamCall call) { g_stream = call; }
+
 std::FILE* OpenForReading(const std::string& resolvedPath, ReadResult* result, std::string* reason) {
   ReadResult r;
   std::string why;
   int fd = OpenRegular(resolvedPath, r, why);
-  std::FILE* f = fd >= 0 ? ::fdopen(fd, "rb") : nullptr;
+  std::FILE* f = fd < 0 ? nullptr : g_stream ? g_stream(fd) : ::fdopen(fd, "rb");
   if (fd >= 0 && !f) {
     why = std::string("unreadable: ") + std::strerror(errno);
     r = ReadResult::Unreadable;

@@ -56,6 +56,11 @@ std::optional<std::vector<uint8_t>> ReadFile(std::string_view gamePath);
 std::FILE* OpenForReading(const std::string& resolvedPath, ReadResult* result = nullptr,
                           std::string* reason = nullptr);
 
+// The stream OpenForReading reads a file through, fdopen(fd, "rb")'s form;
+// null (the default) is fdopen. Tests put one whose reads fail in its place.
+using StreamCall = std::FILE* (*)(int fd);
+void SetStreamCall(StreamCall call);
+
 // Atomic write: a temporary file in the same folder, flushed and synced,
 // then renamed over the target. The temporary is flock()ed from its
 // creation to the rename. On failure the old file is untouched, errno

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 
@@ -12,6 +16,7 @@
 #include "gfx/pic_kind.h"
 #include "gfx/reset.h"
 #include "picture_fixture.h"
+#include "platform/files.h"
 #include "sim/calendar.h"
 #include "text/text_slots.h"
 
@@ -119,9 +124,50 @@ TEST_F(CrossFadeTest, IventSeaMixRefusesASmallPicture) {
   for (const std::unique_ptr<DIBCLASS>& h : g_workPic) EXPECT_EQ(h, nullptr);
 }
 
-// Landscapes 203 to 208 in distinct reds; the daughter's picture 209 white.
 // A mask's path as its stderr line gives it.
 std::string MaskPath(const char* name) { return std::filesystem::current_path().string() + "/data/" + name; }
+
+// A file of one name that fails mid-file, as on a file server gone away:
+// its first four bytes read, then every read fails with ESTALE. Other files
+// read as they are.
+struct FailingFile {
+  int fd;
+  size_t left;
+};
+const char* g_failingName = "";
+ssize_t ReadUntilItFails(void* cookie, char* buf, size_t n) {
+  auto* f = static_cast<FailingFile*>(cookie);
+  if (f->left == 0) {
+    errno = ESTALE;
+    return -1;
+  }
+  const ssize_t got = ::read(f->fd, buf, std::min(n, f->left));
+  if (got > 0) f->left -= static_cast<size_t>(got);
+  return got;
+}
+int CloseFailing(void* cookie) {
+  auto* f = static_cast<FailingFile*>(cookie);
+  const int r = ::close(f->fd);
+  delete f;
+  return r;
+}
+std::FILE* FailingStream(int fd) {
+  char link[32], path[4096];
+  std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+  const ssize_t n = ::readlink(link, path, sizeof path - 1);
+  const std::string name = n > 0 ? std::filesystem::path(std::string(path, n)).filename().string() : "";
+  if (name != g_failingName) return ::fdopen(fd, "rb");
+  return ::fopencookie(new FailingFile{fd, 4}, "rb", {ReadUntilItFails, nullptr, nullptr, CloseFailing});
+}
+struct FailingDisc {
+  explicit FailingDisc(const char* name) {
+    g_failingName = name;
+    plat::SetStreamCall(FailingStream);
+  }
+  ~FailingDisc() { plat::SetStreamCall(nullptr); }
+};
+
+// Landscapes 203 to 208 in distinct reds; the daughter's picture 209 white.
 
 class LandscapeTest : public CrossFadeTest {
  protected:
@@ -314,6 +360,18 @@ TEST_F(LandscapeTest, AFolderInPlaceOfAMaskIsToldAsOneThatDoesNotOpen) {
   EXPECT_EQ(Copy(kSurfBack), before);
 }
 
+TEST_F(LandscapeTest, AMaskWhoseReadFailsIsToldWithTheReadsReason) {
+  const auto before = Copy(kSurfBack);
+  FailingDisc disc("bgmask.maa");
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(LandScapeMix(204, 205, 15, 2));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "qv1: " + MaskPath("bgmask.maa") + ": unreadable: Stale file handle\n");
+  EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"LandScapeMix mask開啟失敗"}));
+  EXPECT_EQ(Copy(kSurfBack), before);
+  for (DIBCLASS* h : g_workPic) EXPECT_EQ(h, nullptr);
+}
+
 TEST_F(LandscapeTest, KeptMasksFollowTheFile) {
   ASSERT_TRUE(LandScapeMix(204, 205, 15, 2));
   EXPECT_EQ(At(kSurfBack, 18, 91), (Rgb{1, 2, 3})) << "bgmask keeps this pixel";
@@ -341,12 +399,16 @@ TEST(MaskFile, ShortLongAndMissingFiles) {
   std::vector<uint8_t> guarded(12, 0xEE);
   EXPECT_TRUE(ReadMaskFile("./data/long.maa", guarded.data(), 8));
   EXPECT_EQ(guarded, (std::vector<uint8_t>{9, 9, 9, 9, 9, 9, 9, 9, 0xEE, 0xEE, 0xEE, 0xEE}));
-  // One that cannot be read leaves zeros and names itself on stderr.
+  // One that cannot be read leaves zeros, also over the bytes a read gave
+  // before it failed, and names itself on stderr.
   std::filesystem::create_directory("data/folder.maa");
   const struct {
     const char* name;
     const char* reason;
-  } unread[] = {{"none.maa", "missing"}, {"folder.maa", "unreadable: Is a directory"}};
+  } unread[] = {{"none.maa", "missing"},
+                {"folder.maa", "unreadable: Is a directory"},
+                {"long.maa", "unreadable: Stale file handle"}};
+  FailingDisc disc("long.maa");
   for (const auto& c : unread) {
     block.assign(8, 0xEE);
     testing::internal::CaptureStderr();
