@@ -369,7 +369,7 @@ TEST_F(LandscapeTest, AMaskWhoseReadFailsIsToldWithTheReadsReason) {
             "qv1: " + MaskPath("bgmask.maa") + ": unreadable: Stale file handle\n");
   EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"LandScapeMix mask開啟失敗"}));
   EXPECT_EQ(Copy(kSurfBack), before);
-  for (DIBCLASS* h : g_workPic) EXPECT_EQ(h, nullptr);
+  for (const std::unique_ptr<DIBCLASS>& h : g_workPic) EXPECT_EQ(h, nullptr);
 }
 
 TEST_F(LandscapeTest, KeptMasksFollowTheFile) {
