@@ -121,12 +121,14 @@ void EmOf(Painter& p, int32_t height, int32_t& em, int32_t& ascentPx) {
   ascentPx = static_cast<int32_t>(std::lround(cellPx * static_cast<double>(ascentUnits) / cellUnits));
 }
 
-// The half-width a font of width 0 takes at that height: half the em,
-// rounded up. Such a font is the one asked for with that width.
+// The half-width of an em: what a font of width 0 takes. Such a font is
+// the one asked for with that width.
+int32_t OwnHalfWidth(int32_t em) { return (em + 1) / 2; }
+
 int32_t DefaultHalfWidth(Painter& p, int32_t height) {
   int32_t em = 0, ascentPx = 0;
   EmOf(p, height, em, ascentPx);
-  return (em + 1) / 2;
+  return OwnHalfWidth(em);
 }
 
 // fp.width is above 0: CreateTextFont resolves width 0 first.
@@ -140,7 +142,7 @@ std::unique_ptr<Font> MakeFont(Painter& p, const FontParams& fp) {
   // The font of the height's own width draws the face unstretched, em by
   // em, so the face's own bitmaps serve the sizes it has them for; any
   // other width stretches its glyphs to two half-widths.
-  const int32_t xEm = fp.width == DefaultHalfWidth(p, fp.height) ? em : font->halfWidth * 2;
+  const int32_t xEm = fp.width == OwnHalfWidth(em) ? em : font->halfWidth * 2;
   if (FT_Set_Pixel_Sizes(p.face, static_cast<FT_UInt>(xEm), static_cast<FT_UInt>(em)) != 0) {
     FT_Done_Size(font->size);
     return nullptr;
