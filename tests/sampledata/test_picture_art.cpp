@@ -25,6 +25,22 @@ Px At(const RgbImage& im, int x, int y) {
   return {p[0], p[1], p[2]};
 }
 
+// The bounding box of the pixels of colour c in the w x h cell at (x0, 0);
+// right is -1 when there are none.
+struct Box {
+  int left, right, top, bottom;
+};
+Box BoxOf(const RgbImage& im, int x0, int w, int h, const Px& c) {
+  Box b{w, -1, h, -1};
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      if (At(im, x0 + x, y) == c) {
+        b.left = std::min(b.left, x), b.right = std::max(b.right, x);
+        b.top = std::min(b.top, y), b.bottom = std::max(b.bottom, y);
+      }
+  return b;
+}
+
 // Set pixels moved so that their bounding box starts at (0, 0).
 Shape Normalised(const Shape& s) {
   int x0 = 1 << 20, y0 = 1 << 20;
@@ -190,13 +206,7 @@ TEST(SampleArt, SaveSlotLabelsStayInsideTheirTiles) {
     SCOPED_TRACE(i);
     // The opaque tile of the 40 x 40 cell is (5, 5)-(35, 35); the frame of a
     // highlighted one is 3 pixels deep.
-    int left = 40, right = -1, top = 40, bottom = -1;
-    for (int y = 0; y < 40; ++y)
-      for (int x = 0; x < 40; ++x)
-        if (At(sheet, 40 * i + x, y) == white) {
-          left = std::min(left, x), right = std::max(right, x);
-          top = std::min(top, y), bottom = std::max(bottom, y);
-        }
+    const auto [left, right, top, bottom] = BoxOf(sheet, 40 * i, 40, 40, white);
     ASSERT_GE(right, 0) << "a label";
     EXPECT_GE(left, 5 + 4);
     EXPECT_LE(right, 34 - 4);
@@ -214,13 +224,7 @@ TEST(SampleArt, CommandLabelsStayInsideTheLitFrame) {
   for (int i = 0; i < 6; ++i) {
     SCOPED_TRACE(i);
     // The frame's inside, from the lit tile: where a label may touch.
-    int left = 40, right = -1, top = 42, bottom = -1;
-    for (int y = 0; y < 42; ++y)
-      for (int x = 0; x < 40; ++x)
-        if (At(lit, 40 * i + x, y) == red) {
-          left = std::min(left, x), right = std::max(right, x);
-          top = std::min(top, y), bottom = std::max(bottom, y);
-        }
+    const auto [left, right, top, bottom] = BoxOf(lit, 40 * i, 40, 42, red);
     ASSERT_GE(right - left, 10) << "a frame";
     const int inLeft = left + 2 + 1, inRight = right - 2 - 1, inTop = top + 2 + 1, inBottom = bottom - 2 - 1;
     for (const RgbImage* im : {&lit, &unlit}) {
