@@ -107,8 +107,10 @@ uint32_t AskTownReputation() {
 }
 
 uint32_t RumourByFame() {
-  uint16_t& fameClass = g_run.fameClass;
-  const rumour::FAMELINE& line = rumour::FameLine(fameClass);
+  // The class is worked out before its line is taken: every part and the
+  // voice are of her fame now.
+  if (g_run.fameStep == 0) g_run.fameClass = GetFameClass();
+  const rumour::FAMELINE& line = rumour::FameLine(g_run.fameClass);
   auto part = [&line](uint16_t i) {
     return [&line, i]() -> uint32_t {
       if (!line.parts[i]) return 1;
@@ -122,7 +124,6 @@ uint32_t RumourByFame() {
       return 1;
     };
   };
-  if (g_run.fameStep == 0) fameClass = GetFameClass();
   return scene::Chain(g_run.fameStep, {scene::Do([] {}), part(0), part(1), part(2)});
 }
 

@@ -17,6 +17,7 @@
 #include "sim/calendar.h"
 #include "sim/stat_engine.h"
 #include "sim/traits.h"
+#include "support/live_voices.h"
 #include "support/sound_calls.h"
 #include "ui/messages.h"
 
@@ -507,6 +508,40 @@ TEST_F(TownTest, RumoursOfTheTownByCondition) {
   PointAtMenuItem(1);
   EXPECT_TRUE(RunFor(RunTownRumour, 2000));
   EXPECT_FALSE(SawLineStarting(B5("路人「")));
+}
+
+// Her fame class changes between visits in one run of the program, from a
+// new game's start: each fame rumour prints its own class's line whole and
+// starts one of its own class's voices.
+TEST_F(TownTest, EachFameRumourIsOfHerFameAtTheTime) {
+  struct Case {
+    uint16_t fameClass, reputation;
+    std::vector<const char*> lines;  // the window's whole lines
+    std::set<std::string> voices;
+  } cases[] = {
+      {3, 30, {B5("路人「那孩子最近有點名氣"), B5("了呢。」")}, {"voice 162", "voice 182", "voice 200"}},
+      {1, 0, {B5("路人「唉呀，那孩子是誰啊"), B5("？從沒聽說過。」")}, {"voice 160", "voice 180", "voice 198"}},
+      {7, 100, {B5("路人「她可是這個國家無人"), B5("不知的人物啊！」")}, {"voice 166", "voice 186"}},
+      {2, 10, {B5("路人「好像聽過這個名字，"), B5("不太記得了。」")}, {"voice 161", "voice 181", "voice 199"}},
+      // The voice goes with the second part.
+      {4, 40, {B5("路人「喔，是那個常被人提"), B5("起的孩子吧。」")}, {"voice 163", "voice 183", "voice 201"}},
+  };
+  // The fame clips of these classes: a clip of the class before would play too.
+  qvtest::LiveVoices live({160, 161, 162, 163, 166, 180, 181, 182, 183, 186, 198, 199, 200, 201});
+  ASSERT_TRUE(live.deviceOpen);
+  ResetGameScenes();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fameClass);
+    SetStat(kReputation, c.reputation);
+    ASSERT_EQ(GetFameClass(), c.fameClass);
+    seen_.clear();
+    live.log.started.clear();
+    PointAtMenuItem(0);
+    EXPECT_TRUE(RunFor(RunTownRumour, 6000));
+    for (const char* line : c.lines) EXPECT_TRUE(Saw(line)) << plat::Big5ToUtf8(line);
+    ASSERT_EQ(live.log.started.size(), 1u);
+    EXPECT_EQ(c.voices.count(live.log.started[0]), 1u) << live.log.started[0];
+  }
 }
 
 TEST_F(TownTest, ALectureGoneBadlyFollowedByPunishmentIsHeardToTheEnd) {
