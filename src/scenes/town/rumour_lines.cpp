@@ -26,7 +26,7 @@ uint16_t TraitLineIndex(uint16_t trait) { return kTraitLine[trait < 7 ? trait : 
 
 const FAMELINE& FameLine(uint16_t fameClass) {
   static const FAMELINE kLines[7] = {
-      {{B5("@路人「唉呀，"), B5("那孩子是誰啊？從沒聽說過。」"), nullptr}, 0, {3, {160, 180, 198}}},
+      {{B5("@路人「唉呀，"), B5("那孩子是誰？從沒聽說過。」"), nullptr}, 0, {3, {160, 180, 198}}},
       {{B5("@路人「"), B5("好像聽過這個名字，不太記得了。」"), nullptr}, 0, {3, {161, 181, 199}}},
       {{B5("@路人「"), B5("那孩子最近有點名氣了呢。」"), nullptr}, 0, {3, {162, 182, 200}}},
       {{B5("@路人「"), B5("喔，"), B5("是那個常被人提起的孩子吧。」")}, 1, {3, {163, 183, 201}}},

@@ -520,7 +520,7 @@ TEST_F(TownTest, EachFameRumourIsOfHerFameAtTheTime) {
     std::set<std::string> voices;
   } cases[] = {
       {3, 30, {B5("路人「那孩子最近有點名氣"), B5("了呢。」")}, {"voice 162", "voice 182", "voice 200"}},
-      {1, 0, {B5("路人「唉呀，那孩子是誰啊"), B5("？從沒聽說過。」")}, {"voice 160", "voice 180", "voice 198"}},
+      {1, 0, {B5("路人「唉呀，那孩子是誰？"), B5("從沒聽說過。」")}, {"voice 160", "voice 180", "voice 198"}},
       {7, 100, {B5("路人「她可是這個國家無人"), B5("不知的人物啊！」")}, {"voice 166", "voice 186"}},
       {2, 10, {B5("路人「好像聽過這個名字，"), B5("不太記得了。」")}, {"voice 161", "voice 181", "voice 199"}},
       // The voice goes with the second part.
