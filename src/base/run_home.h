@@ -11,8 +11,6 @@
 
 #include <atomic>
 #include <cstdint>
-#include <cstdlib>
-#include <memory>
 #include <utility>
 #include <vector>
 
@@ -55,14 +53,6 @@ class RunHome : public T {
  private:
   static void StartAgain(void* home) { static_cast<T&>(*static_cast<RunHome*>(home)) = T{}; }
 };
-
-// A member that owns a block from std::malloc or std::calloc: assigning a
-// fresh home frees it, as a std::unique_ptr member frees what it holds.
-struct FreeMalloced {
-  void operator()(void* p) const noexcept { std::free(p); }
-};
-template <class U>
-using MallocPtr = std::unique_ptr<U, FreeMalloced>;
 
 // An atomic member of a home (a value the timer or sound thread shares):
 // assigning a home copies its value.
