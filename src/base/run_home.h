@@ -26,6 +26,7 @@ enum class RunLayer : uint8_t {
   kApp,
 };
 
+// An address registers once: a second registration ends the program.
 void RegisterRunHome(RunLayer layer, void (*reset)(void*), void* home);
 // Every home of the layer back at its start value.
 void ResetRunHomes(RunLayer layer);
