@@ -1,5 +1,7 @@
 #include "base/run_home.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -18,7 +20,18 @@ std::vector<Entry>& Homes() {
 
 }  // namespace
 
-void RegisterRunHome(RunLayer layer, void (*reset)(void*), void* home) { Homes().push_back({layer, reset, home}); }
+void RegisterRunHome(RunLayer layer, void (*reset)(void*), void* home) {
+  // A home lives for the whole process, so an address registered twice is a
+  // home built where another stood, which the resets would reach twice, once
+  // through the other's type. This runs before main: stderr is the only place
+  // to say so.
+  for (const Entry& e : Homes())
+    if (e.home == home) {
+      std::fprintf(stderr, "run-state home at %p registered twice\n", home);
+      std::abort();
+    }
+  Homes().push_back({layer, reset, home});
+}
 
 void ResetRunHomes(RunLayer layer) {
   for (const Entry& e : Homes())

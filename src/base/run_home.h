@@ -11,8 +11,6 @@
 
 #include <atomic>
 #include <cstdint>
-#include <cstdlib>
-#include <memory>
 #include <utility>
 #include <vector>
 
@@ -28,6 +26,7 @@ enum class RunLayer : uint8_t {
   kApp,
 };
 
+// An address registers once: a second registration ends the program.
 void RegisterRunHome(RunLayer layer, void (*reset)(void*), void* home);
 // Every home of the layer back at its start value.
 void ResetRunHomes(RunLayer layer);
@@ -55,14 +54,6 @@ class RunHome : public T {
  private:
   static void StartAgain(void* home) { static_cast<T&>(*static_cast<RunHome*>(home)) = T{}; }
 };
-
-// A member that owns a block from std::malloc or std::calloc: assigning a
-// fresh home frees it, as a std::unique_ptr member frees what it holds.
-struct FreeMalloced {
-  void operator()(void* p) const noexcept { std::free(p); }
-};
-template <class U>
-using MallocPtr = std::unique_ptr<U, FreeMalloced>;
 
 // An atomic member of a home (a value the timer or sound thread shares):
 // assigning a home copies its value.

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "base/run_home.h"
+#include "base/malloc_ptr.h"
 
 constexpr size_t kWorkMemSize = 0x80000;
 constexpr size_t kPlaneBlockSize = 0x28000;

@@ -110,9 +110,9 @@ void SwapRow(uint8_t* dst, const uint8_t* src, size_t pixels);
 void KeyedSwapRow(uint8_t* dst, const uint8_t* src, size_t pixels);
 // dst = scale(src) for n bytes (dst may be src).
 void ScaleBytes(uint8_t* dst, const uint8_t* src, size_t n, const ByteScale& scale);
-// The byte scale ScaleBytes runs, its form; null (the default) is the
-// kernels. A fuzz target that plays the fades without looking at their
-// pixels puts a cheaper one in its place.
+// A function ScaleBytes calls in place of the kernels, with its own
+// parameters; null (the default) runs the kernels. A fuzz target that plays
+// the fades without looking at their pixels puts a cheaper one in its place.
 using ByteScaleCall = void (*)(uint8_t* dst, const uint8_t* src, size_t n, const ByteScale& scale);
 void SetByteScaleCall(ByteScaleCall call);
 

@@ -63,7 +63,7 @@ void BlendTextColours(double a, double b) {
 
 void StepColourFade(ColourFade& f, int32_t picture, bool texts, uint8_t mode) {
   if (mode == 1) {
-    ReleaseHeld(f.holder);
+    f.holder.reset();
     f.loaded = 0;
     return;
   }
@@ -99,7 +99,7 @@ void StepColourFade(ColourFade& f, int32_t picture, bool texts, uint8_t mode) {
     if (BackupPage()) CopyScreenRect(BackupPage(), screen, &whole);
     f.a = 1;
     f.b = 0;
-    ReleaseHeld(f.holder);
+    f.holder.reset();
     f.loaded = 0;
   } else {
     f.a -= static_cast<double>(0.04f);
@@ -130,8 +130,8 @@ void ForgetArea(Pulse& p) {
 }
 
 void ReleasePulse(Pulse& p) {
-  ReleaseHeld(p.holder[0]);
-  ReleaseHeld(p.holder[1]);
+  p.holder[0].reset();
+  p.holder[1].reset();
   ForgetArea(p);
 }
 

@@ -29,7 +29,7 @@ HoldMessages Messages(const char* create, const char* decode, const char* pixels
 }
 
 void ReleaseWork() {
-  for (std::unique_ptr<DIBCLASS>& h : g_workPic) ReleaseHeld(h);
+  for (std::unique_ptr<DIBCLASS>& h : g_workPic) h.reset();
 }
 
 // What a season fade reads, kept while its days go on: a call that

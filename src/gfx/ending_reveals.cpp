@@ -62,7 +62,7 @@ bool WipeFrame(Wipe& w, int32_t x0, int32_t y0, int32_t wd, int32_t ht, uint8_t 
 }
 
 void ReleaseEndPic() {
-  ReleaseHeld(g_run.endPic.holder);
+  g_run.endPic.holder.reset();
   g_run.endPic.tiles.reset();
 }
 

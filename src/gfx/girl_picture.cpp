@@ -66,7 +66,7 @@ void ForgetReveal();
 
 void ReleaseCloth() {
   ForgetReveal();
-  ReleaseHeld(g_run.cloth.holder);
+  g_run.cloth.holder.reset();
   g_run.cloth.outline.reset();
   g_run.cloth.tiles.reset();
   g_run.cloth.loaded = 0;
@@ -343,13 +343,13 @@ uint8_t GirlClothInstant(uint32_t picture, uint8_t maskCode) {
   const uint8_t* back = outline ? GirlBackBuf(3) : nullptr;
   uint8_t* screen = BackBuffer();
   if (!back || !screen) {
-    ReleaseHeld(holder);
+    holder.reset();
     return 0;
   }
   for (uint32_t r = 0; r < kGirlMaskH; ++r)
     for (uint32_t c = kColFirst; c <= kColLast; ++c) GirlPixel(*pic, outline.get(), back, screen, c, r);
   AddDirty(kGirlX, kGirlY, kGirlX + 600, kGirlY + 500);
-  ReleaseHeld(holder);
+  holder.reset();
   return 1;
 }
 
@@ -419,8 +419,8 @@ void RebuildLandscapeWindow() {
       SeasonFadeSwapRowMasked(g_run.backBuf.get() + size_t{r + 40} * kGirlMaskW * 3, PicPixel(*a, 14, r), PicPixel(*b, 14, r),
                               mask->Row3(r) + 3 * 14, kLandMaskW - 14, f);
   }
-  ReleaseHeld(from);
-  ReleaseHeld(to);
+  from.reset();
+  to.reset();
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ void Say(const char* message) {
 
 const HIBMP* HoldPicture(std::unique_ptr<DIBCLASS>& holder, int32_t n, uint32_t width, uint32_t height,
                    const HoldMessages& messages, uint32_t order) {
-  ReleaseHeld(holder);
+  holder.reset();
   holder.reset(new (std::nothrow) DIBCLASS);
   if (!holder) {
     Say(messages.create);
@@ -20,14 +20,14 @@ const HIBMP* HoldPicture(std::unique_ptr<DIBCLASS>& holder, int32_t n, uint32_t 
   }
   if (!holder->GetPNGCHUNKtoHIBMP(kPictureArchive, order, n)) {
     Say(messages.decode);
-    ReleaseHeld(holder);
+    holder.reset();
     return nullptr;
   }
   const HIBMP* bmp = holder->GetLPHIBMP();
   // A picture smaller than the routine's record would be read past its end.
   if (!bmp || !bmp->pixels || bmp->width < width || bmp->height < height) {
     Say(messages.pixels);
-    ReleaseHeld(holder);
+    holder.reset();
     return nullptr;
   }
   return bmp;

@@ -1,5 +1,5 @@
-// Holders of the effects and resident sets: create, decode, check the size
-// the routine addresses, release.
+// Holders of the effects and resident sets: create, decode and check the
+// size the routine addresses.
 #pragma once
 
 #include <cstddef>
@@ -21,7 +21,6 @@ struct HoldMessages {
 // decoder's (2: the screen's B G R).
 const HIBMP* HoldPicture(std::unique_ptr<DIBCLASS>& holder, int32_t n, uint32_t width, uint32_t height,
                    const HoldMessages& messages, uint32_t order = 0);
-inline void ReleaseHeld(std::unique_ptr<DIBCLASS>& holder) { holder.reset(); }
 // Pixel (x, y) of a decoded picture (top row first).
 inline const uint8_t* PicPixel(const HIBMP& bmp, uint32_t x, uint32_t y) {
   return bmp.pixels + PictureStride(bmp.width) * y + size_t{3} * x;

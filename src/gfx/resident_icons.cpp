@@ -65,7 +65,7 @@ uint8_t SLIconAll(uint16_t column, uint16_t row, uint16_t icon, uint8_t mode) {
     }
     case 2:
       if (g_run.slIconLoaded) {
-        ReleaseHeld(g_run.slIcon);
+        g_run.slIcon.reset();
         g_run.slIconLoaded = 0;
       }
       return 1;
@@ -76,7 +76,7 @@ uint8_t SLIconAll(uint16_t column, uint16_t row, uint16_t icon, uint8_t mode) {
       }
       const HIBMP* sheet = g_run.slIcon->GetLPHIBMP();
       if (!sheet) {
-        ReleaseHeld(g_run.slIcon);
+        g_run.slIcon.reset();
         g_run.slIconLoaded = 0;
         ReportError("%s", B5("SLIconAll GetLPHIBMP失敗"));
         return 0;
@@ -122,7 +122,7 @@ uint8_t MushaAll(uint16_t x, uint16_t y, uint16_t n, int16_t mode, uint8_t layer
       for (int i = 0; i < 4; ++i) {
         const uint32_t w = i < 2 ? 160 : 440, h = i < 2 ? 110 : 280;
         if (!HoldPicture(g_run.musha[i], pictures[i], w, h, m)) {
-          for (std::unique_ptr<DIBCLASS>& h2 : g_run.musha) ReleaseHeld(h2);
+          for (std::unique_ptr<DIBCLASS>& h2 : g_run.musha) h2.reset();
           return 0;
         }
       }
@@ -155,7 +155,7 @@ uint8_t MushaAll(uint16_t x, uint16_t y, uint16_t n, int16_t mode, uint8_t layer
     }
     case 4:
       if (!g_run.mushaLoaded) return 0;
-      for (std::unique_ptr<DIBCLASS>& h : g_run.musha) ReleaseHeld(h);
+      for (std::unique_ptr<DIBCLASS>& h : g_run.musha) h.reset();
       g_run.mushaLoaded = 0;
       g_run.mushaPair = 0;
       return 1;
@@ -215,8 +215,8 @@ void LoadBirthCalender() {
                        B5("LoadBirthCalender GetPNGCHUNKtoHIBMP失敗"),
                        B5("LoadBirthCalender GetPNGCHUNKtoHIBMP失敗")};
   if (!HoldPicture(g_run.birth[0], 108, 0, 0, m) || !HoldPicture(g_run.birth[1], 109, 0, 0, m)) {
-    ReleaseHeld(g_run.birth[0]);
-    ReleaseHeld(g_run.birth[1]);
+    g_run.birth[0].reset();
+    g_run.birth[1].reset();
     return;
   }
   g_birthCalenderLoaded = 1;
@@ -250,8 +250,8 @@ void PutBirhtCalender(int32_t sheetWidth, int32_t sheetHeight, int32_t destX, in
 }
 
 void FreeBirthCalender() {
-  ReleaseHeld(g_run.birth[0]);
-  ReleaseHeld(g_run.birth[1]);
+  g_run.birth[0].reset();
+  g_run.birth[1].reset();
   g_birthCalenderLoaded = 0;
 }
 

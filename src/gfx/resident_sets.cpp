@@ -45,7 +45,7 @@ void PutNumber(const HIBMP* sheet, uint32_t value, int32_t x0, int32_t y0) {
 }
 
 void FreeAllOf(std::unique_ptr<DIBCLASS>* holders, int count) {
-  for (int i = 0; i < count; ++i) ReleaseHeld(holders[i]);
+  for (int i = 0; i < count; ++i) holders[i].reset();
 }
 
 }  // namespace

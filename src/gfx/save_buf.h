@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "base/run_home.h"
+#include "base/malloc_ptr.h"
 
 struct SaveBufSlot {
   uint16_t left, right, top, bottom;  // screen pixels, right and bottom exclusive

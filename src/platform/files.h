@@ -56,8 +56,9 @@ std::optional<std::vector<uint8_t>> ReadFile(std::string_view gamePath);
 std::FILE* OpenForReading(const std::string& resolvedPath, ReadResult* result = nullptr,
                           std::string* reason = nullptr);
 
-// The stream OpenForReading reads a file through, fdopen(fd, "rb")'s form;
-// null (the default) is fdopen. Tests put one whose reads fail in its place.
+// The call that opens the stream OpenForReading reads a file through, given
+// the open descriptor; null (the default) calls fdopen(fd, "rb"). Tests put
+// one whose reads fail in its place.
 using StreamCall = std::FILE* (*)(int fd);
 void SetStreamCall(StreamCall call);
 
@@ -69,8 +70,8 @@ void SetStreamCall(StreamCall call);
 // could be locked.
 bool WriteFileAtomic(std::string_view gamePath, const void* data, size_t size, std::string* reason = nullptr);
 
-// The lock call of the temporaries, flock's form; null (the default) is
-// flock. Tests put a file system's way of locking in its place.
+// The call that locks the temporaries, with flock's parameters; null (the
+// default) calls flock. Tests put a file system's way of locking in its place.
 using LockCall = int (*)(int fd, int operation);
 void SetLockCall(LockCall call);
 

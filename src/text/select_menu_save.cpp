@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/malloc_ptr.h"
 #include "base/report.h"
 #include "base/run_home.h"
 #include "platform/big5.h"

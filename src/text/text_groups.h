@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "base/run_home.h"
+#include "base/malloc_ptr.h"
 #include "text/text_slots.h"
 
 // size - 1 spaces and a NUL.

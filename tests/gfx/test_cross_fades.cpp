@@ -168,7 +168,6 @@ struct FailingDisc {
 };
 
 // Landscapes 203 to 208 in distinct reds; the daughter's picture 209 white.
-
 class LandscapeTest : public CrossFadeTest {
  protected:
   void SetUp() override {
