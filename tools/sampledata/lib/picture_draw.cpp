@@ -216,7 +216,7 @@ void CellArt(RgbImage& im, int n, int i, int x0, int y0, int x1, int y1) {
     }
     case 113: {
       static const char* const kSigns[12] = {"牡羊", "金牛", "雙子", "巨蟹", "獅子", "處女",
-                                             "天秤", "天蠍", "射手", "魔羯", "水瓶", "雙魚"};
+                                             "天秤", "天蠍", "射手", "摩羯", "水瓶", "雙魚"};
       fill({70, 70, 150});
       text(kSigns[i % 12], 14, kWhite);
       return;
