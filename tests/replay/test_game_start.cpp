@@ -24,6 +24,8 @@
 namespace {
 
 using playtest::Player;
+using playtest::SlotCellColumn;
+using playtest::SlotCellRow;
 using qvtest::Replay;
 using qvtest::ReplayOptions;
 using qvtest::ReplayScript;
@@ -69,10 +71,6 @@ std::vector<uint8_t> AsLoaded(std::vector<uint8_t> image) {
   }
   return image;
 }
-
-// Slot (column, row) of the slot screen, in mouse cells.
-uint16_t SlotCellColumn(uint16_t column) { return static_cast<uint16_t>(18 + 4 * column + 1); }
-uint16_t SlotCellRow(uint16_t row) { return static_cast<uint16_t>(238 + 32 * row + 10); }
 
 }  // namespace
 
