@@ -1,8 +1,9 @@
 // The start of a game from frame state 0, as a player goes through it:
 // the sound source, the start menu, both names, her blood type and
 // birthday, the prologue, the main screen; a save into slot 28 from the
-// status menu, the quit, a second start that loads it from the title; and
-// damaged saves refused from the slot screen with the game unchanged.
+// status menu, the quit, a second start that loads it from the title;
+// damaged saves refused from the slot screen with the game unchanged; and
+// the dress menu of a new game, left as it opens.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -23,13 +24,17 @@
 namespace {
 
 using playtest::Player;
+using playtest::SlotCellColumn;
+using playtest::SlotCellRow;
 using qvtest::Replay;
 using qvtest::ReplayOptions;
 using qvtest::ReplayScript;
 
 constexpr uint16_t kKeyC = 11, kKeyD = 16, kKeyChinese = 65;
 constexpr char kStatusMenu[] = "武器裝備";
-constexpr uint16_t kStatusSave = 5, kStatusLoad = 6, kStatusLeave = 7;
+constexpr uint16_t kStatusDress = 4, kStatusSave = 5, kStatusLoad = 6, kStatusLeave = 7;
+constexpr char kDressMenu[] = "春服";
+constexpr uint16_t kDressLeave = 4;
 
 std::string AreaTextOf(uint32_t word) {
   return plat::Big5ToUtf8(AreaText(RecWord(g_daughter, word)));
@@ -66,10 +71,6 @@ std::vector<uint8_t> AsLoaded(std::vector<uint8_t> image) {
   }
   return image;
 }
-
-// Slot (column, row) of the slot screen, in mouse cells.
-uint16_t SlotCellColumn(uint16_t column) { return static_cast<uint16_t>(18 + 4 * column + 1); }
-uint16_t SlotCellRow(uint16_t row) { return static_cast<uint16_t>(238 + 32 * row + 10); }
 
 }  // namespace
 
@@ -225,5 +226,21 @@ TEST(GameStart, TheNameDialogAndThePlusShortcutGoStraightToTheMainScreen) {
   EXPECT_EQ(ParamOf(g_daughter, kParamBlood), blood);
   EXPECT_EQ(Birthday(), birthday);
   ASSERT_EQ(r.TextDialogs().size(), 1u);
+  EXPECT_TRUE(r.Boxes().empty());
+}
+
+// A new game starts her in the spring dress: leaving the dress menu at once
+// lets her go out, and the status menu and the main screen come back.
+TEST(GameStart, ANewGamesDaughterIsDressedAndLeavesTheDressMenuAtOnce) {
+  Replay r{ReplayScript{}};
+  Player p(r);
+  ASSERT_TRUE(playtest::StartSkippedGame(r, p)) << p.Failure();
+  p.Choose(kStatusMenu, {kStatusDress, kStatusLeave});
+  p.Choose(kDressMenu, {kDressLeave});
+  p.ClickCommand(kCmdStatus);
+  ASSERT_TRUE(p.Until([] { return Player::MenuShows(kDressMenu); }, 2000)) << p.Failure();
+  EXPECT_TRUE(p.Until(Player::OnMainScreen, 4000)) << p.Failure();
+  EXPECT_EQ(p.CountSaid("不穿衣服"), 0u) << "she refused to go out";
+  EXPECT_EQ(RecWord(g_daughter, kRecOutfit), 1);
   EXPECT_TRUE(r.Boxes().empty());
 }

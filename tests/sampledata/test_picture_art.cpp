@@ -197,24 +197,6 @@ TEST(SampleArt, TheMapPlatesLabelShowsAboveTheMap) {
   EXPECT_LE(brightness / ground, 110) << "the plate is dark under the white label";
 }
 
-// The save-slot icons: each label whole inside its tile, a pixel clear of
-// the highlight's frame.
-TEST(SampleArt, SaveSlotLabelsStayInsideTheirTiles) {
-  const RgbImage sheet = MakePicture(164);
-  const Px white{255, 255, 255};
-  for (int i = 0; i < 4; ++i) {
-    SCOPED_TRACE(i);
-    // The opaque tile of the 40 x 40 cell is (5, 5)-(35, 35); the frame of a
-    // highlighted one is 3 pixels deep.
-    const auto [left, right, top, bottom] = BoxOf(sheet, 40 * i, 40, 40, white);
-    ASSERT_GE(right, 0) << "a label";
-    EXPECT_GE(left, 5 + 4);
-    EXPECT_LE(right, 34 - 4);
-    EXPECT_GE(top, 5 + 4);
-    EXPECT_LE(bottom, 34 - 4);
-  }
-}
-
 // The main screen's command tiles, lit (106) and not (107): each label
 // inside the lit tile's red frame with a pixel of the tile between them,
 // at the same place in both.

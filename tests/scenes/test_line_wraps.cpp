@@ -27,6 +27,7 @@
 #include "scenes/month/rest_texts.h"
 #include "scenes/month/schedule_run.h"
 #include "scenes/reset.h"
+#include "scenes/status/status_menu.h"
 #include "scenes/town/castle.h"
 #include "scenes/town/rumours.h"
 #include "scenes/town/talk.h"
@@ -197,6 +198,14 @@ TEST_F(LineWrapTest, TheRestAndVacationLines) {
     }
   }
   SayEach(texts);
+}
+
+// Her refusal to go out undressed, through the dress menu: leave, then a
+// dress, then leave again.
+TEST_F(LineWrapTest, TheDressMenusRefusal) {
+  SetRecWord(g_daughter, kRecOutfit, 0);
+  Play(ChangeDress, {4, 0, 4});
+  EXPECT_EQ(RecWord(g_daughter, kRecOutfit), 1);
 }
 
 // The sample set's names in the lines that show them: every job chosen in

@@ -198,15 +198,24 @@ bool Player::PressNameKey(uint16_t k, const std::function<bool()>& took) {
   return took();
 }
 
+std::pair<int32_t, int32_t> Player::CellToDesign(uint16_t column, uint16_t row) {
+  // The cell offset of the plane set on screen.
+  uint16_t c = 0, rw = 0, rc = 0, rr = 0;
+  GetMouseCell(&c, &rw);
+  GetLastMouseCell(&rc, &rr);
+  return {(column - (c - rc)) * 8 + 4, row - (rw - rr)};
+}
+
+void Player::PointAtCell(uint16_t column, uint16_t row) {
+  const auto [x, y] = CellToDesign(column, row);
+  MoveDesign(x, y);
+}
+
 bool Player::ClickCellUntil(uint16_t column, uint16_t row, const std::function<bool()>& done,
                             uint32_t tries) {
   for (uint32_t i = 0; i < tries && !r_.Ended(); ++i) {
     if (done()) return true;
-    // The cell offset of the plane set on screen.
-    uint16_t c = 0, rw = 0, rc = 0, rr = 0;
-    GetMouseCell(&c, &rw);
-    GetLastMouseCell(&rc, &rr);
-    const int32_t x = (column - (c - rc)) * 8 + 4, y = row - (rw - rr);
+    const auto [x, y] = CellToDesign(column, row);
     ClickDesign(x, y);
     r_.RunFrames(6);
   }

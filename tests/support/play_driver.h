@@ -39,6 +39,9 @@ std::string LastDayOfNextMonth(const std::string& date);
 // The planner's period menu and its closing menu, by their first items.
 inline const char kPeriodMenu[] = "排定課程";
 inline const char kPlanDoneMenu[] = "時間表排定完成";
+// The mouse cell inside save slot (column, row) of the slot screen.
+inline uint16_t SlotCellColumn(uint16_t column) { return static_cast<uint16_t>(18 + 4 * column + 1); }
+inline uint16_t SlotCellRow(uint16_t row) { return static_cast<uint16_t>(238 + 32 * row + 10); }
 // Naming keyboard keys.
 constexpr uint16_t kKeyA = 1, kKeyB = 6, kKeyAccept = 61;
 
@@ -90,6 +93,8 @@ class Player {
   // The naming keyboard's key k (1..65), pressed until took() holds (the
   // keyboard takes no press while it opens); false when it never did.
   bool PressNameKey(uint16_t k, const std::function<bool()>& took);
+  // Points at the mouse cell (column, row) of the plane set on screen.
+  void PointAtCell(uint16_t column, uint16_t row);
   // Clicks the mouse cell (column, row) of the plane set on screen, again
   // every few frames until done() holds; false when it never did.
   bool ClickCellUntil(uint16_t column, uint16_t row, const std::function<bool()>& done,
@@ -108,6 +113,8 @@ class Player {
     int standing = -1;
   };
   void Push(int type, int32_t x, int32_t y);
+  // The design pixel of the mouse cell (column, row) of the plane set on screen.
+  static std::pair<int32_t, int32_t> CellToDesign(uint16_t column, uint16_t row);
   int ChooseByTest() const;
   // Notes the window's lines when they changed; true when they did.
   bool NoteLines();

@@ -42,9 +42,6 @@ constexpr Leaning kLeanings[] = {
     {"rest", {0, 0, 1, 0, 2, 11, 6}, 2},
 };
 
-uint16_t SlotCellColumn(uint16_t column) { return static_cast<uint16_t>(18 + 4 * column + 1); }
-uint16_t SlotCellRow(uint16_t row) { return static_cast<uint16_t>(238 + 32 * row + 10); }
-
 void PushKey(qvtest::Replay& r, bool down, uint32_t vk) {
   plat::Event e;
   e.type = down ? plat::EventType::KeyDown : plat::EventType::KeyUp;

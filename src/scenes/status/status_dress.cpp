@@ -152,7 +152,7 @@ uint32_t ChangeDress() {
       g_run.dressStep = kStepRefuse;
       [[fallthrough]];
     default:
-      if (!ShowMessage(B5("@不要！不穿衣服怎麼能出門嘛！"))) return 0;
+      if (!ShowMessage(B5("@不要！不穿衣服怎能出門！"))) return 0;
       g_run.dressStep = 1;
       return 0;
   }

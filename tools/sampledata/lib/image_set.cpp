@@ -22,6 +22,7 @@ constexpr uint32_t kEventStart = 29244;    // event memory and the talk byte
 constexpr uint32_t kEventEnd = 29335;
 constexpr uint32_t kItemCategories = 8;
 constexpr uint32_t kActivityKinds = 4;
+constexpr uint16_t kSpringDress = 1;       // outfits: 0 none, 1 to 4 spring to winter
 
 class Layout {
  public:
@@ -255,6 +256,9 @@ void WritePerson(Layout& L, const ImageContent& c, Built& b, uint16_t rec, const
     it = b.reactionLists.emplace(pair, reactions).first;
   }
   L.Put(rec + 28, it->second);
+  // The game starts in spring, so she starts in the spring dress; only the
+  // daughter's outfit is ever drawn.
+  L.Put(rec + 30, girl ? kSpringDress : 0);
 }
 
 }  // namespace

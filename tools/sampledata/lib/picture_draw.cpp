@@ -216,7 +216,7 @@ void CellArt(RgbImage& im, int n, int i, int x0, int y0, int x1, int y1) {
     }
     case 113: {
       static const char* const kSigns[12] = {"牡羊", "金牛", "雙子", "巨蟹", "獅子", "處女",
-                                             "天秤", "天蠍", "射手", "魔羯", "水瓶", "雙魚"};
+                                             "天秤", "天蠍", "射手", "摩羯", "水瓶", "雙魚"};
       fill({70, 70, 150});
       text(kSigns[i % 12], 14, kWhite);
       return;
@@ -290,8 +290,10 @@ void CellArt(RgbImage& im, int n, int i, int x0, int y0, int x1, int y1) {
       const bool full = i < 2, lit = i == 1 || i == 3;
       fill(full ? Colour{60, 90, 170} : Colour{120, 120, 130});
       if (lit) Frame(im, x0, y0, x1, y1, 3, {255, 220, 60});
-      // Inside the highlight's frame, a pixel clear of it.
-      DrawTextCentred(im, x0 + 4, y0 + 4, x1 - 4, y1 - 4, full ? "已存" : "空", 14, kWhite);
+      // Inside the highlight's frame, a pixel clear of it, and under the
+      // band where the slot screen writes the slot's number (its ink
+      // reaches the tile's ninth row), with a row or more between them.
+      DrawTextCentred(im, x0 + 4, y0 + 10, x1 - 4, y1 - 4, full ? "已存" : "空", 14, kWhite);
       return;
     }
     case 190:
