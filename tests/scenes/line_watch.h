@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "platform/big5.h"
+#include "text/text_groups.h"
+#include "ui/message_window.h"
 
 namespace linewatch {
 
@@ -94,8 +96,10 @@ struct Wrapped {
     EXPECT_EQ(lone, "") << "the window shows:\n" << shown;
     EXPECT_EQ(split, "") << "the window shows:\n" << shown;
     EXPECT_EQ(blanked, "") << "the window shows:\n" << shown;
-    EXPECT_EQ(Unstarted(), "") << "the window shows:\n" << shown;
+    ExpectSpeechesStartTheirLines();
   }
+  // The speech check alone, for whole runs whose own lines wrap as given.
+  void ExpectSpeechesStartTheirLines() const { EXPECT_EQ(Unstarted(), "") << "the window shows:\n" << shown; }
 
  private:
   // Whether a full line's last words run on into the next line: no closing
@@ -156,6 +160,18 @@ class Watch {
     for (size_t i = 0; i < now.size(); ++i)
       if (i >= before_.size() || now[i] != before_[i]) widths_[i] = width;
     before_ = now;
+  }
+  // The main window as it stands.
+  void LookAtWindow() {
+    std::vector<std::string> lines;
+    for (uint8_t i = 0; i < 7; ++i) {
+      const char* p = MainWindowTexts(i);
+      std::string line = p ? p : "";
+      while (!line.empty() && line.back() == ' ') line.pop_back();
+      lines.push_back(std::move(line));
+    }
+    while (!lines.empty() && lines.back().empty()) lines.pop_back();
+    Look(lines, g_msgWin.lineWidth);
   }
   const Wrapped& Finish() {
     for (size_t i = 0; i < before_.size(); ++i) Keep(i);

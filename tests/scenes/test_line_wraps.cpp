@@ -29,6 +29,7 @@
 #include "scenes/reset.h"
 #include "scenes/town/castle.h"
 #include "scenes/town/rumours.h"
+#include "scenes/town/shop.h"
 #include "scenes/town/talk.h"
 #include "scenes/training/training_texts.h"
 #include "sim/calendar.h"
@@ -325,6 +326,22 @@ TEST_F(LineWrapTest, TheCastleLines) {
       g_calendar.month = 6;
       Play(CastleDeparture);
     }
+  }
+}
+
+// The shopkeeper's lines through a visit: the weapons, a weapon's note, its
+// price asked twice, turned down, then bought, and the way out; and leaving
+// at once.
+TEST_F(LineWrapTest, TheShopkeepersLines) {
+  InTown();
+  SetItems({});
+  SetMoney(9999);
+  const uint16_t cancel = kMenuCancelled;
+  for (const std::deque<uint16_t>& answers :
+       {std::deque<uint16_t>{0, 0, 0, 2, 2, 1, 0, 0, cancel, 6}, std::deque<uint16_t>{2}}) {
+    SCOPED_TRACE(answers.size());
+    Play(RunShop, answers);
+    EXPECT_EQ(left_, 0u);
   }
 }
 
