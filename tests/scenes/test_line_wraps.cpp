@@ -98,9 +98,9 @@ TEST_F(LineWrapTest, ANumberCutAtALinesEndIsCaught) {
     const char* text;
     const char* split;  // the line that goes on with the number
   } cases[] = {
-      {B5("「妳的實力已經夠了。要不要接受升級試驗？費用是５０元。」"), "０元。」"},
+      {B5("「妳的實力已經足夠了。要接受升級試驗嗎？費用是５０元。」"), "０元。」"},
       {B5("一二三四五六七八九十一12345"), "2345"},
-      {B5("「妳的實力已經夠了。要不要接受升級試驗呢？費用是５０元。」"), ""},
+      {B5("「妳的實力已經足夠了。要不要接受升級試驗？費用是５０元。」"), ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(plat::Big5ToUtf8(c.text));
