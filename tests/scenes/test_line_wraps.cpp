@@ -119,14 +119,15 @@ TEST_F(LineWrapTest, ASpeechThatDoesNotStartItsLineIsCaught) {
     std::vector<const char*> pieces;
     const char* unstarted;  // the line the speech does not start
   } cases[] = {
-      // The castle's guard and king as they spoke before.
+      // Castle speeches without a break before them: the guard's name cut
+      // from his 「, his second speech after his first, the king's name cut.
       {{B5("城門前站著一位衛兵。"), B5("衛兵「站住！這裡是王城，小姑娘有什麼事？」")}, "「站住！這裡是王城，小姑"},
       {{B5("城門前站著一位衛兵。"), B5("衛兵「又是妳啊。」"), B5("衛兵「說過了，不行就是不行。」")},
        "「又是妳啊。」衛兵「說過"},
       {{B5("大廳的王座上坐著國王。"), B5("國王「抬起頭，讓朕看看。」")}, "王「抬起頭，讓朕看看。」"},
       // After a stop on its line, its first line holding no mark yet.
       {{B5("她點點頭。接著母親說「我們走吧。」")}, "她點點頭。接著母親說「我"},
-      // As they speak now.
+      // The same, each speech from a line's start.
       {{B5("城門前站著一位衛兵。"), B5("@衛兵「站住！這裡是王城，小姑娘有什麼事？」"),
         B5("@衛兵「這樣子還不能進城，回去吧。」")},
        ""},
@@ -136,6 +137,8 @@ TEST_F(LineWrapTest, ASpeechThatDoesNotStartItsLineIsCaught) {
       {{B5("初級教官：「武剛」")}, ""},
       {{B5("好。今天要學的課程是「武藝‧初級」。")}, ""},
       {{B5("「"), B5("農場"), B5("」"), B5("的工作已經結束了。")}, ""},
+      // A question under a heading that fills its line, laid out with blanks.
+      {{B5("第一題通過。　　　第二題@"), B5("「三角形內角和是幾度？」")}, ""},
       {{B5("聽聽街上的人們"), B5("小雪"), B5("給的評價如何‥‥"), B5("@路人「唉呀，"), B5("那孩子是誰啊？從沒聽說過。」")},
        ""},
   };
