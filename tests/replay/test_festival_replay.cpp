@@ -16,6 +16,7 @@
 #include "platform/big5.h"
 #include "scenes/festival/contest_votes.h"
 #include "scenes/festival/tournament.h"
+#include "scenes/line_watch.h"
 #include "scenes/month/game_cycle.h"
 #include "scenes/training/battle_state.h"
 #include "sim/calendar.h"
@@ -96,6 +97,7 @@ struct Played {
   bool festivalMenu = false;
   bool ended = false;
   std::vector<std::string> menus;  // the first item of each menu answered
+  linewatch::Wrapped lines;        // every line the window showed
 };
 
 // Answers every menu with its first item (the festival menu with choice;
@@ -107,8 +109,10 @@ Played PlayFestival(Replay& r, int choice, uint32_t maxFrames, bool buyVote = fa
   Played p;
   uint16_t lastTurn = 0;
   uint32_t quiet = 0;
+  linewatch::Watch lines;
   for (uint32_t f = 0; f < maxFrames && !r.Ended(); ++f) {
     r.RunFrames(1);
+    lines.LookAtWindow();
     if (g_battle.turn == 1 && lastTurn != 1) ++p.battles;
     lastTurn = g_battle.turn;
     p.boughtVotes = std::max(p.boughtVotes, g_boughtVotes);
@@ -134,6 +138,7 @@ Played PlayFestival(Replay& r, int choice, uint32_t maxFrames, bool buyVote = fa
     }
     ChooseItem(r, player, item);
   }
+  p.lines = lines.Finish();
   return p;
 }
 
@@ -149,6 +154,7 @@ TEST(FestivalReplay, TheTournamentWithHerBoutsAsBattlesAndBackOnTheMainScreenAtT
   EXPECT_TRUE(p.festivalMenu);
   EXPECT_GE(p.battles, 1u);
   EXPECT_LE(p.battles, 4u);
+  p.lines.ExpectSpeechesStartTheirLines();
   ASSERT_TRUE(p.ended);
   EXPECT_EQ(playtest::CurrentDateText(), "1670/10/31");
   uint16_t champion = 0, runnerUp = 0;
@@ -186,6 +192,7 @@ TEST(FestivalReplay, TheContestWithABoughtVoteTheCeremonyAndTheListsBack) {
   EXPECT_TRUE(p.festivalMenu);
   EXPECT_EQ(p.battles, 0u);
   EXPECT_EQ(p.boughtVotes, 1u);
+  p.lines.ExpectSpeechesStartTheirLines();
   ASSERT_TRUE(p.ended);
   EXPECT_EQ(playtest::CurrentDateText(), "1670/10/31");
   EXPECT_EQ(ParamValue(RecWord(GetPersonRecord(PersonIndex(0)), kRecParamRows), kParamMoney),

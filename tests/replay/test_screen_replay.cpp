@@ -14,6 +14,7 @@
 #include "gfx/archive.h"
 #include "gfx/pic_kind.h"
 #include "gfx/save_buf.h"
+#include "scenes/line_watch.h"
 #include "scenes/month/game_cycle.h"
 #include "scenes/month/planner.h"
 #include "scenes/month/schedule_cells.h"
@@ -342,6 +343,8 @@ TEST(ScreenReplay, EachLessonShowsItsOwnPictureInTheFaceWindow) {
   p.Choose("接受試驗", {0});
   p.Choose(playtest::kPlanDoneMenu, {0});
   p.Always("攻　　擊", 0);
+  linewatch::Watch lines;
+  p.afterFrame = [&lines] { lines.LookAtWindow(); };
   p.ClickCommand(kCmdMonth);
   auto faceOpen = [] { return g_saveBufSlots[kWinFace].pixels != nullptr; };
   struct Case {
@@ -362,6 +365,8 @@ TEST(ScreenReplay, EachLessonShowsItsOwnPictureInTheFaceWindow) {
     EXPECT_EQ(ShowsFacePicture(r, c.picture), "");
   }
   ASSERT_TRUE(p.Until(Player::OnMainScreen, 200000)) << p.Failure();
+  // The teachers' speeches, the tests' and the bout's each start a line.
+  lines.Finish().ExpectSpeechesStartTheirLines();
 }
 
 TEST(ScreenReplay, AnEncounterLeavesTheAdventureScreenAsItFoundIt) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/big5.h"
+#include "scenes/line_watch.h"
 #include "scenes/month/schedule_run.h"
 #include "scenes/training/map_walker.h"
 #include "scenes/training/training.h"
@@ -49,6 +50,8 @@ TEST(TrainingReplay, APeriodOnTheMapHomeByTheGate) {
   p.Always(playtest::kPlanDoneMenu, 0);
   p.Always("戰　　鬥", 0);
   p.Always("攻　　擊", 0);
+  linewatch::Watch lines;
+  p.afterFrame = [&lines] { lines.LookAtWindow(); };
   p.ClickCommand(kCmdMonth);
 
   maptest::MapWalker walker;
@@ -73,6 +76,7 @@ TEST(TrainingReplay, APeriodOnTheMapHomeByTheGate) {
   EXPECT_GT(g_musha.homeDays, 0);
   EXPECT_EQ(g_musha.dayNumber + g_musha.homeDays, 10);
   EXPECT_GT(p.CountSaid("回到家裡來了"), 0u);
+  lines.Finish().ExpectSpeechesStartTheirLines();
   EXPECT_TRUE(r.Boxes().empty()) << r.Boxes().front().text;
 }
 

@@ -12,6 +12,7 @@
 #include "app/frame.h"
 #include "platform/big5.h"
 #include "scenes/fate/day_of_fate.h"
+#include "scenes/line_watch.h"
 #include "support/play_driver.h"
 #include "support/replay.h"
 #include "ui/main_screen.h"
@@ -49,8 +50,12 @@ TEST(WholeGame, EightYearsToAnEndingAndTheViewerShowsItAgain) {
   const std::vector<uint8_t> newGame = r.DataImage();
   ASSERT_TRUE(playtest::StartSkippedGame(r, p)) << p.Failure();
   playtest::GameLog log;
+  linewatch::Watch lines;
+  p.afterFrame = [&lines] { lines.LookAtWindow(); };
   // A part-time job, a manners lesson and a rest, every month.
   ASSERT_TRUE(playtest::PlayToTheTitle(p, {1, 0, 2}, 2, &log)) << p.Failure();
+  p.afterFrame = nullptr;
+  lines.Finish().ExpectSpeechesStartTheirLines();
   std::printf("whole game: %u months and %u festivals, ending %u of tier %u; %u frames, %.1f s CPU\n",
               log.months, log.festivals, log.ending, log.tier, r.Frame(),
               static_cast<double>(std::clock() - cpu0) / CLOCKS_PER_SEC);

@@ -10,6 +10,7 @@
 
 #include "app/frame.h"
 #include "support/play_driver.h"
+#include "scenes/line_watch.h"
 #include "scenes/month/game_cycle.h"
 #include "scenes/month/planner.h"
 #include "scenes/month/schedule_cells.h"
@@ -176,6 +177,8 @@ TEST(WholeMonths, AVacationInEachSeasonGoesToThatSeasonsPlace) {
   // after its first period.
   Vitals v{1000, 150, 40};
   playtest::SetVitals(v);
+  linewatch::Watch lines;
+  p.afterFrame = [&lines] { lines.LookAtWindow(); };
   for (const Month& m : months) {
     SCOPED_TRACE(m.before);
     if (&m == &months[3]) {
@@ -200,6 +203,7 @@ TEST(WholeMonths, AVacationInEachSeasonGoesToThatSeasonsPlace) {
     EXPECT_EQ(run.at[3].morality, v.morality);
   }
   EXPECT_NE(p.Said().find("錢不夠啊！"), std::string::npos);
+  lines.Finish().ExpectSpeechesStartTheirLines();
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "scenes/status/status_menu.h"
 #include "scenes/town/castle.h"
 #include "scenes/town/rumours.h"
+#include "scenes/town/shop.h"
 #include "scenes/town/talk.h"
 #include "scenes/training/training_texts.h"
 #include "sim/calendar.h"
@@ -54,11 +55,13 @@ class LineWrapTest : public ActivityFixture {
     Check(Lines(), g_msgWin.lineWidth).Expect();
   }
   // Plays a scene on a cleared window, its menus answered from answers,
-  // and reads every line it shows.
-  void Play(const std::function<uint32_t()>& step, std::deque<uint16_t> answers = {}) {
+  // and reads every line it shows (givenShort: texts whose given wording
+  // leaves their last line short).
+  void Play(const std::function<uint32_t()>& step, std::deque<uint16_t> answers = {},
+            std::vector<std::string> givenShort = {}) {
     MainWindowTexts(9);
     ClearMessageWindow();
-    linewatch::Watch watch;
+    linewatch::Watch watch(std::move(givenShort));
     ASSERT_NE(Drive(
                   [&] {
                     const uint32_t r = step();
@@ -96,15 +99,55 @@ TEST_F(LineWrapTest, ANumberCutAtALinesEndIsCaught) {
     const char* text;
     const char* split;  // the line that goes on with the number
   } cases[] = {
-      {B5("「妳的實力已經夠了。要不要接受升級試驗？費用是５０元。」"), "０元。」"},
+      {B5("「妳的實力已經足夠了。要接受升級試驗嗎？費用是５０元。」"), "０元。」"},
       {B5("一二三四五六七八九十一12345"), "2345"},
-      {B5("「妳的實力已經夠了。要不要接受升級試驗呢？費用是５０元。」"), ""},
+      {B5("「妳的實力已經足夠了。要不要接受升級試驗？費用是５０元。」"), ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(plat::Big5ToUtf8(c.text));
     ClearMessageWindow();
     ASSERT_TRUE(Drive([&c] { return ShowMessageWait(c.text); }));
     EXPECT_EQ(Check(Lines(), g_msgWin.lineWidth).split, c.split);
+  }
+}
+
+// The check itself: a speech that runs on after narration or after another
+// speech, or whose speaker's name a wrap cuts from its 「, is caught; a
+// speech from a line's start, and a name or title quoted inside a sentence,
+// are not.
+TEST_F(LineWrapTest, ASpeechThatDoesNotStartItsLineIsCaught) {
+  const struct {
+    std::vector<const char*> pieces;
+    const char* unstarted;  // the line the speech does not start
+  } cases[] = {
+      // Castle speeches without a break before them: the guard's name cut
+      // from his 「, his second speech after his first, the king's name cut.
+      {{B5("城門前站著一位衛兵。"), B5("衛兵「站住！這裡是王城，小姑娘有什麼事？」")}, "「站住！這裡是王城，小姑"},
+      {{B5("城門前站著一位衛兵。"), B5("衛兵「又是妳啊。」"), B5("衛兵「說過了，不行就是不行。」")},
+       "「又是妳啊。」衛兵「說過"},
+      {{B5("大廳的王座上坐著國王。"), B5("國王「抬起頭，讓朕看看。」")}, "王「抬起頭，讓朕看看。」"},
+      // After a stop on its line, its first line holding no mark yet.
+      {{B5("她點點頭。接著母親說「我們走吧。」")}, "她點點頭。接著母親說「我"},
+      // The same, each speech from a line's start.
+      {{B5("城門前站著一位衛兵。"), B5("@衛兵「站住！這裡是王城，小姑娘有什麼事？」"),
+        B5("@衛兵「這樣子還不能進城，回去吧。」")},
+       ""},
+      {{B5("大廳的王座上坐著國王。"), B5("@國王「抬起頭來，讓朕好好看看妳。」")}, ""},
+      // Names and titles in a sentence, after a stop, and cut by a wrap.
+      {{B5("首先是「太陽神獎」。@評審們要看的是小姐們的氣質。")}, ""},
+      {{B5("初級教官：「武剛」")}, ""},
+      {{B5("好。今天要學的課程是「武藝‧初級」。")}, ""},
+      {{B5("「"), B5("農場"), B5("」"), B5("的工作已經結束了。")}, ""},
+      // A question under a heading that fills its line, laid out with blanks.
+      {{B5("第一題通過。　　　第二題@"), B5("「三角形內角和是幾度？」")}, ""},
+      {{B5("聽聽街上的人們"), B5("小雪"), B5("給的評價如何‥‥"), B5("@路人「唉呀，"), B5("那孩子是誰啊？從沒聽說過。」")},
+       ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(plat::Big5ToUtf8(c.pieces.back()));
+    ClearMessageWindow();
+    for (const char* piece : c.pieces) ASSERT_TRUE(Drive([piece] { return ShowMessageWait(piece); }));
+    EXPECT_EQ(Check(Lines(), g_msgWin.lineWidth).Unstarted(), c.unstarted);
   }
 }
 
@@ -298,6 +341,22 @@ TEST_F(LineWrapTest, TheCastleLines) {
   }
 }
 
+// The shopkeeper's lines through a visit: the weapons, a weapon's note, its
+// price asked twice, turned down, then bought, and the way out; and leaving
+// at once.
+TEST_F(LineWrapTest, TheShopkeepersLines) {
+  InTown();
+  SetItems({});
+  SetMoney(9999);
+  const uint16_t cancel = kMenuCancelled;
+  for (const std::deque<uint16_t>& answers :
+       {std::deque<uint16_t>{0, 0, 0, 2, 2, 1, 0, 0, cancel, 6}, std::deque<uint16_t>{2}}) {
+    SCOPED_TRACE(answers.size());
+    Play(RunShop, answers);
+    EXPECT_EQ(left_, 0u);
+  }
+}
+
 // Every fame class once, each trait strongest once and weakest once, and
 // the delinquency and illness lines.
 TEST_F(LineWrapTest, TheRumours) {
@@ -358,7 +417,9 @@ TEST_F(LineWrapTest, TheTalks) {
     MonthlyOnceGuard(1);
     std::deque<uint16_t> answers = c.answers;
     answers.push_front(c.way);
-    Play(RunTalk, answers);
+    // The opening narration's given wording ends its second line short,
+    // the father's speech starting the next.
+    Play(RunTalk, answers, {B5("偶而親子間的談話也是必要的。")});
   }
 }
 

@@ -321,6 +321,7 @@ bool Player::Until(const std::function<bool()>& done, uint32_t limit) {
       }
     }
     if (!r_.Step()) continue;
+    if (afterFrame) afterFrame();
     if (NoteLines()) stalled = 0;
   }
 }

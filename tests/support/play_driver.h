@@ -76,6 +76,8 @@ class Player {
   // Menus of one item (captions, confirmations) are acknowledged unless
   // the table says otherwise; with strictOneItem they must be listed too.
   bool strictOneItem = false;
+  // Called after each frame that Until runs (a test's watch on the window).
+  std::function<void()> afterFrame;
 
   // Frames until done() holds, at most limit. False when the limit ran
   // out or an unknown menu came; Failure() says what stood on screen.

@@ -13,7 +13,7 @@ const char* const kSlipsUp = B5("&n好像出了差錯‥‥");
 const char* const kSlips[6] = {B5("「啊！打翻了‥‥」"), B5("「哎呀，弄錯了‥‥」"), B5("「對、對不起！」"),
                                B5("「糟糕，忘記了‥‥」"), B5("「好痛‥‥跌倒了‥‥」"), B5("「嗚‥‥又被罵了‥‥」")};
 const char* const kPay = B5("「辛苦了。&d天的工資，一共&m元。」");
-const char* const kPayAfterSlips = B5("「出了不少差錯呢。&d天的工資，一共&m元。」");
+const char* const kPayAfterSlips = B5("「下次要更小心喔。&d天的工資，一共&m元。」");
 
 const char* const kScript[12][kColumns] = {
     {B5("農場主人"), kArrives,

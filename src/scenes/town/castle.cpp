@@ -55,23 +55,21 @@ uint32_t VoicedMenu(uint16_t voice, const char* entry) {
 
 // The king's first admission and admitted-again greeting.
 uint32_t KingAdmits(uint32_t& step, bool first) {
+  const castle::OFFICIAL& o = castle::Official(6);
+  const castle::KING& king = castle::King();
   if (first)
-    return scene::Chain(step, {[] { return VoicedLine(151, B5("國王「妳是")); },
+    return scene::Chain(step, {[&o] { return VoicedLine(o.voices[4], o.firstAdmission); },
                                [] { return ShowPersonFamilyName(); },
-                               [] { return ShowMessageWait(B5("家的女兒吧，朕早有耳聞。」")); },
+                               [&king] { return ShowMessageWait(king.admissionEnd); },
                                [] { return WaitClick(); },
                                scene::Do([] { PlayVoice(Grown(152, 153)); }), [] { return ReplyYes(); },
                                scene::Do([] { PlayVoice(0); }),
-                               [] {
-                                 return VoicedLine(154, B5("國王「今後也要好好努力，@"
-                                                           "成為這個國家的驕傲。@"
-                                                           "朕會一直看著妳的。」"));
-                               },
+                               [&king] { return VoicedLine(154, king.further); },
                                [] { return WaitClick(); }, [] { return VoicedMenu(Grown(155, 156), B5("好的！")); },
                                [] { return ShowReputationChange(kReputationGain[5]); }});
-  return scene::Chain(step, {[] { return VoicedLine(157, B5("國王「歡迎妳，")); },
+  return scene::Chain(step, {[&o] { return VoicedLine(o.voices[5], o.admittedAgain); },
                              [] { return ShowDaughterName(); },
-                             [] { return ShowMessageWait(B5("。最近好嗎？」")); },
+                             [&king] { return ShowMessageWait(king.greetingEnd); },
                              [] { return VoicedMenu(Grown(158, 159), B5("託福！")); }});
 }
 

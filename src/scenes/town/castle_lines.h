@@ -27,6 +27,15 @@ struct OFFICIAL {
 // Official 1..6.
 const OFFICIAL& Official(uint16_t k);
 
+// The king's first admission goes on after her family name, with his
+// further lines after her answer; his greeting goes on after her name.
+struct KING {
+  const char* admissionEnd;
+  const char* further;
+  const char* greetingEnd;
+};
+const KING& King();
+
 // Official k's memory word (k 1..6) and its changes, masked.
 uint16_t MemoryWord(uint16_t k);
 void SetMemoryBits(uint16_t k, uint16_t bits);

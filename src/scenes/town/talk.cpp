@@ -51,27 +51,27 @@ uint32_t KindTalkOpening() {
       B5("身體健康"), B5("力氣很大"), B5("聰明伶俐"), B5("舉止優雅"),
       B5("很有毅力"), B5("可愛迷人"), B5("品行端正"),
   };
-  return scene::Chain(g_run.openingStep, {[] { return ShowMessageWait(B5("父親「")); },
+  return scene::Chain(g_run.openingStep, {[] { return ShowMessageWait(B5("@父親「")); },
                                       [] { return ShowDaughterName(); },
                                       [] { return ShowMessageWait(B5("，妳真是個")); },
                                       [] { return ShowMessageWait(TraitText(kAdjective)); },
-                                      [] { return ShowMessageWait(B5("的好孩子，爸爸很高興。」")); }});
+                                      [] { return ShowMessageWait(B5("的好孩子，爸爸很為妳高興。」")); }});
 }
 
 uint32_t ShowStrictTalkOpening() {
-  return scene::Chain(g_run.openingStep, {[] { return ShowMessageWait(B5("父親「")); },
+  return scene::Chain(g_run.openingStep, {[] { return ShowMessageWait(B5("@父親「")); },
                                       [] { return ShowDaughterName(); },
                                       [] { return ShowMessageWait(B5("，是不是太鬆懈了？要更認真一點。」")); }});
 }
 
 uint32_t LectureOpening() {
   static const char* const kComplaint[7] = {
-      B5("整天跑來跑去，一點也靜不下來。"), B5("只知道逞強，像個野丫頭。"),
+      B5("整天跑來跑去，靜不下來。"), B5("只知道逞強，像個野丫頭。"),
       B5("只會讀書，不幫家裡的忙。"),     B5("只顧打扮，太愛慕虛榮了。"),
       B5("脾氣太倔強，不聽人說話。"),     B5("老是在意別人的眼光。"),
       B5("規矩雖好，卻太死板了。"),
   };
-  return scene::Chain(g_run.openingStep, {[] { return ShowMessageWait(B5("父親「")); },
+  return scene::Chain(g_run.openingStep, {[] { return ShowMessageWait(B5("@父親「")); },
                                       [] { return ShowDaughterName(); },
                                       [] { return ShowMessageWait(B5("，妳聽好，")); },
                                       [] { return ShowMessageWait(TraitText(kComplaint)); },
@@ -140,7 +140,7 @@ uint32_t LectureFollowUp() {
         }
         break;
       case 1:
-        if (!ShowMessageWait(B5("父親「記住，做人最重要的是‥‥」"))) return 0;
+        if (!ShowMessageWait(B5("@父親「記住，做人最重要的就是‥‥」"))) return 0;
         g_run.followStep = 2;
         break;
       case 2:
@@ -157,7 +157,7 @@ uint32_t LectureFollowUp() {
         g_run.followStep = 0;
         return 1;
       case 5:
-        if (!ShowMessageWait(B5("父親「不聽話的孩子要受罰！」"))) return 0;
+        if (!ShowMessageWait(B5("@父親「不聽話的孩子，就要受罰！」"))) return 0;
         g_run.followStep = 6;
         break;
       case 6:
@@ -191,7 +191,7 @@ uint32_t LectureFollowUp() {
         g_run.followStep = 12;
         break;
       case 12:
-        if (!ShowMessageWait(B5("父親「還不知道錯嗎！」"))) return 0;
+        if (!ShowMessageWait(B5("@父親「還不知道錯嗎！」"))) return 0;
         g_run.followResult = ApplyTalkEffect(6);
         g_run.followStep = g_run.followResult == 1 ? 13 : 16;
         break;

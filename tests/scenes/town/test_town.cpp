@@ -446,8 +446,8 @@ TEST_F(TownTest, CastleAudienceEndsAtTheFirstOfficialAboveHerLevel) {
     std::vector<const char*> lines;          // shown whole
     std::vector<std::string> voices;         // the officials' in order
   } cases[] = {
-      {39, 0, 1, {B5("娘有什麼事？」衛兵「這樣"), B5("子還不能進城，回去吧。」")}, {"voice 115", "voice 119"}},
-      {60, 2, 3, {B5("侍從。」侍從「以妳現在的"), B5("樣子，恐怕不便往裡去。」")},
+      {39, 0, 1, {B5("衛兵「這樣子還不能進城，"), B5("回去吧。」")}, {"voice 115", "voice 119"}},
+      {60, 2, 3, {B5("侍從「妳現在的樣子，恐怕"), B5("不便往裡去。」")},
        {"voice 115", "voice 121", "voice 123", "voice 127", "voice 129", "voice 131"}},
       {600, 6, 7, {B5("成為這個國家的驕傲。"), B5("朕會一直看著妳的。」")},
        {"voice 115", "voice 121", "voice 123", "voice 127", "voice 129", "voice 133", "voice 135", "voice 139",
