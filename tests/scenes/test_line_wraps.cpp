@@ -140,7 +140,7 @@ TEST_F(LineWrapTest, ASpeechThatDoesNotStartItsLineIsCaught) {
       {{B5("「"), B5("農場"), B5("」"), B5("的工作已經結束了。")}, ""},
       // A question under a heading that fills its line, laid out with blanks.
       {{B5("第一題通過。　　　第二題@"), B5("「三角形內角和是幾度？」")}, ""},
-      {{B5("聽聽街上的人們"), B5("小雪"), B5("給的評價如何‥‥"), B5("@路人「唉呀，"), B5("那孩子是誰啊？從沒聽說過。」")},
+      {{B5("聽聽街上的人們"), B5("小雪"), B5("給的評價如何‥‥"), B5("@路人「唉呀，"), B5("那孩子是誰？從沒聽說過。」")},
        ""},
   };
   for (const auto& c : cases) {
