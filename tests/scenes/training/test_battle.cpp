@@ -6,6 +6,7 @@
 #include "gfx/girl_picture.h"
 #include "gfx/picture_fixture.h"
 #include "platform/big5.h"
+#include "scenes/line_watch.h"
 #include "scenes/reset.h"
 #include "scenes/scene_fixture.h"
 #include "scenes/training/battle.h"
@@ -442,6 +443,48 @@ TEST_F(BattleTest, AnInstructorBoutEndsDecidedWithBothRefilled) {
 // shop's cheapest weapon, fighting every turn, beats the first area's
 // weakest enemy in a fair part of seeded battles and loses a fair part too,
 // while its strongest mostly beats her.
+// Talking to each monster: refused (her elegance nothing to it) or heard
+// (its own 17th stat nothing), its reaction stands on a line of its own
+// under her cry of its name, and a speech starts its line.
+TEST_F(BattleTest, AMonstersReactionToHerTalkHasALineOfItsOwn) {
+  g_noSound = 1;
+  const uint16_t her = GetPersonRecord(PersonIndex(0));
+  const std::vector<uint8_t> start = area_;
+  for (uint16_t enemy = 24; enemy <= 33; ++enemy) {
+    const uint16_t foe = GetPersonRecord(PersonIndex(enemy));
+    for (uint16_t code : {1, 2}) {
+      SCOPED_TRACE(testing::Message() << plat::Big5ToUtf8(AreaText(RecWord(foe, kRecGivenName))) << " reaction " << code);
+      area_ = start;
+      ResetGameScenes();
+      ClearMessageWindow();
+      if (code == 1) SetStatWord(RecWord(her, kRecStatRows), kElegance, 1, 0);
+      else SetStatWord(RecWord(foe, kRecStatRows), kStat17, 1, 0);
+      linewatch::Watch watch;
+      uint16_t click = 0;
+      ASSERT_TRUE(RunFor(
+          [&] {
+            const uint32_t r = StartMushaEncounter(PersonIndex(0), PersonIndex(enemy), &click);
+            watch.Look(Lines(), g_msgWin.lineWidth);
+            // "說　　話" at the first menu, then "攻　　擊".
+            const int item = g_menuItems.count == 4 ? 1 : 0;
+            g_mouseX = (g_menuPlace.x + 2) * 8;
+            g_mouseY = g_menuPlace.y + 16 + 18 * item + 9;
+            return r;
+          },
+          60000));
+      const linewatch::Wrapped& read = watch.Finish();
+      read.ExpectSpeechesStartTheirLines();
+      std::string reaction = AreaText(Peek16(RecWord(foe, kRecReactions) + 2u * (code - 1)));
+      if (reaction.rfind("@", 0) == 0) reaction.erase(0, 1);
+      const std::string cry = std::string(B5("小雪「")) + AreaText(RecWord(foe, kRecGivenName)) + B5("」！");
+      EXPECT_NE(read.shown.find(plat::Big5ToUtf8(cry + "\n" + reaction + "\n")), std::string::npos) << read.shown;
+      // Refused, it is fought out; heard, the monster leaves.
+      EXPECT_EQ(g_battle.outcome == kBattleLeft, code == 2) << g_battle.outcome;
+    }
+  }
+  g_noSound = 0;
+}
+
 TEST_F(BattleTest, TheFirstAreasEnemiesRangeFromBeatableToTooStrong) {
   g_noSound = 1;
   const uint16_t her = GetPersonRecord(PersonIndex(0));
