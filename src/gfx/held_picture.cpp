@@ -12,7 +12,7 @@ void Say(const char* message) {
 
 const HIBMP* HoldPicture(std::unique_ptr<DIBCLASS>& holder, int32_t n, uint32_t width, uint32_t height,
                    const HoldMessages& messages, uint32_t order) {
-  holder.reset();
+  holder.reset();  // the old picture goes before the new one is made
   holder.reset(new (std::nothrow) DIBCLASS);
   if (!holder) {
     Say(messages.create);

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "app/frame.h"
-#include "support/play_driver.h"
 #include "scenes/line_watch.h"
 #include "scenes/month/game_cycle.h"
 #include "scenes/month/planner.h"
@@ -17,6 +16,7 @@
 #include "scenes/month/schedule_run.h"
 #include "sim/calendar.h"
 #include "sim/data_area.h"
+#include "support/play_driver.h"
 #include "support/replay.h"
 #include "ui/main_screen.h"
 
