@@ -16,8 +16,11 @@ struct Run {
   uint8_t newLineStep = 0;
   uint8_t pageStep = 0;
   uint8_t scrollStep = 0;
+  bool runsOn[2] = {};  // how the cursor's line ends, by context
 };
 RunHome<Run> g_run{RunLayer::kUi};
+
+LineEndSink* g_lineEndSink = nullptr;
 
 void ClearMessageBottomLine() {
   const MSGWINDOW& w = g_msgWin;
@@ -90,6 +93,7 @@ uint32_t NewLineStep() {
 uint32_t DoPendingNewLine() {
   if (g_run.pendingStep == 0) {
     if (!g_msgWin.newlinePending) return 1;
+    if (g_lineEndSink) g_lineEndSink->LineEnded(g_run.runsOn[g_msgContext & 1]);
     g_run.pendingStep = 1;
   }
   if (!NewLineStep()) return 0;
@@ -142,5 +146,14 @@ uint32_t WaitPageClick() {
 uint32_t FlushNewLine() {
   if (!DoPendingNewLine()) return 0;
   g_msgWin.newlinePending = 1;
+  SetLineRunsOn(false);
   return 1;
 }
+
+void SetLineRunsOn(bool runsOn) { g_run.runsOn[g_msgContext & 1] = runsOn; }
+
+void NotePageEnd() {
+  if (g_lineEndSink) g_lineEndSink->PageEnded();
+}
+
+void SetLineEndSink(LineEndSink* sink) { g_lineEndSink = sink; }

@@ -10,3 +10,9 @@ constexpr uint8_t kMeshColour = 7;  // the frame background's mesh
 void SetPlaneBox(uint16_t x1, uint16_t y1, uint16_t x2, uint16_t y2);
 // Performs a pending newline; 1 at once when none is pending.
 uint32_t DoPendingNewLine();
+// How the line under the cursor ends, for the line-end sink: runsOn, the
+// text wraps into the next line rather than breaking of its own.
+void SetLineRunsOn(bool runsOn);
+// The line under the cursor is done because the page or the context gives
+// way (told to the line-end sink).
+void NotePageEnd();

@@ -108,6 +108,7 @@ PrintStep Collect(const char* text) {
     if (text[p.pos] == '@') {
       ++p.pos;
       p.line[p.out] = '\0';
+      SetLineRunsOn(false);
       return kDraw;
     }
     Append(text);
@@ -117,6 +118,7 @@ PrintStep Collect(const char* text) {
   // The line is full: a break right after it is already made, and kept
   // punctuation may still follow.
   p.line[p.out] = '\0';
+  SetLineRunsOn(text[p.pos] != '@');
   if (text[p.pos] == '@') {
     ++p.pos;
   } else if (!AtEnd(text, p.pos)) {
@@ -141,6 +143,7 @@ uint16_t& g_speechLineCount = g_run.speechLineCount;
 uint16_t& g_speechLineWidth = g_run.speechLineWidth;
 
 void InitMainMessageWindow() {
+  NotePageEnd();
   MSGWINDOW& w = g_msgWin;
   w.left = kMainWindowTable.left;
   w.top = kMainWindowTable.top;
@@ -164,6 +167,7 @@ void InitMainMessageWindow() {
 }
 
 void OpenSpeechWindow() {
+  if (g_msgContext == 1) NotePageEnd();
   SelectMessageContext(1);
   MSGWINDOW& w = g_msgWin;
   w.left = g_speakerRect[0];
@@ -190,11 +194,13 @@ void CloseSpeechWindow() { SelectMessageContext(0); }
 
 void SelectMessageContext(uint16_t n) {
   if (n == g_msgContext) return;
+  NotePageEnd();
   g_msgContext = n;
   std::swap(g_msgWin, g_msgWinStored);
 }
 
 void ClearMessageWindow() {
+  NotePageEnd();
   MSGWINDOW& w = g_msgWin;
   g_meshPlanes = g_textPlanes;
   SetPlaneBox(w.left, w.top, w.right, w.bottom);
@@ -236,6 +242,7 @@ uint32_t PrintText(const char* text) {
         if (text[0] == '@') {
           p.pos = 1;
           p.line[0] = '\0';
+          SetLineRunsOn(false);
           p.step = kDraw;
         } else {
           p.step = kFetch;

@@ -56,3 +56,17 @@ uint32_t WaitPageClick();
 inline uint32_t WaitClick() { return WaitPageClick(); }
 uint32_t FlushNewLine();
 bool IsKeptPunctuation(uint16_t code);
+
+// Told each time the window is done with the line under its cursor: at a
+// newline, with whether the text wraps there (runsOn) or breaks of its own
+// ("@", a redraw), and when the page is cleared or the context changes.
+// The line check of the tests reads the window through it; by default
+// nobody is told.
+class LineEndSink {
+ public:
+  virtual ~LineEndSink() = default;
+  virtual void LineEnded(bool runsOn) = 0;
+  virtual void PageEnded() = 0;
+};
+// nullptr: nobody.
+void SetLineEndSink(LineEndSink* sink);

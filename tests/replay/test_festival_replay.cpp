@@ -112,7 +112,6 @@ Played PlayFestival(Replay& r, int choice, uint32_t maxFrames, bool buyVote = fa
   linewatch::Watch lines;
   for (uint32_t f = 0; f < maxFrames && !r.Ended(); ++f) {
     r.RunFrames(1);
-    lines.LookAtWindow();
     if (g_battle.turn == 1 && lastTurn != 1) ++p.battles;
     lastTurn = g_battle.turn;
     p.boughtVotes = std::max(p.boughtVotes, g_boughtVotes);

@@ -344,7 +344,6 @@ TEST(ScreenReplay, EachLessonShowsItsOwnPictureInTheFaceWindow) {
   p.Choose(playtest::kPlanDoneMenu, {0});
   p.Always("攻　　擊", 0);
   linewatch::Watch lines;
-  p.afterFrame = [&lines] { lines.LookAtWindow(); };
   p.ClickCommand(kCmdMonth);
   auto faceOpen = [] { return g_saveBufSlots[kWinFace].pixels != nullptr; };
   struct Case {

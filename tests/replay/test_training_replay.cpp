@@ -51,7 +51,6 @@ TEST(TrainingReplay, APeriodOnTheMapHomeByTheGate) {
   p.Always("戰　　鬥", 0);
   p.Always("攻　　擊", 0);
   linewatch::Watch lines;
-  p.afterFrame = [&lines] { lines.LookAtWindow(); };
   p.ClickCommand(kCmdMonth);
 
   maptest::MapWalker walker;

@@ -51,7 +51,6 @@ TEST(WholeGame, EightYearsToAnEndingAndTheViewerShowsItAgain) {
   ASSERT_TRUE(playtest::StartSkippedGame(r, p)) << p.Failure();
   playtest::GameLog log;
   linewatch::Watch lines;
-  p.afterFrame = [&lines] { lines.LookAtWindow(); };
   // A part-time job, a manners lesson and a rest, every month.
   ASSERT_TRUE(playtest::PlayToTheTitle(p, {1, 0, 2}, 2, &log)) << p.Failure();
   p.afterFrame = nullptr;

@@ -178,7 +178,6 @@ TEST(WholeMonths, AVacationInEachSeasonGoesToThatSeasonsPlace) {
   Vitals v{1000, 150, 40};
   playtest::SetVitals(v);
   linewatch::Watch lines;
-  p.afterFrame = [&lines] { lines.LookAtWindow(); };
   for (const Month& m : months) {
     SCOPED_TRACE(m.before);
     if (&m == &months[3]) {

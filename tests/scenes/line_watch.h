@@ -2,7 +2,8 @@
 // a line holding one character alone, or only closing marks (a bracket or a
 // stop that the line before could not keep), nor cuts a number in two; no
 // closing mark stands at bytes 24-25 of a line, where the window blanks it;
-// and what a person says starts a line, the speaker's name with it.
+// and what a person says starts a line, the speaker's name with it, after a
+// break of the text's own.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -49,19 +50,27 @@ inline std::u32string Decoded(const std::string& big5) {
   return out;
 }
 
-// The lines read, one a row; the first line that follows a full one holding
-// at most one character besides closing marks, the first line that goes on
-// with a number the full line above it ended in, the first line whose mark
-// the window blanked at bytes 24-25, and the first line on which a speech
-// opens other than at its start ("" when none).
+// Says whether a 「 is introduced by narration on its line: a verb of
+// saying stands right before it.
+inline bool IsSayingVerb(char32_t c) {
+  static const std::u32string kVerbs = U"說道問喊答";
+  return kVerbs.find(c) != std::u32string::npos;
+}
+
+// The lines read, in the order printed; the first line that a full one ran
+// on into holding at most one character besides closing marks, the first
+// line that goes on with a number the line before it ended in, the first
+// line whose mark the window blanked at bytes 24-25, and the first line on
+// which a speech opens other than at its start ("" when none).
 //
-// A 「 opens a speech when its quote holds a stop or a pause before its 」
-// (a quoted name or title holds none). The speech starts its line when the
-// 「 is the line's first character, or follows only the speaker's name
-// there, and the line starts afresh: the line above was not full, or ended
-// on a closing mark or a field laid out with blanks (a heading). So text
-// before it on its line (after a stop, or another speech), or a line above
-// that ran on into it (a name cut from its 「), is caught.
+// A 「 opens a speech when its quote holds a stop or a pause before its 」,
+// or a verb of saying stands before it; any other quote is taken as a name
+// or a title. The speech starts its line when nothing but the speaker's
+// name stands before its 「 there and the printer broke the line before
+// ("@", a new page) rather than wrapping into it. What stands before the
+// 「 counts as narration only when it holds a closing mark or ends on a
+// verb of saying (說, 道, 問, 喊, 答): other narration before a speech on
+// its line is taken for the speaker's name and passes.
 struct Wrapped {
   std::string shown;
   std::string lone;
@@ -72,14 +81,15 @@ struct Wrapped {
   // not counted as left alone.
   std::vector<std::string> givenShort;
 
-  // A line with the line above it in a window of width bytes.
-  void Read(const std::string& above, const std::string& line, size_t width) {
+  // A line, with the line printed before it on its page and whether that
+  // one ran on into it (the printer wrapped there).
+  void Read(const std::string& above, const std::string& line, bool ranOn) {
     shown += plat::Big5ToUtf8(line) + "\n";
     if (blanked.empty() && line.size() > 25 && line.compare(24, 2, B5("　")) == 0)
       blanked = plat::Big5ToUtf8(line);
     const std::u32string characters = Decoded(line), before = Decoded(above);
-    ReadSpeeches(characters, line, above.size() < width || !RanOn(before));
-    if (above.size() < width) return;
+    ReadSpeeches(characters, line, !ranOn);
+    if (!ranOn) return;
     if (split.empty() && !characters.empty() && !before.empty() && IsDigit(characters.front()) &&
         IsDigit(before.back()))
       split = plat::Big5ToUtf8(line);
@@ -99,18 +109,11 @@ struct Wrapped {
     ExpectSpeechesStartTheirLines();
   }
   // The speech check alone, for whole runs whose own lines wrap as given.
-  void ExpectSpeechesStartTheirLines() const { EXPECT_EQ(Unstarted(), "") << "the window shows:\n" << shown; }
+  void ExpectSpeechesStartTheirLines() const {
+    EXPECT_EQ(Unstarted(), "") << "a speech does not start its line; the window shows:\n" << shown;
+  }
 
  private:
-  // Whether a full line's last words run on into the next line: no closing
-  // mark ends it, and they hold no blank.
-  static bool RanOn(const std::u32string& full) {
-    for (size_t i = full.size(); i-- > 0;) {
-      if (IsClosingMark(full[i])) return i + 1 < full.size();
-      if (full[i] == U'　') return false;
-    }
-    return !full.empty();
-  }
   // Whether the quote from characters[from] holds a mark before its 」:
   // 1 it does, 0 it closes without one, -1 it runs on past the line.
   static int Spoken(const std::u32string& characters, size_t from) {
@@ -128,10 +131,13 @@ struct Wrapped {
     }
     bool led = false;  // a closing mark stands before, on this line
     for (size_t i = 0; i < characters.size() && unstarted.empty(); ++i) {
-      if (characters[i] == U'「' && (led || !fresh)) {
-        const int spoken = Spoken(characters, i + 1);
-        if (spoken == 1) unstarted = plat::Big5ToUtf8(line);
-        if (spoken == -1) open_ = plat::Big5ToUtf8(line);
+      if (characters[i] == U'「') {
+        const bool introduced = i > 0 && IsSayingVerb(characters[i - 1]);
+        if (led || !fresh || introduced) {
+          const int spoken = introduced ? 1 : Spoken(characters, i + 1);
+          if (spoken == 1) unstarted = plat::Big5ToUtf8(line);
+          if (spoken == -1) open_ = plat::Big5ToUtf8(line);
+        }
       }
       led = led || IsClosingMark(characters[i]);
     }
@@ -139,51 +145,66 @@ struct Wrapped {
   std::string open_;  // the line of a quote not yet placed that ran on past it
 };
 
-// The window's lines at one moment.
-inline Wrapped Check(const std::vector<std::string>& lines, size_t width) {
-  Wrapped w;
-  for (size_t i = 0; i < lines.size(); ++i) w.Read(i ? lines[i - 1] : "", lines[i], width);
-  return w;
-}
-
-// Follows the window while a scene runs: each line is read once it is
-// complete (overwritten, scrolled away, or standing at the end), with the
-// line above it and the width of the window that printed it.
-class Watch {
+// Follows the message window while it is installed: each line is read once,
+// when the window is done with it (a newline, a cleared page, a change of
+// context, or the end of the watch), in the order printed, with the line
+// printed before it on its page and the break the printer made between
+// them. The lines are read as the window's text slots show them.
+class Watch : public LineEndSink {
  public:
-  explicit Watch(std::vector<std::string> givenShort = {}) { read_.givenShort = std::move(givenShort); }
-  void Look(const std::vector<std::string>& now, size_t width) {
-    for (size_t i = 0; i < before_.size(); ++i)
-      if (i >= now.size() || now[i].rfind(before_[i], 0) != 0) Keep(i);
-    // A line keeps the width of the window that last printed on it.
-    widths_.resize(now.size(), width);
-    for (size_t i = 0; i < now.size(); ++i)
-      if (i >= before_.size() || now[i] != before_[i]) widths_[i] = width;
-    before_ = now;
+  explicit Watch(std::vector<std::string> givenShort = {}) {
+    read_.givenShort = std::move(givenShort);
+    SetLineEndSink(this);
   }
-  // The main window as it stands.
-  void LookAtWindow() {
-    std::vector<std::string> lines;
-    for (uint8_t i = 0; i < 7; ++i) {
-      const char* p = MainWindowTexts(i);
-      std::string line = p ? p : "";
-      while (!line.empty() && line.back() == ' ') line.pop_back();
-      lines.push_back(std::move(line));
+  ~Watch() override { SetLineEndSink(nullptr); }
+  Watch(const Watch&) = delete;
+  Watch& operator=(const Watch&) = delete;
+
+  void LineEnded(bool runsOn) override {
+    const size_t row = CursorRow();
+    Take(row);
+    // A full window scrolls its lines up by one.
+    if (g_msgWin.linesUsed >= g_msgWin.lineCount) {
+      taken_.erase(taken_.begin());
+      taken_.emplace_back();
     }
-    while (!lines.empty() && lines.back().empty()) lines.pop_back();
-    Look(lines, g_msgWin.lineWidth);
+    ranOn_ = runsOn;
   }
+  void PageEnded() override {
+    const size_t row = CursorRow();
+    const std::string line = Shown(row);
+    if (!line.empty() && line != taken_[row]) Take(row);
+    above_.clear();
+    ranOn_ = false;
+  }
+  // Reads the line the window still works on.
   const Wrapped& Finish() {
-    for (size_t i = 0; i < before_.size(); ++i) Keep(i);
-    before_.clear();
+    PageEnded();
     return read_;
   }
 
  private:
-  void Keep(size_t i) { read_.Read(i ? before_[i - 1] : "", before_[i], widths_[i]); }
-  std::vector<std::string> before_;
-  std::vector<size_t> widths_;
+  static constexpr size_t kRows = 7;
+  static size_t CursorRow() {
+    const size_t used = g_msgWin.linesUsed;
+    return used == 0 ? 0 : used > kRows ? kRows - 1 : used - 1;
+  }
+  static std::string Shown(size_t row) {
+    const char* p = MainWindowTexts(static_cast<uint8_t>(row));
+    std::string line = p ? p : "";
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    return line;
+  }
+  void Take(size_t row) {
+    const std::string line = Shown(row);
+    read_.Read(above_, line, ranOn_);
+    taken_[row] = line;
+    above_ = line;
+  }
   Wrapped read_;
+  std::vector<std::string> taken_ = std::vector<std::string>(kRows);  // what each row showed when read
+  std::string above_;  // the line read last on this page
+  bool ranOn_ = false;  // whether the printer wrapped into the line under the cursor
 };
 
 }  // namespace linewatch

@@ -3,6 +3,7 @@
 // on a window of its own, or the scene is played and every line it shows is
 // read; with the sample daughter's name and numbers of the widths the
 // scenes print.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -41,18 +42,21 @@
 
 namespace {
 
-using linewatch::Check;
-
 class LineWrapTest : public ActivityFixture {
  protected:
   // Says the pieces one after the other on a cleared window, each expanded
   // as the scenes expand their lines; every page wait is clicked through.
-  void Say(const std::vector<const char*>& pieces) {
+  void Say(const std::vector<const char*>& pieces) { Said(pieces).Expect(); }
+  // The lines of the pieces said on a cleared window.
+  linewatch::Wrapped Said(const std::vector<const char*>& pieces) {
     ClearMessageWindow();
+    linewatch::Watch watch;
     for (const char* piece : pieces) {
-      ASSERT_TRUE(Drive([piece] { return ShowMessageWait(piece); }));
+      bool said = false;
+      EXPECT_TRUE(said = Drive([piece] { return ShowMessageWait(piece); }));
+      if (!said) break;
     }
-    Check(Lines(), g_msgWin.lineWidth).Expect();
+    return watch.Finish();
   }
   // Plays a scene on a cleared window, its menus answered from answers,
   // and reads every line it shows (givenShort: texts whose given wording
@@ -62,14 +66,7 @@ class LineWrapTest : public ActivityFixture {
     MainWindowTexts(9);
     ClearMessageWindow();
     linewatch::Watch watch(std::move(givenShort));
-    ASSERT_NE(Drive(
-                  [&] {
-                    const uint32_t r = step();
-                    watch.Look(Lines(), g_msgWin.lineWidth);
-                    return r;
-                  },
-                  std::move(answers)),
-              0u);
+    ASSERT_NE(Drive(step, std::move(answers)), 0u);
     watch.Finish().Expect();
   }
   // The town's scenes speak of the daughter, person 0.
@@ -105,16 +102,14 @@ TEST_F(LineWrapTest, ANumberCutAtALinesEndIsCaught) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(plat::Big5ToUtf8(c.text));
-    ClearMessageWindow();
-    ASSERT_TRUE(Drive([&c] { return ShowMessageWait(c.text); }));
-    EXPECT_EQ(Check(Lines(), g_msgWin.lineWidth).split, c.split);
+    EXPECT_EQ(Said({c.text}).split, c.split);
   }
 }
 
-// The check itself: a speech that runs on after narration or after another
-// speech, or whose speaker's name a wrap cuts from its 「, is caught; a
-// speech from a line's start, and a name or title quoted inside a sentence,
-// are not.
+// The check itself, through its assertion: a speech that runs on after
+// narration or after another speech, that narration introduces, or whose
+// speaker's name a wrap cuts from its 「, is caught; a speech after a break
+// of the text's own, and a name or title quoted inside a sentence, are not.
 TEST_F(LineWrapTest, ASpeechThatDoesNotStartItsLineIsCaught) {
   const struct {
     std::vector<const char*> pieces;
@@ -128,26 +123,46 @@ TEST_F(LineWrapTest, ASpeechThatDoesNotStartItsLineIsCaught) {
       {{B5("大廳的王座上坐著國王。"), B5("國王「抬起頭，讓朕看看。」")}, "王「抬起頭，讓朕看看。」"},
       // After a stop on its line, its first line holding no mark yet.
       {{B5("她點點頭。接著母親說「我們走吧。」")}, "她點點頭。接著母親說「我"},
-      // The same, each speech from a line's start.
+      // Introduced by narration on its line: with no stop before it, and a
+      // speech that holds no stop itself.
+      {{B5("她小聲地說「我不去。」")}, "她小聲地說「我不去。」"},
+      {{B5("她點點頭。母親說「走吧」")}, "她點點頭。母親說「走吧」"},
+      // A full line wrapped into the speech's line: ending on a name, and on
+      // a stop.
+      {{B5("城門前站著的衛兵望著小雪"), B5("衛兵「站住！」")}, "衛兵「站住！」"},
+      {{B5("城門前有一位高大的衛兵。"), B5("衛兵「站住！」")}, "衛兵「站住！」"},
+      // The same, each speech from a line's start, after "@": under a line
+      // that is not full, and under a full one that ends on a name.
       {{B5("城門前站著一位衛兵。"), B5("@衛兵「站住！這裡是王城，小姑娘有什麼事？」"),
         B5("@衛兵「這樣子還不能進城，回去吧。」")},
        ""},
       {{B5("大廳的王座上坐著國王。"), B5("@國王「抬起頭來，讓朕好好看看妳。」")}, ""},
+      {{B5("城門前站著的衛兵望著小雪"), B5("@衛兵「站住！」")}, ""},
+      {{B5("城門前站著的衛兵望著小雪@衛兵「站住！」")}, ""},
       // Names and titles in a sentence, after a stop, and cut by a wrap.
       {{B5("首先是「太陽神獎」。@評審們要看的是小姐們的氣質。")}, ""},
       {{B5("初級教官：「武剛」")}, ""},
       {{B5("好。今天要學的課程是「武藝‧初級」。")}, ""},
       {{B5("「"), B5("農場"), B5("」"), B5("的工作已經結束了。")}, ""},
-      // A question under a heading that fills its line, laid out with blanks.
+      // A title cut by a wrap on the window's last line, read after the
+      // window has scrolled: the line it runs on into decides, not the top
+      // line, whose quote follows a pause.
+      {{B5("今年的收穫祭來了很多人。"), B5("@人們說，「花冠」最難得。"), B5("@天氣很好。"), B5("@音樂響起。"),
+        B5("@大家都在跳舞。"), B5("@評審走上台。"), B5("@她得了獎，獎的名字是「太陽神獎」。")},
+       ""},
+      // A question under a heading that fills its line.
       {{B5("第一題通過。　　　第二題@"), B5("「三角形內角和是幾度？」")}, ""},
       {{B5("聽聽街上的人們"), B5("小雪"), B5("給的評價如何‥‥"), B5("@路人「唉呀，"), B5("那孩子是誰？從沒聽說過。」")},
        ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(plat::Big5ToUtf8(c.pieces.back()));
-    ClearMessageWindow();
-    for (const char* piece : c.pieces) ASSERT_TRUE(Drive([piece] { return ShowMessageWait(piece); }));
-    EXPECT_EQ(Check(Lines(), g_msgWin.lineWidth).Unstarted(), c.unstarted);
+    const linewatch::Wrapped read = Said(c.pieces);
+    EXPECT_EQ(read.Unstarted(), c.unstarted) << "the window shows:\n" << read.shown;
+    if (*c.unstarted)
+      EXPECT_NONFATAL_FAILURE(read.ExpectSpeechesStartTheirLines(), "a speech does not start its line");
+    else
+      read.ExpectSpeechesStartTheirLines();
   }
 }
 
@@ -184,8 +199,7 @@ TEST_F(LineWrapTest, TheStudyTestsQuestionsWithTheVerdict) {
     for (const std::deque<uint16_t>& answers : paths) {
       SCOPED_TRACE(testing::Message() << "level " << level << ", " << answers.size() << " answers");
       g_studyLesson.level = level;
-      ASSERT_NE(Drive(RunPromotionTest, answers), 0u);
-      Check(Lines(), g_msgWin.lineWidth).Expect();
+      Play(RunPromotionTest, answers);
     }
   }
 }

@@ -97,11 +97,7 @@ TEST_F(ContestScene, EveryLineOfTheContestReadsWhole) {
     SetParamOf(g_daughter, kParamMoney, money);
     linewatch::Watch watch;
     ASSERT_TRUE(RunContest(
-        [&] {
-          const uint32_t r = RunBeautyContest();
-          watch.Look(Lines(), g_msgWin.lineWidth);
-          return r;
-        },
+        [] { return RunBeautyContest(); },
         [](const std::string& first) {
           if (first == B5("開始投票")) return 1;
           if (first == B5("不要收買‥‥")) return 4;

@@ -464,7 +464,6 @@ TEST_F(BattleTest, AMonstersReactionToHerTalkHasALineOfItsOwn) {
       ASSERT_TRUE(RunFor(
           [&] {
             const uint32_t r = StartMushaEncounter(PersonIndex(0), PersonIndex(enemy), &click);
-            watch.Look(Lines(), g_msgWin.lineWidth);
             // "說　　話" at the first menu, then "攻　　擊".
             const int item = g_menuItems.count == 4 ? 1 : 0;
             g_mouseX = (g_menuPlace.x + 2) * 8;
