@@ -197,11 +197,11 @@ TEST_F(PaintTest, ABracketNameChangesColourWhole) {
     uint32_t from, to;
     uint8_t s;  // of the first slot
   } cases[] = {
-      {"full-width, lit", B5("不敗‧范"), 0, 1, 10},
-      {"full-width, plain again", B5("不敗‧范"), 1, 0, 10},
+      {"full-width, lit", B5("哈利‧巴恩斯"), 0, 1, 10},
+      {"full-width, plain again", B5("哈利‧巴恩斯"), 1, 0, 10},
       {"half-width", "Fighter", 0, 1, 10},
       {"one character", B5("范"), 0, 1, 10},
-      {"a larger first slot", B5("不敗‧范"), 0, 1, 14},
+      {"a larger first slot", B5("哈利‧巴恩斯"), 0, 1, 14},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

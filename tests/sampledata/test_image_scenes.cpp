@@ -45,8 +45,10 @@ class SceneData : public Window1Image {
     ASSERT_EQ(ParseDataArea(), 0u);
     ASSERT_GE(g_personCount, 54u);
   }
+  // The full name as the game prints it: given name, "‧", family name.
   static std::string FullName(uint16_t rec) {
-    return std::string(AreaText(RecWord(rec, kRecFamilyName))) + AreaText(RecWord(rec, kRecGivenName));
+    const std::string family = AreaText(RecWord(rec, kRecFamilyName));
+    return AreaText(RecWord(rec, kRecGivenName)) + (family.empty() ? "" : B5("‧") + family);
   }
   static std::vector<uint16_t> Spells(uint16_t rec) {
     std::vector<uint16_t> out;
@@ -263,7 +265,7 @@ TEST_F(SceneData, EnemiesCarryMoneyAndEveryOpponentSpell) {
 
 TEST_F(SceneData, ContestantsSpanTheFigureAndNoNameStartsAnother) {
   bool below = false, above = false;
-  std::vector<std::string> names{FullName(GetPersonRecord(PersonIndex(0)))};
+  std::vector<std::string> names{FullName(GetPersonRecord(PersonIndex(0)))}, given{""};
   for (uint32_t i = 34; i <= 50; ++i) {
     uint16_t rec = GetPersonRecord(PersonIndex(i));
     below |= ParamOf(rec, kParamBody7) < 100;
@@ -272,14 +274,16 @@ TEST_F(SceneData, ContestantsSpanTheFigureAndNoNameStartsAnother) {
     EXPECT_NE(ParamOf(rec, kParamSign), 0u) << i;
     EXPECT_NE(ParamOf(rec, kParamBlood), 0u) << i;
     names.push_back(FullName(rec));
+    given.push_back(AreaText(RecWord(rec, kRecGivenName)));
   }
   EXPECT_TRUE(below && above);
-  // The voice layer finds the queen by comparing over each entrant's name.
+  // The voice layer finds the queen by the entrant whose given name starts
+  // her printed name: no other girl's, and not the daughter's.
   for (size_t a = 1; a < names.size(); ++a)
     for (size_t b = 0; b < names.size(); ++b)
       if (a != b) {
-        EXPECT_NE(names[b].rfind(names[a], 0), 0u)
-            << plat::Big5ToUtf8(names[a]) << " starts " << plat::Big5ToUtf8(names[b]);
+        EXPECT_NE(names[b].rfind(given[a], 0), 0u)
+            << plat::Big5ToUtf8(given[a]) << " starts " << plat::Big5ToUtf8(names[b]);
       }
 }
 

@@ -141,7 +141,7 @@ TEST_F(LineWrapTest, ASpeechThatDoesNotStartItsLineIsCaught) {
       {{B5("城門前站著的衛兵望著小雪@衛兵「站住！」")}, ""},
       // Names and titles in a sentence, after a stop, and cut by a wrap.
       {{B5("首先是「太陽神獎」。@評審們要看的是小姐們的氣質。")}, ""},
-      {{B5("初級教官：「武剛」")}, ""},
+      {{B5("初級教官：「馬丁‧福特」")}, ""},
       {{B5("好。今天要學的課程是「武藝‧初級」。")}, ""},
       {{B5("「"), B5("農場"), B5("」"), B5("的工作已經結束了。")}, ""},
       // A title cut by a wrap on the window's last line, read after the
@@ -462,22 +462,29 @@ TEST_F(LineWrapTest, TheTournamentsBoutSpeeches) {
 }
 
 // The king's award speeches and the thanks, in his window of 20 bytes a
-// line: another girl or the daughter wins, or she is second.
+// line: each other girl or the daughter wins the contest; each fighter or
+// the daughter wins the tournament, or she is second.
 TEST_F(LineWrapTest, TheKingsAwardSpeeches) {
   g_daughter = GetPersonRecord(PersonIndex(0));
   SelectPerson(PersonIndex(0));
-  const uint16_t other = GetPersonRecord(PersonIndex(40));
-  const std::function<uint32_t()> speeches[] = {
-      [other] { return ContestAwardSpeech(other); },
-      [] { return ContestAwardSpeech(g_daughter); },
-      [other] { return TournamentAwardSpeech(other, g_daughter + 1u); },
-      [other] { return TournamentAwardSpeech(g_daughter, other); },
-      [other] { return TournamentAwardSpeech(other, g_daughter); },
+  const uint16_t fighter = GetPersonRecord(PersonIndex(1));
+  std::vector<std::pair<std::string, std::function<uint32_t()>>> speeches = {
+      {"she wins the contest", [] { return ContestAwardSpeech(g_daughter); }},
+      {"she is champion", [fighter] { return TournamentAwardSpeech(g_daughter, fighter); }},
+      {"she is second", [fighter] { return TournamentAwardSpeech(fighter, g_daughter); }},
   };
-  for (size_t i = 0; i < std::size(speeches); ++i) {
-    SCOPED_TRACE(i);
+  for (uint32_t i = 34; i <= 50; ++i) {
+    const uint16_t girl = GetPersonRecord(PersonIndex(i));
+    speeches.push_back({"contestant " + std::to_string(i), [girl] { return ContestAwardSpeech(girl); }});
+  }
+  for (uint32_t i = 1; i <= 23; ++i) {
+    const uint16_t other = GetPersonRecord(PersonIndex(i));
+    speeches.push_back({"fighter " + std::to_string(i), [other] { return TournamentAwardSpeech(other, g_daughter + 1u); }});
+  }
+  for (const auto& [who, speech] : speeches) {
+    SCOPED_TRACE(who);
     ResetGameScenes();
-    Play(speeches[i]);
+    Play(speech);
   }
 }
 

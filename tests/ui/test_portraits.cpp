@@ -247,13 +247,12 @@ class NamePlates : public PanelFixture {
 TEST_F(NamePlates, AnEntrantBecomesTheOpponentWithHerFaceAndName) {
   struct Case {
     uint16_t entrant, mode, person, face;
-    std::string name;
   } const cases[] = {
-      {0, 1, 18, 25, "天雷‧霍"},
-      {2, 1, 34, 1, "玲‧花"},
-      {18, 1, 50, 17, "麗‧朱"},
-      {19, 1, 50, 17, "麗‧朱"},  // above 18: entrant 18
-      {2, 0, 34, 1, "-"},          // mode 0: the face alone
+      {0, 1, 18, 25},
+      {2, 1, 34, 1},
+      {18, 1, 50, 17},
+      {19, 1, 50, 17},  // above 18: entrant 18
+      {2, 0, 34, 1},    // mode 0: the face alone
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.entrant);
@@ -262,11 +261,30 @@ TEST_F(NamePlates, AnEntrantBecomesTheOpponentWithHerFaceAndName) {
     g_sceneOrigin = {16, 20};
     g_msgPerson = g_daughter;
     ShowNamePlate(c.entrant, c.mode);
-    EXPECT_EQ(g_opponent, GetPersonRecord(PersonIndex(c.person)));
+    const uint16_t person = GetPersonRecord(PersonIndex(c.person));
+    EXPECT_EQ(g_opponent, person);
     EXPECT_EQ(g_facePicIndex, c.face);
     EXPECT_EQ(Drawn(), std::vector<std::string>{std::to_string(164 + c.face)});
-    EXPECT_EQ(PlateAt(16, 200), c.name);
+    // Her name as her card shows it: given name, middle dot, family name.
+    const std::string name = plat::Big5ToUtf8(std::string(AreaText(RecWord(person, kRecGivenName))) + B5("‧") +
+                                              AreaText(RecWord(person, kRecFamilyName)));
+    EXPECT_EQ(PlateAt(16, 200), c.mode ? name : "-");
     EXPECT_EQ(g_msgPerson, g_daughter);
+  }
+}
+
+// Every contestant of the cast reads whole on her plate.
+TEST_F(NamePlates, EachContestantsWholeNameStandsOnHerPlate) {
+  g_sceneOrigin = {16, 20};
+  for (uint16_t entrant = 2; entrant <= 18; ++entrant) {
+    SCOPED_TRACE(entrant);
+    ShowNamePlate(entrant, 1);
+    const uint16_t saved = g_msgPerson;
+    g_msgPerson = g_opponent;
+    char full[40] = {};
+    CopyPersonFullName(full, sizeof full);
+    g_msgPerson = saved;
+    EXPECT_EQ(PlateAt(16, 200), plat::Big5ToUtf8(full));
   }
 }
 

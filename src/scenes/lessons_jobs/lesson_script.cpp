@@ -6,7 +6,7 @@
 namespace lessonscript {
 
 const char* const kMartialNames[4] = {
-    B5("初級教官：「武剛」"), B5("中級教官：「武烈」"), B5("高級教官：「武宗」"), B5("武藝教官"),
+    B5("初級教官：「馬丁‧福特」"), B5("中級教官：「喬治‧韋伯」"), B5("高級教官：「大衛‧沃克」"), B5("武藝教官"),
 };
 const char* const kMartialFirst[4] = {
     B5("「妳就是新來的學生嗎？先從基本的架式練起吧。」"),

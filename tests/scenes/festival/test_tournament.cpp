@@ -1,13 +1,18 @@
 #include <algorithm>
 #include <array>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "platform/big5.h"
+#include "scenes/line_watch.h"
 #include "scenes/reset.h"
 #include "scenes/training/battle_state.h"
 #include "scenes/scene_fixture.h"
 #include "sim/stat_engine.h"
 #include "sound/sound.h"
+#include "text/text_groups.h"
+#include "ui/messages.h"
 #include "scenes/festival/tournament.h"
 #include "scenes/festival/tournament_bracket.h"
 #include "support/live_voices.h"
@@ -30,6 +35,15 @@ class BracketTest : public SceneFixture {
     for (uint16_t s = 1; s <= kBracketSlots; ++s)
       if (BracketSlotEntrant(s) == position) return s;
     return 0;
+  }
+  // A record's full name as the game prints it.
+  static std::string FullName(uint16_t index) {
+    const uint16_t saved = g_msgPerson;
+    g_msgPerson = GetPersonRecord(PersonIndex(index));
+    char name[40] = {};
+    CopyPersonFullName(name, sizeof name);
+    g_msgPerson = saved;
+    return name;
   }
   // Plays a whole round with one result; the pairs in slot numbers.
   static std::vector<std::pair<int, int>> PlayRound(uint16_t round, uint16_t result) {
@@ -59,6 +73,20 @@ TEST_F(BracketTest, TheDaughterIsSeededIntoASlotWithoutARoundOneBout) {
   // The filler is not moved.
   TournamentBracket(LineUp(25, 4).data());
   EXPECT_EQ(SlotOf(25), 5);
+}
+
+// Every fighter's name, and the filler's, stands whole in its box.
+TEST_F(BracketTest, EveryNameStandsWholeInItsBox) {
+  TournamentBracket(LineUp(25, 0).data());
+  BracketNameTexts(24);
+  DrawBracketNames();
+  std::multiset<std::string> shown, named;
+  for (uint16_t s = 1; s <= kBracketSlots; ++s) {
+    shown.insert(plat::Big5ToUtf8(BracketNameTexts(static_cast<uint8_t>(s - 1))));
+    named.insert(plat::Big5ToUtf8(FullName(TournamentEntrantRecord(BracketSlotEntrant(s)))));
+  }
+  BracketNameTexts(25);
+  EXPECT_EQ(shown, named);
 }
 
 TEST_F(BracketTest, PairsOfEveryRound) {
@@ -320,6 +348,39 @@ TEST_F(TournamentRun, TheFightersDefeatLineIsHeardAfterHerAttackSpell) {
   const auto spell = std::find(heard.begin(), heard.end(), "voice 534");
   ASSERT_NE(spell, heard.end());
   EXPECT_NE(std::find(spell, heard.end(), "voice " + std::to_string(682 + 4 * kFighter)), heard.end());
+}
+
+// Each fighter she can meet is announced by his by-name and full name,
+// whole on one line with the "！" after it, and what is said in the bout
+// starts its line.
+TEST_F(TournamentRun, EachFightersBoutAnnouncesHimOnALineOfItsOwn) {
+  const uint16_t rows = RecWord(GetPersonRecord(PersonIndex(0)), kRecStatRows);
+  for (uint32_t row : {kStamina, kStrength, kIntelligence, kGrit, kDefence, kAttack, kHp, kBattle10, kBattle11})
+    for (uint16_t w = 1; w <= 2; ++w) SetStatWord(rows, row, w, 3000);
+  for (uint16_t fighter = 1; fighter <= 23; ++fighter) {
+    SCOPED_TRACE(fighter);
+    ResetGameScenes();
+    MainWindowTexts(9);
+    ClearMessageWindow();
+    linewatch::Watch watch;
+    const uint16_t round = fighter % 2 ? 2 : 3;  // her first bout, a later one
+    EXPECT_TRUE(RunClicking(
+        [&] {
+          g_mouseX = (g_menuPlace.x + 2) * 8;
+          g_mouseY = g_menuPlace.y + 16 + 9;
+          const uint32_t r = RunTournamentBout(PersonIndex(0), PersonIndex(fighter), round);
+          watch.Look(Lines(), g_msgWin.lineWidth);
+          return r;
+        },
+        20000));
+    const linewatch::Wrapped& read = watch.Finish();
+    read.ExpectSpeechesStartTheirLines();
+    const std::string announced = plat::Big5ToUtf8(
+        AreaText(RecWord(GetPersonRecord(PersonIndex(fighter)), kRecSpeech)) + std::string(B5("‧")) +
+        FullName(fighter) + B5("！"));
+    EXPECT_NE(("\n" + read.shown).find("\n" + announced + "\n"), std::string::npos)
+        << announced << " is not a line of:\n" << read.shown;
+  }
 }
 
 TEST_F(TournamentRun, WithoutHerNoBattleIsFoughtAndTheWinnersGainReputation) {

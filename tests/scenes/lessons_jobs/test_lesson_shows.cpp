@@ -1,8 +1,11 @@
-// What the teachers say: first visits remembered per level, the summary of
-// a study period that lost intelligence, the manners grade.
+// What the teachers say: the instructors' names, first visits remembered
+// per level, the summary of a study period that lost intelligence, the
+// manners grade.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/big5.h"
 #include "scenes/lessons_jobs/activity_fixture.h"
@@ -44,6 +47,29 @@ TEST_F(LessonShowTest, AGreetingRemembersTheFirstVisitOfEachLevel) {
   NewGame();
   ASSERT_TRUE(Drive(MannersGreeting));
   EXPECT_EQ(Word(2), 2u);
+}
+
+// The instructor of each level introduces himself by the name on his card,
+// the opponent of that level's match, on a line of its own.
+TEST_F(LessonShowTest, EachInstructorIsNamedAsHisCardNamesHim) {
+  for (uint16_t level = 1; level <= 3; ++level) {
+    SCOPED_TRACE(level);
+    NewGame();
+    ClearMessageWindow();
+    ASSERT_TRUE(Drive([level] { return R_MS_BUGEI_SRT(level); }));
+    const uint16_t saved = g_msgPerson;
+    g_msgPerson = GetPersonRecord(PersonIndex(50u + level));
+    char card[40] = {};
+    CopyPersonFullName(card, sizeof card);
+    g_msgPerson = saved;
+    const std::string named = B5("「") + std::string(card) + B5("」");
+    const std::vector<std::string> lines = Lines();
+    std::string shown;
+    for (const std::string& l : lines) shown += plat::Big5ToUtf8(l) + "\n";
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [&named](const std::string& l) { return l.find(named) != std::string::npos; }))
+        << plat::Big5ToUtf8(named) << " is not on a line of:\n" << shown;
+  }
 }
 
 TEST_F(LessonShowTest, AStudySummaryNamesADecreaseWithItsSize) {
