@@ -368,9 +368,7 @@ TEST_F(TournamentRun, EachFightersBoutAnnouncesHimOnALineOfItsOwn) {
         [&] {
           g_mouseX = (g_menuPlace.x + 2) * 8;
           g_mouseY = g_menuPlace.y + 16 + 9;
-          const uint32_t r = RunTournamentBout(PersonIndex(0), PersonIndex(fighter), round);
-          watch.Look(Lines(), g_msgWin.lineWidth);
-          return r;
+          return RunTournamentBout(PersonIndex(0), PersonIndex(fighter), round);
         },
         20000));
     const linewatch::Wrapped& read = watch.Finish();
