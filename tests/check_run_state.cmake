@@ -4,9 +4,9 @@
 # process. So a value added outside a home fails here, not in a game that
 # a second game in the same process meets. A home is known by its
 # registration, not by its name: the census program, which links every
-# object of the game layers, prints the address of each home that
-# registered, and this program's symbols name them. A home is its own
-# file's, so one with external linkage fails as such.
+# object of the game layers, prints the address and the source path of each
+# home that registered, and this program's symbols name them. A home is its
+# own file's, so one with external linkage fails as such.
 # -DOBJDUMP=<objdump> -DLIST=<run_state_process.txt> -DLIBS=<a|b|...> -DCENSUS=<run_home_census>
 
 # A line of objdump -t -C that names a value: address, flags, section and
@@ -37,7 +37,8 @@ function(read_dump file out)
 endfunction()
 
 # The homes, as "<library>/<source> <symbol>", the way the objects below
-# name their values.
+# name their values: the library and source from the home's own path
+# (src/<library>/.../<source>), whatever layer it registered with.
 execute_process(COMMAND ${CENSUS} OUTPUT_VARIABLE census RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "${CENSUS} failed")
@@ -45,13 +46,20 @@ endif()
 string(REPLACE "\n" ";" census "${census}")
 set(registered "")
 foreach(line ${census})
-  if(line MATCHES "^([0-9a-f]+) ([a-z]+)$")
+  if(line MATCHES "^([0-9a-f]+) ([a-z]+) (.+)$")
     # objdump writes addresses in 16 digits.
     string(LENGTH "${CMAKE_MATCH_1}" digits)
     math(EXPR pad "16 - ${digits}")
     string(REPEAT "0" ${pad} zeros)
-    list(APPEND registered "${zeros}${CMAKE_MATCH_1}")
-    set(library_at_${zeros}${CMAKE_MATCH_1} ${CMAKE_MATCH_2})
+    set(address "${zeros}${CMAKE_MATCH_1}")
+    set(layer "${CMAKE_MATCH_2}")
+    set(path "${CMAKE_MATCH_3}")
+    if(NOT path MATCHES "^(.*/)?src/([^/]+)/(.*/)?([^/]+)$")
+      message(FATAL_ERROR "${CENSUS}: a home at ${address} in ${path}, outside src/<library>/")
+    endif()
+    list(APPEND registered "${address}")
+    set(library_at_${address} ${layer})
+    set(object_at_${address} "${CMAKE_MATCH_2}/${CMAKE_MATCH_4}")
   endif()
 endforeach()
 if(NOT registered)
@@ -59,24 +67,23 @@ if(NOT registered)
 endif()
 read_dump(${CENSUS} dump)
 set(homes "")
+set(misplaced "")
 set(external "")
 set(external_library "")
 set(placed "")
-set(source "")
 foreach(line ${dump})
-  # A file's local symbols follow its file symbol.
-  if(line MATCHES "^[0-9a-f]+ l    df \\*ABS\\*\t[0-9a-f]+ +(.+)$")
-    set(source "${CMAKE_MATCH_1}")
-    continue()
-  endif()
   take_value("${line}")
   if(is_value)
     list(FIND registered "${address}" at)
     if(NOT at EQUAL -1)
       # A home is its own file's. One with external linkage (its type's, or
-      # its own) follows no file symbol; the objects below give its file.
+      # its own) is named from the objects below.
       if(flags MATCHES "^l")
-        list(APPEND homes "${library_at_${address}}/${source} ${symbol}")
+        set(home "${object_at_${address}} ${symbol}")
+        list(APPEND homes "${home}")
+        if(NOT home MATCHES "^${library_at_${address}}/")
+          list(APPEND misplaced "${home} (registered with the ${library_at_${address}} layer)")
+        endif()
       else()
         list(APPEND external "${symbol}")
         list(APPEND external_library "${library_at_${address}}")
@@ -168,25 +175,8 @@ foreach(lib ${LIBS})
   endforeach()
 endforeach()
 
-# A home the census names but no object holds: its layer is another library's.
+# A home the census names but no object checked here holds.
 lacking(lost homes found)
-# A home registered with another layer than its library's is one fault,
-# not a loose value in the one and a lost home in the other.
-set(misplaced "")
-foreach(h ${lost})
-  string(REGEX REPLACE "^[^/]+/" "" file_symbol "${h}")
-  string(REGEX REPLACE "/.*" "" registered_layer "${h}")
-  foreach(l ${loose})
-    string(REGEX REPLACE ": " " " l_home "${l}")
-    string(REGEX REPLACE "^[^/]+/" "" l_file_symbol "${l_home}")
-    if(l_file_symbol STREQUAL file_symbol)
-      list(APPEND misplaced "${l_home} (registered with the ${registered_layer} layer)")
-      list(REMOVE_ITEM loose "${l}")
-      list(REMOVE_ITEM lost "${h}")
-      break()
-    endif()
-  endforeach()
-endforeach()
 set(i 0)
 foreach(h ${external})
   list(FIND external_found "${h}" at)
@@ -222,7 +212,7 @@ set(text "")
 say("Registered homes with external linkage (a home is its own file's: put it and its type in the file's anonymous namespace, and give other files a reference to the member they read):" external_named)
 say("Writable values outside a registered run-state home (put each in its file's RunHome, or name it in ${LIST} with why it lives for the whole process):" loose)
 say("Entries of ${LIST} that name no value any more:" stale)
-say("Registered homes that no object of their layer's library holds:" lost)
+say("Registered homes that no object checked here holds:" lost)
 say("Homes registered with another layer than their library's (give each its own library's layer):" misplaced)
 if(text)
   message(FATAL_ERROR "${text}")

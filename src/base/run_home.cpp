@@ -10,6 +10,7 @@ struct Entry {
   RunLayer layer;
   void (*reset)(void*);
   void* home;
+  const char* file;
 };
 
 // Filled while the program's statics are constructed, before main.
@@ -20,7 +21,7 @@ std::vector<Entry>& Homes() {
 
 }  // namespace
 
-void RegisterRunHome(RunLayer layer, void (*reset)(void*), void* home) {
+void RegisterRunHome(RunLayer layer, void (*reset)(void*), void* home, const char* file) {
   // A home lives for the whole process, so an address registered twice is a
   // home built where another stood, which the resets would reach twice, once
   // through the other's type. This runs before main: stderr is the only place
@@ -30,7 +31,7 @@ void RegisterRunHome(RunLayer layer, void (*reset)(void*), void* home) {
       std::fprintf(stderr, "run-state home at %p registered twice\n", home);
       std::abort();
     }
-  Homes().push_back({layer, reset, home});
+  Homes().push_back({layer, reset, home, file});
 }
 
 void ResetRunHomes(RunLayer layer) {
@@ -40,6 +41,6 @@ void ResetRunHomes(RunLayer layer) {
 
 std::vector<RegisteredRunHome> RegisteredRunHomes() {
   std::vector<RegisteredRunHome> out;
-  for (const Entry& e : Homes()) out.push_back({e.layer, e.home});
+  for (const Entry& e : Homes()) out.push_back({e.layer, e.home, e.file});
   return out;
 }

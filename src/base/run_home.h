@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <source_location>
 #include <utility>
 #include <vector>
 
@@ -26,14 +27,16 @@ enum class RunLayer : uint8_t {
   kApp,
 };
 
-// An address registers once: a second registration ends the program.
-void RegisterRunHome(RunLayer layer, void (*reset)(void*), void* home);
+// An address registers once: a second registration ends the program. file
+// is the source that defines the home.
+void RegisterRunHome(RunLayer layer, void (*reset)(void*), void* home, const char* file);
 // Every home of the layer back at its start value.
 void ResetRunHomes(RunLayer layer);
 
 struct RegisteredRunHome {
   RunLayer layer;
   const void* home;
+  const char* file;  // its source, as the compiler was given it
 };
 // The homes registered so far, in the order they were constructed.
 std::vector<RegisteredRunHome> RegisteredRunHomes();
@@ -41,7 +44,9 @@ std::vector<RegisteredRunHome> RegisteredRunHomes();
 template <class T>
 class RunHome : public T {
  public:
-  explicit RunHome(RunLayer layer) : T() { RegisterRunHome(layer, &StartAgain, this); }
+  explicit RunHome(RunLayer layer, std::source_location at = std::source_location::current()) : T() {
+    RegisterRunHome(layer, &StartAgain, this, at.file_name());
+  }
   RunHome(const RunHome&) = delete;
   RunHome& operator=(const RunHome&) = delete;
   // By value, so that a home whose members own what they hold takes a

@@ -71,7 +71,7 @@ uint32_t ShowReputationChange(uint16_t n) {
 
 uint32_t ReplyMurmur() { return OneChoice(B5("嗯‧‧‧")); }
 uint32_t ReplyEllipsis() { return OneChoice(B5("‧‧‧‧")); }
-uint32_t ReplyCannot() { return OneChoice(B5("我做不到")); }
+uint32_t ReplyCannot() { return OneChoice(B5("好吧‥‥")); }
 uint32_t ReplyYes() { return OneChoice(B5("好的")); }
 uint32_t ReplyNothingLeft() { return OneChoice(B5("什麼都沒有了")); }
 

@@ -14,8 +14,9 @@
 
 using namespace msgbuild;
 
-const char* const g_outfitNames[5] = {B5("便服"), B5("春裝"), B5("夏裝"), B5("秋裝"),
-                                      B5("冬裝")};
+// The dresses as the dress menu names them.
+const char* const g_outfitNames[5] = {B5("便服"), B5("春服"), B5("夏服"), B5("秋服"),
+                                      B5("冬服")};
 
 namespace {
 

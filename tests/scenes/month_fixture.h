@@ -106,6 +106,13 @@ class MonthFixture : public simtest::AreaTest {
   }
   // Everything the main window has shown, in UTF-8.
   const std::string& Said() const { return said_; }
+  // The main window's first line as it stands, without its padding.
+  static std::string FirstLine() {
+    const char* p = MainWindowTexts(0);
+    std::string line = p ? p : "";
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    return line;
+  }
 
   // Runs step once a frame, a tick after each, until it reports nonzero.
   // The pointer rests on the first item of wherever the menu stands; a

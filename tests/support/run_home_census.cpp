@@ -1,7 +1,8 @@
 // Prints every run-state home that registered itself, one a line: its
-// address as the linker placed it (hex) and the library of its layer. The
-// run-state check names each home from this program's symbols, so that a
-// value is a home because it registered, not because of its name.
+// address as the linker placed it (hex), the library of its layer and the
+// path of the source that defines it. The run-state check names each home
+// from this program's symbols, so that a value is a home because it
+// registered, not because of its name.
 #include <link.h>
 
 #include <cstdint>
@@ -43,6 +44,7 @@ uintptr_t LoadBias() {
 int main() {
   const uintptr_t bias = LoadBias();
   for (const RegisteredRunHome& h : RegisteredRunHomes())
-    std::printf("%jx %s\n", static_cast<uintmax_t>(reinterpret_cast<uintptr_t>(h.home) - bias), LibraryOf(h.layer));
+    std::printf("%jx %s %s\n", static_cast<uintmax_t>(reinterpret_cast<uintptr_t>(h.home) - bias), LibraryOf(h.layer),
+                h.file ? h.file : "?");
   return 0;
 }

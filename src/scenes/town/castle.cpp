@@ -55,7 +55,7 @@ uint32_t VoicedMenu(uint16_t voice, const char* entry) {
 
 // The king's first admission and admitted-again greeting.
 uint32_t KingAdmits(uint32_t& step, bool first) {
-  const castle::OFFICIAL& o = castle::Official(6);
+  const castle::OFFICIAL& o = castle::Official(kOfficials);
   const castle::KING& king = castle::King();
   if (first)
     return scene::Chain(step, {[&o] { return VoicedLine(o.voices[4], o.firstAdmission); },
@@ -64,9 +64,9 @@ uint32_t KingAdmits(uint32_t& step, bool first) {
                                [] { return WaitClick(); },
                                scene::Do([] { PlayVoice(Grown(152, 153)); }), [] { return ReplyYes(); },
                                scene::Do([] { PlayVoice(0); }),
-                               [&king] { return VoicedLine(154, king.further); },
+                               [&king] { return VoicedLine(king.furtherVoice, king.further); },
                                [] { return WaitClick(); }, [] { return VoicedMenu(Grown(155, 156), B5("好的！")); },
-                               [] { return ShowReputationChange(kReputationGain[5]); }});
+                               [] { return ShowReputationChange(kReputationGain[kOfficials - 1]); }});
   return scene::Chain(step, {[&o] { return VoicedLine(o.voices[5], o.admittedAgain); },
                              [] { return ShowDaughterName(); },
                              [&king] { return ShowMessageWait(king.greetingEnd); },

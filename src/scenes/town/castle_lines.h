@@ -33,6 +33,7 @@ struct KING {
   const char* admissionEnd;
   const char* further;
   const char* greetingEnd;
+  uint16_t furtherVoice;  // his further lines
 };
 const KING& King();
 

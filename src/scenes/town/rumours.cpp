@@ -124,6 +124,7 @@ uint32_t RumourByFame() {
       return 1;
     };
   };
+  // The empty first step leaves step 0 at once: the class is worked out once per rumour.
   return scene::Chain(g_run.fameStep, {scene::Do([] {}), part(0), part(1), part(2)});
 }
 

@@ -44,7 +44,7 @@ const char* NightfallText(uint16_t region, uint16_t kind) {
   return kTexts[NightfallIndex(region, kind)];
 }
 
-const char* DepartureNarration() { return B5("@出了城門，踏上修行之旅。"); }
+const char* DepartureNarration() { return B5("出了城門，踏上修行之旅。"); }
 const char* CameHomeLine() { return B5("回到家裡來了。"); }
 const char* FledHomeLine() { return B5("被打敗了，逃回家來。"); }
 const char* IdledAtHomeLine() { return B5("天，在家裡無所事事地度過了。"); }

@@ -13,9 +13,10 @@ const char* DepartureRemark(uint16_t level);
 // cls 1..3 (the second elegance class).
 const char* DefeatRemark(uint16_t cls);
 // Three texts a region; kind 0..2. Out-of-range arguments are held to the
-// table.
+// table. Each follows the day's caption or a battle, on a line of its own.
 uint16_t NightfallIndex(uint16_t region, uint16_t kind);
 const char* NightfallText(uint16_t region, uint16_t kind);
+// The first line of the adventure screen's empty window.
 const char* DepartureNarration();
 const char* CameHomeLine();
 const char* FledHomeLine();

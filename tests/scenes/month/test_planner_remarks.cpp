@@ -1,6 +1,7 @@
 // The father's remarks in the planner, shown in a window that still holds
 // the remark before: every remark, of every bracket of years, is all the
-// window shows, as it would be on a window of its own.
+// window shows, as it would be on a window of its own, and it reads from
+// the window's first line.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -37,7 +38,7 @@ class PlannerRemarks : public SceneFixture {
   CMainFrame frame_;
 };
 
-TEST_F(PlannerRemarks, EachRemarkIsAllTheWindowShows) {
+TEST_F(PlannerRemarks, EachRemarkIsAllTheWindowShowsFromItsFirstLine) {
   const char* before = B5("打工可以學到不少事情。自己@賺錢，也學做人。");
   auto check = [&](const std::function<uint32_t()>& remark, const char* what, bool clearFirst) {
     RECT all{};
@@ -47,6 +48,11 @@ TEST_F(PlannerRemarks, EachRemarkIsAllTheWindowShows) {
     if (clearFirst) ClearMessageWindow();
     Run(remark);
     const std::string text = g_msgPtr;
+    const std::vector<std::string> lines = Lines();
+    std::string read;
+    for (const std::string& l : lines) read += plat::Big5ToUtf8(l) + "\n";
+    EXPECT_TRUE(!lines.empty() && !lines[0].empty() && text.rfind(lines[0], 0) == 0)
+        << what << ": " << plat::Big5ToUtf8(text) << ", the window reads:\n" << read;
     const std::vector<uint8_t> shown = Window();
     EXPECT_TRUE(shown == Alone(text.c_str())) << what << ": " << plat::Big5ToUtf8(text);
   };

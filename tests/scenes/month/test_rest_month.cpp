@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
+#include "platform/big5.h"
 #include "scenes/month/game_cycle.h"
+#include "scenes/month/rest.h"
 #include "scenes/month/schedule_cells.h"
 #include "scenes/month_fixture.h"
 #include "sim/data_area.h"
@@ -94,6 +99,43 @@ TEST_F(RestMonth, PlannedThroughTheMenusAndRunAsAMonth) {
   EXPECT_NE(Said().find("時間表決定好了嗎？"), std::string::npos);
   EXPECT_EQ(Said().find("讓她學點什麼好呢？"), std::string::npos);
   EXPECT_NE(Said().find("零用錢＄４０，休息是必要的。"), std::string::npos) << Said();
+}
+
+}  // namespace
+
+namespace {
+
+// Her words as a rest starts and ends, and as a trip comes home, open a
+// window just cleared: each stands on its first line, in every bracket of
+// years, for every fatigue class and every place.
+TEST_F(RestMonth, HerRestAndHomecomingWordsStandOnTheWindowsFirstLine) {
+  const struct {
+    const char* what;
+    std::function<uint32_t()> scene;
+    bool byFatigue;
+  } scenes[] = {
+      {"rest start", [] { return RestScene(1); }, true},
+      {"rest end", [] { return RestScene(2); }, true},
+      {"home from spring", [] { return VacationScene(2, 1); }, false},
+      {"home from summer", [] { return VacationScene(2, 2); }, false},
+      {"home from autumn", [] { return VacationScene(2, 3); }, false},
+      {"home from winter", [] { return VacationScene(2, 4); }, false},
+  };
+  for (uint16_t year : {1, 3, 5, 7}) {
+    for (const auto& s : scenes) {
+      for (uint16_t fatigue : {40, 100, 140, 200}) {  // classes 1 to 4
+        if (!s.byFatigue && fatigue != 40) continue;
+        SCOPED_TRACE(testing::Message() << s.what << ", year " << year << ", fatigue " << fatigue);
+        g_calendar.year = static_cast<uint16_t>(g_startYear + year - 1);
+        g_calendar.month = 5;
+        SetStat(Girl(), kFatigue, fatigue);
+        ASSERT_TRUE(Run(s.scene));
+        const std::string line = g_msgPtr, first = FirstLine();
+        EXPECT_TRUE(!first.empty() && line.rfind(first, 0) == 0)
+            << plat::Big5ToUtf8(line) << ", the first line reads " << plat::Big5ToUtf8(first);
+      }
+    }
+  }
 }
 
 }  // namespace

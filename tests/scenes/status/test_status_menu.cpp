@@ -3,6 +3,7 @@
 #include "scenes/status/status_menu.h"
 #include "sim/stat_engine.h"
 #include "sound/sound.h"
+#include "text/text_groups.h"
 
 namespace {
 
@@ -28,6 +29,8 @@ class DressTest : public SceneFixture {
   // true when it ended.
   static bool RunFor(uint32_t ticks) { return RunClicking(ChangeDress, ticks); }
   uint16_t Outfit() const { return RecWord(g_daughter, kRecOutfit); }
+  // The dress change until its menu stands open (its item texts are there).
+  static uint32_t UntilTheMenu() { return ChangeDress() || MenuItemTexts(0) ? 1u : 0u; }
   std::string Shown() const {
     std::string all;
     for (const std::string& l : Lines()) all += l;
@@ -47,6 +50,25 @@ TEST_F(DressTest, SheWillNotLeaveUndressedAndADressEndsTheChange) {
   PointAtMenuItem(4);
   EXPECT_TRUE(RunFor(600));
   EXPECT_EQ(Outfit(), 2);
+}
+
+// Choosing the dress she wears changes nothing and names it as the menu
+// does, on a line of its own; then she leaves.
+TEST_F(DressTest, TheDressSheWearsIsNamedAsTheMenuNamesIt) {
+  const char* const names[] = {B5("已經是春服。"), B5("已經是夏服。"), B5("已經是秋服。"), B5("已經是冬服。")};
+  for (uint16_t dress = 1; dress <= 4; ++dress) {
+    SCOPED_TRACE(dress);
+    ResetStatusMenuSteps();
+    ClearMessageWindow();
+    SetRecWord(g_daughter, kRecOutfit, dress);
+    ASSERT_EQ(Frames(UntilTheMenu, 100), 1u);
+    EXPECT_EQ(ChooseMenuItem(ChangeDress, dress - 1), 0u);
+    ASSERT_EQ(Frames(UntilTheMenu, 100), 1u);
+    EXPECT_EQ(ChooseMenuItem(ChangeDress, 4), 1u);
+    const std::vector<std::string> shown = {"", B5("換裝"), B5("同意"), names[dress - 1], B5("同意")};
+    EXPECT_EQ(Lines(), shown) << plat::Big5ToUtf8(Shown());
+    EXPECT_EQ(Outfit(), dress);
+  }
 }
 
 TEST_F(DressTest, TheExtendedMenuAfterF10SwitchesSoundAndAddsCash) {

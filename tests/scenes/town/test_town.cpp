@@ -1,5 +1,6 @@
 #include <set>
 #include <string>
+#include <utility>
 
 #include "app/main_frame.h"
 #include "app/paint_text.h"
@@ -19,6 +20,7 @@
 #include "sim/traits.h"
 #include "support/live_voices.h"
 #include "support/sound_calls.h"
+#include "text/text_groups.h"
 #include "ui/messages.h"
 
 namespace {
@@ -445,13 +447,18 @@ TEST_F(TownTest, CastleAudienceEndsAtTheFirstOfficialAboveHerLevel) {
     uint16_t elegance, level, lastOfficial;  // 7: all six admit her
     std::vector<const char*> lines;          // shown whole
     std::vector<std::string> voices;         // the officials' in order
+    // Her last answer, a one-entry menu, and the window's last line above it.
+    std::pair<std::string, std::string> answer;
   } cases[] = {
-      {39, 0, 1, {B5("衛兵「這樣子還不能進城，"), B5("回去吧。」")}, {"voice 115", "voice 119"}},
+      {39, 0, 1, {B5("衛兵「這樣子還不能進城，"), B5("回去吧。」")}, {"voice 115", "voice 119"},
+       {B5("回去吧。」"), B5("好吧‥‥")}},
       {60, 2, 3, {B5("侍從「妳現在的樣子，恐怕"), B5("不便往裡去。」")},
-       {"voice 115", "voice 121", "voice 123", "voice 127", "voice 129", "voice 131"}},
+       {"voice 115", "voice 121", "voice 123", "voice 127", "voice 129", "voice 131"},
+       {B5("不便往裡去。」"), B5("好吧‥‥")}},
       {600, 6, 7, {B5("成為這個國家的驕傲。"), B5("朕會一直看著妳的。」")},
        {"voice 115", "voice 121", "voice 123", "voice 127", "voice 129", "voice 133", "voice 135", "voice 139",
-        "voice 141", "voice 145", "voice 147", "voice 151", "voice 152", "voice 154", "voice 155"}},
+        "voice 141", "voice 145", "voice 147", "voice 151", "voice 152", "voice 154", "voice 155"},
+       {B5("朕會一直看著妳的。」"), B5("好的！")}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.elegance);
@@ -466,8 +473,18 @@ TEST_F(TownTest, CastleAudienceEndsAtTheFirstOfficialAboveHerLevel) {
     qvtest::SoundCallLog log;
     SetSoundCallSink(&log);
     PointAtMenuItem(0);
-    EXPECT_TRUE(RunFor(VisitCastle, 8000));
+    std::pair<std::string, std::string> answer;
+    EXPECT_TRUE(RunFor(
+        [&answer] {
+          const uint32_t r = VisitCastle();
+          // A menu is shown while its item texts are allocated.
+          const char* entry = MenuItemTexts(0);
+          if (entry && g_menuItems.count == 1 && !Lines().empty()) answer = {Lines().back(), entry};
+          return r;
+        },
+        8000));
     SetSoundCallSink(nullptr);
+    EXPECT_EQ(answer, c.answer) << plat::Big5ToUtf8(answer.first) << " / " << plat::Big5ToUtf8(answer.second);
     std::vector<std::string> officials;
     for (const std::string& v : log.calls)
       if (v.rfind("voice 1", 0) == 0 && v.size() == 9 && v >= "voice 115" && v <= "voice 159")

@@ -439,10 +439,6 @@ TEST_F(BattleTest, AnInstructorBoutEndsDecidedWithBothRefilled) {
   g_noSound = 0;
 }
 
-// A first trip is hard but not hopeless: a starting daughter with the
-// shop's cheapest weapon, fighting every turn, beats the first area's
-// weakest enemy in a fair part of seeded battles and loses a fair part too,
-// while its strongest mostly beats her.
 // Talking to each monster: refused (her elegance nothing to it) or heard
 // (its own 17th stat nothing), its reaction stands on a line of its own
 // under her cry of its name, and a speech starts its line.
@@ -475,7 +471,8 @@ TEST_F(BattleTest, AMonstersReactionToHerTalkHasALineOfItsOwn) {
       read.ExpectSpeechesStartTheirLines();
       std::string reaction = AreaText(Peek16(RecWord(foe, kRecReactions) + 2u * (code - 1)));
       if (reaction.rfind("@", 0) == 0) reaction.erase(0, 1);
-      const std::string cry = std::string(B5("小雪「")) + AreaText(RecWord(foe, kRecGivenName)) + B5("」！");
+      const std::string name = AreaText(RecWord(her, kRecGivenName));
+      const std::string cry = name + B5("「") + AreaText(RecWord(foe, kRecGivenName)) + B5("」！");
       EXPECT_NE(read.shown.find(plat::Big5ToUtf8(cry + "\n" + reaction + "\n")), std::string::npos) << read.shown;
       // Refused, it is fought out; heard, the monster leaves.
       EXPECT_EQ(g_battle.outcome == kBattleLeft, code == 2) << g_battle.outcome;
@@ -484,6 +481,10 @@ TEST_F(BattleTest, AMonstersReactionToHerTalkHasALineOfItsOwn) {
   g_noSound = 0;
 }
 
+// A first trip is hard but not hopeless: a starting daughter with the
+// shop's cheapest weapon, fighting every turn, beats the first area's
+// weakest enemy in a fair part of seeded battles and loses a fair part too,
+// while its strongest mostly beats her.
 TEST_F(BattleTest, TheFirstAreasEnemiesRangeFromBeatableToTooStrong) {
   g_noSound = 1;
   const uint16_t her = GetPersonRecord(PersonIndex(0));

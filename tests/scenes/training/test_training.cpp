@@ -166,6 +166,13 @@ class Training : public trainingtest::TrainingFixture {
   }
 };
 
+// The departure's narration opens the adventure screen's empty window, on
+// its first line.
+TEST_F(Training, TheDepartureNarrationStandsOnTheWindowsFirstLine) {
+  ASSERT_TRUE(Run(RunMushaDeparture));
+  EXPECT_EQ(plat::Big5ToUtf8(FirstLine()), plat::Big5ToUtf8(DepartureNarration()));
+}
+
 TEST_F(Training, TreasuresAreTheirCategoryFourRows) {
   const uint16_t girl = Girl();
   for (uint16_t n = 1; n <= kTreasures; ++n) {
