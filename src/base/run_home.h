@@ -11,7 +11,6 @@
 
 #include <atomic>
 #include <cstdint>
-#include <source_location>
 #include <utility>
 #include <vector>
 
@@ -44,8 +43,11 @@ std::vector<RegisteredRunHome> RegisteredRunHomes();
 template <class T>
 class RunHome : public T {
  public:
-  explicit RunHome(RunLayer layer, std::source_location at = std::source_location::current()) : T() {
-    RegisterRunHome(layer, &StartAgain, this, at.file_name());
+  // file defaults to the source that defines the home (the builtin, which
+  // both compilers evaluate where the home is made; clang 14 has no
+  // std::source_location).
+  explicit RunHome(RunLayer layer, const char* file = __builtin_FILE()) : T() {
+    RegisterRunHome(layer, &StartAgain, this, file);
   }
   RunHome(const RunHome&) = delete;
   RunHome& operator=(const RunHome&) = delete;
