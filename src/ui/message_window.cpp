@@ -118,8 +118,9 @@ PrintStep Collect(const char* text) {
   // The line is full: a break right after it is already made, and kept
   // punctuation may still follow.
   p.line[p.out] = '\0';
-  SetLineRunsOn(text[p.pos] != '@');
-  if (text[p.pos] == '@') {
+  const bool broken = text[p.pos] == '@';
+  SetLineRunsOn(!broken);
+  if (broken) {
     ++p.pos;
   } else if (!AtEnd(text, p.pos)) {
     const uint8_t b = Byte(text, p.pos);

@@ -51,11 +51,11 @@ class LineWrapTest : public ActivityFixture {
   linewatch::Wrapped Said(const std::vector<const char*>& pieces) {
     ClearMessageWindow();
     linewatch::Watch watch;
-    for (const char* piece : pieces) {
-      bool said = false;
-      EXPECT_TRUE(said = Drive([piece] { return ShowMessageWait(piece); }));
-      if (!said) break;
-    }
+    for (const char* piece : pieces)
+      if (!Drive([piece] { return ShowMessageWait(piece); })) {
+        ADD_FAILURE() << "not said whole: " << plat::Big5ToUtf8(piece);
+        break;
+      }
     return watch.Finish();
   }
   // Plays a scene on a cleared window, its menus answered from answers,

@@ -15,6 +15,7 @@
 #include "ui/panel_fixture.h"
 #include "ui/param_list.h"
 #include "ui/portraits.h"
+#include "ui/printed_name.h"
 #include "ui/windows.h"
 
 namespace {
@@ -279,12 +280,7 @@ TEST_F(NamePlates, EachContestantsWholeNameStandsOnHerPlate) {
   for (uint16_t entrant = 2; entrant <= 18; ++entrant) {
     SCOPED_TRACE(entrant);
     ShowNamePlate(entrant, 1);
-    const uint16_t saved = g_msgPerson;
-    g_msgPerson = g_opponent;
-    char full[40] = {};
-    CopyPersonFullName(full, sizeof full);
-    g_msgPerson = saved;
-    EXPECT_EQ(PlateAt(16, 200), plat::Big5ToUtf8(full));
+    EXPECT_EQ(PlateAt(16, 200), plat::Big5ToUtf8(PrintedFullName(g_opponent)));
   }
 }
 

@@ -6,6 +6,7 @@
 #include "sim/traits.h"
 #include "ui/messages.h"
 #include "ui/portraits.h"
+#include "ui/printed_name.h"
 
 namespace {
 
@@ -79,14 +80,7 @@ TEST_F(BuyVotesTest, TheForecastNamesTheFirstThreeOfTheCategory) {
     SetStatWord(RecWord(rec, kRecStatRows), kElegance, 1, 10);
     SetParamOf(rec, kParamBody7, 300);
   }
-  auto name = [](uint16_t slot) {
-    const uint16_t saved = g_msgPerson;
-    g_msgPerson = g_contestRecords[slot];
-    char text[40] = {};
-    CopyPersonFullName(text, sizeof text);
-    g_msgPerson = saved;
-    return std::string(text);
-  };
+  auto name = [](uint16_t slot) { return PrintedFullName(g_contestRecords[slot]); };
   SetStatWord(RecWord(g_contestRecords[7], kRecStatRows), kElegance, 1, 90);
   SetStatWord(RecWord(g_contestRecords[2], kRecStatRows), kElegance, 1, 80);
   SetStatWord(RecWord(g_contestRecords[5], kRecStatRows), kElegance, 1, 70);

@@ -13,6 +13,7 @@
 #include "sound/sound.h"
 #include "text/text_groups.h"
 #include "ui/messages.h"
+#include "ui/printed_name.h"
 #include "scenes/festival/tournament.h"
 #include "scenes/festival/tournament_bracket.h"
 #include "support/live_voices.h"
@@ -35,15 +36,6 @@ class BracketTest : public SceneFixture {
     for (uint16_t s = 1; s <= kBracketSlots; ++s)
       if (BracketSlotEntrant(s) == position) return s;
     return 0;
-  }
-  // A record's full name as the game prints it.
-  static std::string FullName(uint16_t index) {
-    const uint16_t saved = g_msgPerson;
-    g_msgPerson = GetPersonRecord(PersonIndex(index));
-    char name[40] = {};
-    CopyPersonFullName(name, sizeof name);
-    g_msgPerson = saved;
-    return name;
   }
   // Plays a whole round with one result; the pairs in slot numbers.
   static std::vector<std::pair<int, int>> PlayRound(uint16_t round, uint16_t result) {
@@ -83,7 +75,7 @@ TEST_F(BracketTest, EveryNameStandsWholeInItsBox) {
   std::multiset<std::string> shown, named;
   for (uint16_t s = 1; s <= kBracketSlots; ++s) {
     shown.insert(plat::Big5ToUtf8(BracketNameTexts(static_cast<uint8_t>(s - 1))));
-    named.insert(plat::Big5ToUtf8(FullName(TournamentEntrantRecord(BracketSlotEntrant(s)))));
+    named.insert(plat::Big5ToUtf8(PrintedFullName(GetPersonRecord(PersonIndex(TournamentEntrantRecord(BracketSlotEntrant(s)))))));
   }
   BracketNameTexts(25);
   EXPECT_EQ(shown, named);
@@ -375,7 +367,7 @@ TEST_F(TournamentRun, EachFightersBoutAnnouncesHimOnALineOfItsOwn) {
     read.ExpectSpeechesStartTheirLines();
     const std::string announced = plat::Big5ToUtf8(
         AreaText(RecWord(GetPersonRecord(PersonIndex(fighter)), kRecSpeech)) + std::string(B5("‧")) +
-        FullName(fighter) + B5("！"));
+        PrintedFullName(GetPersonRecord(PersonIndex(fighter))) + B5("！"));
     EXPECT_NE(("\n" + read.shown).find("\n" + announced + "\n"), std::string::npos)
         << announced << " is not a line of:\n" << read.shown;
   }

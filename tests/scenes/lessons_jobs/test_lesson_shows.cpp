@@ -11,6 +11,7 @@
 #include "scenes/lessons_jobs/activity_fixture.h"
 #include "scenes/lessons_jobs/lesson_shows.h"
 #include "ui/messages.h"
+#include "ui/printed_name.h"
 
 namespace {
 
@@ -57,12 +58,7 @@ TEST_F(LessonShowTest, EachInstructorIsNamedAsHisCardNamesHim) {
     NewGame();
     ClearMessageWindow();
     ASSERT_TRUE(Drive([level] { return R_MS_BUGEI_SRT(level); }));
-    const uint16_t saved = g_msgPerson;
-    g_msgPerson = GetPersonRecord(PersonIndex(50u + level));
-    char card[40] = {};
-    CopyPersonFullName(card, sizeof card);
-    g_msgPerson = saved;
-    const std::string named = B5("「") + std::string(card) + B5("」");
+    const std::string named = B5("「") + PrintedFullName(GetPersonRecord(PersonIndex(50u + level))) + B5("」");
     const std::vector<std::string> lines = Lines();
     std::string shown;
     for (const std::string& l : lines) shown += plat::Big5ToUtf8(l) + "\n";

@@ -101,10 +101,6 @@ TEST_F(RestMonth, PlannedThroughTheMenusAndRunAsAMonth) {
   EXPECT_NE(Said().find("零用錢＄４０，休息是必要的。"), std::string::npos) << Said();
 }
 
-}  // namespace
-
-namespace {
-
 // Her words as a rest starts and ends, and as a trip comes home, open a
 // window just cleared: each stands on its first line, in every bracket of
 // years, for every fatigue class and every place.
