@@ -53,9 +53,12 @@ void MarkWindowOrigin() {
 
 uint32_t DrawLine(const char* line) {
   const MSGWINDOW& w = g_msgWin;
-  // An empty line puts no character, so the clear a page's first character
-  // makes is made here (a text that begins with a line break).
-  if (line[0] == '\0') ClearMainWindowAtOrigin(w.cursorX, w.cursorY);
+  // An empty line puts no character, so when it is the first line of a page
+  // (a text that begins with a line break) the clear that the page's first
+  // character makes is made here. The empty rest after a text's last break
+  // stands on a line that already holds text (column past 0, the newline
+  // only pending) and changes nothing.
+  if (line[0] == '\0' && w.column == 0) ClearMainWindowAtOrigin(w.cursorX, w.cursorY);
   switch (w.style) {
     case 0:
       if (!DrawTextStyle0(line, w.cursorX, w.cursorY)) return 0;

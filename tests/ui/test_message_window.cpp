@@ -56,7 +56,8 @@ TEST_F(MessageWindow, TheInitialImagesShowDiagnosticsUntilAContextOpens) {
 }
 
 // Paint burns the lines into the picture; after a clear the next text is
-// all the window shows, also when it begins with a line break.
+// all the window shows, also when it begins with a line break, and a text
+// that ends in one keeps its line.
 TEST_F(MessageWindow, AfterAClearTheNextTextIsAllThatShows) {
   struct Case {
     const char* text;
@@ -68,6 +69,9 @@ TEST_F(MessageWindow, AfterAClearTheNextTextIsAllThatShows) {
       {B5("@@好好休息吧。"), {"", "", B5("好好休息吧。")}},
       {B5("@好好休息@吧。"), {"", B5("好好休息"), B5("吧。")}},
       {"@", {}},
+      {"@@", {}},
+      {B5("好好休息吧。@"), {B5("好好休息吧。")}},
+      {B5("好好休息吧。@@"), {B5("好好休息吧。")}},
   };
   CMainFrame frame;
   auto window = [&frame] {

@@ -36,6 +36,7 @@ TEST_F(Messages, ThePrinterCutsScrollsAndWaits) {
        {Rep("b", 22) + zh, wen}, 0},
       {"the empty text", {""}, {}, 0},
       {"a break alone is one empty line", {"@", "y"}, {"", "y"}, 0},
+      {"a text's last break sends the next text down", {"ab@", "cd"}, {"ab", "cd"}, 0},
       {"a message goes on where the last one stopped", {"ab", "cd"}, {"abcd"}, 0},
       {"a lone lead byte ends the text", {"ab\xA4"}, {"ab"}, 0},
       {"the eighth line waits for a click and scrolls", {"1@2@3@4@5@6@7@8"},
