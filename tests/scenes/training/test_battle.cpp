@@ -2,6 +2,7 @@
 #include <array>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "gfx/girl_picture.h"
 #include "gfx/picture_fixture.h"
@@ -347,6 +348,36 @@ TEST_F(BattleTest, SpellsCostTheirMpAndTheShieldIsRestoredAtTheEnd) {
   // Her own MP stayed as it was: the spell was the opponent's.
   EXPECT_EQ(StatWord(herRows, kMp, 1), 40);
   EXPECT_EQ(StatWord(herRows, kMp, 2), 40);
+}
+
+// An encounter as the player reads it at the first menu, on a window that
+// held other lines: the question on the first line, her cry of the
+// monster's name under it.
+TEST_F(BattleTest, AnEncounterOpensWithItsQuestionAboveHerCry) {
+  Show(B5("打工可以學到不少事情。自己@賺錢，也學做人。"));
+  std::vector<std::string> shown;
+  uint16_t click = 0;
+  ASSERT_TRUE(RunFor(
+      [&] {
+        const uint32_t r = StartMushaEncounter(PersonIndex(0), PersonIndex(kWolf), &click);
+        // At the first menu, the flight made sure; the pointer on "逃　　走".
+        const bool firstMenu = g_menuItems.count == 4;
+        if (firstMenu && shown.empty()) {
+          shown = Lines();
+          g_battle.flight = 100;
+        }
+        g_mouseX = (g_menuPlace.x + 2) * 8;
+        g_mouseY = g_menuPlace.y + 16 + 18 * (firstMenu ? 3 : 0) + 9;
+        return r;
+      },
+      6000));
+  ASSERT_GE(shown.size(), 2u);
+  auto name = [](uint16_t person) -> std::string {
+    return AreaText(RecWord(GetPersonRecord(PersonIndex(person)), kRecGivenName));
+  };
+  const std::string cry = name(0) + B5("「") + name(kWolf) + B5("」！");
+  EXPECT_EQ(plat::Big5ToUtf8(shown[0]), "遇到了什麼‥‥？");
+  EXPECT_EQ(plat::Big5ToUtf8(shown[1]), plat::Big5ToUtf8(cry));
 }
 
 // An encounter that ends with her running away leaves a defence she raised

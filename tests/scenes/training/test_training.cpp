@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "base/input.h"
 #include "base/pump.h"
@@ -24,6 +26,7 @@
 #include "sim/records.h"
 #include "sim/row_lists.h"
 #include "text/text_groups.h"
+#include "ui/menus.h"
 
 namespace {
 
@@ -171,6 +174,35 @@ class Training : public trainingtest::TrainingFixture {
 TEST_F(Training, TheDepartureNarrationStandsOnTheWindowsFirstLine) {
   ASSERT_TRUE(Run(RunMushaDeparture));
   EXPECT_EQ(plat::Big5ToUtf8(FirstLine()), plat::Big5ToUtf8(DepartureNarration()));
+}
+
+// Her departure remark as the player reads it when its answer is offered:
+// the caption on the window's first line, her name and whole remark after it.
+TEST_F(Training, TheDepartureCaptionStandsAboveHerRemark) {
+  MakeWeak(Girl());
+  PlanTraining({kActTraining});
+  std::vector<std::string> shown;
+  ASSERT_TRUE(Run([&shown] {
+    const uint32_t r = RunMonthSchedule();
+    if (shown.empty() && (OverlayFlags() & 0x80) && g_menuItems.count == 1 &&
+        std::string(g_menuItems.texts[0], g_menuItems.lengths[0]) == B5("有點擔心‥‥")) {
+      for (uint8_t i = 0; i < 7; ++i) {
+        std::string line = MainWindowTexts(i);
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+        shown.push_back(line);
+      }
+    }
+    return r;
+  }));
+  ASSERT_FALSE(shown.empty()) << "the answer was never offered";
+  EXPECT_EQ(plat::Big5ToUtf8(shown[0]), "武者修行");
+  const std::string name = AreaText(RecWord(Girl(), kRecGivenName));
+  EXPECT_EQ(shown[1].rfind(name, 0), 0u) << plat::Big5ToUtf8(shown[1]);
+  std::string after;
+  for (size_t i = 1; i < shown.size(); ++i) after += shown[i];
+  bool whole = false;
+  for (uint16_t level = 1; level <= 5; ++level) whole = whole || after == name + DepartureRemark(level);
+  EXPECT_TRUE(whole) << plat::Big5ToUtf8(after);
 }
 
 TEST_F(Training, TreasuresAreTheirCategoryFourRows) {
