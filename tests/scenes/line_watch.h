@@ -149,14 +149,15 @@ struct Wrapped {
 // when the window is done with it (a newline, a cleared page, a change of
 // context, or the end of the watch), in the order printed, with the line
 // printed before it on its page and the break the printer made between
-// them. The lines are read as the window's text slots show them.
+// them. The lines are read as the window's text slots show them. A watch
+// made while another is installed hands the window back to it at its end.
 class Watch : public LineEndSink {
  public:
   explicit Watch(std::vector<std::string> givenShort = {}) {
     read_.givenShort = std::move(givenShort);
-    SetLineEndSink(this);
+    outer_ = SetLineEndSink(this);
   }
-  ~Watch() override { SetLineEndSink(nullptr); }
+  ~Watch() override { SetLineEndSink(outer_); }
   Watch(const Watch&) = delete;
   Watch& operator=(const Watch&) = delete;
 
@@ -202,6 +203,7 @@ class Watch : public LineEndSink {
     above_ = line;
   }
   Wrapped read_;
+  LineEndSink* outer_ = nullptr;  // the sink installed before this one
   std::vector<std::string> taken_ = std::vector<std::string>(kRows);  // what each row showed when read
   std::string above_;  // the line read last on this page
   bool ranOn_ = false;  // whether the printer wrapped into the line under the cursor

@@ -166,6 +166,16 @@ TEST_F(LineWrapTest, ASpeechThatDoesNotStartItsLineIsCaught) {
   }
 }
 
+// A watch made inside another, as Said makes one, leaves the outer one
+// reading the lines printed after it.
+TEST_F(LineWrapTest, AWatchInsideAnotherHandsTheWindowBack) {
+  ClearMessageWindow();
+  linewatch::Watch outer;
+  Said({B5("天色暗了下來。")});
+  ASSERT_TRUE(Drive([] { return ShowMessageWait(B5("@她小聲地說「我不去。」@母親嘆了一口氣。")); }));
+  EXPECT_EQ(outer.Finish().Unstarted(), "她小聲地說「我不去。」");
+}
+
 TEST_F(LineWrapTest, TheTeachersLines) {
   using namespace lessonscript;
   std::vector<const char*> texts;
