@@ -162,19 +162,18 @@ class Watch : public LineEndSink {
   Watch& operator=(const Watch&) = delete;
 
   void LineEnded(bool runsOn) override {
-    const size_t row = CursorRow();
-    Take(row);
-    // A full window scrolls its lines up by one.
-    if (g_msgWin.linesUsed >= g_msgWin.lineCount) {
-      taken_.erase(taken_.begin());
-      taken_.emplace_back();
-    }
+    Take();
+    lastContext_ = g_msgContext;
     ranOn_ = runsOn;
   }
   void PageEnded() override {
-    const size_t row = CursorRow();
-    const std::string line = Shown(row);
-    if (!line.empty() && line != taken_[row]) Take(row);
+    // The main window keeps its line while a speaker talks, read as the
+    // speaker's window opened: back from it, the page's end reads that line
+    // again only once text has been added.
+    const bool kept = g_msgContext == 0 && lastContext_ == 1 && g_msgWin.column == mainColumn_;
+    if (g_msgWin.column != 0 && !kept) Take();
+    if (g_msgContext == 0) mainColumn_ = g_msgWin.column;
+    lastContext_ = g_msgContext;
     above_.clear();
     ranOn_ = false;
   }
@@ -185,26 +184,23 @@ class Watch : public LineEndSink {
   }
 
  private:
-  static constexpr size_t kRows = 7;
-  static size_t CursorRow() {
-    const size_t used = g_msgWin.linesUsed;
-    return used == 0 ? 0 : used > kRows ? kRows - 1 : used - 1;
-  }
-  static std::string Shown(size_t row) {
-    const char* p = MainWindowTexts(static_cast<uint8_t>(row));
+  // The text slot of the line under the cursor, as shown.
+  static std::string Shown() {
+    const int row = g_msgWin.linesUsed == 0 ? 0 : g_msgWin.linesUsed - 1;
+    const char* p = g_mainWindowGroup.At(row);
     std::string line = p ? p : "";
     while (!line.empty() && line.back() == ' ') line.pop_back();
     return line;
   }
-  void Take(size_t row) {
-    const std::string line = Shown(row);
+  void Take() {
+    const std::string line = Shown();
     read_.Read(above_, line, ranOn_);
-    taken_[row] = line;
     above_ = line;
   }
   Wrapped read_;
   LineEndSink* outer_ = nullptr;  // the sink installed before this one
-  std::vector<std::string> taken_ = std::vector<std::string>(kRows);  // what each row showed when read
+  uint16_t mainColumn_ = 0;  // the main window's column at its page's last end
+  int lastContext_ = -1;  // the context of the last notice
   std::string above_;  // the line read last on this page
   bool ranOn_ = false;  // whether the printer wrapped into the line under the cursor
 };
