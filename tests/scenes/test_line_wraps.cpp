@@ -147,6 +147,9 @@ TEST_F(LineWrapTest, ASpeechThatDoesNotStartItsLineIsCaught) {
       // On the last line before a clear, and before a redraw.
       {{B5("城門前站著的衛兵望著小雪"), B5("衛兵「站住！」"), kClear, B5("天色暗了下來。")}, "衛兵「站住！」"},
       {{B5("城門前站著的衛兵望著小雪"), B5("衛兵「站住！」"), kRedraw, B5("天色暗了下來。")}, "衛兵「站住！」"},
+      // Introduced by a word of saying, or of the way it is said.
+      {{B5("門口的衛兵大叫「站住！」")}, "門口的衛兵大叫「站住！」"},
+      {{B5("母親回頭笑著「走吧。」")}, "母親回頭笑著「走吧。」"},
       // The same, each speech from a line's start, after "@": under a line
       // that is not full, and under a full one that ends on a name.
       {{B5("城門前站著一位衛兵。"), B5("@衛兵「站住！這裡是王城，小姑娘有什麼事？」"),
@@ -155,11 +158,16 @@ TEST_F(LineWrapTest, ASpeechThatDoesNotStartItsLineIsCaught) {
       {{B5("大廳的王座上坐著國王。"), B5("@國王「抬起頭來，讓朕好好看看妳。」")}, ""},
       {{B5("城門前站著的衛兵望著小雪"), B5("@衛兵「站住！」")}, ""},
       {{B5("城門前站著的衛兵望著小雪@衛兵「站住！」")}, ""},
+      // A speaker whose name ends like a word of saying.
+      {{B5("城門前站著一位衛兵。"), B5("@小道「站住！」")}, ""},
       // Names and titles in a sentence, after a stop, and cut by a wrap.
       {{B5("首先是「太陽神獎」。@評審們要看的是小姐們的氣質。")}, ""},
       {{B5("初級教官：「馬丁‧福特」")}, ""},
       {{B5("好。今天要學的課程是「武藝‧初級」。")}, ""},
       {{B5("「"), B5("農場"), B5("」"), B5("的工作已經結束了。")}, ""},
+      // After words that only end like words of saying.
+      {{B5("她讀完了小說「三劍客」。")}, ""},
+      {{B5("大家都知道「花冠」最難得。")}, ""},
       // A title cut by a wrap on the window's last line, read after the
       // window has scrolled: the line it runs on into decides, not the top
       // line, whose quote follows a pause.
