@@ -1,6 +1,8 @@
 // The newline, the scroll and the page wait of the message window.
 #include "ui/message_lines.h"
 
+#include <utility>
+
 #include "base/mouse_cells.h"
 #include "base/run_home.h"
 #include "base/timer.h"
@@ -156,4 +158,4 @@ void NotePageEnd() {
   if (g_lineEndSink) g_lineEndSink->PageEnded();
 }
 
-void SetLineEndSink(LineEndSink* sink) { g_lineEndSink = sink; }
+LineEndSink* SetLineEndSink(LineEndSink* sink) { return std::exchange(g_lineEndSink, sink); }

@@ -68,5 +68,5 @@ class LineEndSink {
   virtual void LineEnded(bool runsOn) = 0;
   virtual void PageEnded() = 0;
 };
-// nullptr: nobody.
-void SetLineEndSink(LineEndSink* sink);
+// nullptr: nobody. Returns the sink it replaces.
+LineEndSink* SetLineEndSink(LineEndSink* sink);

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -50,11 +51,24 @@ inline std::u32string Decoded(const std::string& big5) {
   return out;
 }
 
-// Says whether a 「 is introduced by narration on its line: a verb of
-// saying stands right before it.
-inline bool IsSayingVerb(char32_t c) {
-  static const std::u32string kVerbs = U"說道問喊答";
-  return kVerbs.find(c) != std::u32string::npos;
+// Whether text ends in a word of saying (說, 問道, 大叫, 笑著, ...) rather
+// than in a word that only ends like one (小說, 聽說, 學問): the longest
+// word that ends text decides. 道 and 叫 count only in a compound (說道,
+// 大叫), so that a name such as 小道 or a verb such as 知道 says nothing;
+// a name that ends in 說, 問, 答 or 喊 is taken for narration.
+inline bool EndsInSayingWord(std::u32string_view text) {
+  static constexpr std::u32string_view kSaying[] = {
+      U"說", U"說道", U"說著", U"問", U"問道", U"答", U"答道", U"回答", U"喊", U"喊道", U"喊著", U"大喊",
+      U"叫道", U"叫著", U"大叫", U"嚷道", U"笑道", U"笑著", U"嘆道", U"罵道"};
+  static constexpr std::u32string_view kOther[] = {U"小說", U"傳說", U"聽說", U"據說", U"學說", U"解說",
+                                                   U"學問", U"顧問", U"疑問", U"訪問"};
+  size_t longest = 0;
+  bool saying = false;
+  for (std::u32string_view word : kSaying)
+    if (word.size() > longest && text.ends_with(word)) longest = word.size(), saying = true;
+  for (std::u32string_view word : kOther)
+    if (word.size() > longest && text.ends_with(word)) longest = word.size(), saying = false;
+  return saying;
 }
 
 // The lines read, in the order printed; the first line that a full one ran
@@ -64,13 +78,14 @@ inline bool IsSayingVerb(char32_t c) {
 // which a speech opens other than at its start ("" when none).
 //
 // A 「 opens a speech when its quote holds a stop or a pause before its 」,
-// or a verb of saying stands before it; any other quote is taken as a name
-// or a title. The speech starts its line when nothing but the speaker's
-// name stands before its 「 there and the printer broke the line before
-// ("@", a new page) rather than wrapping into it. What stands before the
-// 「 counts as narration only when it holds a closing mark or ends on a
-// verb of saying (說, 道, 問, 喊, 答): other narration before a speech on
-// its line is taken for the speaker's name and passes.
+// or what stands before it on its line ends in a word of saying; any other
+// quote is taken as a name or a title. The speech starts its line when
+// nothing but the speaker's name stands before its 「 there and the printer
+// broke the line before ("@", a new page) rather than wrapping into it.
+// What stands before the 「 counts as narration only when it holds a
+// closing mark or ends in a word of saying: other narration before a
+// speech on its line, such as 她點點頭「好。」, is taken for the speaker's
+// name and passes.
 struct Wrapped {
   std::string shown;
   std::string lone;
@@ -132,7 +147,7 @@ struct Wrapped {
     bool led = false;  // a closing mark stands before, on this line
     for (size_t i = 0; i < characters.size() && unstarted.empty(); ++i) {
       if (characters[i] == U'「') {
-        const bool introduced = i > 0 && IsSayingVerb(characters[i - 1]);
+        const bool introduced = EndsInSayingWord(std::u32string_view(characters).substr(0, i));
         if (led || !fresh || introduced) {
           const int spoken = introduced ? 1 : Spoken(characters, i + 1);
           if (spoken == 1) unstarted = plat::Big5ToUtf8(line);
@@ -149,31 +164,31 @@ struct Wrapped {
 // when the window is done with it (a newline, a cleared page, a change of
 // context, or the end of the watch), in the order printed, with the line
 // printed before it on its page and the break the printer made between
-// them. The lines are read as the window's text slots show them.
+// them. The lines are read as the window's text slots show them. A watch
+// made while another is installed hands the window back to it at its end.
 class Watch : public LineEndSink {
  public:
   explicit Watch(std::vector<std::string> givenShort = {}) {
     read_.givenShort = std::move(givenShort);
-    SetLineEndSink(this);
+    outer_ = SetLineEndSink(this);
   }
-  ~Watch() override { SetLineEndSink(nullptr); }
+  ~Watch() override { SetLineEndSink(outer_); }
   Watch(const Watch&) = delete;
   Watch& operator=(const Watch&) = delete;
 
   void LineEnded(bool runsOn) override {
-    const size_t row = CursorRow();
-    Take(row);
-    // A full window scrolls its lines up by one.
-    if (g_msgWin.linesUsed >= g_msgWin.lineCount) {
-      taken_.erase(taken_.begin());
-      taken_.emplace_back();
-    }
+    Take();
+    lastContext_ = g_msgContext;
     ranOn_ = runsOn;
   }
   void PageEnded() override {
-    const size_t row = CursorRow();
-    const std::string line = Shown(row);
-    if (!line.empty() && line != taken_[row]) Take(row);
+    // The main window keeps its line while a speaker talks, read as the
+    // speaker's window opened: back from it, the page's end reads that line
+    // again only once text has been added.
+    const bool kept = g_msgContext == 0 && lastContext_ == 1 && g_msgWin.column == mainColumn_;
+    if (g_msgWin.column != 0 && !kept) Take();
+    if (g_msgContext == 0) mainColumn_ = g_msgWin.column;
+    lastContext_ = g_msgContext;
     above_.clear();
     ranOn_ = false;
   }
@@ -184,25 +199,23 @@ class Watch : public LineEndSink {
   }
 
  private:
-  static constexpr size_t kRows = 7;
-  static size_t CursorRow() {
-    const size_t used = g_msgWin.linesUsed;
-    return used == 0 ? 0 : used > kRows ? kRows - 1 : used - 1;
-  }
-  static std::string Shown(size_t row) {
-    const char* p = MainWindowTexts(static_cast<uint8_t>(row));
+  // The text slot of the line under the cursor, as shown.
+  static std::string Shown() {
+    const int row = g_msgWin.linesUsed == 0 ? 0 : g_msgWin.linesUsed - 1;
+    const char* p = g_mainWindowGroup.At(row);
     std::string line = p ? p : "";
     while (!line.empty() && line.back() == ' ') line.pop_back();
     return line;
   }
-  void Take(size_t row) {
-    const std::string line = Shown(row);
+  void Take() {
+    const std::string line = Shown();
     read_.Read(above_, line, ranOn_);
-    taken_[row] = line;
     above_ = line;
   }
   Wrapped read_;
-  std::vector<std::string> taken_ = std::vector<std::string>(kRows);  // what each row showed when read
+  LineEndSink* outer_ = nullptr;  // the sink installed before this one
+  uint16_t mainColumn_ = 0;  // the main window's column at its page's last end
+  int lastContext_ = -1;  // the context of the last notice
   std::string above_;  // the line read last on this page
   bool ranOn_ = false;  // whether the printer wrapped into the line under the cursor
 };

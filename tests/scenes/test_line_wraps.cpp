@@ -39,11 +39,15 @@
 #include "sim/traits.h"
 #include "ui/message_window.h"
 #include "ui/messages.h"
+#include "ui/portraits.h"
 
 namespace {
 
 class LineWrapTest : public ActivityFixture {
  protected:
+  // Marks in the pieces said: the window is cleared, or redrawn, there.
+  static constexpr char kClear[] = "(clear)";
+  static constexpr char kRedraw[] = "(redraw)";
   // Says the pieces one after the other on a cleared window, each expanded
   // as the scenes expand their lines; every page wait is clicked through.
   void Say(const std::vector<const char*>& pieces) { Said(pieces).Expect(); }
@@ -52,7 +56,11 @@ class LineWrapTest : public ActivityFixture {
     ClearMessageWindow();
     linewatch::Watch watch;
     for (const char* piece : pieces)
-      if (!Drive([piece] { return ShowMessageWait(piece); })) {
+      if (piece == kClear) {
+        ClearMessageWindow();
+      } else if (piece == kRedraw) {
+        RedrawMessageWindow();
+      } else if (!Drive([piece] { return ShowMessageWait(piece); })) {
         ADD_FAILURE() << "not said whole: " << plat::Big5ToUtf8(piece);
         break;
       }
@@ -108,8 +116,9 @@ TEST_F(LineWrapTest, ANumberCutAtALinesEndIsCaught) {
 
 // The check itself, through its assertion: a speech that runs on after
 // narration or after another speech, that narration introduces, or whose
-// speaker's name a wrap cuts from its 「, is caught; a speech after a break
-// of the text's own, and a name or title quoted inside a sentence, are not.
+// speaker's name a wrap cuts from its 「, is caught, on every page; a speech
+// after a break of the text's own, and a name or title quoted inside a
+// sentence, are not.
 TEST_F(LineWrapTest, ASpeechThatDoesNotStartItsLineIsCaught) {
   const struct {
     std::vector<const char*> pieces;
@@ -131,6 +140,16 @@ TEST_F(LineWrapTest, ASpeechThatDoesNotStartItsLineIsCaught) {
       // a stop.
       {{B5("城門前站著的衛兵望著小雪"), B5("衛兵「站住！」")}, "衛兵「站住！」"},
       {{B5("城門前有一位高大的衛兵。"), B5("衛兵「站住！」")}, "衛兵「站住！」"},
+      // On a page after a clear, in a row that showed the same line on the
+      // page before, where the speech started its line.
+      {{B5("城門前站著一位衛兵。@衛兵「站住！」"), kClear, B5("城門前站著的衛兵望著小雪"), B5("衛兵「站住！」")},
+       "衛兵「站住！」"},
+      // On the last line before a clear, and before a redraw.
+      {{B5("城門前站著的衛兵望著小雪"), B5("衛兵「站住！」"), kClear, B5("天色暗了下來。")}, "衛兵「站住！」"},
+      {{B5("城門前站著的衛兵望著小雪"), B5("衛兵「站住！」"), kRedraw, B5("天色暗了下來。")}, "衛兵「站住！」"},
+      // Introduced by a word of saying, or of the way it is said.
+      {{B5("門口的衛兵大叫「站住！」")}, "門口的衛兵大叫「站住！」"},
+      {{B5("母親回頭笑著「走吧。」")}, "母親回頭笑著「走吧。」"},
       // The same, each speech from a line's start, after "@": under a line
       // that is not full, and under a full one that ends on a name.
       {{B5("城門前站著一位衛兵。"), B5("@衛兵「站住！這裡是王城，小姑娘有什麼事？」"),
@@ -139,11 +158,16 @@ TEST_F(LineWrapTest, ASpeechThatDoesNotStartItsLineIsCaught) {
       {{B5("大廳的王座上坐著國王。"), B5("@國王「抬起頭來，讓朕好好看看妳。」")}, ""},
       {{B5("城門前站著的衛兵望著小雪"), B5("@衛兵「站住！」")}, ""},
       {{B5("城門前站著的衛兵望著小雪@衛兵「站住！」")}, ""},
+      // A speaker whose name ends like a word of saying.
+      {{B5("城門前站著一位衛兵。"), B5("@小道「站住！」")}, ""},
       // Names and titles in a sentence, after a stop, and cut by a wrap.
       {{B5("首先是「太陽神獎」。@評審們要看的是小姐們的氣質。")}, ""},
       {{B5("初級教官：「馬丁‧福特」")}, ""},
       {{B5("好。今天要學的課程是「武藝‧初級」。")}, ""},
       {{B5("「"), B5("農場"), B5("」"), B5("的工作已經結束了。")}, ""},
+      // After words that only end like words of saying.
+      {{B5("她讀完了小說「三劍客」。")}, ""},
+      {{B5("大家都知道「花冠」最難得。")}, ""},
       // A title cut by a wrap on the window's last line, read after the
       // window has scrolled: the line it runs on into decides, not the top
       // line, whose quote follows a pause.
@@ -156,7 +180,9 @@ TEST_F(LineWrapTest, ASpeechThatDoesNotStartItsLineIsCaught) {
        ""},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(plat::Big5ToUtf8(c.pieces.back()));
+    std::string said;
+    for (const char* piece : c.pieces) said += plat::Big5ToUtf8(piece) + " ";
+    SCOPED_TRACE(said);
     const linewatch::Wrapped read = Said(c.pieces);
     EXPECT_EQ(read.Unstarted(), c.unstarted) << "the window shows:\n" << read.shown;
     if (*c.unstarted)
@@ -164,6 +190,34 @@ TEST_F(LineWrapTest, ASpeechThatDoesNotStartItsLineIsCaught) {
     else
       read.ExpectSpeechesStartTheirLines();
   }
+}
+
+// A watch made inside another, as Said makes one, leaves the outer one
+// reading the lines printed after it.
+TEST_F(LineWrapTest, AWatchInsideAnotherHandsTheWindowBack) {
+  ClearMessageWindow();
+  linewatch::Watch outer;
+  Said({B5("天色暗了下來。")});
+  ASSERT_TRUE(Drive([] { return ShowMessageWait(B5("@她小聲地說「我不去。」@母親嘆了一口氣。")); }));
+  EXPECT_EQ(outer.Finish().Unstarted(), "她小聲地說「我不去。」");
+}
+
+// Each line is read once, whichever window shows it: the main window keeps
+// its line while a speaker talks, and a scene may open the speech window
+// and print in it before the speaker talks there (their lines of one
+// length).
+TEST_F(LineWrapTest, EachLineIsReadOnceAroundASpeechWindow) {
+  const auto show = [this](const char* text) { return Drive([text] { return ShowMessageWait(text); }) != 0; };
+  const auto talk = [this](const char* text) { return Drive([text] { return Talk(0, text); }) != 0; };
+  ClearMessageWindow();
+  linewatch::Watch watch;
+  ASSERT_TRUE(show(B5("主持人走上台。")));
+  ASSERT_TRUE(talk(B5("各位，歡迎光臨！")));
+  OpenSpeechWindow();
+  ASSERT_TRUE(show(B5("請大家多多指教！")));
+  ASSERT_TRUE(talk(B5("比賽就要開始了！")));
+  ClearMessageWindow();
+  EXPECT_EQ(watch.Finish().shown, "主持人走上台。\n各位，歡迎光臨！\n請大家多多指教！\n比賽就要開始了！\n");
 }
 
 TEST_F(LineWrapTest, TheTeachersLines) {
