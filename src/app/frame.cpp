@@ -57,13 +57,14 @@ FrameCallees g_frameCallees = DefaultFrameCallees();
 const char* EndingStartMenu() { return B5("單一職業選擇,職業連續展示"); }
 const char* EndingTierMenu() { return B5("特別職業,特級職業,上級職業,中級職業,下級職業"); }
 
+// Each tier's endings in ending order, by the titles of our ending texts.
 const char* EndingMenu(uint16_t tier) {
   switch (tier) {
-    case 1: return B5("王妃,女王");
-    case 2: return B5("宮廷魔導師,近衛騎士團長,大學者,名醫,大商人,劇團名伶,高僧");
-    case 3: return B5("宮廷畫家,騎士,學院教授,鍊金術師,吟遊詩人,商會會長,修道院長");
-    case 4: return B5("城門衛兵,私塾教師,裁縫師,花店老闆,旅店老闆娘,牧場主人,麵包師傅");
-    default: return B5("農婦,女傭,酒館女侍,流浪劍客,賭徒,小偷,乞丐,返回");
+    case 1: return B5("女王,王妃");
+    case 2: return B5("騎士團長,將軍,宮廷學者,宮廷魔導師,貴族夫人,名伶,修道院長");
+    case 3: return B5("騎士,傭兵隊長,學者,魔法師,宮廷女官,歌手,修女");
+    case 4: return B5("農場主人,賞金獵人,村裡的老師,占卜師,禮儀老師,舞孃,護士");
+    default: return B5("農婦,伐木工,書記,江湖術士,女僕,酒館女侍,家庭主婦,返回");
   }
 }
 

@@ -14,7 +14,7 @@ void InitGame();
 // The text groups drawn at paint time that the first frame allocates.
 void AllocFrameTextGroups();
 
-// The ending viewer's menus (the ending names are ours).
+// The ending viewer's menus; the ending names are those of our ending texts.
 const char* EndingStartMenu();
 const char* EndingTierMenu();
 const char* EndingMenu(uint16_t tier);

@@ -25,11 +25,13 @@ struct Run {
 };
 RunHome<Run> g_run{RunLayer::kGameScenes};
 
-// Titles of the fifteen pieces, as the music room lists them.
+// Titles of the fifteen pieces, as the music room lists them: each piece by
+// the scene that plays it, in the words the game shows for that scene. No
+// scene plays piece 4; it is the town's.
 const char* MusicRoomItems() {
   static const char* items = B5(
-      "離開,01 序曲,02 新的旅程,03 我們的家,04 城下町,05 生病的日子,06 城堡,07 訓練場,"
-      "08 工作,09 度假,10 收穫祭,11 武術大會,12 選美大會,13 冒險,14 戰鬥,15 命運之日,音樂淡出");
+      "離開,01 序曲,02 新的生活,03 我們的家,04 城鎮,05 陰霾的日子,06 王城,07 課程,08 打工,"
+      "09 渡假,10 武者修行,11 收穫祭,12 武鬥會,13 王國小姐選美會,14 戰鬥,15 結局,音樂淡出");
   return items;
 }
 

@@ -1,12 +1,15 @@
 // The ending-text player on small scripts of the tests' own: the section
 // order by tier, the waits and pictures on virtual time, Esc, and the
 // faults of a file (a missing tag, too large, packed, a long page).
+#include <deque>
 #include <map>
 
+#include "app/frame.h"
 #include "platform/clock.h"
 #include "scenes/ending_fixture.h"
 #include "support/live_voices.h"
 #include "ui/ending_script.h"
+#include "ui/menus.h"
 
 namespace qvtest {
 namespace {
@@ -136,6 +139,68 @@ TEST_F(EndingTextPlayer, TheSampleSetTellsEveryEnding) {
     const uint16_t tier = ending <= 2 ? 1 : ending <= 9 ? 2 : ending <= 16 ? 3 : ending <= 23 ? 4 : 5;
     const Trace t = RunEnding(tier, ending);
     EXPECT_GE(t.shown.size(), 7u) << ending;
+  }
+  EXPECT_TRUE(Host().boxes.empty()) << Boxes();
+}
+
+// The viewer's menus as the frame shows them (UTF-8), answered in turn.
+std::vector<std::string> g_viewerMenus;
+std::deque<uint16_t> g_viewerAnswers;
+uint32_t AnswerViewerMenu(const char* items) {
+  g_viewerMenus.push_back(plat::Big5ToUtf8(items));
+  g_menuResult = g_viewerAnswers.empty() ? kMenuCancelled : g_viewerAnswers.front();
+  if (!g_viewerAnswers.empty()) g_viewerAnswers.pop_front();
+  return 1;
+}
+
+std::vector<std::string> Items(const std::string& menu) {
+  std::vector<std::string> items;
+  for (size_t at = 0;;) {
+    const size_t comma = menu.find(',', at);
+    items.push_back(menu.substr(at, comma - at));
+    if (comma == std::string::npos) return items;
+    at = comma + 1;
+  }
+}
+
+// Each item of the viewer's ending menus plays the ending it names: the
+// viewer runs on the sample script, item by item of every tier, and the
+// ending's title line, "小雪成為了…。", names the item; the tier-5 "返回"
+// plays nothing and offers the tiers again.
+TEST_F(EndingTextPlayer, EachEndingMenuItemPlaysTheEndingItNames) {
+  WriteScript(sampledata::EndingTextPlain());
+  struct Restore {
+    ~Restore() { g_frameCallees = DefaultFrameCallees(); }
+  } restore;
+  g_frameCallees = DefaultFrameCallees();
+  g_frameCallees.selectMenu = AnswerViewerMenu;
+  g_endingSingle = 1;
+  auto viewer = [] {
+    RunFrame(nullptr);
+    return g_frameState == 13 ? 1u : 0u;
+  };
+  for (uint16_t tier = 1; tier <= 5; ++tier) {
+    SCOPED_TRACE(tier);
+    std::vector<std::string> items;
+    for (uint16_t item = 0; items.empty() || item < items.size(); ++item) {
+      g_frameState = 13;
+      g_viewerMenus.clear();
+      g_viewerAnswers = {static_cast<uint16_t>(tier - 1), item};
+      const Trace t = Run(viewer);
+      ASSERT_EQ(g_viewerMenus.size(), 2u);
+      items = Items(g_viewerMenus[1]);
+      ASSERT_LT(item, items.size());
+      SCOPED_TRACE(items[item]);
+      std::vector<std::string> titles;
+      for (const std::string& text : Texts(t))
+        if (text.rfind("小雪成為了", 0) == 0) titles.push_back(text);
+      if (tier == 5 && item + 1u == items.size()) {
+        EXPECT_EQ(items[item], "返回");
+        EXPECT_TRUE(titles.empty());
+      } else {
+        EXPECT_EQ(titles, std::vector<std::string>{"小雪成為了" + items[item] + "。"});
+      }
+    }
   }
   EXPECT_TRUE(Host().boxes.empty()) << Boxes();
 }
