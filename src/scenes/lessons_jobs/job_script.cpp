@@ -82,9 +82,9 @@ const char* const kScript[12][kColumns] = {
 const char* const kTurnedAway = B5("「像妳這樣的不良少女，我們這裡不需要。」");
 const char* const kDelinquentLines[12] = {
     kTurnedAway, kTurnedAway, kTurnedAway,
-    B5("「哼，不良少女也好，只要肯做事就行。」"),
+    B5("「孩子，教會的門永遠為妳開著。來，一起幫忙吧。」"),
     kTurnedAway, kTurnedAway,
-    B5("「這裡不問出身，好好做就是了。」"),
+    B5("「這裡不問來歷，好好做就是了。」"),
     B5("「不良少女？正好，這裡沒人會多問。」"),
     kTurnedAway, kTurnedAway, kTurnedAway, kTurnedAway,
 };

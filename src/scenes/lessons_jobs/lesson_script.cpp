@@ -55,7 +55,7 @@ const char* const kMartialLines[3][7] = {
      B5("「我已經沒有什麼可以教妳的了。從今以後，就用新的稱號吧。」"),
      B5("「妳做得很好，回去吧。」")},
 };
-const char* const kMartialTooMuch = B5("「妳身上的東西太多了，證書都拿不下了。」");
+const char* const kMartialTooMuch = B5("「可惜妳身上的東西太多，證書拿不下，稱號也只好等下一次了。」");
 
 const char* const kStudyName = B5("學問老師");
 const char* const kStudyFirst[4] = {
@@ -102,7 +102,7 @@ const char* const kStudyLines[3][6] = {
      B5("「了不起，我已經沒有什麼可以教妳的了。今後就用新的稱號吧。」"),
      B5("「妳很用功，回去吧。」")},
 };
-const char* const kStudyTooMuch = B5("「妳帶的東西太多了，證書都放不下了。」");
+const char* const kStudyTooMuch = B5("「只是妳帶的東西太多了，證書都放不下，稱號也只好下次再說了。」");
 
 const char* const kMannersFirst = B5("「歡迎。淑女的舉止，要從站姿開始學起。」");
 const char* const kMannersRepeat = B5("「今天也要注意儀態喔。」");
@@ -130,7 +130,7 @@ const char* const kQuestions[kQuestionCount] = {
     B5("「三角形內角和是幾度？」"),
 };
 const char* const kAnswers[kQuestionCount] = {
-    B5("三　個,四　個,五　個"),
+    B5("三　季,四　季,五　季"),
     B5("東　邊,西　邊,北　邊"),
     B5("國　王,商　人,農　夫"),
     B5("十　個,十二個,二十個"),

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "scenes/line_watch.h"
 #include "scenes/lessons_jobs/activity_fixture.h"
 #include "scenes/lessons_jobs/lesson_work.h"
 #include "scenes/lessons_jobs/lessons.h"
@@ -248,8 +249,11 @@ TEST_F(LessonTest, APassedTestGivesTheNextCertificateUnlessSheCarriesFifteen) {
     const uint16_t title = RecWord(Girl(), kRecTitle);
     const uint16_t spells = GetSpellCount(Girl());
     // Accept the test, say yes, then the right answers of the two beginner
-    // questions.
+    // questions; the teacher's lines, the refusal among them, read as the
+    // window wraps them.
+    linewatch::Watch watch;
     ASSERT_TRUE(Drive(EndStudyLessonPeriod, {0, 0, 1, 0}));
+    watch.Finish().Expect();
     EXPECT_EQ(left_, 0u);
     EXPECT_EQ(Money(), 300 - 50);
     EXPECT_EQ(ItemCount(), c.given ? c.carried + 1 : c.carried);

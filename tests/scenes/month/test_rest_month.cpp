@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/big5.h"
+#include "scenes/line_watch.h"
 #include "scenes/month/game_cycle.h"
 #include "scenes/month/rest.h"
 #include "scenes/month/schedule_cells.h"
@@ -103,7 +104,9 @@ TEST_F(RestMonth, PlannedThroughTheMenusAndRunAsAMonth) {
 
 // Her words as a rest starts and ends, and as a trip comes home, open a
 // window just cleared: each stands on its first line, in every bracket of
-// years, for every fatigue class and every place.
+// years, for every fatigue class and every place; and the scene's lines,
+// the narration of her going out with her pocket money among them, wrap
+// as the window wants.
 TEST_F(RestMonth, HerRestAndHomecomingWordsStandOnTheWindowsFirstLine) {
   const struct {
     const char* what;
@@ -125,7 +128,11 @@ TEST_F(RestMonth, HerRestAndHomecomingWordsStandOnTheWindowsFirstLine) {
         g_calendar.year = static_cast<uint16_t>(g_startYear + year - 1);
         g_calendar.month = 5;
         SetStat(Girl(), kFatigue, fatigue);
+        MainWindowTexts(9);  // the scene before leaves nothing to read
+        ClearMessageWindow();
+        linewatch::Watch watch;
         ASSERT_TRUE(Run(s.scene));
+        watch.Finish().Expect();
         const std::string line = g_msgPtr, first = FirstLine();
         EXPECT_TRUE(!first.empty() && line.rfind(first, 0) == 0)
             << plat::Big5ToUtf8(line) << ", the first line reads " << plat::Big5ToUtf8(first);
