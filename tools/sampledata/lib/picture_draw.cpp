@@ -33,6 +33,7 @@ using Colour = Rgb;
 constexpr int kTiles = 65;  // tile n at column (n - 1) / 6, row (n - 1) mod 6
 
 constexpr Colour kWhite{255, 255, 255}, kInk{20, 20, 30}, kRed{200, 30, 30};
+constexpr Colour kWindowFill{170, 120, 120};  // the fill of the game's windows
 
 // A colour of its own for each picture, never the key green.
 Colour BaseColour(int n) {
@@ -119,6 +120,11 @@ bool FigureDistanceAt(uint32_t w, uint32_t h, uint32_t x, uint32_t y, double& d)
 const char* const kSeasons[4] = {"春", "夏", "秋", "冬"};
 const char* const kNumerals[12] = {"一", "二", "三", "四", "五", "六",
                                    "七", "八", "九", "十", "十一", "十二"};
+// The beauty contest's panels of kind 70, two a prize, by the prize the
+// scenes show them for: the small one over the hostess's introduction and
+// on the winner's card, the banner beside it on the prize stage.
+const char* const kPrizes[4] = {"月神獎", "太陽神獎", "星神獎", "王國小姐"};
+const char* PrizeOf(int n) { return kPrizes[(n - 122) / 2]; }
 
 std::string SceneLabel(int n) {
   static const char* const kTrips[4] = {"春之湖畔小屋", "夏之海邊漁村", "秋之楓林山莊", "冬之雪山溫泉"};
@@ -152,7 +158,7 @@ std::string SceneLabel(int n) {
     default: break;
   }
   if (n >= 51 && n <= 57) return "特別 事件 " + Num(n - 50);
-  if (n >= 122 && n <= 129) return "選美 看板 " + Num((n - 122) / 2 + 1);
+  if (n >= 122 && n <= 129) return PrizeOf(n);
   if (n >= 131 && n <= 153) return "武鬥會 對手 " + Num(n - 130);
   if (n >= 154 && n <= 163) return "怪物 " + Num(n - 153);
   if (n >= 165 && n <= 189) return "選美 " + Num(n - 164);
@@ -342,10 +348,29 @@ void CellArt(RgbImage& im, int n, int i, int x0, int y0, int x1, int y1) {
     default:
       break;
   }
-  // The odd contest panels and anything else keyed.
+  // Anything else keyed.
   fill(BaseColour(n));
   const std::string label = SceneLabel(n);
   if (!label.empty()) text(label, 16, kWhite);
+}
+
+// A small contest panel, 200 x 50, which kind 70 puts at screen (170, 250)
+// over the hostess's introduction. Her lines are typed from row 14 of it
+// and column 10 on, over and past its edges: the prize's name and the
+// number stand on a band above them, and below the band the panel is the
+// speech window's own colour, plain, so that the lines read as on the
+// window. The same panel stands on the prize stage and the winner's card.
+void PrizePanel(RgbImage& im, int n) {
+  constexpr int kSide = 10, kBand = 12;
+  // By prize, as kPrizes: blue, amber, violet, crimson.
+  static const Colour kBands[4] = {{60, 90, 160}, {170, 100, 20}, {100, 60, 150}, {160, 40, 80}};
+  const int w = im.width, h = im.height;
+  im.Fill(0, 0, w, h, 0, 255, 0);
+  Fill(im, kSide, kBand, w - kSide, h, kWindowFill);
+  Fill(im, kSide, 0, w - kSide, kBand, kBands[(n - 122) / 2]);
+  constexpr int kNumberW = 16;
+  DrawTextCentred(im, kSide, 0, w - kSide - kNumberW, kBand, PrizeOf(n), 12, kWhite);
+  Corner(im, w - kSide - 1, kBand - 2, n, 1);
 }
 
 // ---- The adventure map ----
@@ -715,6 +740,8 @@ std::vector<uint8_t> TileMask() {
   return m;
 }
 
+std::string PictureLabel(int n) { return SceneLabel(n); }
+
 RgbImage MakePicture(int n) {
   const PictureShape& sh = ShapeOf(n);
   RgbImage im(sh.width, sh.height);
@@ -764,6 +791,10 @@ RgbImage MakePicture(int n) {
   }
   if (n == 130) {
     MapPlate(im, n);
+    return im;
+  }
+  if (n >= 123 && n <= 129 && n % 2) {
+    PrizePanel(im, n);
     return im;
   }
   if (keyed) {
