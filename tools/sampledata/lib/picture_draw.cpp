@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "image_content.h"
 #include "picture_table.h"
 #include "picture_text.h"
 
@@ -33,6 +34,7 @@ using Colour = Rgb;
 constexpr int kTiles = 65;  // tile n at column (n - 1) / 6, row (n - 1) mod 6
 
 constexpr Colour kWhite{255, 255, 255}, kInk{20, 20, 30}, kRed{200, 30, 30};
+constexpr Colour kWindowFill{170, 120, 120};  // the fill of the game's windows
 
 // A colour of its own for each picture, never the key green.
 Colour BaseColour(int n) {
@@ -119,6 +121,44 @@ bool FigureDistanceAt(uint32_t w, uint32_t h, uint32_t x, uint32_t y, double& d)
 const char* const kSeasons[4] = {"春", "夏", "秋", "冬"};
 const char* const kNumerals[12] = {"一", "二", "三", "四", "五", "六",
                                    "七", "八", "九", "十", "十一", "十二"};
+// The main screen's command tiles, a = 1 to 6 of kinds 26 and 27.
+const char* const kCommands[6] = {"王城", "城鎮", "狀態", "對話", "商店", "－"};
+enum Command { kCastle, kTown, kStatus, kTalk, kShop };
+
+// The name the data image gives an activity code ('A' martial arts ...),
+// which a lesson's or the rest's heading shows.
+std::string ActivityWord(char code) {
+  const ImageContent& c = Window1Content();
+  const uint32_t i = static_cast<uint32_t>(code);
+  return i < c.stateCount ? c.stateTexts[i] : "";
+}
+
+// The face window's pictures (kind 37 with c = 6, 7, 8, 9, 1, 2, 5), named
+// by the command or activity whose scene shows them.
+std::string FaceLabel(int n) {
+  switch (n) {
+    case 51: return ActivityWord('A');  // the martial lesson and its match
+    case 52: return ActivityWord('B');  // the study lesson
+    case 53: return ActivityWord('C');  // the manners lesson
+    case 54: return ActivityWord('E');  // the rest
+    case 55: return kCommands[kCastle];
+    case 56: return kCommands[kTown];   // the town's rumours
+    default: return kCommands[kShop];  // 57
+  }
+}
+
+// The beauty contest's panels of kind 70, two a prize, by the prize the
+// scenes show them for: the small one over the hostess's introduction and
+// on the winner's card, the banner beside it on the prize stage.
+const char* const kPrizes[4] = {"月神獎", "太陽神獎", "星神獎", "王國小姐"};
+const char* PrizeOf(int n) { return kPrizes[(n - 122) / 2]; }
+
+// Instructor k is person 50 + k; the picture takes his title.
+std::string InstructorLabel(int n) {
+  const ImageContent& c = Window1Content();
+  const uint32_t person = static_cast<uint32_t>(n - 254);
+  return person < c.personCount ? c.persons[person].title : "";
+}
 
 std::string SceneLabel(int n) {
   static const char* const kTrips[4] = {"春之湖畔小屋", "夏之海邊漁村", "秋之楓林山莊", "冬之雪山溫泉"};
@@ -151,12 +191,12 @@ std::string SceneLabel(int n) {
     case 130: return "冒險 地圖";
     default: break;
   }
-  if (n >= 51 && n <= 57) return "特別 事件 " + Num(n - 50);
-  if (n >= 122 && n <= 129) return "選美 看板 " + Num((n - 122) / 2 + 1);
+  if (n >= 51 && n <= 57) return FaceLabel(n);
+  if (n >= 122 && n <= 129) return PrizeOf(n);
   if (n >= 131 && n <= 153) return "武鬥會 對手 " + Num(n - 130);
   if (n >= 154 && n <= 163) return "怪物 " + Num(n - 153);
   if (n >= 165 && n <= 189) return "選美 " + Num(n - 164);
-  if (n >= 305 && n <= 307) return "武藝 師範 " + Num(n - 304);
+  if (n >= 305 && n <= 307) return InstructorLabel(n);
   return {};
 }
 
@@ -223,7 +263,6 @@ void CellArt(RgbImage& im, int n, int i, int x0, int y0, int x1, int y1) {
     }
     case 106:
     case 107: {
-      static const char* const kCommands[6] = {"王城", "城鎮", "狀態", "對話", "商店", "－"};
       const bool lit = n == 106;
       fill(lit ? Colour{250, 215, 110} : Colour{120, 78, 56});
       if (lit) Frame(im, x0, y0, x1, y1, 2, {200, 60, 30});
@@ -342,10 +381,29 @@ void CellArt(RgbImage& im, int n, int i, int x0, int y0, int x1, int y1) {
     default:
       break;
   }
-  // The odd contest panels and anything else keyed.
+  // Anything else keyed.
   fill(BaseColour(n));
   const std::string label = SceneLabel(n);
   if (!label.empty()) text(label, 16, kWhite);
+}
+
+// A small contest panel, 200 x 50, which kind 70 puts at screen (170, 250)
+// over the hostess's introduction. Her lines are typed from row 14 of it
+// and column 10 on, over and past its edges: the prize's name and the
+// number stand on a band above them, and below the band the panel is the
+// speech window's own colour, plain, so that the lines read as on the
+// window. The same panel stands on the prize stage and the winner's card.
+void PrizePanel(RgbImage& im, int n) {
+  constexpr int kSide = 10, kBand = 12;
+  // By prize, as kPrizes: blue, amber, violet, crimson.
+  static const Colour kBands[4] = {{60, 90, 160}, {170, 100, 20}, {100, 60, 150}, {160, 40, 80}};
+  const int w = im.width, h = im.height;
+  im.Fill(0, 0, w, h, 0, 255, 0);
+  Fill(im, kSide, kBand, w - kSide, h, kWindowFill);
+  Fill(im, kSide, 0, w - kSide, kBand, kBands[(n - 122) / 2]);
+  constexpr int kNumberW = 16;
+  DrawTextCentred(im, kSide, 0, w - kSide - kNumberW, kBand, PrizeOf(n), 12, kWhite);
+  Corner(im, w - kSide - 1, kBand - 2, n, 1);
 }
 
 // ---- The adventure map ----
@@ -715,6 +773,8 @@ std::vector<uint8_t> TileMask() {
   return m;
 }
 
+std::string PictureLabel(int n) { return SceneLabel(n); }
+
 RgbImage MakePicture(int n) {
   const PictureShape& sh = ShapeOf(n);
   RgbImage im(sh.width, sh.height);
@@ -764,6 +824,10 @@ RgbImage MakePicture(int n) {
   }
   if (n == 130) {
     MapPlate(im, n);
+    return im;
+  }
+  if (n >= 123 && n <= 129 && n % 2) {
+    PrizePanel(im, n);
     return im;
   }
   if (keyed) {

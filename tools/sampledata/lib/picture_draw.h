@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "picture_archive.h"
@@ -11,6 +12,9 @@ namespace sampledata {
 
 // Picture n of the sample archive, as its shape in the table says.
 RgbImage MakePicture(int n);
+// The one label a scene, panel or figure picture shows; empty for the
+// pictures of cells and glyphs, and for those that show none.
+std::string PictureLabel(int n);
 
 // 3 x 5 block glyphs of the digits 0 to 9 and "/", "+", ".", scaled (the
 // picture numbers); pixels of the glyph are set, the rest is left.
