@@ -45,7 +45,7 @@ const OFFICIAL& Official(uint16_t k) {
 const KING& King() {
   static const KING kKing = {B5("家的女兒吧，朕早有耳聞。」"),
                              B5("@國王「今後也要好好努力，@成為這個國家的驕傲。@朕會一直看著妳的。」"),
-                             B5("。最近過得好嗎？」"), 154};
+                             B5("。最近過得好嗎？」"), 154, {152, 153}, {155, 156}, {158, 159}};
   return kKing;
 }
 
