@@ -463,7 +463,7 @@ TEST_F(TownTest, CastleAudienceEndsAtTheFirstOfficialAboveHerLevel) {
        {"voice 115", "voice 121", "voice 123", "voice 127", "voice 129", "voice 133", "voice 135", "voice 139",
         "voice 141", "voice 145", "voice 147", "voice 151", "voice 152", "voice 154", "voice 155"},
        {{B5("朕會一直看著妳的。」"), B5("好的！")}}},
-      {600, 6, 7, true, {B5("國王「歡迎妳，小雪。"), B5("最近過得好嗎？」")},
+      {600, 6, 7, true, {B5("侍從「小姐，別來無恙。」"), B5("國王「歡迎妳，小雪。"), B5("最近過得好嗎？」")},
        {"voice 118", "voice 122", "voice 124", "voice 128", "voice 130", "voice 134", "voice 136", "voice 140",
         "voice 142", "voice 146", "voice 148", "voice 157", "voice 158"},
        {{B5("最近過得好嗎？」"), B5("託福！")}}},
