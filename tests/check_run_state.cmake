@@ -37,8 +37,11 @@ function(read_dump file out)
 endfunction()
 
 # The homes, as "<library>/<source> <symbol>", the way the objects below
-# name their values: the library and source from the home's own path
-# (src/<library>/.../<source>), whatever layer it registered with.
+# name their values: the library and source from the home's own path,
+# whatever layer it registered with. The build names a source from the
+# source folder (src/<library>/.../<source>); a compiler cache may name it
+# from the build folder (../../src/...), so whatever stands before src/ is
+# passed over.
 execute_process(COMMAND ${CENSUS} OUTPUT_VARIABLE census RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "${CENSUS} failed")

@@ -35,7 +35,7 @@ void ResetRunHomes(RunLayer layer);
 struct RegisteredRunHome {
   RunLayer layer;
   const void* home;
-  const char* file;  // its source, as the compiler was given it
+  const char* file;  // its source, as the compiler names it (from the source folder)
 };
 // The homes registered so far, in the order they were constructed.
 std::vector<RegisteredRunHome> RegisteredRunHomes();

@@ -39,7 +39,8 @@ struct Run {
 };
 RunHome<Run> g_run{RunLayer::kGameScenes};
 
-uint16_t Grown(uint16_t child, uint16_t grown) { return IsGirlGrown() ? grown : child; }
+// A voice of the pair by her age: a child's, a grown daughter's.
+uint16_t Grown(const uint16_t (&voices)[2]) { return voices[IsGirlGrown() ? 1 : 0]; }
 
 // The voice starts as the line begins and is released once it has been
 // paged through.
@@ -62,15 +63,17 @@ uint32_t KingAdmits(uint32_t& step, bool first) {
                                [] { return ShowPersonFamilyName(); },
                                [&king] { return ShowMessageWait(king.admissionEnd); },
                                [] { return WaitClick(); },
-                               scene::Do([] { PlayVoice(Grown(152, 153)); }), [] { return ReplyYes(); },
+                               scene::Do([&king] { PlayVoice(Grown(king.admissionAnswer)); }),
+                               [] { return ReplyYes(); },
                                scene::Do([] { PlayVoice(0); }),
                                [&king] { return VoicedLine(king.furtherVoice, king.further); },
-                               [] { return WaitClick(); }, [] { return VoicedMenu(Grown(155, 156), B5("好的！")); },
+                               [] { return WaitClick(); },
+                               [&king] { return VoicedMenu(Grown(king.furtherAnswer), B5("好的！")); },
                                [] { return ShowReputationChange(kReputationGain[kOfficials - 1]); }});
   return scene::Chain(step, {[&o] { return VoicedLine(o.voices[5], o.admittedAgain); },
                              [] { return ShowDaughterName(); },
                              [&king] { return ShowMessageWait(king.greetingEnd); },
-                             [] { return VoicedMenu(Grown(158, 159), B5("託福！")); }});
+                             [&king] { return VoicedMenu(Grown(king.greetingAnswer), B5("託福！")); }});
 }
 
 // Official k's audience: 0 while running, then its result.

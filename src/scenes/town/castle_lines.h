@@ -29,11 +29,14 @@ const OFFICIAL& Official(uint16_t k);
 
 // The king's first admission goes on after her family name, with his
 // further lines after her answer; his greeting goes on after her name.
+// Her answers to him have voices of their own, a child's and a grown
+// daughter's.
 struct KING {
   const char* admissionEnd;
   const char* further;
   const char* greetingEnd;
   uint16_t furtherVoice;  // his further lines
+  uint16_t admissionAnswer[2], furtherAnswer[2], greetingAnswer[2];
 };
 const KING& King();
 

@@ -443,26 +443,35 @@ TEST_F(TownTest, TwoLineAnswersAreShownToTheEnd) {
 }
 
 TEST_F(TownTest, CastleAudienceEndsAtTheFirstOfficialAboveHerLevel) {
+  using Answer = std::pair<std::string, std::string>;
   struct Case {
     uint16_t elegance, level, lastOfficial;  // 7: all six admit her
+    bool again;                              // every official met and admitted her before
     std::vector<const char*> lines;          // shown whole
-    std::vector<std::string> voices;         // the officials' in order
-    // Her last answer, a one-entry menu, and the window's last line above it.
-    std::pair<std::string, std::string> answer;
+    std::vector<std::string> voices;         // the officials' and her answers to the king, in order
+    // Her last answers, each a one-entry menu, and the window's last line
+    // above it.
+    std::vector<Answer> answers;
   } cases[] = {
-      {39, 0, 1, {B5("衛兵「這樣子還不能進城，"), B5("回去吧。」")}, {"voice 115", "voice 119"},
-       {B5("回去吧。」"), B5("好吧‥‥")}},
-      {60, 2, 3, {B5("侍從「妳現在的樣子，恐怕"), B5("不便往裡去。」")},
+      {39, 0, 1, false, {B5("衛兵「這樣子還不能進城，"), B5("回去吧。」")}, {"voice 115", "voice 119"},
+       {{B5("回去吧。」"), B5("好吧‥‥")}}},
+      {60, 2, 3, false, {B5("侍從「妳現在的樣子，恐怕"), B5("不便往裡去。」")},
        {"voice 115", "voice 121", "voice 123", "voice 127", "voice 129", "voice 131"},
-       {B5("不便往裡去。」"), B5("好吧‥‥")}},
-      {600, 6, 7, {B5("成為這個國家的驕傲。"), B5("朕會一直看著妳的。」")},
+       {{B5("不便往裡去。」"), B5("好吧‥‥")}}},
+      {600, 6, 7, false,
+       {B5("國王「朕早有耳聞，"), B5("原來妳就是林家的女兒。"), B5("成為這個國家的驕傲。"), B5("朕會一直看著妳的。」")},
        {"voice 115", "voice 121", "voice 123", "voice 127", "voice 129", "voice 133", "voice 135", "voice 139",
         "voice 141", "voice 145", "voice 147", "voice 151", "voice 152", "voice 154", "voice 155"},
-       {B5("朕會一直看著妳的。」"), B5("好的！")}},
+       {{B5("以後常到宮裡來吧。」"), B5("好的")}, {B5("朕會一直看著妳的。」"), B5("好的！")}}},
+      {600, 6, 7, true, {B5("侍從「小姐，別來無恙。」"), B5("國王「歡迎妳，小雪。"), B5("最近過得好嗎？」")},
+       {"voice 118", "voice 122", "voice 124", "voice 128", "voice 130", "voice 134", "voice 136", "voice 140",
+        "voice 142", "voice 146", "voice 148", "voice 157", "voice 158"},
+       {{B5("最近過得好嗎？」"), B5("託福！")}}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.elegance);
-    for (uint16_t k = 1; k <= kOfficials; ++k) Poke16(g_castleEvents + 2 * (k - 1), 0);
+    SCOPED_TRACE(c.elegance * 10 + c.again);
+    const uint16_t before = c.again ? (castle::kMet | castle::kAdmitted) : 0;
+    for (uint16_t k = 1; k <= kOfficials; ++k) Poke16(g_castleEvents + 2 * (k - 1), before);
     SetStat(kElegance, c.elegance);
     ASSERT_EQ(GetAudienceLevel(g_daughter), c.level);
     const uint16_t other = 0x1 | 0x1000 | 0x8000;
@@ -473,18 +482,25 @@ TEST_F(TownTest, CastleAudienceEndsAtTheFirstOfficialAboveHerLevel) {
     qvtest::SoundCallLog log;
     SetSoundCallSink(&log);
     PointAtMenuItem(0);
-    std::pair<std::string, std::string> answer;
+    std::vector<Answer> answers;
     EXPECT_TRUE(RunFor(
-        [&answer] {
+        [&answers] {
           const uint32_t r = VisitCastle();
           // A menu is shown while its item texts are allocated.
           const char* entry = MenuItemTexts(0);
-          if (entry && g_menuItems.count == 1 && !Lines().empty()) answer = {Lines().back(), entry};
+          if (entry && g_menuItems.count == 1 && !Lines().empty()) {
+            const Answer a{Lines().back(), entry};
+            if (answers.empty() || answers.back() != a) answers.push_back(a);
+          }
           return r;
         },
         8000));
     SetSoundCallSink(nullptr);
-    EXPECT_EQ(answer, c.answer) << plat::Big5ToUtf8(answer.first) << " / " << plat::Big5ToUtf8(answer.second);
+    ASSERT_GE(answers.size(), c.answers.size());
+    for (size_t i = 0; i < c.answers.size(); ++i) {
+      const Answer& a = answers[answers.size() - c.answers.size() + i];
+      EXPECT_EQ(a, c.answers[i]) << plat::Big5ToUtf8(a.first) << " / " << plat::Big5ToUtf8(a.second);
+    }
     std::vector<std::string> officials;
     for (const std::string& v : log.calls)
       if (v.rfind("voice 1", 0) == 0 && v.size() == 9 && v >= "voice 115" && v <= "voice 159")
@@ -500,7 +516,8 @@ TEST_F(TownTest, CastleAudienceEndsAtTheFirstOfficialAboveHerLevel) {
       EXPECT_EQ(word, k < c.lastOfficial ? (castle::kMet | castle::kAdmitted)
                       : k == c.lastOfficial ? (castle::kMet | castle::kRefused) : 0);
     }
-    EXPECT_EQ(StatOf(g_daughter, kReputation), reputation + 8 * (c.lastOfficial - 1));
+    // Only a first admission raises her reputation.
+    EXPECT_EQ(StatOf(g_daughter, kReputation), reputation + (c.again ? 0 : 8 * (c.lastOfficial - 1)));
     for (const char* line : c.lines) EXPECT_TRUE(Saw(line)) << plat::Big5ToUtf8(line);
   }
 }
