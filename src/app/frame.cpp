@@ -61,7 +61,7 @@ const char* EndingTierMenu() { return B5("特別職業,特級職業,上級職業
 const char* EndingMenu(uint16_t tier) {
   switch (tier) {
     case 1: return B5("女王,王妃");
-    case 2: return B5("騎士團長,將軍,宮廷學者,宮廷魔導師,貴族夫人,名伶,修道院長");
+    case 2: return B5("騎士團長,將軍,宮廷學者,宮廷魔法師,貴族夫人,名伶,修道院長");
     case 3: return B5("騎士,傭兵隊長,學者,魔法師,宮廷女官,歌手,修女");
     case 4: return B5("農場主人,賞金獵人,村裡的老師,占卜師,禮儀老師,舞孃,護士");
     default: return B5("農婦,伐木工,書記,江湖術士,女僕,酒館女侍,家庭主婦,返回");

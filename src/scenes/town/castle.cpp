@@ -201,7 +201,7 @@ uint32_t CastleDeparture() {
     g_run.departureStep = 0;
   }
   if (g_run.departureStep == 0) {
-    if (!ShowMessageWait(B5("去城堡拜見大人們吧！"))) return 0;
+    if (!ShowMessageWait(B5("去王城拜見大人們吧！"))) return 0;
     g_run.answer = castle::DepartureAnswer(GetSetPersonFlags(g_daughter, 0, 0), GameYearBracket());
     if (g_run.answer.voice) PlayVoice(g_run.answer.voice);
     g_msgPtr = g_run.answer.text;
