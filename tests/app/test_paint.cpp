@@ -9,14 +9,18 @@
 #include "app/main_frame.h"
 #include "app/paint_text.h"
 #include "base/surfaces.h"
+#include "base/work_memory.h"
 #include "gfx/planar_blits.h"
+#include "image_content.h"
 #include "platform/big5.h"
 #include "platform/text.h"
+#include "sim/data_area.h"
 #include "support/headless_env.h"
 #include "text/boxed_fields.h"
 #include "text/text_groups.h"
 #include "text/text_puts.h"
 #include "text/text_slots.h"
+#include "ui/printed_name.h"
 
 namespace {
 
@@ -187,21 +191,47 @@ TEST_F(PaintTest, NoFlagsStillCompositesAndRestoresTheBevel) {
   EXPECT_EQ(qvtest::Host().presented.back().right, 800);
 }
 
+// Names the bracket shows, from the new-game image: the longest full name
+// of its fighters, and the daughter's family name of one character.
+struct CastNames {
+  std::string longest, single;
+};
+CastNames BracketNamesOfTheCast() {
+  CastNames out;
+  std::vector<uint8_t> image, area(kDataAreaSize);
+  if (!sampledata::BuildWindow1(image)) return out;
+  uint8_t* const saved = g_dataArea;
+  g_dataArea = area.data();
+  std::memcpy(area.data() + kImageOffset, image.data(), image.size());
+  if (ParseDataArea() == 0) {
+    for (uint32_t i = 1; i <= 23; ++i) {
+      const std::string name = PrintedFullName(GetPersonRecord(PersonIndex(i)));
+      if (name.size() > out.longest.size()) out.longest = name;
+    }
+    out.single = AreaText(RecWord(GetPersonRecord(PersonIndex(0)), kRecFamilyName));
+  }
+  g_dataArea = saved;
+  return out;
+}
+
 // A bracket name whose highlight changes is shown whole in its new colour,
 // from its first pixel to its last: what the put marks changed is repainted,
 // in whatever font the bracket's first slot gives.
 TEST_F(PaintTest, ABracketNameChangesColourWhole) {
+  const CastNames names = BracketNamesOfTheCast();
+  ASSERT_GT(names.longest.size(), 8u);
+  ASSERT_EQ(names.single.size(), 2u);
   const struct {
     const char* name;
     const char* text;
     uint32_t from, to;
     uint8_t s;  // of the first slot
   } cases[] = {
-      {"full-width, lit", B5("哈利‧巴恩斯"), 0, 1, 10},
-      {"full-width, plain again", B5("哈利‧巴恩斯"), 1, 0, 10},
+      {"full-width, lit", names.longest.c_str(), 0, 1, 10},
+      {"full-width, plain again", names.longest.c_str(), 1, 0, 10},
       {"half-width", "Fighter", 0, 1, 10},
-      {"one character", B5("范"), 0, 1, 10},
-      {"a larger first slot", B5("哈利‧巴恩斯"), 0, 1, 14},
+      {"one character", names.single.c_str(), 0, 1, 10},
+      {"a larger first slot", names.longest.c_str(), 0, 1, 14},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -3,7 +3,9 @@
 // those scenes test.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <numeric>
 #include <set>
 #include <string>
 #include <vector>
@@ -284,6 +286,55 @@ TEST_F(SceneData, ContestantsSpanTheFigureAndNoNameStartsAnother) {
       if (a != b) {
         EXPECT_NE(names[b].rfind(given[a], 0), 0u)
             << plat::Big5ToUtf8(given[a]) << " starts " << plat::Big5ToUtf8(names[b]);
+      }
+}
+
+// The people who meet at one event tell apart at a glance: no two of their
+// names, given or family, have a character in the same place or two in
+// common (the same characters in another order read alike too), and none
+// stands inside another.
+TEST_F(SceneData, ThePeopleOfOneEventHaveNamesThatDifferAtAGlance) {
+  struct Event {
+    const char* name;
+    std::vector<uint32_t> people;
+  };
+  std::vector<uint32_t> bracket(23), contest(17);
+  std::iota(bracket.begin(), bracket.end(), 1u);
+  bracket.push_back(51);  // the filler, in her place when she does not enter
+  std::iota(contest.begin(), contest.end(), 34u);
+  const Event events[] = {{"the bracket", bracket}, {"the contest", contest}, {"the lessons", {51, 52, 53}}};
+  // A Big5 text's characters, one or two bytes each.
+  const auto characters = [](const std::string& text) {
+    std::vector<std::string> out;
+    for (size_t i = 0; i < text.size();) {
+      const size_t n = static_cast<uint8_t>(text[i]) >= 0x81 && i + 1 < text.size() ? 2 : 1;
+      out.push_back(text.substr(i, n));
+      i += n;
+    }
+    return out;
+  };
+  for (const Event& e : events)
+    for (size_t a = 0; a < e.people.size(); ++a)
+      for (size_t b = a + 1; b < e.people.size(); ++b) {
+        const uint16_t ra = GetPersonRecord(PersonIndex(e.people[a]));
+        const uint16_t rb = GetPersonRecord(PersonIndex(e.people[b]));
+        SCOPED_TRACE(std::string(e.name) + ": " + plat::Big5ToUtf8(FullName(ra)) + " and " +
+                     plat::Big5ToUtf8(FullName(rb)));
+        for (uint32_t wa : {kRecGivenName, kRecFamilyName})
+          for (uint32_t wb : {kRecGivenName, kRecFamilyName}) {
+            const std::string x = AreaText(RecWord(ra, wa)), y = AreaText(RecWord(rb, wb));
+            const std::string both = plat::Big5ToUtf8(x) + " and " + plat::Big5ToUtf8(y);
+            const std::vector<std::string> cx = characters(x), cy = characters(y);
+            for (size_t i = 0; i < std::min(cx.size(), cy.size()); ++i)
+              EXPECT_NE(cx[i], cy[i]) << both << ": the same character in place " << i;
+            uint32_t common = 0;
+            for (const std::string& c : std::set<std::string>(cx.begin(), cx.end()))
+              common += std::find(cy.begin(), cy.end(), c) != cy.end();
+            EXPECT_LE(common, 1u) << both << ": characters in common";
+            const bool inside = std::search(cx.begin(), cx.end(), cy.begin(), cy.end()) != cx.end() ||
+                                std::search(cy.begin(), cy.end(), cx.begin(), cx.end()) != cy.end();
+            EXPECT_FALSE(inside) << both << ": one inside the other";
+          }
       }
 }
 

@@ -267,6 +267,9 @@ TEST_F(NamePlates, AnEntrantBecomesTheOpponentWithHerFaceAndName) {
     EXPECT_EQ(g_facePicIndex, c.face);
     EXPECT_EQ(Drawn(), std::vector<std::string>{std::to_string(164 + c.face)});
     // Her name as her card shows it: given name, middle dot, family name.
+    // Built by hand from the record's texts, an oracle apart from
+    // PrintedFullName, which prints through the game's own copy: a wrong
+    // order there fails here.
     const std::string name = plat::Big5ToUtf8(std::string(AreaText(RecWord(person, kRecGivenName))) + B5("‧") +
                                               AreaText(RecWord(person, kRecFamilyName)));
     EXPECT_EQ(PlateAt(16, 200), c.mode ? name : "-");
