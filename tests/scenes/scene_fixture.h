@@ -15,6 +15,7 @@
 #include "base/work_memory.h"
 #include "gfx/planes.h"
 #include "image_content.h"
+#include "sampledata.h"
 #include "scenes/status/save_load.h"
 #include "sim/data_area.h"
 #include "sim/random.h"
@@ -51,6 +52,16 @@ class SceneFixture : public MessageFixture {
     MessageFixture::TearDown();
   }
 
+  // A program folder with the sample pictures, made once for the process.
+  static const std::string& PictureFolder() {
+    static const std::string root = [] {
+      const std::string r = qvtest::MakeTempDir("pictures");
+      EXPECT_TRUE(sampledata::MakeFolders(r));
+      EXPECT_TRUE(sampledata::WritePictureSet(r));
+      return r;
+    }();
+    return root;
+  }
   // Calls step once a tick until it reports nonzero (returned) or n ticks
   // pass (0).
   static uint32_t Frames(const std::function<uint32_t()>& step, int n) {

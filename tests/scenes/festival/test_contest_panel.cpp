@@ -82,15 +82,7 @@ std::set<Spot> Places(int n, const Screen& s) {
 
 class ContestPanels : public SceneFixture {
  protected:
-  static void SetUpTestSuite() {
-    static std::string root;
-    if (root.empty()) {
-      root = qvtest::MakeTempDir("panels");
-      ASSERT_TRUE(sampledata::MakeFolders(root));
-      ASSERT_TRUE(sampledata::WritePictureSet(root));
-    }
-    root_ = root;
-  }
+  static void SetUpTestSuite() { root_ = PictureFolder(); }
   void SetUp() override {
     SceneFixture::SetUp();
     in_ = std::make_unique<qvtest::InFolder>(root_);
@@ -119,26 +111,16 @@ class ContestPanels : public SceneFixture {
   // The whole contest with the daughter, the first item of every menu
   // chosen; watch runs before every step.
   static bool Play(const std::function<void()>& watch) {
-    uint32_t stalled = 0;
-    for (uint32_t t = 0; t < 40000; ++t) {
-      watch();
-      if (g_menuItems.count > 0) {
-        g_mouseX = (g_menuPlace.x + 2) * 8;
-        g_mouseY = g_menuPlace.y + 16 + 9;
-      }
-      if (RunBeautyContest()) {
-        g_leftButton = 0;
-        return true;
-      }
-      if (g_leftButton) {
-        g_leftButton = 0;
-      } else if (++stalled > 30) {
-        g_leftButton = 1;
-        stalled = 0;
-      }
-      OnTimerTick();
-    }
-    return false;
+    return RunClicking(
+        [&] {
+          watch();
+          if (g_menuItems.count > 0) {
+            g_mouseX = (g_menuPlace.x + 2) * 8;
+            g_mouseY = g_menuPlace.y + 16 + 9;
+          }
+          return RunBeautyContest();
+        },
+        40000);
   }
   static std::string FirstItem() { return g_menuItems.count > 0 ? plat::Big5ToUtf8(MenuItem(0)) : ""; }
 

@@ -261,15 +261,7 @@ TEST_F(ContestScene, TheCeremonysLinesNeverStartWithAComma) {
 class PrizeCards : public ContestScene {
  protected:
   static constexpr uint8_t kGround[3] = {90, 20, 110};  // B, G, R
-  static void SetUpTestSuite() {
-    static std::string root;
-    if (root.empty()) {
-      root = qvtest::MakeTempDir("cards");
-      ASSERT_TRUE(sampledata::MakeFolders(root));
-      ASSERT_TRUE(sampledata::WritePictureSet(root));
-    }
-    root_ = root;
-  }
+  static void SetUpTestSuite() { root_ = PictureFolder(); }
   void SetUp() override {
     ContestScene::SetUp();
     in_ = std::make_unique<qvtest::InFolder>(root_);
