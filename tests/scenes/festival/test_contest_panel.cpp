@@ -17,11 +17,7 @@
 #include "picture_table.h"
 #include "platform/big5.h"
 #include "sampledata.h"
-#include "scenes/festival/contest.h"
-#include "scenes/festival/contest_votes.h"
-#include "scenes/reset.h"
-#include "scenes/scene_fixture.h"
-#include "sound/sound.h"
+#include "scenes/festival/contest_fixture.h"
 
 namespace {
 
@@ -80,22 +76,16 @@ std::set<Spot> Places(int n, const Screen& s) {
   return found;
 }
 
-class ContestPanels : public SceneFixture {
+class ContestPanels : public festivaltest::ContestScene {
  protected:
   static void SetUpTestSuite() { root_ = PictureFolder(); }
   void SetUp() override {
-    SceneFixture::SetUp();
+    ContestScene::SetUp();
     in_ = std::make_unique<qvtest::InFolder>(root_);
-    ResetGameScenes();
-    SelectPerson(PersonIndex(0));
-    g_soundInitPending = 1;
-    TickInPumpedWaits();
   }
   void TearDown() override {
-    ResetGameScenes();
-    g_soundInitPending = 0;
+    ContestScene::TearDown();
     in_.reset();
-    SceneFixture::TearDown();
   }
 
   // The screen as painted now, with or without the main window's lines.
@@ -111,16 +101,12 @@ class ContestPanels : public SceneFixture {
   // The whole contest with the daughter, the first item of every menu
   // chosen; watch runs before every step.
   static bool Play(const std::function<void()>& watch) {
-    return RunClicking(
+    return RunContest(
         [&] {
           watch();
-          if (g_menuItems.count > 0) {
-            g_mouseX = (g_menuPlace.x + 2) * 8;
-            g_mouseY = g_menuPlace.y + 16 + 9;
-          }
           return RunBeautyContest();
         },
-        40000);
+        [](const std::string&) { return 0; });
   }
   static std::string FirstItem() { return g_menuItems.count > 0 ? plat::Big5ToUtf8(MenuItem(0)) : ""; }
 

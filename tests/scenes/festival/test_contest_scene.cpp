@@ -11,6 +11,7 @@
 #include "platform/big5.h"
 #include "scenes/festival/contest.h"
 #include "scenes/festival/contest_votes.h"
+#include "scenes/festival/contest_fixture.h"
 #include "scenes/festival/festival.h"
 #include "scenes/line_watch.h"
 #include "scenes/reset.h"
@@ -24,40 +25,7 @@
 
 namespace {
 
-class ContestScene : public SceneFixture {
- protected:
-  void SetUp() override {
-    SceneFixture::SetUp();
-    SelectPerson(PersonIndex(0));
-    g_soundInitPending = 1;
-    TickInPumpedWaits();
-  }
-  void TearDown() override {
-    ResetGameScenes();
-    g_soundInitPending = 0;
-    SceneFixture::TearDown();
-  }
-
-  // Runs step, pointing at item pick(first item) of every menu that comes
-  // up and clicking whenever it stalls; true when it ended.
-  static bool RunContest(const std::function<uint32_t()>& step,
-                         const std::function<int(const std::string&)>& pick,
-                         uint32_t ticks = 40000) {
-    return RunClicking(
-        [&] {
-          if (g_menuItems.count > 0) {
-            g_mouseX = (g_menuPlace.x + 2) * 8;
-            g_mouseY = g_menuPlace.y + 16 + 18 * pick(MenuItem(0)) + 9;
-          }
-          return step();
-        },
-        ticks);
-  }
-  static uint16_t Reputation(uint16_t rec) { return StatOf(rec, kReputation); }
-  static uint32_t Sum(uint16_t category) {
-    return std::accumulate(g_contestVotes[category], g_contestVotes[category] + kContestSlots, 0u);
-  }
-};
+using festivaltest::ContestScene;
 
 TEST_F(ContestScene, SheBuysAHundredVotesOfTheFirstCategory) {
   SetParamOf(g_daughter, kParamMoney, 5000);
